@@ -1,0 +1,88 @@
+#include "Kalender.h"
+
+#include <cmath>
+
+#include "Vektor.h"
+
+namespace {
+// Julian Date of 1984 January 1, 0 h UT, and Greenwich mean sidereal time then, in hours.
+constexpr long double JD1984 = 2445700.5L;
+constexpr long double Sternzeit1984 = 6.656306L;
+// Sidereal hours per day of Julian Date, and sidereal hours per UT hour.
+constexpr long double SternstundenJeTag = 0.0657098242L;
+constexpr long double SternstundenJeStunde = 1.0027379093L;
+// Last Julian Date number (at noon) that the Julian calendar counts.
+constexpr std::int64_t LetzterJulianischerTag = 2299160;
+// 1582 October 15 as year * 10000 + month * 100 + day: the first Gregorian day.
+constexpr long double ErsterGregorianischerTag = 15821015.0L;
+}  // namespace
+
+long double HhMmZuStunden(long double x) {
+    return std::trunc(x) + (x - std::trunc(x)) / 0.6L;
+}
+
+long double StundenZuHhMm(long double h) {
+    const long double s = (h < 0.0L) ? -1.0L : 1.0L;
+    const long double a = std::fabs(h);
+    return s * (std::trunc(a) + (a - std::trunc(a)) * 0.6L);
+}
+
+long double JulDatum(TDatum datum, long double uhrzeit) {
+    const long double g = datum.Tag + HhMmZuStunden(uhrzeit) / 24.0L;
+    const long double test = datum.Jahr * 10000.0L + datum.Monat * 100.0L + g;
+    long double y = datum.Jahr + 4712.0L;
+    long double m = datum.Monat + 1.0L;
+    if (m <= 3.0L) {   // January and February count as months 13 and 14 of the year before
+        y = y - 1.0L;
+        m = m + 12.0L;
+    }
+    long double b = -63.5L;
+    if (test >= ErsterGregorianischerTag) {
+        const std::int64_t t = static_cast<std::int64_t>(std::trunc((y + 88.0L) / 100.0L));
+        b = std::trunc(t / 4.0L) + (b + 38.0L) - t;
+    }
+    const std::int64_t tage = static_cast<std::int64_t>(std::trunc(365.25L * y)) +
+                              static_cast<std::int64_t>(std::trunc(30.6001L * m));
+    // Julian Dates begin at noon UT; CET is one hour ahead of UT.
+    return tage + g + b - 1.0L / 24.0L;
+}
+
+void KalDatum(TDatum& datum, long double& uhrzeit, long double jd) {
+    const long double b = jd + 0.5L;
+    const std::int64_t z = static_cast<std::int64_t>(std::trunc(b));
+    const long double f = b - z;
+    std::int64_t a = z;
+    if (z > LetzterJulianischerTag) {
+        const std::int64_t alpha = static_cast<std::int64_t>(std::trunc((z - 1867216.25L) / 36524.25L));
+        a = z + 1 + alpha - static_cast<std::int64_t>(std::trunc(alpha / 4.0L));
+    }
+    a = a + 1524;
+    const std::int64_t n = static_cast<std::int64_t>(std::trunc((a - 122.1L) / 365.25L));
+    const std::int64_t d = static_cast<std::int64_t>(std::trunc(365.25L * n));
+    const std::int64_t e = static_cast<std::int64_t>(std::trunc((a - d) / 30.6001L));
+    const long double t = ((a - d) - static_cast<std::int64_t>(std::trunc(30.6001L * e))) + f;
+    datum.Tag = static_cast<std::int32_t>(std::trunc(t));
+    datum.Monat = static_cast<std::int32_t>(e - 1);
+    datum.Jahr = static_cast<std::int32_t>(n - 4716);
+    if (e > 13) {
+        datum.Monat = static_cast<std::int32_t>(e - 13);
+        datum.Jahr = static_cast<std::int32_t>(n - 4715);
+    }
+    uhrzeit = StundenZuHhMm((t - std::trunc(t)) * 24.0L) + 1.0L;
+    if (uhrzeit > 24.0L) {
+        // After midnight CET the UT date is still the day before: take the date an hour later.
+        KalDatum(datum, uhrzeit, jd + 1.0L / 24.0L);
+        uhrzeit = uhrzeit - 1.0L;
+    }
+}
+
+long double JulJahrhunderte(long double jd) { return (jd - 2451545.0L) / 36525.0L; }
+
+long double Sternzeit(TDatum datum, long double uhrzeit, long double laenge) {
+    const long double jd0 = JulDatum(datum, 1.00L);   // 0 h UT of the CET date
+    long double s = (jd0 - JD1984) * SternstundenJeTag + Sternzeit1984 + laenge * 12.0L / Pi;
+    s = s + (HhMmZuStunden(uhrzeit) - 1.0L) * SternstundenJeStunde;
+    s = 24.0L * frac(s / 24.0L);
+    if (s < 0.0L) s = s + 24.0L;
+    return s / 12.0L * Pi;
+}

@@ -1,0 +1,37 @@
+#include "Koordinaten.h"
+
+#include <cmath>
+
+#include "Vektor.h"
+
+void EkliptikSchiefe(long double T, long double& eps, long double& sinEps, long double& cosEps) {
+    eps = (23.43929111L - ((0.00059L - 0.001813L * T) * T + 46.815L) * T / 3600.0L) * Pi / 180.0L;
+    sinEps = std::sin(eps);
+    cosEps = std::cos(eps);
+}
+
+void Drehe(long double& p, long double& q, long double sinW, long double cosW) {
+    const long double p1 = cosW * p - sinW * q;
+    const long double q1 = sinW * p + cosW * q;
+    p = p1;
+    q = q1;
+}
+
+void AequatorZuHorizont(long double& alpha, long double& delta, long double sinPhi, long double cosPhi,
+                        long double lst) {
+    const long double tau = lst - alpha;   // hour angle, positive towards the west
+    long double sinTau, cosTau, sinDelta, cosDelta;
+    sincosl(tau, &sinTau, &cosTau);
+    sincosl(delta, &sinDelta, &cosDelta);
+    const long double g = sinTau * cosDelta;
+    const long double sinH = sinDelta * sinPhi + cosDelta * cosPhi * cosTau;
+    const long double k = sinDelta * cosPhi - cosDelta * sinPhi * cosTau;
+    delta = ArcSin(sinH);
+    // g = cos h * sin A and -k = cos h * cos A, so cos h - k = cos h * (1 + cos A) >= 0.
+    const long double nenner = std::cos(delta) - k;
+    if (nenner == 0.0L) {
+        alpha = (std::cos(delta) > 0.0L) ? Pi : 0.0L;
+    } else {
+        alpha = 2.0L * std::atan(g / nenner);
+    }
+}

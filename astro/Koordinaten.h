@@ -1,0 +1,24 @@
+#pragma once
+// From ecliptic to equatorial to horizontal coordinates: the mean obliquity, a plane rotation and
+// the hour-angle transform. Purely geometric and geocentric: no nutation, parallax or refraction.
+// Angles in radians.
+
+// Mean obliquity of the ecliptic of date (IAU 1976) with its sine and cosine.
+//   T  Julian centuries since J2000.0
+void EkliptikSchiefe(long double T, long double& eps, long double& sinEps, long double& cosEps);
+
+// Rotates the component pair (p, q) by the angle with sine sinW and cosine cosW:
+// p' = cosW*p - sinW*q, q' = sinW*p + cosW*q. With the obliquity applied to (y, z) this turns
+// ecliptic into equatorial coordinates.
+void Drehe(long double& p, long double& q, long double sinW, long double cosW);
+
+// Right ascension and declination to azimuth and altitude, in place.
+//   alpha   right ascension in; azimuth out, from south, positive towards west, in (-pi, pi]
+//   delta   declination in; altitude out, in [-pi/2, pi/2]
+//   sinPhi, cosPhi  sine and cosine of the geographic latitude
+//   lst     local sidereal time
+// The azimuth is the half-angle form 2*arctan(g / (cos h - k)); where that quotient has no value
+// (the Sun exactly due north, or at the zenith or nadir) the azimuth is pi due north and 0 at the
+// zenith or nadir.
+void AequatorZuHorizont(long double& alpha, long double& delta, long double sinPhi, long double cosPhi,
+                        long double lst);

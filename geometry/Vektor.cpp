@@ -1,0 +1,103 @@
+#include "Vektor.h"
+
+#include <cmath>
+
+const char GradZeichen = static_cast<char>(0xB0);
+
+namespace {
+// Below this the arcsine is its argument to far better than extended precision.
+constexpr long double KleinerWinkel = 1e-7L;
+
+long double Laenge(long double x, long double y, long double z) {
+    return std::sqrt((x * x + y * y) + z * z);
+}
+}  // namespace
+
+long double ArcSin(long double x) {
+    const long double betrag = std::fabs(x);
+    if (betrag == 1.0L) return x * HalbPi;
+    if (betrag <= KleinerWinkel) return x;
+    if (betrag > 1.0L) return std::copysign(HalbPi, x);   // only rounding gets here
+    return std::atan(x / std::sqrt(1.0L - x * x));
+}
+
+long double ArcTan2(long double y, long double x) {
+    if (x == 0.0L && y == 0.0L) return 0.0L;
+    const long double ax = std::fabs(x);
+    const long double ay = std::fabs(y);
+    long double f = (ay >= ax) ? HalbPi - std::atan(ax / ay) : std::atan(ay / ax);
+    if (x < 0.0L) f = Pi - f;
+    if (y < 0.0L) f = -f;
+    return f;
+}
+
+TVektor Vektor(long double x, long double y, long double z) {
+    return TVektor{Laenge(x, y, z), x, y, z};
+}
+
+void Normiere(TVektor& v) {
+    if (v.Betrag > 0.0L) {
+        v.x = v.x / v.Betrag;
+        v.y = v.y / v.Betrag;
+        v.z = v.z / v.Betrag;
+    }
+    v.Betrag = 1.0L;
+}
+
+TVektor Summe(TVektor a, TVektor b) { return Vektor(a.x + b.x, a.y + b.y, a.z + b.z); }
+
+TVektor Differenz(TVektor a, TVektor b) { return Vektor(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+void Skaliere(TVektor& v, long double k) {
+    v.Betrag = k * v.Betrag;
+    v.x = k * v.x;
+    v.y = k * v.y;
+    v.z = k * v.z;
+    v.Betrag = std::fabs(v.Betrag);
+}
+
+TVektor Kreuzprodukt(TVektor a, TVektor b) {
+    return Vektor(a.y * b.z - a.z * b.y,
+                  a.z * b.x - a.x * b.z,
+                  a.x * b.y - a.y * b.x);
+}
+
+long double Skalarprodukt(TVektor a, TVektor b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
+
+TVektor PolarZuKartesisch(TPolar p) {
+    long double sinB, cosB, sinL, cosL;
+    sincosl(p.Breite, &sinB, &cosB);
+    sincosl(p.Laenge, &sinL, &cosL);
+    const long double t = cosB * p.r;
+    return TVektor{p.r, cosL * t, sinL * t, sinB * p.r};
+}
+
+TPolar KartesischZuPolar(TVektor v) {
+    TPolar p;
+    p.r = v.Betrag;
+    const long double rho = std::sqrt(v.x * v.x + v.y * v.y);
+    if (rho == 0.0L) {
+        // On the z axis the quotient below has no value; the pole is the answer.
+        p.Breite = (v.z > 0.0L) ? HalbPi : (v.z < 0.0L) ? -HalbPi : 0.0L;
+    } else {
+        p.Breite = std::atan(v.z / rho);
+    }
+    p.Laenge = ArcTan2(v.y, v.x);
+    if (p.Laenge < 0.0L) p.Laenge = p.Laenge + ZweiPi;
+    return p;
+}
+
+TStrahl Strahl(TVektor ursprung, TVektor richtung) {
+    TStrahl s;
+    if (richtung.Betrag == 0.0L) {
+        s.Gueltig = false;
+        return s;
+    }
+    s.Ursprung = ursprung;
+    s.Richtung = richtung;
+    Normiere(s.Richtung);
+    s.Gueltig = true;
+    return s;
+}
+
+TStrahl StrahlDurch(TVektor a, TVektor b) { return Strahl(a, Differenz(b, a)); }

@@ -1,0 +1,97 @@
+#pragma once
+// Vectors that carry their own length, the two angle functions the geometry and the astronomy
+// rest on, polar coordinates and rays. Everything is 80-bit extended precision (long double);
+// angles are radians. Nothing here allocates, keeps state or reports errors.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the geometry and the astronomy are computed in x87 80-bit extended precision");
+
+// Extended constants, each the long double nearest to its value.
+inline constexpr long double Pi = std::numbers::pi_v<long double>;
+inline constexpr long double HalbPi = Pi / 2.0L;   // exact: halving only changes the exponent
+inline constexpr long double ZweiPi = 2.0L * Pi;   // exact for the same reason
+
+// frac keeps the sign of x: frac(-1.25) = -0.25. Reductions and calendar formulas rely on it.
+inline long double frac(long double x) { return x - std::trunc(x); }
+
+// The degree sign in Latin-1 (0xB0), written behind angles in the information lines.
+extern const char GradZeichen;
+
+// A vector of three components with the length stored beside them. Every operation that forms new
+// components sets Betrag; every operation that needs a length reads Betrag and never recomputes
+// it. Code that assigns components directly must set Betrag too.
+struct TVektor {
+    long double Betrag = 0.0L;   // length of (x, y, z) as stored by the operation that made it
+    long double x = 0.0L;
+    long double y = 0.0L;
+    long double z = 0.0L;
+};
+
+// Polar form: radius, longitude in the x-y plane from +x towards +y, latitude towards +z (radians).
+struct TPolar {
+    long double r = 0.0L;
+    long double Laenge = 0.0L;
+    long double Breite = 0.0L;
+};
+
+// A ray. When Gueltig is false the direction had length 0 and Ursprung and Richtung mean nothing.
+struct TStrahl {
+    TVektor Ursprung;
+    TVektor Richtung;   // unit length (Betrag = 1)
+    bool Gueltig = false;
+};
+
+// Arcsine in radians.
+//   |x| = 1 exactly   -> x * pi/2, without the arctangent
+//   |x| <= 1e-7       -> x itself (the small-angle value)
+//   otherwise         -> arctan(x / sqrt(1 - x*x))
+// Beyond +-1, which rounding can produce at the zenith or nadir, the result is +-pi/2, not NaN.
+long double ArcSin(long double x);
+
+// Angle of the point (x, y) in radians, in (-pi, pi]; note the argument order y, x.
+// (0, 0) of either sign gives 0; a zero y of either sign counts as non-negative, so the negative
+// x axis gives +pi. The smaller magnitude is always divided by the larger.
+long double ArcTan2(long double y, long double x);
+
+// The vector (x, y, z) with Betrag = sqrt((x*x + y*y) + z*z).
+TVektor Vektor(long double x, long double y, long double z);
+
+// Divides the components by the stored Betrag when that is positive (a zero or negative Betrag
+// leaves them untouched); Betrag becomes 1 in every case.
+void Normiere(TVektor& v);
+
+// Component-wise a + b and a - b; Betrag from the new components.
+TVektor Summe(TVektor a, TVektor b);
+TVektor Differenz(TVektor a, TVektor b);
+
+// Multiplies all four elements by k, then Betrag := |Betrag|: scaling by -2 reverses the
+// components and doubles the stored length.
+void Skaliere(TVektor& v, long double k);
+
+// a x b; Betrag from the new components.
+TVektor Kreuzprodukt(TVektor a, TVektor b);
+
+// (a.x*b.x + a.y*b.y) + a.z*b.z; the stored lengths take no part.
+long double Skalarprodukt(TVektor a, TVektor b);
+
+// Polar to Cartesian: x = cos(Laenge) * (cos(Breite) * r), y = sin(Laenge) * (cos(Breite) * r),
+// z = sin(Breite) * r; Betrag := r as given, not recomputed.
+TVektor PolarZuKartesisch(TPolar p);
+
+// Cartesian to polar: r := the stored Betrag; Breite := arctan(z / sqrt(x*x + y*y));
+// Laenge := ArcTan2(y, x), with 2*pi added once when negative, so it lies in [0, 2*pi]
+// (2*pi itself only when a tiny negative angle rounds up to it).
+// On the z axis Breite is +-pi/2 (0 for the zero vector) and Laenge 0.
+TPolar KartesischZuPolar(TVektor v);
+
+// A ray from ursprung along richtung, normalised by its stored Betrag. A Betrag of exactly 0 gives
+// Gueltig false and leaves the rest unset; any other length, however small, is accepted.
+TStrahl Strahl(TVektor ursprung, TVektor richtung);
+
+// The ray from a towards b: Strahl(a, Differenz(b, a)). Equal points give Gueltig false.
+TStrahl StrahlDurch(TVektor a, TVektor b);

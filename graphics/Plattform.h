@@ -1,0 +1,23 @@
+#pragma once
+// What the program needs to know about the system it runs on, without the window layer: its own
+// file path, names derived from it, and today's date.
+
+#include <cstdint>
+#include <string>
+
+// Full path of the running program's file, as the system gives it (/proc/self/exe on Linux).
+std::string ProgrammPfad();
+
+// The file name of pfad without its directory and without its extension (a final '.' with what
+// follows it in the file name). A name without extension stays whole: "/usr/bin/analemma" gives
+// "analemma", "C:\\pfad\\Messung.exe" and "/pfad/Messung.exe" give "Messung". Dots in directory
+// names are not extensions. A name that begins with its only '.' has no extension.
+std::string NameOhneEndung(const std::string& pfad);
+
+// pfad with the extension of its file name replaced by endung (given without the point), or with
+// ".endung" appended when it has none: "/pfad/planer.exe" -> "/pfad/planer.txt",
+// "/pfad/analemma" -> "/pfad/analemma.txt".
+std::string MitEndung(const std::string& pfad, const std::string& endung);
+
+// Today's local date: day 1 to 31, month 1 to 12, four-digit year.
+void Heute(std::int32_t& tag, std::int32_t& monat, std::int32_t& jahr);

@@ -1,0 +1,52 @@
+#include "Plattform.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+TEST(NameOhneEndung, CutsOnlyARealExtension) {
+    struct Fall { const char* pfad; const char* name; };
+    const Fall faelle[] = {
+        {"/pfad/planer.exe", "planer"},   {"Messung.exe", "Messung"},     {"/usr/bin/analemma", "analemma"},
+        {"analemma", "analemma"},         {"/home/a.b/analemma", "analemma"},
+        {"/x/archiv.tar.gz", "archiv.tar"}, {"/x/.versteckt", ".versteckt"}, {"C:\\pfad\\Messung.exe", "Messung"},
+        {"", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        EXPECT_EQ(NameOhneEndung(f.pfad), f.name);
+    }
+}
+
+TEST(MitEndung, ReplacesOrAppends) {
+    struct Fall { const char* pfad; const char* txt; };
+    const Fall faelle[] = {
+        {"/pfad/planer.exe", "/pfad/planer.txt"}, {"/usr/bin/analemma", "/usr/bin/analemma.txt"},
+        {"/home/a.b/analemma", "/home/a.b/analemma.txt"}, {"planer.exe", "planer.txt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        EXPECT_EQ(MitEndung(f.pfad, "txt"), f.txt);
+    }
+}
+
+TEST(ProgrammPfad, NamesThisTestProgram) {
+    EXPECT_EQ(NameOhneEndung(ProgrammPfad()), "graphics_basis_test");
+}
+
+TEST(Heute, IsTheLocalCalendarDate) {
+    std::int32_t tag = 0, monat = 0, jahr = 0;
+    const std::time_t vorher = std::time(nullptr);
+    Heute(tag, monat, jahr);
+    std::tm lokal{};
+    localtime_r(&vorher, &lokal);
+    // A midnight between the two readings would shift the day; the test runs far from it.
+    EXPECT_EQ(tag, lokal.tm_mday);
+    EXPECT_EQ(monat, lokal.tm_mon + 1);
+    EXPECT_EQ(jahr, lokal.tm_year + 1900);
+    EXPECT_GE(jahr, 2024);
+}
+
+}  // namespace

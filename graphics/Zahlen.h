@@ -1,0 +1,24 @@
+#pragma once
+// The number grammar of the prompted inputs, independent of the locale. The dialog's number
+// prompts and the command-line table tool read numbers through these two functions only.
+
+#include <cstdint>
+#include <string>
+
+// Reads the answer to a real-number prompt.
+// Accepted: optional leading blanks, an optional sign, digits with an optional '.' and fraction
+// digits (at least one digit in all), an optional exponent E or e with an optional sign and at
+// least one digit; nothing may follow. Every ',' is read as '.', so "52,25" gives 52.25.
+// Refused: an empty answer, anything else around the number ("12 m", "nan", "inf"), and a value
+// beyond the extended range ("1e5000"); a value too small for the range becomes 0 or subnormal.
+//   wert  receives the correctly rounded long double on success and is untouched otherwise
+// Returns whether the answer converted.
+bool WandleReal(const std::string& antwort, long double& wert);
+
+// Reads the answer to an integer prompt as a 32-bit signed integer.
+// Accepted: optional leading blanks, an optional sign, then decimal digits, or hexadecimal digits
+// behind "$", "x" or "0x" (the x in either case). Nothing may follow and there is no comma rule.
+// Refused: an empty answer, a fraction ("7.5"), trailing characters, a value outside
+// -2147483648 ... 2147483647 (hexadecimal counts the same range).
+//   wert  receives the value on success and is untouched otherwise
+bool WandleInteger(const std::string& antwort, std::int32_t& wert);

@@ -1,0 +1,76 @@
+#include "Zahlen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(WandleReal, AnswersThatConvert) {
+    struct Fall { const char* antwort; long double wert; };
+    const Fall faelle[] = {
+        {"52.25", 52.25L},       {"52,25", 52.25L},   {"1e3", 1000.0L},     {"1E3", 1000.0L},
+        {" 10", 10.0L},          {"   -0.15", -0.15L}, {"+7", 7.0L},         {"-11.0", -11.0L},
+        {"5.", 5.0L},            {".5", 0.5L},        {",5", 0.5L},         {"2.5e-3", 0.0025L},
+        {"1e+2", 100.0L},        {"0", 0.0L},         {"1e-5000", 0.0L},    // underflow is zero, in range
+        {"1.18e4932", 1.18e4932L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        long double wert = -1.0L;
+        EXPECT_TRUE(WandleReal(f.antwort, wert));
+        EXPECT_EQ(wert, f.wert);   // both sides are the correctly rounded long double
+    }
+}
+
+TEST(WandleReal, RoundsToTheNearestExtendedValue) {
+    // 0.1 is not a double here: the answer must give the long double nearest to 1/10.
+    long double wert = 0.0L;
+    ASSERT_TRUE(WandleReal("0.1", wert));
+    EXPECT_EQ(wert, 0.1L);
+    EXPECT_NE(wert, static_cast<long double>(0.1));
+}
+
+TEST(WandleReal, AnswersThatFailLeaveTheValue) {
+    const char* faelle[] = {"",    " ",    "12 m", "10 ",  "nan", "inf",  "-inf", "1e5000", "-1e5000",
+                            ".",   "-",    "e5",   "1e",   "1e+", "1.2.3", "1,2,3", "0x10", "$10",
+                            "1 0", "--1",  "+-1",  "\t1",  "1e3.5", "abc"};
+    for (const char* antwort : faelle) {
+        SCOPED_TRACE(antwort);
+        long double wert = 42.0L;
+        EXPECT_FALSE(WandleReal(antwort, wert));
+        EXPECT_EQ(wert, 42.0L);
+    }
+}
+
+TEST(WandleInteger, AnswersThatConvert) {
+    struct Fall { const char* antwort; std::int32_t wert; };
+    const Fall faelle[] = {
+        {"2015", 2015},          {" 10", 10},           {"-5", -5},             {"+5", 5},
+        {"$1F", 31},             {"x1f", 31},           {"0x1f", 31},           {"0X1F", 31},
+        {"X1f", 31},             {"-$10", -16},         {"007", 7},             {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"$7FFFFFFF", 2147483647}, {"-0x80000000", std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        std::int32_t wert = -1;
+        EXPECT_TRUE(WandleInteger(f.antwort, wert));
+        EXPECT_EQ(wert, f.wert);
+    }
+}
+
+TEST(WandleInteger, AnswersThatFailLeaveTheValue) {
+    const char* faelle[] = {"",     " ",      "7.5",          "7,5",        "12 m",        "10 ", "1e3",
+                            "$",    "0x",     "x",            "2147483648", "-2147483649", "$80000000",
+                            "$G",   "0x1g",   "99999999999999999999", "--1", "abc",         "1 0"};
+    for (const char* antwort : faelle) {
+        SCOPED_TRACE(antwort);
+        std::int32_t wert = 42;
+        EXPECT_FALSE(WandleInteger(antwort, wert));
+        EXPECT_EQ(wert, 42);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds from scratch twice (plain, and with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test in both builds. The exit status is the verdict.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/install-deps.sh
+analemma_installiere_fehlende
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+for variante in build build-asan; do
+  rm -rf "$variante"
+  extra=()
+  [ "$variante" = build-asan ] && extra=(-DANALEMMA_SANITIZE=ON)
+  cmake -S . -B "$variante" "${extra[@]}" >/dev/null
+  cmake --build "$variante" -j"$jobs"
+  (cd "$variante" && ctest --output-on-failure -j"$jobs")
+done
+echo "Alle Tests bestanden."
