@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds with optimisation into build-bench/ and runs every benchmark of the project.
+# Not part of ./test.sh: timings depend on the machine and its load.
+#   ./bench.sh            all benchmarks
+#   ./bench.sh sonne      only the solar series and the chain of one measurement day
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/install-deps.sh
+analemma_installiere_fehlende
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench -j"$(nproc)"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+auswahl=${1:-alle}
+laeuft() { [ "$auswahl" = alle ] || [ "$auswahl" = "$1" ]; }
+
+if laeuft sonne; then
+  echo "== Sonne: SUN200 und die Kette eines Messtags =="
+  build-bench/astro/bench_sonne --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+fi
