@@ -18,13 +18,13 @@ constexpr long double ErsterGregorianischerTag = 15821015.0L;
 }  // namespace
 
 long double HhMmZuStunden(long double x) {
-    return std::trunc(x) + (x - std::trunc(x)) / 0.6L;
+    return Abschneiden(x) + (x - Abschneiden(x)) / 0.6L;
 }
 
 long double StundenZuHhMm(long double h) {
     const long double s = (h < 0.0L) ? -1.0L : 1.0L;
     const long double a = std::fabs(h);
-    return s * (std::trunc(a) + (a - std::trunc(a)) * 0.6L);
+    return s * (Abschneiden(a) + (a - Abschneiden(a)) * 0.6L);
 }
 
 long double JulDatum(TDatum datum, long double uhrzeit) {
@@ -38,37 +38,36 @@ long double JulDatum(TDatum datum, long double uhrzeit) {
     }
     long double b = -63.5L;
     if (test >= ErsterGregorianischerTag) {
-        const std::int64_t t = static_cast<std::int64_t>(std::trunc((y + 88.0L) / 100.0L));
-        b = std::trunc(t / 4.0L) + (b + 38.0L) - t;
+        const std::int64_t t = Ganzzahl(Abschneiden((y + 88.0L) / 100.0L));
+        b = Abschneiden(t / 4.0L) + (b + 38.0L) - t;
     }
-    const std::int64_t tage = static_cast<std::int64_t>(std::trunc(365.25L * y)) +
-                              static_cast<std::int64_t>(std::trunc(30.6001L * m));
+    const std::int64_t tage = Ganzzahl(Abschneiden(365.25L * y)) + Ganzzahl(Abschneiden(30.6001L * m));
     // Julian Dates begin at noon UT; CET is one hour ahead of UT.
     return tage + g + b - 1.0L / 24.0L;
 }
 
 void KalDatum(TDatum& datum, long double& uhrzeit, long double jd) {
     const long double b = jd + 0.5L;
-    const std::int64_t z = static_cast<std::int64_t>(std::trunc(b));
+    const std::int64_t z = Ganzzahl(Abschneiden(b));
     const long double f = b - z;
     std::int64_t a = z;
     if (z > LetzterJulianischerTag) {
-        const std::int64_t alpha = static_cast<std::int64_t>(std::trunc((z - 1867216.25L) / 36524.25L));
-        a = z + 1 + alpha - static_cast<std::int64_t>(std::trunc(alpha / 4.0L));
+        const std::int64_t alpha = Ganzzahl(Abschneiden((z - 1867216.25L) / 36524.25L));
+        a = z + 1 + alpha - Ganzzahl(Abschneiden(alpha / 4.0L));
     }
     a = a + 1524;
-    const std::int64_t n = static_cast<std::int64_t>(std::trunc((a - 122.1L) / 365.25L));
-    const std::int64_t d = static_cast<std::int64_t>(std::trunc(365.25L * n));
-    const std::int64_t e = static_cast<std::int64_t>(std::trunc((a - d) / 30.6001L));
-    const long double t = ((a - d) - static_cast<std::int64_t>(std::trunc(30.6001L * e))) + f;
-    datum.Tag = static_cast<std::int32_t>(std::trunc(t));
+    const std::int64_t n = Ganzzahl(Abschneiden((a - 122.1L) / 365.25L));
+    const std::int64_t d = Ganzzahl(Abschneiden(365.25L * n));
+    const std::int64_t e = Ganzzahl(Abschneiden((a - d) / 30.6001L));
+    const long double t = ((a - d) - Ganzzahl(Abschneiden(30.6001L * e))) + f;
+    datum.Tag = static_cast<std::int32_t>(Ganzzahl(Abschneiden(t)));
     datum.Monat = static_cast<std::int32_t>(e - 1);
     datum.Jahr = static_cast<std::int32_t>(n - 4716);
     if (e > 13) {
         datum.Monat = static_cast<std::int32_t>(e - 13);
         datum.Jahr = static_cast<std::int32_t>(n - 4715);
     }
-    uhrzeit = StundenZuHhMm((t - std::trunc(t)) * 24.0L) + 1.0L;
+    uhrzeit = StundenZuHhMm((t - Abschneiden(t)) * 24.0L) + 1.0L;
     if (uhrzeit > 24.0L) {
         // After midnight CET the UT date is still the day before: take the date an hour later.
         KalDatum(datum, uhrzeit, jd + 1.0L / 24.0L);

@@ -4,6 +4,11 @@
 
 #include "Vektor.h"
 
+namespace {
+// 1 + cos A below this means the Sun stands within about 1.4e-6 rad of due north.
+constexpr long double NordGrenze = 1e-12L;
+}  // namespace
+
 void EkliptikSchiefe(long double T, long double& eps, long double& sinEps, long double& cosEps) {
     eps = (23.43929111L - ((0.00059L - 0.001813L * T) * T + 46.815L) * T / 3600.0L) * Pi / 180.0L;
     sinEps = std::sin(eps);
@@ -21,17 +26,22 @@ void AequatorZuHorizont(long double& alpha, long double& delta, long double sinP
                         long double lst) {
     const long double tau = lst - alpha;   // hour angle, positive towards the west
     long double sinTau, cosTau, sinDelta, cosDelta;
-    sincosl(tau, &sinTau, &cosTau);
-    sincosl(delta, &sinDelta, &cosDelta);
+    SinusKosinus(tau, sinTau, cosTau);
+    SinusKosinus(delta, sinDelta, cosDelta);
     const long double g = sinTau * cosDelta;
     const long double sinH = sinDelta * sinPhi + cosDelta * cosPhi * cosTau;
     const long double k = sinDelta * cosPhi - cosDelta * sinPhi * cosTau;
     delta = ArcSin(sinH);
-    // g = cos h * sin A and -k = cos h * cos A, so cos h - k = cos h * (1 + cos A) >= 0.
-    const long double nenner = std::cos(delta) - k;
-    if (nenner == 0.0L) {
-        alpha = (std::cos(delta) > 0.0L) ? Pi : 0.0L;
-    } else {
+    long double sinHoehe, cosHoehe;
+    SinusKosinus(delta, sinHoehe, cosHoehe);
+    // g = cos h * sin A and -k = cos h * cos A, so cos h - k = cos h * (1 + cos A) >= 0: the
+    // half-angle form loses its digits as the Sun approaches due north, where both g and the
+    // denominator vanish. There, and at the zenith and nadir, the two-argument arctangent of the
+    // same two quantities is well conditioned.
+    const long double nenner = cosHoehe - k;
+    if (nenner > NordGrenze * cosHoehe) {
         alpha = 2.0L * std::atan(g / nenner);
+    } else {
+        alpha = ArcTan2(g, -k);
     }
 }

@@ -17,8 +17,10 @@ void Drehe(long double& p, long double& q, long double sinW, long double cosW);
 //   delta   declination in; altitude out, in [-pi/2, pi/2]
 //   sinPhi, cosPhi  sine and cosine of the geographic latitude
 //   lst     local sidereal time
-// The azimuth is the half-angle form 2*arctan(g / (cos h - k)); where that quotient has no value
-// (the Sun exactly due north, or at the zenith or nadir) the azimuth is pi due north and 0 at the
-// zenith or nadir.
+// The azimuth is the half-angle form 2*arctan(g / (cos h - k)) with g = sin(tau) * cos(delta)
+// and k = sin(delta) * cos(phi) - cos(delta) * sin(phi) * cos(tau). Within about 1e-6 rad of due
+// north that quotient loses its digits (exactly north it is 0/0); there the azimuth is
+// ArcTan2(g, -k), +-pi due north. At the zenith and nadir the azimuth has no meaning and comes
+// out as some finite angle.
 void AequatorZuHorizont(long double& alpha, long double& delta, long double sinPhi, long double cosPhi,
                         long double lst);

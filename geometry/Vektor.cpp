@@ -8,10 +8,57 @@ namespace {
 // Below this the arcsine is its argument to far better than extended precision.
 constexpr long double KleinerWinkel = 1e-7L;
 
+// pi/2 = P1 + P2 + P3 to about 150 bits. P1 and P2 have 44 significant bits each, so that n * P1
+// and n * P2 are exact for every multiple n below 2^20, and x - n * P1 is exact (the two are within
+// a factor of 2 of each other).
+constexpr long double P1 = 0x1.921fb54442c00000p+0L;
+constexpr long double P2 = 0x1.18469898cc400000p-44L;
+constexpr long double P3 = 0x1.1701b839a252049cp-88L;
+constexpr long double GrenzeReduktion = 1e5L;   // keeps n far below 2^20
+
 long double Laenge(long double x, long double y, long double z) {
     return std::sqrt((x * x + y * y) + z * z);
 }
+
+// x = n * pi/2 + r with |r| <= pi/4 (about), for |x| < GrenzeReduktion; returns n mod 4.
+// The library reduces every angle beyond pi/4 with its general algorithm for huge arguments,
+// which costs three times the sine itself.
+int Reduziere(long double x, long double& r) {
+    // Adding and removing 1.5 * 2^63 rounds to an integer in the current (nearest) rounding mode,
+    // at a fraction of what nearbyint costs with its saving of the floating-point environment.
+    constexpr long double Runder = 0x1.8p63L;
+    const long double n = (x * (2.0L / Pi) + Runder) - Runder;
+    r = ((x - n * P1) - n * P2) - n * P3;
+    return static_cast<int>(Ganzzahl(n) & 3);   // & 3 is n mod 4 for negative n too
+}
 }  // namespace
+
+void SinusKosinus(long double x, long double& sinus, long double& kosinus) {
+    if (!(std::fabs(x) < GrenzeReduktion)) {
+        sincosl(x, &sinus, &kosinus);
+        return;
+    }
+    long double r, s, c;
+    const int quadrant = Reduziere(x, r);
+    sincosl(r, &s, &c);
+    switch (quadrant) {
+        case 0: sinus = s, kosinus = c; break;
+        case 1: sinus = c, kosinus = -s; break;
+        case 2: sinus = -s, kosinus = -c; break;
+        default: sinus = -c, kosinus = s; break;
+    }
+}
+
+long double Sinus(long double x) {
+    if (!(std::fabs(x) < GrenzeReduktion)) return std::sin(x);
+    long double r;
+    switch (Reduziere(x, r)) {
+        case 0: return std::sin(r);
+        case 1: return std::cos(r);
+        case 2: return -std::sin(r);
+        default: return -std::cos(r);
+    }
+}
 
 long double ArcSin(long double x) {
     const long double betrag = std::fabs(x);
@@ -66,8 +113,8 @@ long double Skalarprodukt(TVektor a, TVektor b) { return (a.x * b.x + a.y * b.y)
 
 TVektor PolarZuKartesisch(TPolar p) {
     long double sinB, cosB, sinL, cosL;
-    sincosl(p.Breite, &sinB, &cosB);
-    sincosl(p.Laenge, &sinL, &cosL);
+    SinusKosinus(p.Breite, sinB, cosB);
+    SinusKosinus(p.Laenge, sinL, cosL);
     const long double t = cosB * p.r;
     return TVektor{p.r, cosL * t, sinL * t, sinB * p.r};
 }

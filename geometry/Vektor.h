@@ -16,8 +16,25 @@ inline constexpr long double Pi = std::numbers::pi_v<long double>;
 inline constexpr long double HalbPi = Pi / 2.0L;   // exact: halving only changes the exponent
 inline constexpr long double ZweiPi = 2.0L * Pi;   // exact for the same reason
 
+// Truncation toward zero, as std::trunc, but without switching the x87 rounding mode (which
+// std::trunc and every float-to-integer cast do, at the cost of a pipeline stall each time).
+// Below 2^63, adding 2^63 to |x| rounds it to the nearest integer; one step back where that rounded
+// up gives the truncation. Larger magnitudes, infinities and NaN are returned unchanged.
+inline long double Abschneiden(long double x) {
+    constexpr long double ZweiHoch63 = 0x1p63L;
+    const long double betrag = std::fabs(x);
+    if (!(betrag < ZweiHoch63)) return x;
+    long double t = (betrag + ZweiHoch63) - ZweiHoch63;
+    if (t > betrag) t = t - 1.0L;
+    return std::copysign(t, x);
+}
+
 // frac keeps the sign of x: frac(-1.25) = -0.25. Reductions and calendar formulas rely on it.
-inline long double frac(long double x) { return x - std::trunc(x); }
+inline long double frac(long double x) { return x - Abschneiden(x); }
+
+// An integral long double (one that Abschneiden returned) as a 64-bit integer, converted in the
+// current rounding mode, which leaves an integral value as it is. Out of range gives INT64_MIN.
+inline std::int64_t Ganzzahl(long double ganz) { return llrintl(ganz); }
 
 // The degree sign in Latin-1 (0xB0), written behind angles in the information lines.
 extern const char GradZeichen;
@@ -45,6 +62,15 @@ struct TStrahl {
     TVektor Richtung;   // unit length (Betrag = 1)
     bool Gueltig = false;
 };
+
+// Sine and cosine of one angle x (radians) together. One argument reduction serves both, and
+// angles of up to a few thousand revolutions are reduced in a way far cheaper than the library's
+// general one; beyond that the library's sincosl does all. Within one unit in the last place of
+// sincosl everywhere; bit for bit the same within +-pi/4, where no reduction is needed.
+void SinusKosinus(long double x, long double& sinus, long double& kosinus);
+
+// The sine alone, with the same reduction as SinusKosinus.
+long double Sinus(long double x);
 
 // Arcsine in radians.
 //   |x| = 1 exactly   -> x * pi/2, without the arctangent

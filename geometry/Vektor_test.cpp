@@ -1,1 +1,258 @@
+#include "Vektor.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Nahe.h"
+
+namespace {
+
+TEST(Abschneiden, TruncatesTowardZero) {
+    const long double faelle[] = {0.0L, 0.5L, -0.5L, 1.0L, 1.5L, 2.5L, -2.5L, 2.9999999L, -2.9999999L,
+                                  12345678.75L, -0.0001L, 0x1p62L + 0.5L, -(0x1p62L + 0.5L),
+                                  0x1p63L - 1.0L, 0x1p63L, 1e30L, -1e30L, std::nextafter(1.0L, 0.0L)};
+    for (long double x : faelle) {
+        SCOPED_TRACE(static_cast<double>(x));
+        EXPECT_EQ(Abschneiden(x), std::trunc(x));
+        EXPECT_EQ(frac(x), x - std::trunc(x));
+    }
+    EXPECT_EQ(frac(-1.25L), -0.25L);   // frac keeps the sign
+    EXPECT_TRUE(std::isnan(Abschneiden(std::numeric_limits<long double>::quiet_NaN())));
+    EXPECT_EQ(Ganzzahl(Abschneiden(-7.9L)), -7);
+}
+
+TEST(SinusKosinus, AgreesWithTheLibraryToTheLastPlace) {
+    // The library's sincosl reduces with a far more expensive exact method; the two may differ by
+    // one unit in the last place of the result's magnitude class.
+    auto einUlp = [](long double ist, long double soll) {
+        return Nahe(ist, soll, 1.0001L * std::max(Ulp(soll), Ulp(std::ldexp(1.0L, -64))));
+    };
+    long double x = -200.0L;
+    for (int i = 0; i < 200000; ++i, x += 0.002000137L) {
+        long double s, c, sSoll, cSoll;
+        SinusKosinus(x, s, c);
+        sincosl(x, &sSoll, &cSoll);
+        ASSERT_TRUE(einUlp(s, sSoll)) << "sin " << static_cast<double>(x);
+        ASSERT_TRUE(einUlp(c, cSoll)) << "cos " << static_cast<double>(x);
+        ASSERT_EQ(Sinus(x), s) << static_cast<double>(x);
+    }
+    // Within pi/4 no reduction takes place; multiples of pi/2 and huge angles.
+    const long double faelle[] = {0.0L, -0.0L, 0.5L, -0.78L, HalbPi, Pi, -Pi, 3.0L * HalbPi, ZweiPi,
+                                  1e4L * Pi, 1e5L, 1e9L, -1e300L};
+    for (long double w : faelle) {
+        long double s, c, sSoll, cSoll;
+        SinusKosinus(w, s, c);
+        sincosl(w, &sSoll, &cSoll);
+        EXPECT_TRUE(einUlp(s, sSoll)) << static_cast<double>(w);
+        EXPECT_TRUE(einUlp(c, cSoll)) << static_cast<double>(w);
+    }
+}
+
+TEST(ArcSin, ExactBranches) {
+    EXPECT_EQ(ArcSin(1.0L), HalbPi);
+    EXPECT_EQ(ArcSin(-1.0L), -HalbPi);
+    EXPECT_EQ(ArcSin(0.0L), 0.0L);
+    EXPECT_EQ(ArcSin(1e-7L), 1e-7L);    // the small-angle bound is inclusive
+    EXPECT_EQ(ArcSin(-1e-7L), -1e-7L);
+    const long double knappDrueber = std::nextafter(1e-7L, 1.0L);
+    EXPECT_EQ(ArcSin(knappDrueber), std::atan(knappDrueber / std::sqrt(1.0L - knappDrueber * knappDrueber)));
+}
+
+TEST(ArcSin, AgreesWithKnownAngles) {
+    struct Fall { const char* was; long double x, winkel; };
+    const Fall faelle[] = {
+        {"sin 30 deg", 0.5L, Pi / 6.0L},
+        {"sin -30 deg", -0.5L, -Pi / 6.0L},
+        {"sin 45 deg", std::sqrt(0.5L), Pi / 4.0L},
+        {"sin 60 deg", std::sqrt(3.0L) / 2.0L, Pi / 3.0L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_TRUE(Nahe(ArcSin(f.x), f.winkel, 8 * Ulp(f.winkel)));
+    }
+}
+
+TEST(ArcSin, BeyondOneFromRoundingStaysNearTheZenith) {
+    const long double drueber = std::nextafter(1.0L, 2.0L);
+    EXPECT_EQ(ArcSin(drueber), HalbPi);
+    EXPECT_EQ(ArcSin(-drueber), -HalbPi);
+    EXPECT_EQ(ArcSin(-1.5L), -HalbPi);
+}
+
+TEST(ArcTan2, QuadrantsAxesAndZeros) {
+    struct Fall { const char* was; long double y, x, winkel; };
+    const Fall faelle[] = {
+        {"origin", 0.0L, 0.0L, 0.0L},
+        {"negative zeros", -0.0L, -0.0L, 0.0L},
+        {"negative x axis", 0.0L, -1.0L, Pi},
+        {"negative x axis, -0", -0.0L, -1.0L, Pi},
+        {"positive x axis", 0.0L, 2.0L, 0.0L},
+        {"positive y axis", 1.0L, 0.0L, HalbPi},
+        {"negative y axis", -1.0L, 0.0L, -HalbPi},
+        {"first diagonal", 1.0L, 1.0L, HalbPi - std::atan(1.0L)},
+        {"third diagonal", -1.0L, -1.0L, -(Pi - (HalbPi - std::atan(1.0L)))},
+        {"second quadrant", 1.0L, -std::sqrt(3.0L), Pi - std::atan(1.0L / std::sqrt(3.0L))},
+        {"fourth quadrant, steep", -2.0L, 1.0L, -(HalbPi - std::atan(0.5L))},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(ArcTan2(f.y, f.x), f.winkel);
+    }
+    EXPECT_TRUE(Nahe(ArcTan2(-1.0L, -1.0L), -0.75L * Pi, 4 * Ulp(Pi)));
+    EXPECT_TRUE(Nahe(ArcTan2(1.0L, -std::sqrt(3.0L)), 5.0L * Pi / 6.0L, 4 * Ulp(Pi)));
+}
+
+TEST(Vektor, StoresItsLength) {
+    const TVektor v = Vektor(3.0L, 4.0L, 12.0L);
+    EXPECT_EQ(v.Betrag, 13.0L);
+    EXPECT_EQ(v.x, 3.0L);
+    EXPECT_EQ(v.y, 4.0L);
+    EXPECT_EQ(v.z, 12.0L);
+}
+
+TEST(Normiere, DividesByTheStoredLength) {
+    TVektor null = Vektor(0.0L, 0.0L, 0.0L);
+    Normiere(null);
+    EXPECT_EQ(null.Betrag, 1.0L);
+    EXPECT_EQ(null.x, 0.0L);
+    EXPECT_EQ(null.y, 0.0L);
+    EXPECT_EQ(null.z, 0.0L);
+
+    TVektor falsch{2.0L, 0.0L, 0.0L, 4.0L};   // Betrag 2 although the components have length 4
+    Normiere(falsch);
+    EXPECT_EQ(falsch.z, 2.0L);
+    EXPECT_EQ(falsch.Betrag, 1.0L);
+
+    TVektor negativ{-2.0L, 1.0L, 2.0L, 3.0L};
+    Normiere(negativ);
+    EXPECT_EQ(negativ.x, 1.0L);
+    EXPECT_EQ(negativ.Betrag, 1.0L);
+}
+
+TEST(Skaliere, MultipliesTheStoredLengthAndKeepsItPositive) {
+    TVektor v{5.0L, 3.0L, 4.0L, 0.0L};
+    Skaliere(v, -2.0L);
+    EXPECT_EQ(v.x, -6.0L);
+    EXPECT_EQ(v.y, -8.0L);
+    EXPECT_EQ(v.z, -0.0L);
+    EXPECT_EQ(v.Betrag, 10.0L);
+
+    TVektor falsch{7.0L, 1.0L, 0.0L, 0.0L};   // the stored length is scaled, not recomputed
+    Skaliere(falsch, 3.0L);
+    EXPECT_EQ(falsch.Betrag, 21.0L);
+}
+
+TEST(Summe, ResultMayOverwriteAnInput) {
+    const TVektor a = Vektor(1.0L, 2.0L, 2.0L);
+    TVektor b = Vektor(2.0L, 4.0L, 4.0L);
+    const TVektor getrennt = Summe(a, b);
+    b = Summe(a, b);
+    EXPECT_EQ(b.x, getrennt.x);
+    EXPECT_EQ(b.y, getrennt.y);
+    EXPECT_EQ(b.z, getrennt.z);
+    EXPECT_EQ(b.Betrag, 9.0L);
+    const TVektor d = Differenz(b, a);
+    EXPECT_EQ(d.x, 2.0L);
+    EXPECT_EQ(d.Betrag, 6.0L);
+}
+
+TEST(Kreuzprodukt, RightHandedWithLength) {
+    const TVektor z = Kreuzprodukt(Vektor(1.0L, 0.0L, 0.0L), Vektor(0.0L, 1.0L, 0.0L));
+    EXPECT_EQ(z.x, 0.0L);
+    EXPECT_EQ(z.y, 0.0L);
+    EXPECT_EQ(z.z, 1.0L);
+    EXPECT_EQ(z.Betrag, 1.0L);
+    const TVektor k = Kreuzprodukt(Vektor(2.0L, 3.0L, 4.0L), Vektor(5.0L, 6.0L, 7.0L));
+    EXPECT_EQ(k.x, -3.0L);
+    EXPECT_EQ(k.y, 6.0L);
+    EXPECT_EQ(k.z, -3.0L);
+    EXPECT_EQ(k.Betrag, std::sqrt(54.0L));
+}
+
+TEST(Skalarprodukt, IgnoresTheStoredLength) {
+    const TVektor a{1.0L, 1.0L, 2.0L, 3.0L};
+    const TVektor b{99.0L, 1.0L, 2.0L, 3.0L};
+    EXPECT_EQ(Skalarprodukt(a, Vektor(4.0L, 5.0L, 6.0L)), 32.0L);
+    EXPECT_EQ(Skalarprodukt(b, Vektor(4.0L, 5.0L, 6.0L)), 32.0L);
+}
+
+TEST(PolarZuKartesisch, TakesTheRadiusAsLength) {
+    const TVektor v = PolarZuKartesisch(TPolar{2.0L, 0.0L, 0.0L});
+    EXPECT_EQ(v.x, 2.0L);
+    EXPECT_EQ(v.y, 0.0L);
+    EXPECT_EQ(v.z, 0.0L);
+    EXPECT_EQ(v.Betrag, 2.0L);
+    const TVektor w = PolarZuKartesisch(TPolar{2.0L, HalbPi, 0.0L});
+    EXPECT_TRUE(Nahe(w.x, 0.0L, 1e-18L));
+    EXPECT_EQ(w.y, 2.0L);
+    const TVektor n = PolarZuKartesisch(TPolar{3.0L, 1.0L, HalbPi});
+    EXPECT_TRUE(Nahe(n.x, 0.0L, 1e-18L));
+    EXPECT_EQ(n.z, 3.0L);
+    EXPECT_EQ(n.Betrag, 3.0L);
+}
+
+TEST(KartesischZuPolar, AnglesOfKnownDirections) {
+    struct Fall { const char* was; TVektor v; long double r, laenge, breite; };
+    const Fall faelle[] = {
+        {"-x", {1.0L, -1.0L, 0.0L, 0.0L}, 1.0L, Pi, 0.0L},
+        {"-y", {1.0L, 0.0L, -1.0L, 0.0L}, 1.0L, -HalbPi + ZweiPi, 0.0L},
+        {"x and z", {std::sqrt(2.0L), 1.0L, 0.0L, 1.0L}, std::sqrt(2.0L), 0.0L, std::atan(1.0L)},
+        {"stored length wins", {5.0L, 1.0L, 0.0L, 0.0L}, 5.0L, 0.0L, 0.0L},
+        {"tiny negative angle rounds to 2 pi", {1.0L, 1.0L, -1e-30L, 0.0L}, 1.0L, ZweiPi, 0.0L},
+        {"+z axis", {2.0L, 0.0L, 0.0L, 2.0L}, 2.0L, 0.0L, HalbPi},
+        {"-z axis", {2.0L, 0.0L, 0.0L, -2.0L}, 2.0L, 0.0L, -HalbPi},
+        {"zero vector", {0.0L, 0.0L, 0.0L, 0.0L}, 0.0L, 0.0L, 0.0L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const TPolar p = KartesischZuPolar(f.v);
+        EXPECT_EQ(p.r, f.r);
+        EXPECT_EQ(p.Laenge, f.laenge);
+        EXPECT_EQ(p.Breite, f.breite);
+    }
+}
+
+TEST(KartesischZuPolar, InvertsPolarZuKartesisch) {
+    for (long double laenge = 0.0L; laenge < ZweiPi; laenge += 0.37L) {
+        for (long double breite = -1.5L; breite < 1.5L; breite += 0.29L) {
+            const TPolar p = KartesischZuPolar(PolarZuKartesisch(TPolar{1.7L, laenge, breite}));
+            EXPECT_EQ(p.r, 1.7L);
+            EXPECT_TRUE(Nahe(p.Laenge, laenge, 1e-17L)) << "laenge " << static_cast<double>(laenge);
+            EXPECT_TRUE(Nahe(p.Breite, breite, 1e-17L)) << "breite " << static_cast<double>(breite);
+        }
+    }
+}
+
+TEST(Strahl, NormalisesAnyLengthButZero) {
+    const TStrahl s = Strahl(Vektor(1.0L, 2.0L, 3.0L), Vektor(0.0L, 0.0L, 5.0L));
+    EXPECT_TRUE(s.Gueltig);
+    EXPECT_EQ(s.Ursprung.y, 2.0L);
+    EXPECT_EQ(s.Richtung.z, 1.0L);
+    EXPECT_EQ(s.Richtung.Betrag, 1.0L);
+
+    const TStrahl winzig = Strahl(Vektor(0.0L, 0.0L, 0.0L), Vektor(1e-300L, 0.0L, 0.0L));
+    EXPECT_TRUE(winzig.Gueltig);
+    EXPECT_EQ(winzig.Richtung.x, 1.0L);
+
+    EXPECT_FALSE(Strahl(Vektor(1.0L, 1.0L, 1.0L), Vektor(0.0L, 0.0L, 0.0L)).Gueltig);
+}
+
+TEST(StrahlDurch, FromFirstTowardsSecondPoint) {
+    const TVektor a = Vektor(1.0L, 1.0L, 1.0L);
+    const TStrahl s = StrahlDurch(a, Vektor(1.0L, 1.0L, 3.0L));
+    EXPECT_TRUE(s.Gueltig);
+    EXPECT_EQ(s.Ursprung.x, 1.0L);
+    EXPECT_EQ(s.Ursprung.z, 1.0L);
+    EXPECT_EQ(s.Richtung.x, 0.0L);
+    EXPECT_EQ(s.Richtung.z, 1.0L);
+    EXPECT_FALSE(StrahlDurch(a, a).Gueltig);
+}
+
+TEST(GradZeichen, IsLatin1DegreeSign) {
+    EXPECT_EQ(static_cast<unsigned char>(GradZeichen), 176);
+}
+
+}  // namespace
