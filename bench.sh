@@ -18,3 +18,14 @@ if laeuft sonne; then
   echo "== Sonne: SUN200 und die Kette eines Messtags =="
   build-bench/astro/bench_sonne --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 fi
+
+if laeuft tabelle; then
+  echo "== Tabelle: 100 Jahre täglicher Zeilen (36 525) =="
+  for lauf in 1 2 3; do
+    /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
+      --intervall 1 --tage 36525 --ausgabe /dev/null 2>&1 >/dev/null | tail -1
+  done
+  echo "Zum Vergleich 365 Zeilen:"
+  /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
+    --intervall 1 --tage 365 --ausgabe /dev/null 2>&1 >/dev/null | tail -1
+fi

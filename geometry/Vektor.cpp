@@ -24,10 +24,7 @@ long double Laenge(long double x, long double y, long double z) {
 // The library reduces every angle beyond pi/4 with its general algorithm for huge arguments,
 // which costs three times the sine itself.
 int Reduziere(long double x, long double& r) {
-    // Adding and removing 1.5 * 2^63 rounds to an integer in the current (nearest) rounding mode,
-    // at a fraction of what nearbyint costs with its saving of the floating-point environment.
-    constexpr long double Runder = 0x1.8p63L;
-    const long double n = (x * (2.0L / Pi) + Runder) - Runder;
+    const long double n = Gerundet(x * (2.0L / Pi));
     r = ((x - n * P1) - n * P2) - n * P3;
     return static_cast<int>(Ganzzahl(n) & 3);   // & 3 is n mod 4 for negative n too
 }

@@ -32,6 +32,15 @@ inline long double Abschneiden(long double x) {
 // frac keeps the sign of x: frac(-1.25) = -0.25. Reductions and calendar formulas rely on it.
 inline long double frac(long double x) { return x - Abschneiden(x); }
 
+// The nearest integer, halves to even (the default rounding mode, which nothing here changes),
+// as std::nearbyint but without saving and restoring the floating-point environment. Adding and
+// removing 1.5 * 2^63 leaves no fraction bits; magnitudes from 2^62 on are integral already.
+inline long double Gerundet(long double x) {
+    constexpr long double Runder = 0x1.8p63L;
+    if (!(std::fabs(x) < 0x1p62L)) return x;
+    return (x + Runder) - Runder;
+}
+
 // An integral long double (one that Abschneiden returned) as a 64-bit integer, converted in the
 // current rounding mode, which leaves an integral value as it is. Out of range gives INT64_MIN.
 inline std::int64_t Ganzzahl(long double ganz) { return llrintl(ganz); }

@@ -20,6 +20,9 @@ TEST(Abschneiden, TruncatesTowardZero) {
         EXPECT_EQ(frac(x), x - std::trunc(x));
     }
     EXPECT_EQ(frac(-1.25L), -0.25L);   // frac keeps the sign
+    for (long double x : faelle) EXPECT_EQ(Gerundet(x), std::nearbyint(x)) << static_cast<double>(x);
+    EXPECT_EQ(Gerundet(3.5L), 4.0L);   // halves to even
+    EXPECT_EQ(Gerundet(-2.5L), -2.0L);
     EXPECT_TRUE(std::isnan(Abschneiden(std::numeric_limits<long double>::quiet_NaN())));
     EXPECT_EQ(Ganzzahl(Abschneiden(-7.9L)), -7);
 }

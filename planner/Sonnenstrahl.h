@@ -1,0 +1,32 @@
+#pragma once
+// The sun ray through the projection centre and the camera mapping.
+
+#include "Ebene.h"
+#include "Vektor.h"
+
+// The last hit of the sun line: on the window in window mode, on the floor in floor mode. After a
+// failed window test it holds that test; in floor mode after a passed one it holds the floor test.
+extern TTreffer SonnenTreffer;
+
+// What Sonnenpunkt found out about the Sun of the day it computed last, beside its result:
+extern long double SonnenAzimut;   // from south, positive towards west, radians
+extern long double SonnenHoehe;    // altitude, radians
+extern TStrahl SonnenLinie;        // the line through Zentrum towards the Sun, in the room frame
+
+// Maps a point of the room frame through the pinhole onto the film.
+//   p      point in the room frame, metres
+//   x, y   film coordinates in metres, x to the right and y upwards as the camera sees it;
+//          for a point in front of the camera x = -f*p.y/p.x and y = f*p.z/p.x
+//   innen  the point falls within the 36 x 24 mm frame (|x| <= 0.018, |y| <= 0.012)
+// x and y are meaningful also when innen is false; points outside the frame are drawn outside
+// the picture.
+void Abbilden(TVektor p, long double& x, long double& y, bool& innen);
+
+// The analemma point of one measurement day.
+//   jd        Julian Date (UT) of the measurement instant
+//   x, y      film coordinates of the point, metres; written only when gefunden is true
+//   gefunden  the line from the Sun through Zentrum met the window (window mode), or passed a mark
+//             within the window and met the floor (floor mode), and the point maps into the frame
+// Overwrites Start and Uhrzeit with the CET date and clock value of jd, and SonnenTreffer. No
+// altitude test is made: a crossing behind the centre counts like any other.
+void Sonnenpunkt(long double jd, long double& x, long double& y, bool& gefunden);

@@ -1,0 +1,322 @@
+// The table tool as a user runs it: the real program with arguments, its output and exit status.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "Kalender.h"
+#include "Nahe.h"
+#include "Plattform.h"
+#include "Testhilfen.h"
+#include "Zahlen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr long double Grad = Pi / 180.0L;
+
+struct TLauf {
+    int status = -1;
+    std::string aus, fehler;
+};
+
+std::string Lies(const fs::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
+// A working directory of its own for every test.
+class Tabelle : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        ordner = fs::temp_directory_path() / (std::string("analemma-tabelle-") + info->name() + "-" +
+                                              std::to_string(::getpid()));
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+
+    TLauf Lauf(const std::vector<std::string>& argumente) {
+        std::string befehl = "cd '" + ordner.string() + "' && '" TABELLE_PROGRAMM "'";
+        for (const std::string& a : argumente) {
+            std::string zitiert;
+            for (char c : a) zitiert += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+            befehl += " '" + zitiert + "'";
+        }
+        befehl += " >aus.txt 2>fehler.txt";
+        TLauf lauf;
+        const int roh = std::system(befehl.c_str());
+        lauf.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
+        lauf.aus = Lies(ordner / "aus.txt");
+        lauf.fehler = Lies(ordner / "fehler.txt");
+        fs::remove(ordner / "aus.txt");
+        fs::remove(ordner / "fehler.txt");
+        return lauf;
+    }
+
+    fs::path ordner;
+};
+
+std::vector<std::string> Teile(const std::string& text, char trenner) {
+    std::vector<std::string> teile;
+    std::string teil;
+    std::istringstream ein(text);
+    while (std::getline(ein, teil, trenner)) teile.push_back(teil);
+    if (!text.empty() && text.back() == trenner) teile.push_back("");
+    return teile;
+}
+
+std::vector<std::vector<std::string>> Zeilen(const std::string& aus) {
+    std::vector<std::vector<std::string>> zeilen;
+    std::istringstream ein(aus);
+    std::string zeile;
+    while (std::getline(ein, zeile)) zeilen.push_back(Teile(zeile, ';'));
+    return zeilen;
+}
+
+long double Zahl(const std::string& feld) {
+    long double wert = std::nanl("");
+    EXPECT_TRUE(WandleReal(feld, wert)) << feld;
+    return wert;
+}
+
+std::string Datum(std::chrono::sys_days tag) {
+    const std::chrono::year_month_day d{tag};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(d.day()),
+                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()));
+    return text;
+}
+
+const char* const KopfFenster = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild";
+const char* const KopfBoden = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild";
+
+TEST_F(Tabelle, DefaultRunInWindowMode) {
+    const TLauf lauf = Lauf({});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
+    const auto zeilen = Zeilen(lauf.aus);
+    ASSERT_EQ(zeilen.size(), 1u + 365 / 5);
+    EXPECT_EQ(lauf.aus.substr(0, lauf.aus.find('\n')), KopfFenster);
+    std::int32_t tag, monat, jahr;
+    Heute(tag, monat, jahr);
+    const std::chrono::sys_days heute{std::chrono::year{jahr} / monat / tag};
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(zeilen[i].size(), 11u);
+        EXPECT_EQ(zeilen[i][0], std::to_string(i));
+        EXPECT_EQ(zeilen[i][1], Datum(heute + std::chrono::days(5 * (i - 1))));
+        EXPECT_EQ(zeilen[i][2], "13:30");
+        EXPECT_TRUE(zeilen[i][5] == "ja" || zeilen[i][5] == "nein");
+        EXPECT_NE(zeilen[i][3].find(','), std::string::npos);   // decimal comma
+        EXPECT_EQ(zeilen[i][3].size() - zeilen[i][3].find(','), 4u);   // three decimals
+        EXPECT_EQ(zeilen[i][6].size() - zeilen[i][6].find(','), 2u);   // one decimal
+        EXPECT_EQ(zeilen[i][8].size() - zeilen[i][8].find(','), 3u);   // two decimals
+    }
+}
+
+TEST_F(Tabelle, DefaultRunInFloorMode) {
+    for (const char* modus : {"b", "B"}) {
+        const TLauf lauf = Lauf({"--projektion", modus});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const auto zeilen = Zeilen(lauf.aus);
+        ASSERT_EQ(zeilen.size(), 74u);
+        EXPECT_EQ(lauf.aus.substr(0, lauf.aus.find('\n')), KopfBoden);
+        EXPECT_EQ(zeilen[1][2], "10:00");
+    }
+}
+
+TEST_F(Tabelle, DaysAcrossALeapDayAndAYearEnd) {
+    struct Fall { std::vector<std::string> argumente; std::vector<std::string> daten; };
+    const Fall faelle[] = {
+        {{"--start", "27.02.2024", "--intervall", "1", "--tage", "4"},
+         {"27.02.2024", "28.02.2024", "29.02.2024", "01.03.2024"}},
+        {{"--start", "30.12.2023", "--intervall", "2", "--tage", "3"}, {"30.12.2023", "01.01.2024", "03.01.2024"}},
+        {{"--start", "28.2.2023", "--intervall", "1", "--tage", "2"}, {"28.02.2023", "01.03.2023"}},
+        {{"--start", "32.1.2015", "--tage", "1"}, {"01.02.2015"}},   // taken as the planner takes it
+        {{"--start", "5.3.2015", "--intervall", "0", "--tage", "2"}, {"05.03.2015", "05.03.2015"}},
+    };
+    for (const Fall& f : faelle) {
+        const TLauf lauf = Lauf(f.argumente);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const auto zeilen = Zeilen(lauf.aus);
+        ASSERT_EQ(zeilen.size(), f.daten.size() + 1);
+        for (std::size_t i = 0; i < f.daten.size(); ++i) EXPECT_EQ(zeilen[i + 1][1], f.daten[i]);
+    }
+}
+
+TEST_F(Tabelle, DecimalCommasReadLikePoints) {
+    const TLauf punkte = Lauf({"--geo-breite", "48.5", "--uhrzeit", "12.45", "--zentrum-abstand", "0.9",
+                               "--start", "1.6.2027", "--tage", "20"});
+    const TLauf kommas = Lauf({"--geo-breite", "48,5", "--uhrzeit", "12,45", "--zentrum-abstand=0,9",
+                               "--start", "1.6.2027", "--tage", "20"});
+    ASSERT_EQ(punkte.status, 0) << punkte.fehler;
+    ASSERT_EQ(kommas.status, 0) << kommas.fehler;
+    EXPECT_EQ(kommas.aus, punkte.aus);
+    EXPECT_EQ(Zeilen(punkte.aus)[1][2], "12:45");
+}
+
+TEST_F(Tabelle, WindowRowsAgreeWithTheSunsPlace) {
+    // Site, room and centre of their own; the rows are checked against the almanac's Sun and
+    // against straight lines from the centre drawn by hand.
+    const long double breite = 47.4L, laenge = 8.5L, abw = 7.0L;
+    const long double za = 1.2L, zr = 0.4L, zh = 1.1L, fu = 0.8L, fb = 1.5L, fh = 1.4L, f = 0.035L;
+    const TLauf lauf = Lauf({"--geo-breite", "47.4", "--geo-laenge", "8.5", "--abweichung", "7",
+                             "--zimmer-breite", "4", "--zimmer-tiefe", "5", "--zimmer-hoehe", "2.5",
+                             "--fenster-breite", "1.5", "--fenster-hoehe", "1.4", "--fenster-links", "1.3",
+                             "--fenster-unten", "0.8", "--zentrum-abstand", "1.2", "--zentrum-rechts", "0.4",
+                             "--zentrum-hoehe", "1.1", "--start", "3.1.2026", "--uhrzeit", "11.20",
+                             "--intervall", "7", "--brennweite", "35"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const auto zeilen = Zeilen(lauf.aus);
+    ASSERT_EQ(zeilen.size(), 53u);
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& z = zeilen[i];
+        long double azimut, hoehe;
+        Almanach(JulDatum({3, 1, 2026}, 11.20L) + 7.0L * (i - 1), breite * Grad, laenge * Grad, azimut, hoehe);
+        const long double A = Zahl(z[3]) * Grad, h = Zahl(z[4]) * Grad;
+        EXPECT_TRUE(Nahe(A, azimut, 0.02L * Grad));
+        EXPECT_TRUE(Nahe(h, hoehe, 0.02L * Grad));
+        // From the centre along the Sun's direction to the window wall.
+        const long double w = abw * Grad - A;
+        const long double t = za / (std::cos(h) * std::cos(w));
+        const long double rechts = zr - t * std::cos(h) * std::sin(w);
+        const long double hoch = zh + t * std::sin(h) - fu;
+        EXPECT_TRUE(Nahe(Zahl(z[6]), rechts * 100.0L, 0.06L));
+        EXPECT_TRUE(Nahe(Zahl(z[7]), hoch * 100.0L, 0.06L));
+        const bool innen = rechts >= 0 && rechts <= fb && hoch >= 0 && hoch <= fh;
+        if (std::fabs(rechts) > 0.002L && std::fabs(rechts - fb) > 0.002L && std::fabs(hoch) > 0.002L &&
+            std::fabs(hoch - fh) > 0.002L) {
+            EXPECT_EQ(z[5], innen ? "ja" : "nein");
+        }
+        // Through the pinhole: the camera is 2.5 m before the far wall, the window wall at x = 7.5.
+        const long double x = 7.5L, y = (2.0L - 1.3L) - rechts, zz = (-1.25L + fu) + hoch;
+        EXPECT_TRUE(Nahe(Zahl(z[8]), -f * y / x * 1000.0L, 0.006L));
+        EXPECT_TRUE(Nahe(Zahl(z[9]), f * zz / x * 1000.0L, 0.006L));
+        const bool imBild = std::fabs(f * y / x) <= 0.018L && std::fabs(f * zz / x) <= 0.012L;
+        EXPECT_EQ(z[10], imBild ? "ja" : "nein");
+    }
+}
+
+TEST_F(Tabelle, FloorRowsAgreeWithTheSunsPlace) {
+    const long double abw = -11.0L, zr = 0.3L, zh = 0.9L, fu = 0.13L;
+    const TLauf lauf = Lauf({"--projektion", "b", "--zentrum-rechts", "0.3", "--zentrum-hoehe", "0.9",
+                             "--start", "10.10.2026", "--uhrzeit", "9.45", "--tage", "40"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const auto zeilen = Zeilen(lauf.aus);
+    ASSERT_EQ(zeilen.size(), 41u);
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& z = zeilen[i];
+        const long double A = Zahl(z[3]) * Grad, h = Zahl(z[4]) * Grad;
+        ASSERT_GT(h, 0.0L);
+        // From the mark away from the Sun down to the floor.
+        const long double w = abw * Grad - A;
+        const long double weg = (zh + fu) / std::tan(h);
+        const long double abstand = weg * std::cos(w), rechts = zr + weg * std::sin(w);
+        EXPECT_TRUE(Nahe(Zahl(z[6]), abstand * 100.0L, 0.06L));
+        EXPECT_TRUE(Nahe(Zahl(z[7]), rechts * 100.0L, 0.06L));
+        const bool aufDemBoden = abstand >= 0 && abstand <= 7.0L && std::fabs(rechts - (1.54L - 0.86L)) <= 1.54L;
+        EXPECT_EQ(z[5], aufDemBoden ? "ja" : "nein");
+    }
+}
+
+TEST_F(Tabelle, DegenerateRectanglesStillGiveCrossings) {
+    const TLauf fenster = Lauf({"--fenster-breite", "0", "--tage", "10"});
+    ASSERT_EQ(fenster.status, 0) << fenster.fehler;
+    const TLauf normal = Lauf({"--tage", "10"});
+    const auto z0 = Zeilen(fenster.aus), z1 = Zeilen(normal.aus);
+    for (std::size_t i = 1; i < z0.size(); ++i) {
+        EXPECT_EQ(z0[i][5], "nein");
+        EXPECT_EQ(z0[i][6], z1[i][6]);   // the same crossing with the wall's plane
+        EXPECT_EQ(z0[i][7], z1[i][7]);
+    }
+    const TLauf boden = Lauf({"--projektion", "b", "--zimmer-tiefe", "0", "--tage", "10"});
+    ASSERT_EQ(boden.status, 0) << boden.fehler;
+    const auto zeilen = Zeilen(boden.aus);
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        EXPECT_EQ(zeilen[i][5], "nein");
+        EXPECT_NE(zeilen[i][6], "");
+    }
+}
+
+TEST_F(Tabelle, BadInputIsRefusedAndWritesNothing) {
+    struct Fall { std::vector<std::string> argumente; std::vector<std::string> genannt; };
+    const Fall faelle[] = {
+        {{"--breite", "52"}, {"--breite", "52"}},
+        {{"--geo-breite", "abc"}, {"--geo-breite", "abc"}},
+        {{"--geo-laenge", "12 m"}, {"--geo-laenge", "12 m"}},
+        {{"--brennweite", "1e5000"}, {"--brennweite", "1e5000"}},
+        {{"--intervall", "7.5"}, {"--intervall", "7.5"}},
+        {{"--projektion", "x"}, {"--projektion", "x"}},
+        {{"--projektion", "bf"}, {"--projektion", "bf"}},
+        {{"--projektion", "b", "--zentrum-rechts", "0"}, {"--zentrum-rechts", "0"}},
+        {{"--projektion", "b", "--zentrum-rechts", "1.2"}, {"--zentrum-rechts", "1.2"}},
+        {{"--projektion", "b", "--zentrum-rechts", "-0.1"}, {"--zentrum-rechts", "-0.1"}},
+        {{"--projektion", "b", "--zentrum-hoehe", "0"}, {"--zentrum-hoehe", "0"}},
+        {{"--tage", "0"}, {"--tage", "0"}},
+        {{"--tage", "-3"}, {"--tage", "-3"}},
+        {{"--tage", "zehn"}, {"--tage", "zehn"}},
+        {{"--tage", "2.5"}, {"--tage", "2.5"}},
+        {{"--start", "1.2"}, {"--start", "1.2"}},
+        {{"--start", "a.b.c"}, {"--start", "a.b.c"}},
+        {{"--uhrzeit", ""}, {"--uhrzeit", "\"\""}},
+        {{"--tage"}, {"--tage"}},
+        {{"vorwärts"}, {"vorwärts"}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> argumente = f.argumente;
+        argumente.insert(argumente.begin(), {"--ausgabe", "tabelle.csv"});
+        SCOPED_TRACE(f.genannt.front());
+        const TLauf lauf = Lauf(argumente);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        for (const std::string& g : f.genannt) EXPECT_NE(lauf.fehler.find(g), std::string::npos) << lauf.fehler;
+        EXPECT_FALSE(fs::exists(ordner / "tabelle.csv"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 0);
+    }
+}
+
+TEST_F(Tabelle, OutputFileIsWrittenWhole) {
+    const TLauf direkt = Lauf({"--start", "1.1.2030", "--tage", "30"});
+    const TLauf datei = Lauf({"--start", "1.1.2030", "--tage", "30", "--ausgabe", "messung.csv"});
+    ASSERT_EQ(datei.status, 0) << datei.fehler;
+    EXPECT_EQ(datei.aus, "");
+    EXPECT_EQ(Lies(ordner / "messung.csv"), direkt.aus);
+    // Replaces an earlier table; a folder that does not exist fails without leaving anything.
+    const TLauf nochmal = Lauf({"--start", "1.1.2030", "--tage", "2", "--ausgabe", "messung.csv"});
+    ASSERT_EQ(nochmal.status, 0);
+    EXPECT_EQ(Zeilen(Lies(ordner / "messung.csv")).size(), 3u);
+    const TLauf fehlt = Lauf({"--ausgabe", "gibt-es-nicht/messung.csv"});
+    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_NE(fehlt.fehler.find("gibt-es-nicht/messung.csv"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
+}
+
+TEST_F(Tabelle, HelpNamesEveryOption) {
+    for (const char* frage : {"--hilfe", "--help"}) {
+        const TLauf lauf = Lauf({frage});
+        EXPECT_EQ(lauf.status, 0);
+        for (const char* option : {"--geo-breite", "--geo-laenge", "--zimmer-breite", "--zimmer-hoehe", "--zimmer-tiefe",
+                                   "--abweichung", "--fenster-breite", "--fenster-hoehe", "--fenster-links",
+                                   "--fenster-unten", "--projektion", "--zentrum-abstand", "--zentrum-rechts",
+                                   "--zentrum-hoehe", "--start", "--uhrzeit", "--intervall", "--brennweite", "--tage",
+                                   "--ausgabe"})
+            EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
+        EXPECT_NE(lauf.aus.find("L\xC3\xA4nge"), std::string::npos);   // umlauts in UTF-8 for the terminal
+    }
+}
+
+}  // namespace
