@@ -33,11 +33,12 @@ inline long double Abschneiden(long double x) {
 inline long double frac(long double x) { return x - Abschneiden(x); }
 
 // The nearest integer, halves to even (the default rounding mode, which nothing here changes),
-// as std::nearbyint but without saving and restoring the floating-point environment. Adding and
-// removing 1.5 * 2^63 leaves no fraction bits; magnitudes from 2^62 on are integral already.
+// as std::nearbyint but without saving and restoring the floating-point environment: below 2^62,
+// adding and removing 1.5 * 2^63 leaves no fraction bits. Larger magnitudes (and NaN) take the
+// library's way.
 inline long double Gerundet(long double x) {
     constexpr long double Runder = 0x1.8p63L;
-    if (!(std::fabs(x) < 0x1p62L)) return x;
+    if (!(std::fabs(x) < 0x1p62L)) return std::nearbyint(x);
     return (x + Runder) - Runder;
 }
 
