@@ -1,0 +1,246 @@
+// Saving and loading BMP pictures.
+#include "Bilder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "FensterGraf.h"
+#include "Grafik.h"
+#include "Textseite.h"
+#include "Zeichenflaeche.h"
+
+namespace {
+
+// Largest picture read or written: 2^26 pixels, 256 MiB at 32 bits per pixel (also the limit of
+// Qt's image reader).
+constexpr std::int64_t HoechstePixelzahl = std::int64_t{1} << 26;
+
+// The reason of a failed system call, in German.
+std::string Grund(int fehler) {
+    switch (fehler) {
+        case EACCES:
+        case EPERM: return "keine Berechtigung zum Schreiben in diesem Ordner";
+        case ENOSPC: return "kein Platz mehr auf dem Datentr\xE4ger";
+        case EDQUOT: return "das Speicherkontingent ist ersch\xF6pft";
+        case EFBIG: return "die Datei w\xFCrde zu gro\xDF";
+        case EISDIR: return "es gibt dort einen Ordner dieses Namens";
+        case ENOENT: return "der Ordner existiert nicht";
+        case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
+        case EROFS: return "der Datentr\xE4ger ist schreibgesch\xFCtzt";
+        case ENAMETOOLONG: return "der Name ist zu lang";
+        case EIO: return "Ein-/Ausgabefehler";
+        default: return std::string("Systemfehler ") + std::to_string(fehler) + " (" + std::strerror(fehler) + ")";
+    }
+}
+
+[[noreturn]] void Speicherfehler(const std::string& name, const std::string& grund) {
+    throw std::runtime_error("Das Bild \"" + name + "\" kann nicht gespeichert werden: " + grund + ".");
+}
+
+[[noreturn]] void Ladefehler(const std::string& name, const std::string& grund) {
+    throw std::runtime_error("Das Bild \"" + name + "\" kann nicht geladen werden: " + grund + ".");
+}
+
+// Writes daten to a new temporary file beside name and renames it to name, so that name is
+// replaced only by a completely written file. On failure the temporary file is removed.
+void SchreibeVollstaendig(const std::string& name, const QByteArray& daten) {
+    std::string temp;
+    int fd = -1;
+    for (int versuch = 0; fd < 0; ++versuch) {
+        temp = name + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(versuch);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || versuch >= 100)) Speicherfehler(name, Grund(errno));
+    }
+    const auto scheitern = [&](int fehler) {
+        close(fd);
+        unlink(temp.c_str());
+        Speicherfehler(name, Grund(fehler));
+    };
+    const char* p = daten.constData();
+    std::size_t rest = static_cast<std::size_t>(daten.size());
+    while (rest > 0) {
+        const ssize_t geschrieben = write(fd, p, rest);
+        if (geschrieben < 0) {
+            if (errno == EINTR) continue;
+            scheitern(errno);
+        }
+        p += geschrieben;
+        rest -= static_cast<std::size_t>(geschrieben);
+    }
+    if (fsync(fd) != 0) scheitern(errno);
+    if (close(fd) != 0) {
+        const int fehler = errno;
+        unlink(temp.c_str());
+        Speicherfehler(name, Grund(fehler));
+    }
+    if (std::rename(temp.c_str(), name.c_str()) != 0) {
+        const int fehler = errno;
+        unlink(temp.c_str());
+        Speicherfehler(name, Grund(fehler));
+    }
+}
+
+// Little-endian fields of the file.
+std::uint32_t U16(const std::string& b, std::size_t i) {
+    return static_cast<unsigned char>(b[i]) | static_cast<std::uint32_t>(static_cast<unsigned char>(b[i + 1])) << 8;
+}
+std::uint32_t U32(const std::string& b, std::size_t i) { return U16(b, i) | U16(b, i + 2) << 16; }
+
+// What the header says, as far as the checks before decoding need it.
+struct TBmpKopf {
+    std::int64_t Breite = 0, Hoehe = 0;
+    std::uint32_t Bits = 0, Kompression = 0;
+    std::uint32_t Masken[3] = {0, 0, 0};   // red, green, blue of 16- and 32-bit pixels
+};
+
+// Checks what Qt's reader does not: the size before anything is allocated, and pixel data cut
+// short (which Qt loads as success with garbage pixels).
+TBmpKopf PruefeBmp(const std::string& name, const std::string& b) {
+    if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') Ladefehler(name, "es ist keine BMP-Datei");
+    TBmpKopf kopf;
+    const std::uint32_t daten = U32(b, 10), kopfgroesse = U32(b, 14);
+    if (kopfgroesse == 12) {
+        kopf.Breite = U16(b, 18);
+        kopf.Hoehe = U16(b, 20);
+        kopf.Bits = U16(b, 24);
+    } else if (kopfgroesse >= 16 && kopfgroesse <= 124 && b.size() >= 14 + 16) {
+        kopf.Breite = static_cast<std::int32_t>(U32(b, 18));
+        kopf.Hoehe = static_cast<std::int32_t>(U32(b, 22));
+        kopf.Bits = U16(b, 28);
+        if (kopfgroesse >= 20 && b.size() >= 34) kopf.Kompression = U32(b, 30);
+    } else {
+        Ladefehler(name, "der Dateikopf ist besch\xE4" "digt");
+    }
+    const std::int64_t breite = std::llabs(kopf.Breite), hoehe = std::llabs(kopf.Hoehe);
+    if (breite == 0 || hoehe == 0) Ladefehler(name, "das Bild hat keine Pixel");
+    if (breite > HoechstePixelzahl || hoehe > HoechstePixelzahl || breite * hoehe > HoechstePixelzahl)
+        Ladefehler(name, "das Bild ist zu gro\xDF");
+    // OS/2 2.x headers (16 and 64 bytes) give the compression codes 3 and 4 other meanings.
+    const bool os2 = kopfgroesse == 16 || kopfgroesse == 64;
+    const bool unkomprimiert = kopf.Kompression == 0 || (!os2 && (kopf.Kompression == 3 || kopf.Kompression == 6));
+    if (unkomprimiert) {
+        const std::int64_t zeile = (breite * kopf.Bits + 31) / 32 * 4;
+        if (daten > b.size() || zeile * hoehe > static_cast<std::int64_t>(b.size() - daten))
+            Ladefehler(name, "die Bilddaten sind unvollst\xE4ndig");
+    } else if (daten >= b.size()) {
+        Ladefehler(name, "die Bilddaten fehlen");
+    }
+    if (kopf.Kompression == 0 && kopf.Bits == 16) {
+        kopf.Masken[0] = 0x7C00, kopf.Masken[1] = 0x03E0, kopf.Masken[2] = 0x001F;
+    } else if (!os2 && (kopf.Kompression == 3 || kopf.Kompression == 6) && kopfgroesse >= 40 && b.size() >= 66) {
+        for (int k = 0; k < 3; ++k) kopf.Masken[k] = U32(b, 54 + 4 * static_cast<std::size_t>(k));
+    }
+    return kopf;
+}
+
+// Qt widens a channel of n < 8 bits by a shift (five bits of white give 248). Scale every such
+// channel to the full range instead: value v of n bits becomes round(v * 255 / (2^n - 1)).
+void SkaliereKanaele(QImage& bild, const TBmpKopf& kopf) {
+    std::uint8_t tabelle[3][256];
+    bool noetig = false;
+    for (int k = 0; k < 3; ++k) {
+        const int n = std::popcount(kopf.Masken[k]);
+        for (int c = 0; c < 256; ++c) tabelle[k][c] = static_cast<std::uint8_t>(c);
+        if (n < 1 || n > 7) continue;
+        noetig = true;
+        const int schritt = 256 >> n, hoechster = (1 << n) - 1;
+        for (int c = 0; c < 256; ++c) {
+            const long double v = c / schritt;
+            tabelle[k][c] = static_cast<std::uint8_t>(std::nearbyint(v * 255.0L / hoechster));
+        }
+    }
+    if (!noetig) return;
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb c = zeile[x];
+            zeile[x] = qRgb(tabelle[0][qRed(c)], tabelle[1][qGreen(c)], tabelle[2][qBlue(c)]);
+        }
+    }
+}
+
+}  // namespace
+
+void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    const std::int64_t breite = std::int64_t{x2} - x1 + 1, hoehe = std::int64_t{y2} - y1 + 1;
+    if (breite <= 0 || hoehe <= 0) Speicherfehler(name, "der Ausschnitt ist leer");
+    if (breite * hoehe > HoechstePixelzahl) Speicherfehler(name, "der Ausschnitt ist zu gro\xDF");
+    if (!Zeichenflaeche.Bild) Speicherfehler(name, "es gibt kein Fenster");
+    const int w = static_cast<int>(breite), h = static_cast<int>(hoehe);
+    QImage ausschnitt(w, h, QImage::Format_RGB32);
+    ausschnitt.fill(Qt::black);
+    {
+        QPainter maler(&ausschnitt);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.drawImage(QPoint(0, 0), *Zeichenflaeche.Bild, QRect(x1, y1, w, h));
+    }
+    QImage bild = ausschnitt;
+    if (!Farbmodus) {
+        bild = QImage(w, h, QImage::Format_Mono);
+        bild.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        for (int y = 0; y < h; ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(ausschnitt.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = zeile[x];
+                const bool hell = 299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c) >= 128000;
+                bild.setPixel(x, y, hell ? 1u : 0u);
+            }
+        }
+    }
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, "bmp");
+    if (!schreiber.write(bild)) Speicherfehler(name, "das BMP-Format kann nicht erzeugt werden");
+    SchreibeVollstaendig(name, daten);
+}
+
+void LadeBild(const std::string& name, std::int32_t x, std::int32_t y) {
+    if (!DateiVorhanden(name)) return;
+    std::ifstream datei(name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    if (datei.bad()) Ladefehler(name, "Lesefehler");
+    const TBmpKopf kopf = PruefeBmp(name, bytes);
+
+    QByteArray roh = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer puffer(&roh);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "bmp");
+    leser.setDecideFormatFromContent(false);
+    QImage gelesen;
+    if (!leser.read(&gelesen)) Ladefehler(name, "der Inhalt ist besch\xE4" "digt oder wird nicht unterst\xFCtzt");
+    QImage bild = gelesen.convertToFormat(QImage::Format_RGB32);
+    SkaliereKanaele(bild, kopf);
+
+    if (name == Bilddatei) {
+        x = (MaxX() - bild.width()) / 2;
+        y = (MaxY() - bild.height()) / 2;
+    }
+    if (!Zeichenflaeche.Bild) return;
+    // Only the part inside the window, computed in 64 bits (x may be anywhere in 32 bits).
+    const QRect rahmen = Zeichenflaeche.Bild->rect();
+    const std::int64_t links = std::max<std::int64_t>(x, 0), oben = std::max<std::int64_t>(y, 0);
+    const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{x} + bild.width(), rahmen.width());
+    const std::int64_t unten = std::min<std::int64_t>(std::int64_t{y} + bild.height(), rahmen.height());
+    if (rechts <= links || unten <= oben) return;
+    const QRect ziel(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
+                     static_cast<int>(unten - oben));
+    {
+        QPainter maler(Zeichenflaeche.Bild);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.drawImage(ziel.topLeft(), bild, ziel.translated(static_cast<int>(-std::int64_t{x}), static_cast<int>(-std::int64_t{y})));
+    }
+    Aktualisiere(ziel);
+}

@@ -1,0 +1,151 @@
+// The input dialog TEingabeDialog and the four prompted inputs.
+#include "Eingabe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPalette>
+
+#include <algorithm>
+
+#include "EingabeDialog.h"
+#include "FensterGraf.h"
+#include "Grafik.h"
+#include "Grundfenster.h"
+#include "Zahlen.h"
+#include "Zeichenflaeche.h"
+
+QPointer<TEingabeDialog> EingabeDialog;
+
+namespace {
+
+QFont DialogSchrift(int pixel) {
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPixelSize(pixel);
+    schrift.setBold(true);
+    return schrift;
+}
+
+// The mark of a refused number: a visible bullet at the text cursor, and the bell.
+void Fehlermarke() {
+    Schreibe(std::string(1, '\x07'));
+    QApplication::beep();
+}
+
+}  // namespace
+
+TEingabeDialog::TEingabeDialog(QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Eingabe"));
+    setFont(DialogSchrift(11));
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Qt::white);
+    setPalette(farben);
+    setAutoFillBackground(true);
+    setFixedSize(336 + 8, Hoehe);
+
+    // Created in tab order: the edit field first.
+    Edit = new QLineEdit(QStringLiteral("Eingabestring"), this);
+    Edit->setGeometry(108, 65, 121, 21);
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setGeometry(56, 108, 81, 29);
+    OKBtn->setDefault(true);
+    OKBtn->setAutoDefault(true);
+    EscBtn = new QPushButton(QStringLiteral("Abbruch"), this);
+    EscBtn->setGeometry(208, 108, 89, 29);
+    EscBtn->setAutoDefault(false);
+    EscBtn->setToolTip(QStringLiteral("Abbruch des Programmes"));
+    Label1 = new QLabel(QStringLiteral("String-Eingabe"), this);
+    Label1->setGeometry(0, 24, 104, 16);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(DialogSchrift(15));
+    setTabOrder(Edit, OKBtn);
+    setTabOrder(OKBtn, EscBtn);
+
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(EscBtn, &QPushButton::clicked, this, [this] { EscBtnClick(); });
+}
+
+void TEingabeDialog::Naechster() {
+    Edit->setFocus(Qt::ActiveWindowFocusReason);
+    Edit->selectAll();
+}
+
+void TEingabeDialog::EscBtnClick() { ProgrammEnde(); }
+
+bool TEingabeDialog::event(QEvent* e) {
+    const bool ergebnis = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate) Naechster();
+    return ergebnis;
+}
+
+void TEingabeDialog::reject() { EscBtnClick(); }
+
+void ErzeugeEingabeDialog() {
+    delete EingabeDialog.data();
+    EingabeDialog = new TEingabeDialog(Hauptfenster);
+    EingabeDialog->hide();
+}
+
+void EingabeFeld(const std::string& prompt, std::string& text) {
+    if (!EingabeDialog) ErzeugeEingabeDialog();
+    TEingabeDialog& d = *EingabeDialog;
+    const QString frage = NachQString(prompt);
+    const std::int64_t L = static_cast<std::int64_t>(text.size());
+    const std::int64_t T = QFontMetrics(d.Label1->font()).horizontalAdvance(frage);
+
+    std::int64_t breite = 344;
+    if (T > breite - 70) breite = T + 70;
+    std::int64_t edit = d.Edit->width();   // as the previous prompt left it
+    if (15 * L + 70 > edit)
+        edit = 15 * L + 70;
+    else if (45 * L < edit)
+        edit = 45 * L;
+    if (edit + 70 > breite) breite = edit + 70;
+
+    const int dw = static_cast<int>(breite);
+    const int ok = (dw - d.OKBtn->width() - d.EscBtn->width()) / 3;
+    d.OKBtn->move(ok, d.OKBtn->y());
+    d.EscBtn->move(2 * ok + d.OKBtn->width(), d.EscBtn->y());
+    const int ew = static_cast<int>(std::max<std::int64_t>(15 * L, 150));
+    d.Edit->setGeometry((dw - ew) / 2, d.Edit->y(), ew, d.Edit->height());
+    d.Edit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    d.Label1->setText(frage);
+    d.Label1->setGeometry(static_cast<int>((dw - T) / 2), d.Label1->y(), static_cast<int>(T), d.Label1->height());
+    d.setFixedSize(dw, TEingabeDialog::Hoehe);
+
+    QPoint links_oben(0, 0);
+    int hauptbreite = Bildschirmbreite, haupthoehe = Bildschirmhoehe;
+    if (Hauptfenster) {
+        links_oben = Hauptfenster->mapToGlobal(QPoint(0, 0));
+        hauptbreite = Hauptfenster->width();
+        haupthoehe = Hauptfenster->height();
+    }
+    d.move(links_oben.x() + (hauptbreite - dw) / 2, links_oben.y() + (haupthoehe - TEingabeDialog::Hoehe) / 2);
+    d.setWindowTitle(QStringLiteral("Eingabe"));
+    d.exec();
+    AktiviereHauptfenster();
+    text = AusQString(d.Edit->text());
+}
+
+void EingabeZeichen(const std::string& prompt, char& zeichen) {
+    std::string text(1, zeichen);
+    EingabeFeld(prompt, text);
+    if (!text.empty()) zeichen = text.back();
+}
+
+void EingabeReal(const std::string& prompt, std::string& text, long double& wert) {
+    for (;;) {
+        EingabeFeld(prompt, text);
+        if (WandleReal(text, wert)) return;
+        Fehlermarke();
+    }
+}
+
+void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert) {
+    for (;;) {
+        EingabeFeld(prompt, text);
+        if (WandleInteger(text, wert)) return;
+        Fehlermarke();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Prompted input: one small modal dialog, centred over the main window, shows a prompt above an
+// edit field that holds the current answer, selected, so that Enter accepts it unchanged and
+// typing replaces it. The main window's timer keeps ticking while the dialog is open (SchrittProc
+// is called again meanwhile). Esc or "Abbruch" in any prompt ends the program at once (exit
+// status 0); there is no way to cancel a single prompt. Texts are Latin-1.
+
+#include <cstdint>
+#include <string>
+
+// Creates the input dialog (hidden; replacing an earlier one). Call after ErzeugeGrundfenster.
+// The prompts create it themselves when it does not exist.
+void ErzeugeEingabeDialog();
+
+// Shows prompt with text as the default answer, waits until the user accepts (Enter or "OK")
+// and stores the edit field's content in text. The dialog is laid out for the prompt's width and
+// the text's length (its edit width carries over from the previous prompt); after it closes the
+// main window is made active again.
+void EingabeFeld(const std::string& prompt, std::string& text);
+
+// Asks with the one character zeichen as default and stores the last character of the answer in
+// zeichen ("bf" gives 'f'). An empty answer keeps zeichen as it was.
+void EingabeZeichen(const std::string& prompt, char& zeichen);
+
+// Asks until the answer is a real number (the grammar of WandleReal in Zahlen.h: decimal commas
+// read as points). wert receives the number; text keeps the answer as typed, comma included, and
+// is the default of the next prompt. Each refused answer leaves a mark (a bullet, the character
+// of code 7) at the main window's text cursor through Schreibe, sounds the bell, and the prompt
+// returns with the refused text.
+void EingabeReal(const std::string& prompt, std::string& text, long double& wert);
+
+// The same for a 32-bit signed integer (the grammar of WandleInteger: decimal, or hexadecimal
+// behind "$", "x" or "0x"; no comma rule).
+void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert);

@@ -1,0 +1,34 @@
+#pragma once
+// Inside the framework only (includes Qt): the input dialog class. Modules use Eingabe.h.
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+// The modal input dialog. Children at fixed pixel positions; only the horizontal layout and the
+// texts change from prompt to prompt (EingabeFeld), tops and heights stay.
+class TEingabeDialog : public QDialog {
+public:
+    explicit TEingabeDialog(QWidget* eltern);
+
+    QPushButton* OKBtn;
+    QLabel* Label1;
+    QLineEdit* Edit;
+    QPushButton* EscBtn;
+
+    // On activation: focus to Edit with all its text selected.
+    void Naechster();
+    // "Abbruch" (and Esc): ends the program at once.
+    [[noreturn]] void EscBtnClick();
+
+    static constexpr int Hoehe = 167;   // client height of the dialog in pixels
+
+protected:
+    bool event(QEvent* e) override;
+    void reject() override;
+};
+
+// The one dialog; null before ErzeugeEingabeDialog (and after its main window was replaced).
+extern QPointer<TEingabeDialog> EingabeDialog;

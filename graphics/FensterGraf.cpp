@@ -1,0 +1,318 @@
+// The main window TGrundfenster, its handlers and the framework variables.
+#include "FensterGraf.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "Grundfenster.h"
+#include "Plattform.h"
+#include "Welt.h"
+#include "Zeichenflaeche.h"
+
+namespace {
+
+void LeereProzedur() {}
+
+constexpr std::size_t Puffergroesse = 255;
+
+QApplication* Anwendung = nullptr;
+
+void HaengeAn(unsigned char code) {
+    if (Tastenpuffer.size() < Puffergroesse) Tastenpuffer.push_back(static_cast<char>(code));
+}
+
+void EntferneTextseite() {
+    if (TextseiteAngezeigt) {
+        LoescheBild();
+        TextseiteAngezeigt = false;
+    }
+}
+
+}  // namespace
+
+TProzedur EingabeProc = LeereProzedur, SchrittProc = LeereProzedur;
+bool EingabeFertig = false;
+std::string Tastenpuffer;
+std::string Programmname, Textdatei, Bilddatei;
+bool TextseiteAngezeigt = false;
+std::int32_t MausX = 0, MausY = 0, MausTasten = 0;
+TGrundfenster* Hauptfenster = nullptr;
+
+std::int32_t LiesTaste() {
+    if (Tastenpuffer.empty()) return 0;
+    const auto code = static_cast<unsigned char>(Tastenpuffer.front());
+    Tastenpuffer.erase(0, 1);
+    return code;
+}
+
+bool TasteGedrueckt() { return !Tastenpuffer.empty(); }
+
+void Warte(std::int32_t ms) {
+    using namespace std::chrono;
+    const auto millisekunden = [] { return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count(); };
+    const std::int64_t anfang = millisekunden();
+    // Sleep until the millisecond count first exceeds anfang + ms; a wake-up before it sleeps again.
+    while (millisekunden() - anfang <= ms)
+        std::this_thread::sleep_until(steady_clock::time_point(milliseconds(anfang + ms + 1)));
+}
+
+void ErzeugeAnwendung(int& argc, char** argv) {
+    if (Anwendung) return;
+    // Device pixels: one pixel of the design is one pixel of the screen.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    Anwendung = new QApplication(argc, argv);
+    // QApplication takes the user's locale; numbers are read and written with a point.
+    std::setlocale(LC_NUMERIC, "C");
+    QFont::insertSubstitution("Courier", "Liberation Mono");
+    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+    QFont::insertSubstitution("System", "DejaVu Sans");
+}
+
+void Programmstart() {
+    GrafikVoreinstellung();
+    WeltVoreinstellung();
+    const std::string pfad = ProgrammPfad();
+    Programmname = NameOhneEndung(pfad);
+    EingabeProc = LeereProzedur;
+    SchrittProc = LeereProzedur;
+    Tastenpuffer.clear();
+    Textdatei = MitEndung(pfad, "txt");
+    Bilddatei = MitEndung(pfad, "bmp");
+    EingabeFertig = false;
+    TextseiteAngezeigt = false;
+    MausX = MausY = MausTasten = 0;
+}
+
+void ErzeugeGrundfenster() {
+    delete Hauptfenster;
+    Hauptfenster = new TGrundfenster;
+    QScreen* schirm = Hauptfenster->screen();
+    // Without a window manager showFullScreen alone leaves the window small.
+    Hauptfenster->setGeometry(schirm->geometry());
+    Hauptfenster->showFullScreen();
+    Hauptfenster->activateWindow();
+}
+
+bool HauptfensterAktiv() {
+    // The very first tick after a dialog opened can still report the main window active; the
+    // modal widget tells the truth then.
+    return Hauptfenster && Hauptfenster->isActiveWindow() && !QApplication::activeModalWidget();
+}
+
+int Ereignisschleife() { return QApplication::exec(); }
+
+void ProgrammEnde() { std::exit(0); }
+
+void AktiviereHauptfenster() {
+    if (Hauptfenster) Hauptfenster->activateWindow();
+}
+
+TGrundfenster::TGrundfenster() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    OnCreate();
+}
+
+TGrundfenster::~TGrundfenster() {
+    if (Zeichenflaeche.Fenster == this) TrenneZeichenflaeche();
+    if (Hauptfenster == this) Hauptfenster = nullptr;
+}
+
+void TGrundfenster::OnCreate() {
+    const QRect schirm = screen()->geometry();
+    Bildschirmbreite = schirm.width();
+    Bildschirmhoehe = schirm.height();
+    Zeichnung = QImage(schirm.size(), QImage::Format_RGB32);
+    Zeichnung.fill(Qt::white);
+    // Point sizes of fonts drawn into the image follow the screen, as on the screen itself.
+    const int punkteJeMeter = static_cast<int>(std::nearbyint(screen()->logicalDotsPerInchY() / 0.0254));
+    Zeichnung.setDotsPerMeterX(punkteJeMeter);
+    Zeichnung.setDotsPerMeterY(punkteJeMeter);
+    VerbindeZeichenflaeche(&Zeichnung, this);
+
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Qt::white);
+    setPalette(farben);
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    Titel = Programmname;
+    setWindowTitle(QString::fromLatin1(Titel.c_str()));
+    Schreibposition(Zeichenbreite, Zeilenhoehe);
+
+    Farbtabelle = TFarbtabelle{};
+    if (!Farbmodus) {
+        for (std::int32_t i = 0; i <= 14; ++i) Farbtabelle[i] = RGBFarbe(0, 0, 0);
+        Farbtabelle[15] = RGBFarbe(255, 255, 255);
+    } else {
+        // The sixteen standard colours, each at the index its colour variable gets from
+        // StandardPalette (the variables themselves are still 0 here).
+        Farbtabelle[15] = RGBFarbe(255, 255, 255);
+        Farbtabelle[0] = RGBFarbe(0, 0, 0);
+        Farbtabelle[1] = RGBFarbe(0, 0, 255);
+        Farbtabelle[2] = RGBFarbe(0, 128, 0);
+        Farbtabelle[4] = RGBFarbe(255, 0, 0);
+        Farbtabelle[6] = RGBFarbe(128, 0, 0);
+        Farbtabelle[9] = RGBFarbe(0, 255, 255);
+        Farbtabelle[10] = RGBFarbe(0, 255, 0);
+        Farbtabelle[8] = RGBFarbe(128, 128, 128);
+        Farbtabelle[14] = RGBFarbe(255, 255, 0);
+        Farbtabelle[13] = RGBFarbe(255, 0, 255);
+        Farbtabelle[5] = RGBFarbe(128, 0, 128);
+        Farbtabelle[7] = RGBFarbe(192, 192, 192);
+        Farbtabelle[3] = RGBFarbe(0, 0, 128);
+        Farbtabelle[11] = RGBFarbe(128, 128, 0);
+        Farbtabelle[12] = RGBFarbe(0, 128, 128);
+    }
+    // Black text on white until the module sets up its palette (a text page at start-up).
+    Texthintergrund = 15;
+
+    Takt.start(1, Qt::PreciseTimer, this);
+}
+
+void TGrundfenster::OnTimer() {
+    const std::string titel = Statustext.empty() ? Programmname : Programmname + ": " + Statustext;
+    if (titel != Titel) {
+        Titel = titel;
+        setWindowTitle(QString::fromLatin1(Titel.c_str()));
+    }
+    SchrittProc();
+}
+
+void TGrundfenster::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != Takt.timerId()) {
+        QWidget::timerEvent(e);
+        return;
+    }
+    // Qt does not deliver this timer again while its handler runs, and a step may run a modal
+    // prompt for a long time. So the tick only posts the step: the posted calls are handled by
+    // whichever event loop runs, the prompt's nested one included, and SchrittProc is re-entered
+    // there as the module expects. One posted step at a time is enough.
+    if (SchrittGepostet) return;
+    SchrittGepostet = true;
+    QMetaObject::invokeMethod(this, [this] { Schritt(); }, Qt::QueuedConnection);
+}
+
+void TGrundfenster::Schritt() {
+    SchrittGepostet = false;
+    if (FehlerWirdGezeigt) return;
+    try {
+        OnTimer();
+    } catch (const std::exception& fehler) {
+        ZeigeFehler(fehler.what());
+    } catch (...) {
+        ZeigeFehler("Unbekannter Fehler.");
+    }
+}
+
+void TGrundfenster::ZeigeFehler(const std::string& meldung) {
+    FehlerWirdGezeigt = true;
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1("Fehler"), QString::fromLatin1(meldung.c_str()),
+                    QMessageBox::Ok, this);
+    box.exec();
+    FehlerWirdGezeigt = false;
+    AktiviereHauptfenster();
+}
+
+void TGrundfenster::paintEvent(QPaintEvent* e) {
+    QPainter maler(this);
+    maler.drawImage(e->rect(), Zeichnung, e->rect());
+}
+
+bool TGrundfenster::event(QEvent* e) {
+    // Tab would move the focus: it is a character key here like any other.
+    if (e->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(e);
+        if (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab) {
+            keyPressEvent(taste);
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void TGrundfenster::keyPressEvent(QKeyEvent* e) {
+    try {
+        Taste(e);
+    } catch (const std::exception& fehler) {
+        ZeigeFehler(fehler.what());
+    }
+}
+
+void TGrundfenster::Taste(QKeyEvent* e) {
+    const Qt::KeyboardModifiers umschalter =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (e->key() == Qt::Key_C && umschalter == Qt::ControlModifier) ProgrammEnde();
+    // One event carries the key and its character. A key with a character takes the character
+    // route; Delete carries the character 127 but belongs to the key table.
+    const QString text = e->text();
+    if (!text.isEmpty() && e->key() != Qt::Key_Delete) {
+        // Alt with a letter produces no character on the classic desktop.
+        if (umschalter & Qt::AltModifier) return;
+        const char16_t zeichen = text.at(0).unicode();
+        if (zeichen > 0xFF) return;   // no Latin-1 code
+        OnKeyPressed(static_cast<unsigned char>(zeichen));
+        return;
+    }
+    OnKeyDown(e->key(), umschalter, QGuiApplication::mouseButtons());
+}
+
+void TGrundfenster::OnKeyDown(int taste, Qt::KeyboardModifiers umschalter, Qt::MouseButtons maustasten) {
+    if (taste >= Qt::Key_F1 && taste <= Qt::Key_F12) {
+        const int nummer = taste - Qt::Key_F1 + 1;
+        if (maustasten != Qt::NoButton) return;
+        if (umschalter == Qt::NoModifier) HaengeAn(static_cast<unsigned char>(nummer));
+        if (umschalter == Qt::ShiftModifier) HaengeAn(static_cast<unsigned char>(27 + nummer));
+        return;
+    }
+    switch (taste) {
+        case Qt::Key_Left: HaengeAn(13); break;
+        case Qt::Key_Right: HaengeAn(14); break;
+        case Qt::Key_Up: HaengeAn(15); break;
+        case Qt::Key_Down: HaengeAn(16); break;
+        case Qt::Key_Home: HaengeAn(17); break;
+        case Qt::Key_End: HaengeAn(18); break;
+        case Qt::Key_PageUp: HaengeAn(19); break;
+        case Qt::Key_PageDown: HaengeAn(20); break;
+        case Qt::Key_Insert: HaengeAn(21); break;
+        case Qt::Key_Delete: HaengeAn(22); break;
+        default: break;   // modifier keys alone and every other key: no code
+    }
+}
+
+void TGrundfenster::OnKeyPressed(unsigned char zeichen) {
+    if (zeichen == 13) zeichen = 23;
+    HaengeAn(zeichen);
+    EntferneTextseite();
+}
+
+void TGrundfenster::Maus(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    MausX = p.x();
+    MausY = p.y();
+    const bool links = e->buttons() & Qt::LeftButton, rechts = e->buttons() & Qt::RightButton;
+    MausTasten = links && rechts ? 3 : links ? 1 : rechts ? 2 : 0;
+}
+
+void TGrundfenster::mouseMoveEvent(QMouseEvent* e) { Maus(e); }
+
+void TGrundfenster::mouseReleaseEvent(QMouseEvent* e) {
+    try {
+        Maus(e);
+        EntferneTextseite();
+    } catch (const std::exception& fehler) {
+        ZeigeFehler(fehler.what());
+    }
+}

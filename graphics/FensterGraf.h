@@ -1,0 +1,75 @@
+#pragma once
+// The framework's main window and its variables. A module registers an input procedure and a step
+// procedure; the window's 1 ms timer calls SchrittProc on every tick (also while a modal prompt is
+// open, so the module must ignore those calls itself), and typed keys reach the module as one-byte
+// codes in Tastenpuffer. Everything runs on one thread, inside the window's event handlers.
+//
+// Start of a program on the framework:
+//     ErzeugeAnwendung(argc, argv);  Programmstart();
+//     ErzeugeGrundfenster();  ErzeugeEingabeDialog();  InitGrafik(...);
+//     EingabeProc = ...;  SchrittProc = ...;  return Ereignisschleife();
+//
+// Errors: a std::exception that escapes SchrittProc (a picture that cannot be written, say) is
+// caught at the tick and shown in a German message box; the loop goes on. While that box is open
+// the ticks do not call SchrittProc, so a failing step cannot pile up boxes.
+
+#include <cstdint>
+#include <string>
+
+#include "Grafik.h"
+
+using TProzedur = void (*)();
+
+// The module's input procedure (called only by the module's own step) and its step procedure
+// (called on every tick). Both start as an empty procedure, never null.
+extern TProzedur EingabeProc, SchrittProc;
+// The module's input is complete; set by the module, never reset by the framework.
+extern bool EingabeFertig;
+// Key codes waiting for the module, oldest first, at most 255 (one byte each, 0 ... 255).
+extern std::string Tastenpuffer;
+// Name of the program file without directory and extension; the program file's full path with
+// the extension replaced by (or extended with) "txt" and "bmp".
+extern std::string Programmname, Textdatei, Bilddatei;
+// A text page is shown; the next character key or mouse-button release clears the window.
+extern bool TextseiteAngezeigt;
+// Last mouse position in client pixels, and the buttons held then: 0 none, 1 left, 2 right, 3 both.
+extern std::int32_t MausX, MausY, MausTasten;
+
+// Removes and returns the oldest waiting key code (0 ... 255); 0 when none waits.
+std::int32_t LiesTaste();
+// Whether a key code waits.
+bool TasteGedrueckt();
+// Blocks until more than ms milliseconds have passed on a clock that does not jump (whole
+// milliseconds: Warte(0) returns once the millisecond count has advanced). Sleeps meanwhile and
+// handles no window event: keys typed during the wait arrive afterwards, in order.
+void Warte(std::int32_t ms);
+
+// Creates the application object (once per process): device pixels (no high-DPI scaling),
+// numbers in the "C" locale, and the font names "Courier" -> Liberation Mono, "MS Sans Serif"
+// and "System" -> DejaVu Sans. argc and argv must outlive the program.
+void ErzeugeAnwendung(int& argc, char** argv);
+
+// The program start before any window exists: graphics state and world coordinates to their
+// defaults; Programmname, Textdatei and Bilddatei from the program's own path; both procedures
+// empty; key buffer empty; EingabeFertig and TextseiteAngezeigt false; mouse variables 0.
+// Tests call it to reset the framework's state.
+void Programmstart();
+
+// Creates the main window (replacing an earlier one) and shows it borderless over the whole
+// screen, white, cross-hair cursor, titled Programmname. Window creation captures the screen
+// size, the surface and the text metrics of the window font, puts the text cursor at
+// (Zeichenbreite, Zeilenhoehe), resets Farbtabelle and starts the 1 ms timer.
+// Farbtabelle after this: monochrome (Farbmodus false) entries 0 ... 14 black and 15 white;
+// colour mode the sixteen Windows standard colours at indices 0 ... 15. Texthintergrund becomes
+// 15 (white) in both modes, so a text page shown before StandardPalette is black on white.
+void ErzeugeGrundfenster();
+
+// Whether the main window is the active window and no modal window (prompt, message box) is
+// open. False before the window exists and for about 20 ms after it is shown.
+bool HauptfensterAktiv();
+
+// Runs the window system's event loop until it ends; returns its exit code.
+int Ereignisschleife();
+
+// Ends the program at once with a normal shutdown (exit status 0), wherever it is called.
+[[noreturn]] void ProgrammEnde();

@@ -1,0 +1,343 @@
+#include "FensterGraf.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "Grundfenster.h"
+#include "TestFenster.h"
+
+namespace {
+
+using Programmstart_ = Fenster;
+
+TEST_F(Programmstart_, NamenAusDemProgrammpfad) {
+    EXPECT_EQ(Programmname, "graphics_test");
+    const std::string endeTxt = "/graphics_test.txt", endeBmp = "/graphics_test.bmp";
+    ASSERT_GT(Textdatei.size(), endeTxt.size());
+    EXPECT_EQ(Textdatei.substr(Textdatei.size() - endeTxt.size()), endeTxt);
+    EXPECT_EQ(Bilddatei.substr(Bilddatei.size() - endeBmp.size()), endeBmp);
+    EXPECT_EQ(Textdatei.front(), '/');
+    EXPECT_EQ(Textdatei.substr(0, Textdatei.size() - 4), Bilddatei.substr(0, Bilddatei.size() - 4));
+}
+
+TEST_F(Programmstart_, LeereProzedurenUndZustand) {
+    Tastenpuffer = "abc";
+    EingabeFertig = TextseiteAngezeigt = true;
+    MausX = 5;
+    Programmstart();
+    ASSERT_NE(EingabeProc, nullptr);
+    ASSERT_NE(SchrittProc, nullptr);
+    EingabeProc();
+    SchrittProc();
+    EXPECT_EQ(Tastenpuffer, "");
+    EXPECT_FALSE(EingabeFertig);
+    EXPECT_FALSE(TextseiteAngezeigt);
+    EXPECT_EQ(MausX, 0);
+}
+
+using Grundfenster = Fenster;
+
+TEST_F(Grundfenster, RahmenlosBildschirmgrossWeissMitFadenkreuz) {
+    ASSERT_NE(Hauptfenster, nullptr);
+    EXPECT_TRUE(Hauptfenster->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(Hauptfenster->width(), 1024);
+    EXPECT_EQ(Hauptfenster->height(), 768);
+    EXPECT_EQ(Bildschirmbreite, 1024);
+    EXPECT_EQ(Bildschirmhoehe, 768);
+    EXPECT_EQ(Hauptfenster->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(Fenstertitel(), Programmname);
+    EXPECT_EQ(Hauptfenster->Bild().size(), QSize(1024, 768));
+    EXPECT_EQ(Hauptfenster->Bild().format(), QImage::Format_RGB32);
+    EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+    EXPECT_TRUE(WarteBis(HauptfensterAktiv, 2000));
+}
+
+TEST_F(Grundfenster, TextmetrikUndCursorAusDerFensterschrift) {
+    Programmstart();
+    ErzeugeGrundfenster();
+    QFont system(QStringLiteral("DejaVu Sans"));
+    system.setPixelSize(13);
+    system.setHintingPreference(QFont::PreferFullHinting);
+    system.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics m(system, &Hauptfenster->Bild());
+    EXPECT_EQ(Zeichenbreite, m.horizontalAdvance(QStringLiteral("T")));
+    EXPECT_EQ(Zeilenhoehe, m.height());
+    EXPECT_EQ(SchreibX, Zeichenbreite);
+    EXPECT_EQ(SchreibY, Zeilenhoehe);
+}
+
+TEST_F(Grundfenster, FarbtabelleBeimErzeugen) {
+    Programmstart();
+    Farbmodus = false;
+    ErzeugeGrundfenster();
+    for (std::int32_t i = 0; i <= 14; ++i) EXPECT_EQ(Farbtabelle[i], RGBFarbe(0, 0, 0)) << i;
+    EXPECT_EQ(Farbtabelle[15], RGBFarbe(255, 255, 255));
+    EXPECT_EQ(Texthintergrund, 15);
+
+    Programmstart();
+    ErzeugeGrundfenster();
+    EXPECT_EQ(Farbtabelle[15], RGBFarbe(255, 255, 255));
+    EXPECT_EQ(Farbtabelle[0], RGBFarbe(0, 0, 0));
+    EXPECT_EQ(Farbtabelle[1], RGBFarbe(0, 0, 255));
+    EXPECT_EQ(Farbtabelle[4], RGBFarbe(255, 0, 0));
+    EXPECT_EQ(Farbtabelle[7], RGBFarbe(192, 192, 192));
+    EXPECT_EQ(Texthintergrund, 15);
+}
+
+using Takt = Fenster;
+
+std::int32_t Zaehler = 0;
+std::vector<std::int32_t> GeleseneTasten;
+
+TEST_F(Takt, SchrittKommtUndLiestTasten) {
+    Zaehler = 0;
+    GeleseneTasten.clear();
+    SchrittProc = [] {
+        ++Zaehler;
+        if (const std::int32_t t = LiesTaste()) GeleseneTasten.push_back(t);
+    };
+    VerarbeiteEreignisse(100);
+    EXPECT_GT(Zaehler, 20);   // 1 ms ticks; a loaded machine delivers fewer
+    TippeZeichen('x');
+    TippeZeichen('y');
+    ASSERT_TRUE(WarteBis([] { return GeleseneTasten.size() == 2; }, 2000));
+    EXPECT_EQ(GeleseneTasten, (std::vector<std::int32_t>{'x', 'y'}));
+}
+
+TEST_F(Takt, FehlerImSchrittWirdGezeigtUndDieSchleifeGehtWeiter) {
+    Zaehler = 0;
+    SchliesseFehlermeldungen(true, 150);
+    SchrittProc = [] {
+        if (++Zaehler == 1) throw std::runtime_error("Das Bild \"x.bmp\" kann nicht gespeichert werden: Probe.");
+    };
+    ASSERT_TRUE(WarteBis([] { return GezeigteFehlermeldungen().size() == 1; }, 3000));
+    EXPECT_EQ(GezeigteFehlermeldungen()[0], "Das Bild \"x.bmp\" kann nicht gespeichert werden: Probe.");
+    // No step ran during the 150 ms the box was open.
+    EXPECT_LE(Zaehler, 3);
+    VerarbeiteEreignisse(100);
+    EXPECT_GT(Zaehler, 20);
+    EXPECT_TRUE(WarteBis(HauptfensterAktiv, 2000));
+}
+
+TEST_F(Takt, SchrittWirdWaehrendEinerEingabeWiederBetreten) {
+    static std::int32_t verschachtelt, aktivDrinnen;
+    static bool drinnen, fertig;
+    verschachtelt = aktivDrinnen = 0;
+    drinnen = fertig = false;
+    ASSERT_TRUE(WarteBis(HauptfensterAktiv, 2000));
+    SchrittProc = [] {
+        if (drinnen) {
+            // The answer is given only after 20 calls inside the prompt.
+            if (++verschachtelt == 20) PlaneAntworten({"\n"});
+            aktivDrinnen += HauptfensterAktiv();
+            return;
+        }
+        if (fertig) return;
+        drinnen = true;
+        std::string text = "vorher";
+        EingabeFeld("Frage:", text);
+        drinnen = false;
+        fertig = true;
+    };
+    ASSERT_TRUE(WarteBis([] { return fertig; }, 5000));
+    EXPECT_GE(verschachtelt, 20);
+    EXPECT_EQ(aktivDrinnen, 0);
+    EXPECT_TRUE(WarteBis(HauptfensterAktiv, 2000));   // active again after the prompt
+}
+
+TEST_F(Takt, TitelMitStatustext) {
+    Statustext = "l\xE4uft";
+    FuehreTaktAus();
+    EXPECT_EQ(Fenstertitel(), Programmname + ": l\xE4uft");
+    LoescheBild();
+    EXPECT_EQ(Fenstertitel(), Programmname + ": l\xE4uft");   // until the next tick
+    FuehreTaktAus();
+    EXPECT_EQ(Fenstertitel(), Programmname);
+}
+
+using Tasten = Fenster;
+
+// One key press as a user gives it.
+struct TTastendruck {
+    const char* was;
+    std::function<void()> druecke;
+    std::optional<std::int32_t> code;   // none: nothing queued
+};
+
+TEST_F(Tasten, Tastentabelle) {
+    const auto taste = [](TTaste t, bool umschalt = false, bool strg = false, bool alt = false) {
+        return [=] { DrueckeTaste(t, umschalt, strg, alt); };
+    };
+    const auto zeichen = [](char c) { return [=] { TippeZeichen(c); }; };
+    const auto buchstabe = [](char b, bool umschalt, bool strg, bool alt) {
+        return [=] { DrueckeBuchstabe(b, umschalt, strg, alt); };
+    };
+    const TTastendruck faelle[] = {
+        {"Enter", zeichen(13), 23},
+        {"cursor left", taste(TTaste::Links), 13},
+        {"cursor right", taste(TTaste::Rechts), 14},
+        {"cursor up", taste(TTaste::Hoch), 15},
+        {"cursor down", taste(TTaste::Runter), 16},
+        {"Home", taste(TTaste::Pos1), 17},
+        {"End", taste(TTaste::Ende), 18},
+        {"Page Up", taste(TTaste::BildHoch), 19},
+        {"Page Down", taste(TTaste::BildRunter), 20},
+        {"Insert", taste(TTaste::Einfg), 21},
+        {"Delete", taste(TTaste::Entf), 22},
+        {"Shift+cursor left", taste(TTaste::Links, true), 13},
+        {"Ctrl+Alt+Home", taste(TTaste::Pos1, false, true, true), 17},
+        {"F1", taste(TTaste::F1), 1},
+        {"F12", taste(TTaste::F12), 12},
+        {"Shift+F1", taste(TTaste::F1, true), 28},
+        {"Shift+F5", taste(TTaste::F5, true), 32},
+        {"Shift+F12", taste(TTaste::F12, true), 39},
+        {"Ctrl+F1", taste(TTaste::F1, false, true), std::nullopt},
+        {"Alt+F1", taste(TTaste::F1, false, false, true), std::nullopt},
+        {"Shift+Ctrl+F1", taste(TTaste::F1, true, true), std::nullopt},
+        {"Esc", zeichen(27), 27},
+        {"Backspace", zeichen(8), 8},
+        {"Tab", zeichen(9), 9},
+        {"a", zeichen('a'), 'a'},
+        {"Shift+a", buchstabe('a', true, false, false), 'A'},
+        {"space", zeichen(' '), 32},
+        {"Ctrl+A", buchstabe('a', false, true, false), 1},
+        {"Ctrl+Z", buchstabe('z', false, true, false), 26},
+        {"Ctrl+Shift+C", buchstabe('c', true, true, false), 3},
+        {"a umlaut", zeichen('\xE4'), 0xE4},
+        {"sharp s", zeichen('\xDF'), 0xDF},
+        {"degree sign", zeichen('\xB0'), 0xB0},
+        {"Shift alone", taste(TTaste::Umschalt, true), std::nullopt},
+        {"Ctrl alone", taste(TTaste::Strg, false, true), std::nullopt},
+        {"Alt alone", taste(TTaste::Alt, false, false, true), std::nullopt},
+        {"Alt+a", buchstabe('a', false, false, true), std::nullopt},
+        {"Print", taste(TTaste::Druck), std::nullopt},
+    };
+    for (const TTastendruck& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Tastenpuffer.clear();
+        f.druecke();
+        if (f.code) {
+            ASSERT_EQ(Tastenpuffer.size(), 1u);
+            EXPECT_EQ(LiesTaste(), *f.code);
+        } else {
+            EXPECT_EQ(Tastenpuffer.size(), 0u);
+        }
+    }
+}
+
+TEST_F(Tasten, FunktionstasteMitGehaltenerMaustasteGibtNichts) {
+    QTest::mousePress(Hauptfenster, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+    DrueckeTaste(TTaste::F1);
+    DrueckeTaste(TTaste::F2, true);
+    DrueckeTaste(TTaste::Links);
+    QTest::mouseRelease(Hauptfenster, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(Tastenpuffer, std::string(1, '\x0D'));
+}
+
+TEST_F(Tasten, VollerPufferVerliertTasten) {
+    for (int i = 0; i < 300; ++i) TippeZeichen(static_cast<char>('a' + i % 26));
+    ASSERT_EQ(Tastenpuffer.size(), 255u);
+    TippeZeichen('!');
+    EXPECT_EQ(Tastenpuffer.size(), 255u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(LiesTaste(), 'a' + i);   // oldest first
+    TippeZeichen('!');
+    ASSERT_EQ(Tastenpuffer.size(), 253u);
+    EXPECT_EQ(Tastenpuffer.back(), '!');
+    EXPECT_EQ(Tastenpuffer[251], static_cast<char>('a' + 254 % 26));
+    Tastenpuffer.clear();
+    EXPECT_EQ(LiesTaste(), 0);
+    EXPECT_FALSE(TasteGedrueckt());
+}
+
+TEST_F(Tasten, StrgCEndetSofort) {
+    EXPECT_EXIT(
+        {
+            DrueckeBuchstabe('c', false, true, false);
+            std::fprintf(stderr, "nicht beendet\n");
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Tasten, ZeichentasteEntferntTextseite) {
+    Fuellfarbe(255, Rot, Rot);
+    Rechteck(0, 0, 100, 100);
+    TextseiteAngezeigt = true;
+    DrueckeTaste(TTaste::F3);   // no character: the page stays
+    EXPECT_TRUE(TextseiteAngezeigt);
+    EXPECT_EQ(LiesPixel(50, 50), Farbtabelle[Rot]);
+    TippeZeichen('q');
+    EXPECT_FALSE(TextseiteAngezeigt);
+    EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+    EXPECT_EQ(Tastenpuffer, std::string("\x03q"));
+}
+
+using Maus = Fenster;
+
+TEST_F(Maus, BewegungUndTasten) {
+    struct Fall { bool links, rechts; std::int32_t tasten; };
+    for (const Fall& f : {Fall{false, false, 0}, Fall{true, false, 1}, Fall{false, true, 2}, Fall{true, true, 3}}) {
+        BewegeMaus(100 + f.tasten, 200, f.links, f.rechts);
+        EXPECT_EQ(MausX, 100 + f.tasten);
+        EXPECT_EQ(MausY, 200);
+        EXPECT_EQ(MausTasten, f.tasten);
+    }
+}
+
+TEST_F(Maus, LoslassenEntferntNurEineTextseite) {
+    Fuellfarbe(255, Rot, Rot);
+    Rechteck(0, 0, 100, 100);
+    KlickeMaus(50, 60);
+    EXPECT_EQ(MausX, 50);
+    EXPECT_EQ(MausY, 60);
+    EXPECT_EQ(MausTasten, 0);   // nothing held after the release
+    EXPECT_EQ(Zaehle(0, 0, 100, 100, Farbtabelle[Rot]), 100 * 100);
+    TextseiteAngezeigt = true;
+    KlickeMaus(70, 80, true);
+    EXPECT_FALSE(TextseiteAngezeigt);
+    EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+    EXPECT_EQ(Tastenpuffer, "");
+}
+
+using WarteTest = Fenster;
+
+TEST_F(WarteTest, UntereSchrankeOhneRechenzeit) {
+    using namespace std::chrono;
+    for (std::int32_t ms : {0, 1, 20, 100}) {
+        SCOPED_TRACE(ms);
+        const std::clock_t cpu = std::clock();
+        const auto anfang = steady_clock::now();
+        Warte(ms);
+        const auto dauer = steady_clock::now() - anfang;
+        EXPECT_GE(dauer, milliseconds(ms));
+        EXPECT_LT(dauer, milliseconds(ms + 50));
+        // Sleeping, not spinning: far less processor time than wall time.
+        if (ms >= 20) {
+            EXPECT_LT(static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC, ms / 1000.0 / 4);
+        }
+    }
+}
+
+TEST_F(WarteTest, TastenKommenDanachInDerReihenfolge) {
+    for (char c : {'1', '2', '3'})
+        QCoreApplication::postEvent(Hauptfenster, new QKeyEvent(QEvent::KeyPress, Qt::Key(c), Qt::NoModifier, QString(QChar(c))));
+    Warte(30);
+    EXPECT_EQ(Tastenpuffer, "");   // no event handled during the wait
+    QCoreApplication::sendPostedEvents(Hauptfenster);
+    EXPECT_EQ(Tastenpuffer, "123");
+}
+
+}  // namespace

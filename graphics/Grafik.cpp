@@ -1,0 +1,501 @@
+// The graphics kernel over the main window's backing image.
+#include "Grafik.h"
+#include "Zeichenflaeche.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+std::int32_t Bildschirmbreite = 0, Bildschirmhoehe = 0;
+std::int32_t Zeilenhoehe = 0, Zeichenbreite = 0;
+bool Farbmodus = true;
+TFarbtabelle Farbtabelle;
+std::int32_t Schwarz = 0, Blau = 0, Gruen = 0, Cyan = 0, Rot = 0, Magenta = 0, Braun = 0, Hellgrau = 0,
+             Dunkelgrau = 0, Hellblau = 0, Hellgruen = 0, Hellcyan = 0, Hellrot = 0, Hellmagenta = 0,
+             Gelb = 0, Weiss = 0;
+std::uint8_t HAusrichtung = 0, VAusrichtung = 0;
+std::int32_t Texthintergrund = 0;
+TFarbe Fuellfarbwert = RGBFarbe(255, 255, 255);
+bool MitRand = true;
+std::int32_t Randfarbe = 0;
+std::int32_t SchreibX = 0, SchreibY = 0;
+std::string Statustext;
+
+TZeichenflaeche Zeichenflaeche;
+
+namespace {
+
+constexpr TFarbe Hintergrundfarbe = RGBFarbe(255, 255, 255);   // the main window's background
+
+// The 16-colour palette in 6-bit units (0 ... 63), in the order of the colour variables.
+constexpr std::uint8_t Grundpalette[16][3] = {
+    {0, 0, 0},    {0, 0, 40},   {0, 40, 0},   {0, 40, 40},  {40, 7, 7},   {40, 0, 40},
+    {40, 30, 0},  {49, 49, 49}, {26, 26, 26}, {0, 0, 63},   {9, 63, 9},   {0, 63, 63},
+    {63, 10, 10}, {44, 0, 63},  {63, 63, 18}, {63, 63, 63},
+};
+
+// Halves to even; the callers keep p inside the 32-bit range.
+std::int32_t Runde(long double p) { return static_cast<std::int32_t>(std::nearbyint(p)); }
+
+QRect Bildrahmen() { return Zeichenflaeche.Bild->rect(); }
+
+// A painter on the backing image; antialiasing is off by default on a QImage.
+class TMaler {
+public:
+    TMaler() : maler(Zeichenflaeche.Bild) {}
+    QPainter* operator->() { return &maler; }
+
+private:
+    QPainter maler;
+};
+
+// A rectangle given by 64-bit edges (right and bottom excluded), cut to the image.
+QRect Geschnitten(std::int64_t links, std::int64_t oben, std::int64_t rechts, std::int64_t unten) {
+    const QRect rahmen = Bildrahmen();
+    links = std::max<std::int64_t>(links, 0);
+    oben = std::max<std::int64_t>(oben, 0);
+    rechts = std::min<std::int64_t>(rechts, rahmen.width());
+    unten = std::min<std::int64_t>(unten, rahmen.height());
+    if (rechts <= links || unten <= oben) return QRect();
+    return QRect(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
+                 static_cast<int>(unten - oben));
+}
+
+// The 1-pixel line from (x1, y1) towards (x2, y2), end point excluded: one pixel per step along
+// the longer axis; the other coordinate is i * (its distance) / (the longer distance) rounded,
+// halves away from the start. The steps outside the image are skipped arithmetically, so the
+// pixels inside do not depend on how far outside the ends lie.
+void Strecke1(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, QRgb farbe) {
+    QImage& bild = *Zeichenflaeche.Bild;
+    const std::int64_t dx = x2 - x1, dy = y2 - y1;
+    const std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
+    const bool xHaupt = adx >= ady;
+    const std::int64_t n = xHaupt ? adx : ady;   // pixels drawn: the end point is left out
+    if (n == 0) return;
+    const std::int64_t a1 = xHaupt ? x1 : y1, b1 = xHaupt ? y1 : x1;
+    const std::int64_t sa = (xHaupt ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t sb = (xHaupt ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t ad = n, bd = xHaupt ? ady : adx;
+    const std::int64_t agrenze = xHaupt ? bild.width() : bild.height();
+    const std::int64_t bgrenze = xHaupt ? bild.height() : bild.width();
+    std::int64_t i0, i1;
+    if (sa > 0) {
+        i0 = std::max<std::int64_t>(0, -a1);
+        i1 = std::min<std::int64_t>(n, agrenze - a1);
+    } else {
+        i0 = std::max<std::int64_t>(0, a1 - agrenze + 1);
+        i1 = std::min<std::int64_t>(n, a1 + 1);
+    }
+    if (i0 >= i1) return;
+    // Offset of the minor coordinate at step i: floor((2 i bd + ad) / (2 ad)); the product needs
+    // more than 64 bits for far ends, the running remainder does not.
+    const __int128 zaehler = static_cast<__int128>(2) * i0 * bd + ad;
+    std::int64_t versatz = static_cast<std::int64_t>(zaehler / (2 * ad));
+    std::int64_t rest = static_cast<std::int64_t>(zaehler % (2 * ad));
+    for (std::int64_t i = i0; i < i1; ++i) {
+        const std::int64_t a = a1 + sa * i, b = b1 + sb * versatz;
+        if (b >= 0 && b < bgrenze) {
+            if (xHaupt)
+                bild.setPixel(static_cast<int>(a), static_cast<int>(b), farbe);
+            else
+                bild.setPixel(static_cast<int>(b), static_cast<int>(a), farbe);
+        }
+        rest += 2 * bd;
+        if (rest >= 2 * ad) rest -= 2 * ad, ++versatz;
+    }
+    const std::int64_t aEnde = a1 + sa * (i1 - 1), aAnfang = a1 + sa * i0;
+    const std::int64_t bAnfang = b1 + sb * static_cast<std::int64_t>(zaehler / (2 * ad)), bEnde = b1 + sb * versatz;
+    const std::int64_t amin = std::min(aAnfang, aEnde), amax = std::max(aAnfang, aEnde);
+    const std::int64_t bmin = std::min(bAnfang, bEnde), bmax = std::max(bAnfang, bEnde);
+    Aktualisiere(xHaupt ? Geschnitten(amin, bmin, amax + 1, bmax + 1) : Geschnitten(bmin, amin, bmax + 1, amax + 1));
+}
+
+// Cuts the segment to the rectangle [lo, hi] in both axes (Liang-Barsky); false when nothing is left.
+bool SchneideStrecke(long double& x1, long double& y1, long double& x2, long double& y2, long double xlo,
+                     long double xhi, long double ylo, long double yhi) {
+    long double t0 = 0.0L, t1 = 1.0L;
+    const long double dx = x2 - x1, dy = y2 - y1;
+    const long double p[4] = {-dx, dx, -dy, dy};
+    const long double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0L) {
+            if (q[k] < 0.0L) return false;
+            continue;
+        }
+        const long double t = q[k] / p[k];
+        if (p[k] < 0.0L)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const long double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx, y2 = y1 + t1 * dy;
+    x1 = ax, y1 = ay;
+    return true;
+}
+
+// A line of the current pen (colour farbe, width breite): 1 pixel wide exactly as Strecke1;
+// wider with round caps and joins, centred on the pixel centres.
+void ZieheStrecke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, TFarbe farbe,
+                  std::int32_t breite) {
+    if (Zeichenflaeche.Stiftstil == TStiftstil::Unsichtbar) return;
+    if (breite <= 1) {
+        Strecke1(x1, y1, x2, y2, 0xFF000000u | NachQColor(farbe).rgb());
+        return;
+    }
+    const QRect rahmen = Bildrahmen();
+    const long double rand = breite + 2;
+    long double ax = x1, ay = y1, bx = x2, by = y2;
+    if (!SchneideStrecke(ax, ay, bx, by, -rand, rahmen.width() + rand, -rand, rahmen.height() + rand)) return;
+    TMaler maler;
+    maler->setPen(QPen(NachQColor(farbe), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF a(static_cast<qreal>(ax) + 0.5, static_cast<qreal>(ay) + 0.5);
+    const QPointF b(static_cast<qreal>(bx) + 0.5, static_cast<qreal>(by) + 0.5);
+    maler->drawLine(a, b);
+    const int r = breite / 2 + 2;
+    Aktualisiere(QRectF(a, b).normalized().toAlignedRect().adjusted(-r, -r, r, r));
+}
+
+// Cuts a polygon to the rectangle [lo, hi] (Sutherland-Hodgman), edge by edge.
+std::vector<QPointF> SchneideVieleck(const TPixelpunkt* punkte, std::int32_t n, long double lo, long double hix,
+                                     long double hiy) {
+    std::vector<long double> xs, ys;
+    for (std::int32_t i = 0; i < n; ++i) xs.push_back(punkte[i].x), ys.push_back(punkte[i].y);
+    for (int kante = 0; kante < 4; ++kante) {
+        std::vector<long double> nx, ny;
+        const auto innen = [&](long double x, long double y) {
+            switch (kante) {
+                case 0: return x >= lo;
+                case 1: return x <= hix;
+                case 2: return y >= lo;
+                default: return y <= hiy;
+            }
+        };
+        const auto schnitt = [&](long double ax, long double ay, long double bx, long double by, long double& sx,
+                                 long double& sy) {
+            const long double grenze = kante == 0 || kante == 2 ? lo : (kante == 1 ? hix : hiy);
+            if (kante < 2) {
+                const long double t = (grenze - ax) / (bx - ax);
+                sx = grenze, sy = ay + t * (by - ay);
+            } else {
+                const long double t = (grenze - ay) / (by - ay);
+                sx = ax + t * (bx - ax), sy = grenze;
+            }
+        };
+        const std::size_t m = xs.size();
+        for (std::size_t i = 0; i < m; ++i) {
+            const std::size_t j = (i + 1) % m;
+            const bool ii = innen(xs[i], ys[i]), ji = innen(xs[j], ys[j]);
+            if (ii) nx.push_back(xs[i]), ny.push_back(ys[i]);
+            if (ii != ji) {
+                long double sx, sy;
+                schnitt(xs[i], ys[i], xs[j], ys[j], sx, sy);
+                nx.push_back(sx), ny.push_back(sy);
+            }
+        }
+        xs.swap(nx), ys.swap(ny);
+        if (xs.empty()) break;
+    }
+    std::vector<QPointF> ergebnis;
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        ergebnis.emplace_back(static_cast<qreal>(xs[i]), static_cast<qreal>(ys[i]));
+    return ergebnis;
+}
+
+void MissSchrift() {
+    const QFontMetrics m(Zeichenflaeche.Schrift, Zeichenflaeche.Bild);
+    Zeichenbreite = m.horizontalAdvance(QStringLiteral("T"));
+    Zeilenhoehe = m.height();
+}
+
+bool Verbunden() { return Zeichenflaeche.Bild != nullptr; }
+
+}  // namespace
+
+QString NachQString(const std::string& latin1) {
+    QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+    text.replace(QChar(7), QChar(0x2022));
+    return text;
+}
+
+std::string AusQString(const QString& text) {
+    const QByteArray bytes = text.toLatin1();   // beyond Latin-1: '?'
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QFont BaueSchrift(const std::string& name, std::int32_t punkte, bool fett) {
+    QFont schrift(QString::fromLatin1(name.c_str()));
+    if (punkte > 0) schrift.setPointSize(punkte);
+    schrift.setBold(fett);
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    // Full hinting gives whole-pixel advances: a fixed-pitch text of n characters is exactly
+    // n times as wide as "T" (unhinted Liberation Mono at 12 points advances 9.6 pixels).
+    schrift.setHintingPreference(QFont::PreferFullHinting);
+    return schrift;
+}
+
+void Aktualisiere(const QRect& r) {
+    if (Zeichenflaeche.Fenster && !r.isEmpty()) Zeichenflaeche.Fenster->update(r.intersected(Zeichenflaeche.Fenster->rect()));
+}
+
+void VerbindeZeichenflaeche(QImage* bild, QWidget* fenster) {
+    Zeichenflaeche.Bild = bild;
+    Zeichenflaeche.Fenster = fenster;
+    QFont schrift = BaueSchrift("System", 0, false);
+    schrift.setPixelSize(13);
+    Zeichenflaeche.Schrift = schrift;
+    Zeichenflaeche.Schriftname = "System";
+    Zeichenflaeche.Schriftpunkte = 0;
+    Zeichenflaeche.Fett = false;
+    MissSchrift();
+}
+
+void TrenneZeichenflaeche() {
+    Zeichenflaeche.Bild = nullptr;
+    Zeichenflaeche.Fenster = nullptr;
+}
+
+void GrafikVoreinstellung() {
+    Bildschirmbreite = Bildschirmhoehe = 0;
+    Zeilenhoehe = Zeichenbreite = 0;
+    Farbmodus = true;
+    Farbtabelle = TFarbtabelle{};
+    Schwarz = Blau = Gruen = Cyan = Rot = Magenta = Braun = Hellgrau = Dunkelgrau = Hellblau = Hellgruen =
+        Hellcyan = Hellrot = Hellmagenta = Gelb = Weiss = 0;
+    HAusrichtung = VAusrichtung = 0;
+    Texthintergrund = 0;
+    Fuellfarbwert = RGBFarbe(255, 255, 255);
+    MitRand = true;
+    Randfarbe = 0;
+    SchreibX = SchreibY = 0;
+    Statustext.clear();
+    Zeichenflaeche.Stiftfarbe = 0;
+    Zeichenflaeche.Stiftbreite = 1;
+    Zeichenflaeche.Stiftstil = TStiftstil::Durchgezogen;
+    Zeichenflaeche.Pinselfarbe = RGBFarbe(255, 255, 255);
+    Zeichenflaeche.Schriftfarbe = 0;
+}
+
+void LoescheBild() {
+    Statustext.clear();
+    if (!Verbunden()) return;
+    {
+        TMaler maler;
+        maler->fillRect(Geschnitten(0, 0, Bildschirmbreite, Bildschirmhoehe), NachQColor(Hintergrundfarbe));
+    }
+    Aktualisiere(Bildrahmen());
+}
+
+std::int32_t MaxX() { return Zeichenflaeche.Fenster ? Zeichenflaeche.Fenster->width() - 1 : -1; }
+std::int32_t MaxY() { return Zeichenflaeche.Fenster ? Zeichenflaeche.Fenster->height() - 1 : -1; }
+
+void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t farbe) {
+    Zeichenflaeche.Stiftfarbe = Farbtabelle[farbe];
+    if (!Verbunden()) return;
+    ZieheStrecke(x1, y1, x2, y2, Zeichenflaeche.Stiftfarbe, Zeichenflaeche.Stiftbreite);
+}
+
+void TextAusrichtung(std::uint8_t horizontal, std::uint8_t vertikal) {
+    HAusrichtung = horizontal;
+    VAusrichtung = vertikal;
+}
+
+void TextHintergrund(std::int32_t farbe) { Texthintergrund = farbe; }
+
+void TextAus(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t farbe) {
+    Zeichenflaeche.Schriftfarbe = Farbtabelle[farbe];
+    if (!Verbunden()) return;
+    const QString q = NachQString(text);
+    const QFontMetrics m(Zeichenflaeche.Schrift, Zeichenflaeche.Bild);
+    const std::int64_t w = m.horizontalAdvance(q), h = m.height();
+    std::int64_t links = x, oben = y;
+    if (HAusrichtung == 1) links = x - w / 2;
+    if (HAusrichtung == 2) links = x - w;
+    if (VAusrichtung == 0) oben = y - h;
+    if (VAusrichtung == 1) oben = y - h / 2;
+    // Far outside (a clamped world coordinate, say): nothing of it can be visible.
+    const QRect rahmen = Bildrahmen();
+    if (links > rahmen.width() || oben > rahmen.height() || links + w + h < 0 || oben + 2 * h < 0) return;
+    const QRect kasten(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(w), static_cast<int>(h));
+    {
+        TMaler maler;
+        if (Texthintergrund != -1) maler->fillRect(kasten, NachQColor(Farbtabelle[Texthintergrund]));
+        maler->setFont(Zeichenflaeche.Schrift);
+        maler->setPen(NachQColor(Zeichenflaeche.Schriftfarbe));
+        maler->drawText(kasten.left(), kasten.top() + m.ascent(), q);
+    }
+    const QRect tinte = m.boundingRect(q).translated(kasten.left(), kasten.top() + m.ascent());
+    Aktualisiere(kasten.united(tinte).adjusted(-2, -2, 2, 2));
+}
+
+void Fuellfarbe(std::int32_t helligkeit, std::int32_t farbe, std::int32_t randfarbe) {
+    long double s = std::nearbyint(static_cast<long double>(helligkeit) * 1.15L);
+    if (s > 255.0L) s = 255.0L;
+    const TFarbe f = Farbtabelle[farbe];
+    const auto anteil = [s](std::uint32_t c) {
+        return static_cast<std::uint32_t>(Runde(static_cast<long double>(c) / 255.0L * s));
+    };
+    Fuellfarbwert = RGBFarbe(anteil(Rotanteil(f)), anteil(Gruenanteil(f)), anteil(Blauanteil(f)));
+    Zeichenflaeche.Pinselfarbe = Fuellfarbwert;
+    MitRand = randfarbe != farbe;
+    Randfarbe = randfarbe;
+}
+
+void Rechteck(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe) {
+    const TFarbe pinsel = Zeichenflaeche.Pinselfarbe;
+    const TStiftstil stil = Zeichenflaeche.Stiftstil;
+    Zeichenflaeche.Pinselfarbe = Fuellfarbwert;
+    const std::int64_t rechts = std::int64_t{x} + breite, unten = std::int64_t{y} + hoehe;
+    if (Verbunden() && breite > 0 && hoehe > 0) {
+        const QRect r = Geschnitten(x, y, rechts, unten);
+        if (!r.isEmpty()) {
+            {
+                TMaler maler;
+                maler->fillRect(r, NachQColor(Fuellfarbwert));
+            }
+            Aktualisiere(r);
+        }
+    }
+    if (MitRand) {
+        // The edges as 32-bit pixel coordinates, as the caller's sums give them.
+        const auto k = [](std::int64_t v) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+        };
+        Linie(x, y, k(rechts), y, Randfarbe);
+        Linie(k(rechts), y, k(rechts), k(unten), Randfarbe);
+        Linie(k(rechts), k(unten), x, k(unten), Randfarbe);
+        Linie(x, k(unten), x, y, Randfarbe);
+    }
+    Zeichenflaeche.Stiftstil = stil;
+    Zeichenflaeche.Pinselfarbe = pinsel;
+}
+
+void Schrift(const std::string& name, std::int32_t groesse, std::int32_t fett) {
+    Zeichenflaeche.Schriftname = name;
+    Zeichenflaeche.Schriftpunkte = groesse;
+    Zeichenflaeche.Fett = fett == 1;
+    Zeichenflaeche.Schrift = BaueSchrift(name, groesse, fett == 1);
+    if (Verbunden()) MissSchrift();
+}
+
+void Schriftgroesse(std::int32_t groesse) {
+    Zeichenflaeche.Schriftpunkte = groesse;
+    if (groesse > 0) Zeichenflaeche.Schrift.setPointSize(groesse);
+    if (Verbunden()) MissSchrift();
+}
+
+std::string Schriftname() { return Zeichenflaeche.Schriftname; }
+std::int32_t Schriftpunkte() { return Zeichenflaeche.Schriftpunkte; }
+bool SchriftFett() { return Zeichenflaeche.Fett; }
+
+void Schreibposition(std::int32_t x, std::int32_t y) {
+    SchreibX = x;
+    SchreibY = y;
+}
+
+void Schreibe(const std::string& text) {
+    std::int32_t w = 0;
+    if (Verbunden()) w = QFontMetrics(Zeichenflaeche.Schrift, Zeichenflaeche.Bild).horizontalAdvance(NachQString(text));
+    if (MaxX() < SchreibX + w) {
+        SchreibX = Zeichenbreite;
+        SchreibY = SchreibY + Zeilenhoehe;
+    }
+    TextAus(SchreibX, SchreibY + Zeilenhoehe, text, Schwarz);
+    SchreibX = SchreibX + w;
+}
+
+void SchreibeZeile(const std::string& text) {
+    TextAus(SchreibX, SchreibY, text, Schwarz);
+    SchreibX = Zeichenbreite;
+    if (SchreibY < Bildschirmhoehe) SchreibY = SchreibY + Zeilenhoehe;
+}
+
+void StandardPalette() {
+    // The colour the surface really shows for (r, g, b), through pixel (0, 0).
+    const auto realisiere = [](std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+        const TFarbe soll = RGBFarbe(r, g, b);
+        if (!Verbunden()) return soll;
+        Zeichenflaeche.Bild->setPixel(0, 0, 0xFF000000u | NachQColor(soll).rgb());
+        return AusQRgb(Zeichenflaeche.Bild->pixel(0, 0));
+    };
+    for (std::int32_t i = 0; i <= 255; ++i) {
+        const std::uint8_t* p = Grundpalette[i % 16];
+        Farbtabelle[i] = realisiere(4u * p[0], 4u * p[1], 4u * p[2]);
+    }
+    Weiss = 15, Schwarz = 0, Blau = 1, Gruen = 2, Cyan = 3, Rot = 4, Magenta = 5, Braun = 6, Hellgrau = 7,
+    Dunkelgrau = 8, Hellblau = 9, Hellgruen = 10, Hellcyan = 11, Hellrot = 12, Hellmagenta = 13, Gelb = 14;
+    Farbtabelle[15] = realisiere(255, 255, 255);
+    Texthintergrund = Weiss;
+    Aktualisiere(QRect(0, 0, 1, 1));
+}
+
+void Stiftbreite(std::int32_t breite) { Zeichenflaeche.Stiftbreite = breite; }
+
+void Ellipse(std::int32_t x, std::int32_t y, std::int32_t rx, std::int32_t ry) {
+    if (!Verbunden()) return;
+    const std::int64_t links = std::int64_t{x} - rx, oben = std::int64_t{y} - ry;
+    const std::int64_t rechts = std::int64_t{x} + rx, unten = std::int64_t{y} + ry;
+    const std::int64_t rand = Zeichenflaeche.Stiftbreite + 2;
+    const QRect rahmen = Bildrahmen();
+    if (rechts + rand < 0 || unten + rand < 0 || links - rand > rahmen.width() || oben - rand > rahmen.height()) return;
+    // Boxes beyond the 32-bit range of Qt's rectangles are cut to it; no module draws those.
+    const auto k = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 29), 1 << 29)); };
+    const QRect kasten(k(links), k(oben), k(rechts - links - 1), k(unten - oben - 1));
+    {
+        TMaler maler;
+        maler->setBrush(NachQColor(Zeichenflaeche.Pinselfarbe));
+        if (Zeichenflaeche.Stiftstil == TStiftstil::Unsichtbar)
+            maler->setPen(Qt::NoPen);
+        else
+            maler->setPen(QPen(NachQColor(Farbtabelle[Randfarbe]), Zeichenflaeche.Stiftbreite));
+        maler->drawEllipse(kasten);
+    }
+    const int r = Zeichenflaeche.Stiftbreite / 2 + 2;
+    Aktualisiere(kasten.adjusted(-r, -r, r, r));
+}
+
+TFarbe PinselFarbe() { return Zeichenflaeche.Pinselfarbe; }
+void SetzePinselFarbe(TFarbe farbe) { Zeichenflaeche.Pinselfarbe = farbe; }
+TStiftstil StiftStil() { return Zeichenflaeche.Stiftstil; }
+void SetzeStiftStil(TStiftstil stil) { Zeichenflaeche.Stiftstil = stil; }
+TFarbe StiftFarbe() { return Zeichenflaeche.Stiftfarbe; }
+std::int32_t StiftBreite() { return Zeichenflaeche.Stiftbreite; }
+
+void Vieleck(const TPixelpunkt* punkte, std::int32_t n) {
+    if (!Verbunden() || n < 2) return;
+    const QRect rahmen = Bildrahmen();
+    const long double rand = Zeichenflaeche.Stiftbreite + 2;
+    // Qt's rasteriser works in fixed point; far vertices are cut away first, along the polygon's
+    // own edges, so that the visible part is unchanged.
+    const std::vector<QPointF> teil =
+        SchneideVieleck(punkte, n, -rand, rahmen.width() + rand, rahmen.height() + rand);
+    if (teil.size() >= 3) {
+        QPolygonF vieleck;
+        for (const QPointF& p : teil) vieleck << p;
+        {
+            TMaler maler;
+            maler->setPen(Qt::NoPen);
+            maler->setBrush(NachQColor(Zeichenflaeche.Pinselfarbe));
+            maler->drawPolygon(vieleck, Qt::OddEvenFill);
+        }
+        Aktualisiere(vieleck.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+        const TPixelpunkt& a = punkte[i];
+        const TPixelpunkt& b = punkte[(i + 1) % n];
+        ZieheStrecke(a.x, a.y, b.x, b.y, Zeichenflaeche.Stiftfarbe, Zeichenflaeche.Stiftbreite);
+    }
+}
+
+TFarbe LiesPixel(std::int32_t x, std::int32_t y) {
+    if (!Verbunden() || !Zeichenflaeche.Bild->rect().contains(x, y)) return 0;
+    return AusQRgb(Zeichenflaeche.Bild->pixel(x, y));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Inside the framework only (includes Qt): the main window class. Modules use FensterGraf.h.
+
+#include <QBasicTimer>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+// The borderless full-screen main window. It owns the backing image that every primitive draws
+// into; paintEvent only copies the changed part to the screen. Qt's event overrides forward, each
+// inside one try, to the handlers named after their events.
+class TGrundfenster : public QWidget {
+public:
+    TGrundfenster();
+    ~TGrundfenster() override;
+
+    QImage& Bild() { return Zeichnung; }
+
+    // One tick: the title from Statustext, then SchrittProc. Not while an error box is open.
+    void OnTimer();
+    // The key-down route (keys without a character): the key table.
+    void OnKeyDown(int taste, Qt::KeyboardModifiers umschalter, Qt::MouseButtons maustasten);
+    // The character route: the character's Latin-1 code (Enter 13 becomes 23).
+    void OnKeyPressed(unsigned char zeichen);
+    // Shows the text of an error that reached the event boundary in a German message box.
+    void ZeigeFehler(const std::string& meldung);
+    bool FehlerOffen() const { return FehlerWirdGezeigt; }
+    // One tick's work inside the event boundary, as the posted step runs it.
+    void Schritt();
+
+protected:
+    bool event(QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void OnCreate();
+    void Taste(QKeyEvent* e);
+    void Maus(QMouseEvent* e);
+
+    QImage Zeichnung;
+    QBasicTimer Takt;
+    bool SchrittGepostet = false;
+    bool FehlerWirdGezeigt = false;
+    std::string Titel;
+};
+
+// The main window, or null before ErzeugeGrundfenster.
+extern TGrundfenster* Hauptfenster;
+
+// Makes the main window the active window again (after a modal prompt or message box: without a
+// window manager the focus would otherwise stay nowhere).
+void AktiviereHauptfenster();

@@ -1,0 +1,85 @@
+#pragma once
+// Test support for programs on the framework (library graphics_testhilfe), without Qt in the
+// interface: a headless application with a screen of a chosen size, answers for the coming
+// prompts of the real input dialog, keys and mouse clicks as a user gives them, and running the
+// event loop for a while.
+//
+// Usage in a test program (its own main, before RUN_ALL_TESTS):
+//     StarteTestanwendung(1280, 1024);
+// and in a test:
+//     Programmstart();  ErzeugeGrundfenster();  ErzeugeEingabeDialog();  InitGrafik(...);
+//     PlaneAntworten({"\n", "52,25", "j"});       // Enter on the default, then typed answers
+//     SchrittProc = ...;
+//     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0; }, 5000));
+//     EXPECT_EQ(GestellteFragen()[1].first, "Geografische Breite:");
+//     TippeZeichen('s');  VerarbeiteEreignisse(50);
+//     EXPECT_EQ(LiesPixel(10, 20), RGBFarbe(255, 255, 255));
+// The answer "\x1b" (Esc) ends the program like the user's Esc: use it in a death test only.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Makes the process a headless Qt application (platform "offscreen") whose one screen is
+// breite x hoehe pixels at 96 DPI, then ErzeugeAnwendung. Call once, before any window.
+void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe);
+
+// Queues answers for the coming prompts of the input dialog, in order. Each time the dialog is
+// the active modal window and its edit field has the focus, the next answer is given:
+//   "\n"    Enter on the shown default, unchanged
+//   "\x1b"  Esc (ends the program)
+//   other   typed over the selected default (Latin-1, umlauts included), then Enter
+void PlaneAntworten(const std::vector<std::string>& antworten);
+
+// Number of queued answers not yet given.
+std::size_t OffeneAntworten();
+
+// Every prompt answered so far: (prompt text, default text shown), oldest first.
+std::vector<std::pair<std::string, std::string>> GestellteFragen();
+
+// Forgets the queued answers, the recorded prompts and the recorded error texts.
+void VergissAntworten();
+
+// Sends the key press and release of a character to the main window, as typing it gives:
+// 27 Esc, 13 Enter, 8 Backspace, 9 Tab, 1 ... 26 Ctrl with a letter, capitals with Shift,
+// every other code as its Latin-1 character.
+void TippeZeichen(char zeichen);
+
+// The keys without a character of the key table, and other keys to try.
+enum class TTaste { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Links, Rechts, Hoch, Runter, Pos1, Ende,
+                    BildHoch, BildRunter, Einfg, Entf, Umschalt, Strg, Alt, Druck };
+
+// Sends the press and release of taste with the given modifier keys held.
+void DrueckeTaste(TTaste taste, bool umschalt = false, bool strg = false, bool alt = false);
+
+// Sends the press and release of the letter key buchstabe ('a' ... 'z') with modifiers held, with
+// the character that key then produces (Ctrl+C gives 3, Alt+A the letter).
+void DrueckeBuchstabe(char buchstabe, bool umschalt, bool strg, bool alt);
+
+// Mouse over the main window: movement to (x, y) with the given buttons held, and a click
+// (press and release of the left or right button) at (x, y).
+void BewegeMaus(std::int32_t x, std::int32_t y, bool links, bool rechts);
+void KlickeMaus(std::int32_t x, std::int32_t y, bool rechts = false);
+
+// Runs the event loop for ms milliseconds (timer ticks, posted steps, dialogs).
+void VerarbeiteEreignisse(std::int32_t ms);
+
+// Runs the event loop until bedingung() is true (checked at least every millisecond) or
+// hoechstensMs have passed; returns whether it became true.
+bool WarteBis(const std::function<bool()>& bedingung, std::int32_t hoechstensMs);
+
+// The main window's title (Latin-1), "" without window.
+std::string Fenstertitel();
+
+// The error box of the event boundary: whether it is open now; and, when selbst is on, every
+// error box is recorded and closed with "OK" once it has been open for nachMs milliseconds.
+bool FehlermeldungOffen();
+void SchliesseFehlermeldungen(bool selbst, std::int32_t nachMs = 0);
+// The texts of the error boxes closed that way, oldest first.
+std::vector<std::string> GezeigteFehlermeldungen();
+
+// Runs one timer tick's work now, inside the event boundary (title, SchrittProc, error box).
+void FuehreTaktAus();

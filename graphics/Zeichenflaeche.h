@@ -1,0 +1,53 @@
+#pragma once
+// Inside the framework only (includes Qt): the drawing surface that the kernel paints on, i.e.
+// the main window's backing image, with its own pen, brush and font, and the conversions at the
+// Qt boundary. Public headers never include this file.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+#include "Grafik.h"
+
+struct TZeichenflaeche {
+    QImage* Bild = nullptr;        // the backing image (Format_RGB32), screen size
+    QWidget* Fenster = nullptr;    // the window that shows it; gets update(rect) after drawing
+    TFarbe Stiftfarbe = 0;
+    std::int32_t Stiftbreite = 1;
+    TStiftstil Stiftstil = TStiftstil::Durchgezogen;
+    TFarbe Pinselfarbe = RGBFarbe(255, 255, 255);
+    QFont Schrift;                 // name, size, weight; antialiasing off
+    std::string Schriftname;       // the name as the module gave it (before substitution)
+    std::int32_t Schriftpunkte = 0;   // 0 while the window font (given in pixels) is in use
+    bool Fett = false;
+    TFarbe Schriftfarbe = 0;
+};
+
+// The surface of the main window; Bild and Fenster are null while no window exists.
+extern TZeichenflaeche Zeichenflaeche;
+
+// Makes the surface draw on bild for fenster, with the window font "System" 13 pixels high.
+void VerbindeZeichenflaeche(QImage* bild, QWidget* fenster);
+// Forgets the surface (the window is being destroyed).
+void TrenneZeichenflaeche();
+
+inline QColor NachQColor(TFarbe f) { return QColor(Rotanteil(f), Gruenanteil(f), Blauanteil(f)); }
+inline TFarbe AusQRgb(QRgb c) { return RGBFarbe(qRed(c), qGreen(c), qBlue(c)); }
+
+// Latin-1 text to QString for drawing. Code 7 (the bell, the mark of a refused answer) becomes a
+// bullet so that it is visible; every other byte is its Latin-1 character.
+QString NachQString(const std::string& latin1);
+// QString to Latin-1; characters beyond Latin-1 become '?'.
+std::string AusQString(const QString& text);
+
+// The font for a module's font name, size in points (0: keep the pixel size) and weight, with
+// antialiasing off.
+QFont BaueSchrift(const std::string& name, std::int32_t punkte, bool fett);
+
+// Schedules the repaint of the part r of the window (clipped to it).
+void Aktualisiere(const QRect& r);
