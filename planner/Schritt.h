@@ -1,0 +1,14 @@
+#pragma once
+// One step of the analemma: the next measurement day's dot, optionally with the projection ray and
+// the Sun's place in the sky, and the information lines above the picture.
+
+// Advances JD by Intervall, draws the day's point (a dot of radius 2, bright red in window mode,
+// black in floor mode; a yellow ray from the centre, or with the Sun a yellow line out to the
+// Sun's place 1 m outside the window wall and a yellow dot there) and rewrites the information
+// lines. A day whose point is not found draws nothing but the information lines.
+void SchrittZeichnen();
+
+// Writes the information lines for the current JD: site, orientation and clock time as typed,
+// the centre's position, and the date of the day in blue, each on a white box so that every step
+// overwrites the previous one in place.
+void InfoTafel();

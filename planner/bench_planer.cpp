@@ -1,0 +1,83 @@
+// Timing of the planner itself, headless at 1920 x 1080: the time from the program's start to its
+// first prompt, the work of one continuous step without its 100 ms wait, the processor share
+// while single-step mode waits for a key, and the resident memory. Run with ./bench.sh planer.
+//   bench_planer START_NS   START_NS: the wall clock (ns since the epoch) when the shell started it
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+#include "FensterGraf.h"
+#include "Messung.h"
+#include "Parameter.h"
+#include "Schritt.h"
+#include "Testhilfe.h"
+
+namespace {
+
+long double Sekunden(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6L; }
+
+long double Prozessorzeit() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return Sekunden(r.ru_utime) + Sekunden(r.ru_stime);
+}
+
+long long Jetzt() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string Hoechststand() {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile))
+        if (zeile.rfind("VmHWM:", 0) == 0) return zeile.substr(6);
+    return "?";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long long gestartet = argc > 1 ? std::atoll(argv[1]) : Jetzt();
+    StarteTestanwendung(1920, 1080);
+    Programmstart();
+    PlanerStart();
+    // Enter on every default: 22 prompts.
+    PlaneAntworten(std::vector<std::string>(22, "\n"));
+    WarteBis([] { return !GestellteFragen().empty() || OffeneAntworten() < 22; }, 10000);
+    const long long ersteFrage = Jetzt();
+    WarteBis([] { return EingabeFertig; }, 20000);
+    std::printf("Start bis zur ersten Eingabe:     %7.1f ms\n", (ersteFrage - gestartet) / 1e6);
+
+    // A continuous step's own work: the day's computation and drawing, and bringing it on screen.
+    Einzelschritt = false;
+    std::vector<double> zeiten;
+    for (int i = 0; i < 300; ++i) {
+        const auto anfang = std::chrono::steady_clock::now();
+        SchrittZeichnen();
+        VerarbeiteEreignisse(0);
+        zeiten.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    std::printf("Arbeit eines Schritts (Median):   %7.3f ms (90 %%: %.3f ms, Maximum %.3f ms)\n", zeiten[zeiten.size() / 2],
+                zeiten[zeiten.size() * 9 / 10], zeiten.back());
+
+    // Single-step mode waiting for a key: every tick returns at once.
+    Einzelschritt = true;
+    const auto wandVorher = std::chrono::steady_clock::now();
+    const long double cpuVorher = Prozessorzeit();
+    VerarbeiteEreignisse(5000);
+    const long double cpu = Prozessorzeit() - cpuVorher;
+    const double wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - wandVorher).count();
+    std::printf("Warten im Einzelschritt:          %7.1f %% eines Kerns\n", static_cast<double>(100.0L * cpu / wand));
+    std::printf("Speicher (Hoechststand):         %s\n", Hoechststand().c_str());
+    std::fflush(stdout);
+    ProgrammEnde();
+}
