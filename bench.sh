@@ -29,3 +29,8 @@ if laeuft tabelle; then
   /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
     --intervall 1 --tage 365 --ausgabe /dev/null 2>&1 >/dev/null | tail -1
 fi
+
+if laeuft planer; then
+  echo "== Planer: Start, Schritt, Warten, Speicher (ohne Bildschirm, 1920 x 1080) =="
+  (cd build-bench/planner && ./bench_planer "$(date +%s%N)" 2>/dev/null)
+fi

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     std::printf("Start bis zur ersten Eingabe:     %7.1f ms\n", (ersteFrage - gestartet) / 1e6);
 
     // A continuous step's own work: the day's computation and drawing, and bringing it on screen.
-    Einzelschritt = false;
+    // Single-step mode stays on, so that the ticks in between draw nothing of their own.
     std::vector<double> zeiten;
     for (int i = 0; i < 300; ++i) {
         const auto anfang = std::chrono::steady_clock::now();
@@ -70,7 +70,6 @@ int main(int argc, char** argv) {
                 zeiten[zeiten.size() * 9 / 10], zeiten.back());
 
     // Single-step mode waiting for a key: every tick returns at once.
-    Einzelschritt = true;
     const auto wandVorher = std::chrono::steady_clock::now();
     const long double cpuVorher = Prozessorzeit();
     VerarbeiteEreignisse(5000);
