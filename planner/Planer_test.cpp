@@ -239,7 +239,7 @@ TEST_F(Planer, FirstInputStepsSaveAndSecondInput) {
     EXPECT_FALSE(Einzelschritt);
     const long double nachE = JD;
     VerarbeiteEreignisse(600);
-    EXPECT_GE(JD, nachE + 3 * 5);   // a day every 100 ms or so
+    EXPECT_GE(JD, nachE + 3 * 7);   // a day every 100 ms or so
     Tippe('p', 0);
     VerarbeiteEreignisse(250);
     const long double pausiert = JD;
@@ -254,6 +254,28 @@ TEST_F(Planer, FirstInputStepsSaveAndSecondInput) {
     VerarbeiteEreignisse(400);
     EXPECT_EQ(JD, einzeln);
     EXPECT_TRUE(Einzelschritt);
+
+    // --- 'E' is just another key; Esc while paused only ends the pause --------------------------
+    Tippe('E');
+    EXPECT_EQ(JD, einzeln + 7);   // the interval typed in the first input is still the default
+    EXPECT_TRUE(Einzelschritt);
+    Tippe('p');   // pauses, and like every command key draws a day first
+    EXPECT_TRUE(Pause);
+    EXPECT_EQ(JD, einzeln + 14);
+    const std::size_t gefragt = GestellteFragen().size();
+    Tippe(27);
+    EXPECT_FALSE(Pause);
+    EXPECT_EQ(GestellteFragen().size(), gefragt);   // no new input, and no day drawn
+    EXPECT_EQ(JD, einzeln + 14);
+    PlaneAntworten(std::vector<std::string>(11, "\n"));
+    TippeZeichen(27);
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
+    VerarbeiteEreignisse(300);
+    EXPECT_EQ(GestellteFragen().size(), gefragt + 11);
+    EXPECT_EQ(GestellteFragen()[gefragt].second, "b");   // the mode last chosen is the default
+    // The picture numbers go on across inputs.
+    Tippe('s');
+    EXPECT_TRUE(fs::exists(ordner / "planner_test02.bmp"));
 }
 
 TEST(Bildname, TwoDigitsThenAsManyAsNeeded) {
