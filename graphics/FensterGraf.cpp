@@ -152,32 +152,35 @@ void TGrundfenster::OnCreate() {
     setWindowTitle(QString::fromLatin1(Titel.c_str()));
     Schreibposition(Zeichenbreite, Zeilenhoehe);
 
+    // The colour variables get their indices first, so that the colours written through them
+    // land in entries of their own and a text page shown before StandardPalette is black on
+    // white (with every variable still 0 all colours would go to entry 0).
+    Weiss = 15, Schwarz = 0, Blau = 1, Gruen = 2, Cyan = 3, Rot = 4, Magenta = 5, Braun = 6, Hellgrau = 7,
+    Dunkelgrau = 8, Hellblau = 9, Hellgruen = 10, Hellcyan = 11, Hellrot = 12, Hellmagenta = 13, Gelb = 14;
     Farbtabelle = TFarbtabelle{};
     if (!Farbmodus) {
         for (std::int32_t i = 0; i <= 14; ++i) Farbtabelle[i] = RGBFarbe(0, 0, 0);
         Farbtabelle[15] = RGBFarbe(255, 255, 255);
     } else {
-        // The sixteen standard colours, each at the index its colour variable gets from
-        // StandardPalette (the variables themselves are still 0 here).
-        Farbtabelle[15] = RGBFarbe(255, 255, 255);
-        Farbtabelle[0] = RGBFarbe(0, 0, 0);
-        Farbtabelle[1] = RGBFarbe(0, 0, 255);
-        Farbtabelle[2] = RGBFarbe(0, 128, 0);
-        Farbtabelle[4] = RGBFarbe(255, 0, 0);
-        Farbtabelle[6] = RGBFarbe(128, 0, 0);
-        Farbtabelle[9] = RGBFarbe(0, 255, 255);
-        Farbtabelle[10] = RGBFarbe(0, 255, 0);
-        Farbtabelle[8] = RGBFarbe(128, 128, 128);
-        Farbtabelle[14] = RGBFarbe(255, 255, 0);
-        Farbtabelle[13] = RGBFarbe(255, 0, 255);
-        Farbtabelle[5] = RGBFarbe(128, 0, 128);
-        Farbtabelle[7] = RGBFarbe(192, 192, 192);
-        Farbtabelle[3] = RGBFarbe(0, 0, 128);
-        Farbtabelle[11] = RGBFarbe(128, 128, 0);
-        Farbtabelle[12] = RGBFarbe(0, 128, 128);
+        // The sixteen standard colours of the window system.
+        Farbtabelle[Weiss] = RGBFarbe(255, 255, 255);
+        Farbtabelle[Schwarz] = RGBFarbe(0, 0, 0);
+        Farbtabelle[Blau] = RGBFarbe(0, 0, 255);
+        Farbtabelle[Gruen] = RGBFarbe(0, 128, 0);
+        Farbtabelle[Rot] = RGBFarbe(255, 0, 0);
+        Farbtabelle[Braun] = RGBFarbe(128, 0, 0);
+        Farbtabelle[Hellblau] = RGBFarbe(0, 255, 255);
+        Farbtabelle[Hellgruen] = RGBFarbe(0, 255, 0);
+        Farbtabelle[Dunkelgrau] = RGBFarbe(128, 128, 128);
+        Farbtabelle[Gelb] = RGBFarbe(255, 255, 0);
+        Farbtabelle[Hellmagenta] = RGBFarbe(255, 0, 255);
+        Farbtabelle[Magenta] = RGBFarbe(128, 0, 128);
+        Farbtabelle[Hellgrau] = RGBFarbe(192, 192, 192);
+        Farbtabelle[Cyan] = RGBFarbe(0, 0, 128);
+        Farbtabelle[Hellcyan] = RGBFarbe(128, 128, 0);
+        Farbtabelle[Hellrot] = RGBFarbe(0, 128, 128);
     }
-    // Black text on white until the module sets up its palette (a text page at start-up).
-    Texthintergrund = 15;
+    Texthintergrund = Weiss;
 
     Takt.start(1, Qt::PreciseTimer, this);
 }

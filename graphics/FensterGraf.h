@@ -59,9 +59,11 @@ void Programmstart();
 // screen, white, cross-hair cursor, titled Programmname. Window creation captures the screen
 // size, the surface and the text metrics of the window font, puts the text cursor at
 // (Zeichenbreite, Zeilenhoehe), resets Farbtabelle and starts the 1 ms timer.
-// Farbtabelle after this: monochrome (Farbmodus false) entries 0 ... 14 black and 15 white;
-// colour mode the sixteen Windows standard colours at indices 0 ... 15. Texthintergrund becomes
-// 15 (white) in both modes, so a text page shown before StandardPalette is black on white.
+// The colour variables Schwarz ... Weiss get their indices 0 ... 15 at once, and Farbtabelle
+// holds: monochrome (Farbmodus false) entries 0 ... 14 black and 15 white; colour mode the
+// sixteen standard colours of the window system through the colour variables (Blau 0/0/255,
+// Gruen 0/128/0, Rot 255/0/0, ...). Texthintergrund becomes Weiss. So a text page shown before
+// StandardPalette is black on white.
 void ErzeugeGrundfenster();
 
 // Whether the main window is the active window and no modal window (prompt, message box) is

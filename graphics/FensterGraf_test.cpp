@@ -93,7 +93,11 @@ TEST_F(Grundfenster, FarbtabelleBeimErzeugen) {
     EXPECT_EQ(Farbtabelle[1], RGBFarbe(0, 0, 255));
     EXPECT_EQ(Farbtabelle[4], RGBFarbe(255, 0, 0));
     EXPECT_EQ(Farbtabelle[7], RGBFarbe(192, 192, 192));
+    EXPECT_EQ(Farbtabelle[12], RGBFarbe(0, 128, 128));
     EXPECT_EQ(Texthintergrund, 15);
+    EXPECT_EQ(Weiss, 15);
+    EXPECT_EQ(Gelb, 14);
+    EXPECT_EQ(Schwarz, 0);
 }
 
 using Takt = Fenster;
