@@ -1,0 +1,62 @@
+#include "InitGrafik.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <fstream>
+
+#include "TestFenster.h"
+#include "TestOrdner.h"
+#include "Textseite.h"
+
+namespace {
+
+using InitGrafikTest = Fenster;
+
+TEST_F(InitGrafikTest, WieDerPlanerSieRuft) {
+    Fuellfarbe(255, Rot, Rot);
+    Rechteck(0, 0, 100, 100);
+    InitGrafik(false, false, "Courier", 10, 0);
+    EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+    EXPECT_EQ(Schriftname(), "Courier");
+    EXPECT_EQ(Schriftpunkte(), 10);
+    EXPECT_FALSE(SchriftFett());
+    EXPECT_EQ(Zeichenbreite, 8);   // Liberation Mono 10 points at 96 DPI
+    EXPECT_EQ(Zeilenhoehe, 15);
+    EXPECT_FALSE(TextseiteAngezeigt);
+}
+
+TEST_F(InitGrafikTest, OhneDateienNurDasGeleerteFenster) {
+    TTestordner ordner;
+    Textdatei = ordner / "fehlt.txt";
+    Bilddatei = ordner / "fehlt.bmp";
+    InitGrafik(true, true, "Courier", 12, 1);
+    EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+    EXPECT_FALSE(TextseiteAngezeigt);
+    EXPECT_TRUE(SchriftFett());
+}
+
+TEST_F(InitGrafikTest, TextseiteUndMittigesBildVorDerPalette) {
+    // As at a program start: the window just created, no StandardPalette yet.
+    Programmstart();
+    ErzeugeGrundfenster();
+    TTestordner ordner;
+    Textdatei = ordner / "prog.txt";
+    Bilddatei = ordner / "prog.bmp";
+    std::ofstream(Textdatei) << "Hallo\n";
+    QImage bild(20, 10, QImage::Format_RGB32);
+    bild.fill(qRgb(1, 2, 3));
+    ASSERT_TRUE(bild.save(QString::fromStdString(Bilddatei), "BMP"));
+    InitGrafik(true, true, "Courier", 10, 0);
+    EXPECT_TRUE(TextseiteAngezeigt);
+    // the page: black text on white
+    EXPECT_GT(Zaehle(0, 0, 200, 60, RGBFarbe(0, 0, 0)), 10);
+    EXPECT_EQ(Zaehle(0, 0, 200, 60, RGBFarbe(0, 0, 0)) + Zaehle(0, 0, 200, 60, WeissRGB), 200 * 60);
+    // the picture centred although (0, 0) was passed: (1023 - 20) div 2, (767 - 10) div 2
+    EXPECT_EQ(Zaehle(0, 0, 1024, 768, RGBFarbe(1, 2, 3)), 200);
+    EXPECT_EQ(LiesPixel(501, 378), RGBFarbe(1, 2, 3));
+    EXPECT_EQ(LiesPixel(500, 378), WeissRGB);
+}
+
+}  // namespace
