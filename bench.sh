@@ -34,3 +34,9 @@ if laeuft planer; then
   echo "== Planer: Start, Schritt, Warten, Speicher (ohne Bildschirm, 1920 x 1080) =="
   (cd build-bench/planner && ./bench_planer "$(date +%s%N)" 2>/dev/null)
 fi
+
+if laeuft grafik; then
+  echo "== Grafik: ein Takt bei 1920 × 1080, Leerlauf =="
+  build-bench/graphics/bench_grafik --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  build-bench/graphics/bench_leerlauf 5
+fi

@@ -230,8 +230,10 @@ void TGrundfenster::ZeigeFehler(const std::string& meldung) {
 }
 
 void TGrundfenster::paintEvent(QPaintEvent* e) {
+    // Only the changed parts: the bounding rectangle of a few small changes far apart (a dot
+    // and a line of text, say) can be most of the screen.
     QPainter maler(this);
-    maler.drawImage(e->rect(), Zeichnung, e->rect());
+    for (const QRect& r : e->region()) maler.drawImage(r, Zeichnung, r);
 }
 
 bool TGrundfenster::event(QEvent* e) {

@@ -56,6 +56,18 @@ private:
     QPainter maler;
 };
 
+// Fills r (inside the image) with one colour, row by row: for the small rectangles of text boxes
+// several times faster than QPainter::fillRect.
+void Fuelle(const QRect& r, TFarbe farbe) {
+    if (r.isEmpty()) return;
+    QImage& bild = *Zeichenflaeche.Bild;
+    const QRgb wert = 0xFF000000u | NachQColor(farbe).rgb();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        std::fill(zeile + r.left(), zeile + r.left() + r.width(), wert);
+    }
+}
+
 // A rectangle given by 64-bit edges (right and bottom excluded), cut to the image.
 QRect Geschnitten(std::int64_t links, std::int64_t oben, std::int64_t rechts, std::int64_t unten) {
     const QRect rahmen = Bildrahmen();
@@ -102,10 +114,8 @@ void Strecke1(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2
     for (std::int64_t i = i0; i < i1; ++i) {
         const std::int64_t a = a1 + sa * i, b = b1 + sb * versatz;
         if (b >= 0 && b < bgrenze) {
-            if (xHaupt)
-                bild.setPixel(static_cast<int>(a), static_cast<int>(b), farbe);
-            else
-                bild.setPixel(static_cast<int>(b), static_cast<int>(a), farbe);
+            const int px = static_cast<int>(xHaupt ? a : b), py = static_cast<int>(xHaupt ? b : a);
+            reinterpret_cast<QRgb*>(bild.scanLine(py))[px] = farbe;
         }
         rest += 2 * bd;
         if (rest >= 2 * ad) rest -= 2 * ad, ++versatz;
@@ -235,7 +245,9 @@ QFont BaueSchrift(const std::string& name, std::int32_t punkte, bool fett) {
     QFont schrift(QString::fromLatin1(name.c_str()));
     if (punkte > 0) schrift.setPointSize(punkte);
     schrift.setBold(fett);
-    schrift.setStyleStrategy(QFont::NoAntialias);
+    // No antialiasing, so every drawn colour reads back exactly; no shaping, which Latin-1 text
+    // does not need and which costs most of the time of a line of text.
+    schrift.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
     // Full hinting gives whole-pixel advances: a fixed-pitch text of n characters is exactly
     // n times as wide as "T" (unhinted Liberation Mono at 12 points advances 9.6 pixels).
     schrift.setHintingPreference(QFont::PreferFullHinting);
@@ -287,10 +299,7 @@ void GrafikVoreinstellung() {
 void LoescheBild() {
     Statustext.clear();
     if (!Verbunden()) return;
-    {
-        TMaler maler;
-        maler->fillRect(Geschnitten(0, 0, Bildschirmbreite, Bildschirmhoehe), NachQColor(Hintergrundfarbe));
-    }
+    Fuelle(Geschnitten(0, 0, Bildschirmbreite, Bildschirmhoehe), Hintergrundfarbe);
     Aktualisiere(Bildrahmen());
 }
 
@@ -326,14 +335,15 @@ void TextAus(std::int32_t x, std::int32_t y, const std::string& text, std::int32
     if (links > rahmen.width() || oben > rahmen.height() || links + w + h < 0 || oben + 2 * h < 0) return;
     const QRect kasten(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(w), static_cast<int>(h));
     {
+        if (Texthintergrund != -1) Fuelle(kasten.intersected(rahmen), Farbtabelle[Texthintergrund]);
         TMaler maler;
-        if (Texthintergrund != -1) maler->fillRect(kasten, NachQColor(Farbtabelle[Texthintergrund]));
         maler->setFont(Zeichenflaeche.Schrift);
         maler->setPen(NachQColor(Zeichenflaeche.Schriftfarbe));
         maler->drawText(kasten.left(), kasten.top() + m.ascent(), q);
     }
-    const QRect tinte = m.boundingRect(q).translated(kasten.left(), kasten.top() + m.ascent());
-    Aktualisiere(kasten.united(tinte).adjusted(-2, -2, 2, 2));
+    // Glyphs may reach a little beyond their advance box (italic or bold overhang).
+    const int rand = m.height() / 2 + 2;
+    Aktualisiere(kasten.adjusted(-rand, -rand, rand, rand));
 }
 
 void Fuellfarbe(std::int32_t helligkeit, std::int32_t farbe, std::int32_t randfarbe) {
@@ -356,13 +366,8 @@ void Rechteck(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t 
     const std::int64_t rechts = std::int64_t{x} + breite, unten = std::int64_t{y} + hoehe;
     if (Verbunden() && breite > 0 && hoehe > 0) {
         const QRect r = Geschnitten(x, y, rechts, unten);
-        if (!r.isEmpty()) {
-            {
-                TMaler maler;
-                maler->fillRect(r, NachQColor(Fuellfarbwert));
-            }
-            Aktualisiere(r);
-        }
+        Fuelle(r, Fuellfarbwert);
+        Aktualisiere(r);
     }
     if (MitRand) {
         // The edges as 32-bit pixel coordinates, as the caller's sums give them.
