@@ -56,9 +56,12 @@ TEingabeDialog::TEingabeDialog(QWidget* eltern)
     EscBtn->setAutoDefault(false);
     EscBtn->setToolTip(QStringLiteral("Abbruch des Programmes"));
     Label1 = new QLabel(QStringLiteral("String-Eingabe"), this);
-    Label1->setGeometry(0, 24, 104, 16);
-    Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(DialogSchrift(15));
+    // 16 pixels, as designed, cut off the dots of capital umlauts in this font: the label is as
+    // high as its font and keeps the designed middle, row 32.
+    const int hoehe = std::max(16, QFontMetrics(Label1->font()).height());
+    Label1->setGeometry(0, 32 - hoehe / 2, 104, hoehe);
+    Label1->setAlignment(Qt::AlignCenter);
     setTabOrder(Edit, OKBtn);
     setTabOrder(OKBtn, EscBtn);
 

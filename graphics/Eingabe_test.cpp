@@ -32,7 +32,8 @@ TEST_F(Dialog, EntwurfswerteUndTexte) {
     EXPECT_EQ(d.EscBtn->toolTip().toStdString(), "Abbruch des Programmes");
     EXPECT_TRUE(d.OKBtn->toolTip().isEmpty());
     EXPECT_EQ(d.palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(d.Label1->geometry(), QRect(0, 24, 104, 16));
+    // As high as its font (DejaVu Sans 15 pixels bold: 18), centred on the designed row 32.
+    EXPECT_EQ(d.Label1->geometry(), QRect(0, 23, 104, 18));
     EXPECT_EQ(d.Edit->geometry(), QRect(108, 65, 121, 21));
     EXPECT_EQ(d.OKBtn->geometry(), QRect(56, 108, 81, 29));
     EXPECT_EQ(d.EscBtn->geometry(), QRect(208, 108, 89, 29));
