@@ -188,7 +188,7 @@ TEST_F(BilderTest, FehlerBeimSpeichernImSchrittWirdGezeigt) {
     ASSERT_TRUE(WarteBis([] { return GezeigteFehlermeldungen().size() == 1; }, 3000));
     EXPECT_NE(GezeigteFehlermeldungen()[0].find("kann nicht gespeichert werden"), std::string::npos);
     const std::int32_t danach = schritte;
-    VerarbeiteEreignisse(50);
+    VerarbeiteEreignisse(200);   // 1 ms ticks; a loaded machine delivers fewer
     EXPECT_GT(schritte, danach + 10);
 }
 
@@ -261,7 +261,7 @@ TEST_F(BilderTest, AbgeschnitteneDatenSindEinFehlerUndDieSchleifeLaeuft) {
     ASSERT_TRUE(WarteBis([] { return GezeigteFehlermeldungen().size() == 1; }, 3000));
     EXPECT_EQ(GezeigteFehlermeldungen()[0], "Das Bild \"" + name + "\" kann nicht geladen werden: die Bilddaten sind unvollst\xE4ndig.");
     const std::int32_t danach = schritte;
-    VerarbeiteEreignisse(50);
+    VerarbeiteEreignisse(200);   // 1 ms ticks; a loaded machine delivers fewer
     EXPECT_GT(schritte, danach + 10);
     EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
 }

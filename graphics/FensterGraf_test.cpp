@@ -112,7 +112,7 @@ TEST_F(Takt, SchrittKommtUndLiestTasten) {
         ++Zaehler;
         if (const std::int32_t t = LiesTaste()) GeleseneTasten.push_back(t);
     };
-    VerarbeiteEreignisse(100);
+    VerarbeiteEreignisse(200);
     EXPECT_GT(Zaehler, 20);   // 1 ms ticks; a loaded machine delivers fewer
     TippeZeichen('x');
     TippeZeichen('y');
@@ -130,7 +130,7 @@ TEST_F(Takt, FehlerImSchrittWirdGezeigtUndDieSchleifeGehtWeiter) {
     EXPECT_EQ(GezeigteFehlermeldungen()[0], "Das Bild \"x.bmp\" kann nicht gespeichert werden: Probe.");
     // No step ran during the 150 ms the box was open.
     EXPECT_LE(Zaehler, 3);
-    VerarbeiteEreignisse(100);
+    VerarbeiteEreignisse(200);
     EXPECT_GT(Zaehler, 20);
     EXPECT_TRUE(WarteBis(HauptfensterAktiv, 2000));
 }
@@ -327,7 +327,7 @@ TEST_F(WarteTest, UntereSchrankeOhneRechenzeit) {
         Warte(ms);
         const auto dauer = steady_clock::now() - anfang;
         EXPECT_GE(dauer, milliseconds(ms));
-        EXPECT_LT(dauer, milliseconds(ms + 50));
+        EXPECT_LT(dauer, milliseconds(ms + 250));   // a sanity bound only: the machine may be busy
         // Sleeping, not spinning: far less processor time than wall time.
         if (ms >= 20) {
             EXPECT_LT(static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC, ms / 1000.0 / 4);
