@@ -31,7 +31,8 @@ void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe);
 // the active modal window and its edit field has the focus, the next answer is given:
 //   "\n"    Enter on the shown default, unchanged
 //   "\x1b"  Esc (ends the program)
-//   other   typed over the selected default (Latin-1, umlauts included), then Enter
+//   other   typed over the selected default (Latin-1, umlauts included), then Enter;
+//           "\b" (Backspace) deletes the selected default, so it gives an empty answer
 void PlaneAntworten(const std::vector<std::string>& antworten);
 
 // Number of queued answers not yet given.
