@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -209,6 +210,11 @@ void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, st
 
 void LadeBild(const std::string& name, std::int32_t x, std::int32_t y) {
     if (!DateiVorhanden(name)) return;
+    // The largest picture with its headers and palette; a larger file is not read into memory.
+    std::error_code fehler;
+    const std::uintmax_t groesse = std::filesystem::file_size(name, fehler);
+    if (!fehler && groesse > 4 * static_cast<std::uintmax_t>(HoechstePixelzahl) + (1u << 20))
+        Ladefehler(name, "das Bild ist zu gro\xDF");
     std::ifstream datei(name, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     if (datei.bad()) Ladefehler(name, "Lesefehler");

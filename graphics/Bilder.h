@@ -22,5 +22,6 @@ void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, st
 // version 4 and 5 headers, top-down files; 16-bit channels are scaled to the full 0 ... 255.
 // A file that does not exist or cannot be opened draws nothing. Throws std::runtime_error
 // (German, with the reason) for a file that is no readable BMP: another format, a damaged
-// header, pixel data cut short, or more than 67 108 864 pixels.
+// header, pixel data cut short, more than 67 108 864 pixels, or a file larger than such a
+// picture can be (257 MiB; it is not read into memory).
 void LadeBild(const std::string& name, std::int32_t x, std::int32_t y);

@@ -266,6 +266,21 @@ TEST_F(BilderTest, AbgeschnitteneDatenSindEinFehlerUndDieSchleifeLaeuft) {
     EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
 }
 
+TEST_F(BilderTest, RiesigeDateiWirdNichtGelesen) {
+    // A sparse file of 2 GiB behind the header of a valid 1 x 1 picture.
+    const std::string name = ordner / "riesig.bmp";
+    ASSERT_TRUE(Muster(1, 1).save(QString::fromStdString(name), "BMP"));
+    std::filesystem::resize_file(name, std::uintmax_t{2} << 30);
+    const auto anfang = std::chrono::steady_clock::now();
+    try {
+        LadeBild(name, 0, 0);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& f) {
+        EXPECT_NE(std::string(f.what()).find("zu gro\xDF"), std::string::npos) << f.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(500));
+}
+
 TEST_F(BilderTest, KeineBmpDateiIstEinFehler) {
     struct Fall { const char* was; std::string inhalt; };
     const Fall faelle[] = {
