@@ -72,7 +72,7 @@ TEST(AequatorZuHorizont, ContinuousTowardsDueNorth) {
             const THorizont hz = Horizont(tau, delta, phi);
             const long double g = std::sin(tau) * std::cos(delta);
             const long double k = std::sin(delta) * std::cos(phi) - std::cos(delta) * std::sin(phi) * std::cos(tau);
-            EXPECT_TRUE(Nahe(hz.A, atan2l(g, -k), 1e-12L)) << static_cast<double>(eps);
+            EXPECT_TRUE(Nahe(hz.A, atan2l(g, -k), 1e-12L)) << eps;
         }
     }
 }

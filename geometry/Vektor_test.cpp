@@ -15,12 +15,12 @@ TEST(Abschneiden, TruncatesTowardZero) {
                                   12345678.75L, -0.0001L, 0x1p62L + 0.5L, -(0x1p62L + 0.5L),
                                   0x1p63L - 1.0L, 0x1p63L, 1e30L, -1e30L, std::nextafter(1.0L, 0.0L)};
     for (long double x : faelle) {
-        SCOPED_TRACE(static_cast<double>(x));
+        SCOPED_TRACE(x);
         EXPECT_EQ(Abschneiden(x), std::trunc(x));
         EXPECT_EQ(frac(x), x - std::trunc(x));
     }
     EXPECT_EQ(frac(-1.25L), -0.25L);   // frac keeps the sign
-    for (long double x : faelle) EXPECT_EQ(Gerundet(x), std::nearbyint(x)) << static_cast<double>(x);
+    for (long double x : faelle) EXPECT_EQ(Gerundet(x), std::nearbyint(x)) << x;
     EXPECT_EQ(Gerundet(3.5L), 4.0L);   // halves to even
     EXPECT_EQ(Gerundet(-2.5L), -2.0L);
     EXPECT_TRUE(std::isnan(Abschneiden(std::numeric_limits<long double>::quiet_NaN())));
@@ -38,9 +38,9 @@ TEST(SinusKosinus, AgreesWithTheLibraryToTheLastPlace) {
         long double s, c, sSoll, cSoll;
         SinusKosinus(x, s, c);
         sincosl(x, &sSoll, &cSoll);
-        ASSERT_TRUE(einUlp(s, sSoll)) << "sin " << static_cast<double>(x);
-        ASSERT_TRUE(einUlp(c, cSoll)) << "cos " << static_cast<double>(x);
-        ASSERT_EQ(Sinus(x), s) << static_cast<double>(x);
+        ASSERT_TRUE(einUlp(s, sSoll)) << "sin " << x;
+        ASSERT_TRUE(einUlp(c, cSoll)) << "cos " << x;
+        ASSERT_EQ(Sinus(x), s) << x;
     }
     // Within pi/4 no reduction takes place; multiples of pi/2 and huge angles.
     const long double faelle[] = {0.0L, -0.0L, 0.5L, -0.78L, HalbPi, Pi, -Pi, 3.0L * HalbPi, ZweiPi,
@@ -49,8 +49,8 @@ TEST(SinusKosinus, AgreesWithTheLibraryToTheLastPlace) {
         long double s, c, sSoll, cSoll;
         SinusKosinus(w, s, c);
         sincosl(w, &sSoll, &cSoll);
-        EXPECT_TRUE(einUlp(s, sSoll)) << static_cast<double>(w);
-        EXPECT_TRUE(einUlp(c, cSoll)) << static_cast<double>(w);
+        EXPECT_TRUE(einUlp(s, sSoll)) << w;
+        EXPECT_TRUE(einUlp(c, cSoll)) << w;
     }
 }
 
@@ -223,8 +223,8 @@ TEST(KartesischZuPolar, InvertsPolarZuKartesisch) {
         for (long double breite = -1.5L; breite < 1.5L; breite += 0.29L) {
             const TPolar p = KartesischZuPolar(PolarZuKartesisch(TPolar{1.7L, laenge, breite}));
             EXPECT_EQ(p.r, 1.7L);
-            EXPECT_TRUE(Nahe(p.Laenge, laenge, 1e-17L)) << "laenge " << static_cast<double>(laenge);
-            EXPECT_TRUE(Nahe(p.Breite, breite, 1e-17L)) << "breite " << static_cast<double>(breite);
+            EXPECT_TRUE(Nahe(p.Laenge, laenge, 1e-17L)) << "laenge " << laenge;
+            EXPECT_TRUE(Nahe(p.Breite, breite, 1e-17L)) << "breite " << breite;
         }
     }
 }

@@ -54,19 +54,19 @@ int main(int argc, char** argv) {
     WarteBis([] { return !GestellteFragen().empty() || OffeneAntworten() < 22; }, 10000);
     const long long ersteFrage = Jetzt();
     WarteBis([] { return EingabeFertig; }, 20000);
-    std::printf("Start bis zur ersten Eingabe:     %7.1f ms\n", (ersteFrage - gestartet) / 1e6);
+    std::printf("Start bis zur ersten Eingabe:     %7.1Lf ms\n", (ersteFrage - gestartet) / 1e6L);
 
     // A continuous step's own work: the day's computation and drawing, and bringing it on screen.
     // Single-step mode stays on, so that the ticks in between draw nothing of their own.
-    std::vector<double> zeiten;
+    std::vector<long double> zeiten;
     for (int i = 0; i < 300; ++i) {
         const auto anfang = std::chrono::steady_clock::now();
         SchrittZeichnen();
         VerarbeiteEreignisse(0);
-        zeiten.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
+        zeiten.push_back(std::chrono::duration<long double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
     }
     std::sort(zeiten.begin(), zeiten.end());
-    std::printf("Arbeit eines Schritts (Median):   %7.3f ms (90 %%: %.3f ms, Maximum %.3f ms)\n", zeiten[zeiten.size() / 2],
+    std::printf("Arbeit eines Schritts (Median):   %7.3Lf ms (90 %%: %.3Lf ms, Maximum %.3Lf ms)\n", zeiten[zeiten.size() / 2],
                 zeiten[zeiten.size() * 9 / 10], zeiten.back());
 
     // Single-step mode waiting for a key: every tick returns at once.
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
     const long double cpuVorher = Prozessorzeit();
     VerarbeiteEreignisse(5000);
     const long double cpu = Prozessorzeit() - cpuVorher;
-    const double wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - wandVorher).count();
-    std::printf("Warten im Einzelschritt:          %7.1f %% eines Kerns\n", static_cast<double>(100.0L * cpu / wand));
+    const long double wand = std::chrono::duration<long double>(std::chrono::steady_clock::now() - wandVorher).count();
+    std::printf("Warten im Einzelschritt:          %7.1Lf %% eines Kerns\n", 100.0L * cpu / wand);
     std::printf("Speicher (Hoechststand):         %s\n", Hoechststand().c_str());
     std::fflush(stdout);
     ProgrammEnde();
