@@ -60,48 +60,45 @@ void Meldung(const std::string& latin1) {
     std::fprintf(stderr, "%s: %s\n", Programm, Utf8(latin1).c_str());
 }
 
-enum class TArt { Real, Ganz, Datum, Modus, Tage, Datei };
-
 struct TOption {
     const char* name;
-    TArt art;
     const char* wert;    // how the help names the value
     const char* hilfe;   // Latin-1
 };
 
 const TOption Optionen[] = {
-    {"--geo-breite", TArt::Real, "GRAD", "geografische Breite in Grad (Norden positiv); Vorgabe 52.25"},
-    {"--geo-laenge", TArt::Real, "GRAD", "geografische L\xE4nge in Grad (Osten positiv); Vorgabe 9.75"},
-    {"--zimmer-breite", TArt::Real, "M", "Breite der Fensterseite des Zimmers in m; Vorgabe 3.08"},
-    {"--zimmer-hoehe", TArt::Real, "M", "H\xF6he des Zimmers in m; Vorgabe 2.87"},
-    {"--zimmer-tiefe", TArt::Real, "M", "Tiefe des Zimmers in m (Fensterwand bis R\xFC" "ckwand); Vorgabe 7.0"},
-    {"--abweichung", TArt::Real, "GRAD",
+    {"--geo-breite", "GRAD", "geografische Breite in Grad (Norden positiv); Vorgabe 52.25"},
+    {"--geo-laenge", "GRAD", "geografische L\xE4nge in Grad (Osten positiv); Vorgabe 9.75"},
+    {"--zimmer-breite", "M", "Breite der Fensterseite des Zimmers in m; Vorgabe 3.08"},
+    {"--zimmer-hoehe", "M", "H\xF6he des Zimmers in m; Vorgabe 2.87"},
+    {"--zimmer-tiefe", "M", "Tiefe des Zimmers in m (Fensterwand bis R\xFC" "ckwand); Vorgabe 7.0"},
+    {"--abweichung", "GRAD",
      "Abweichung der Zimmerachse von S\xFC" "den in Grad (>0: nach Westen); Vorgabe -11.0"},
-    {"--fenster-breite", TArt::Real, "M", "Breite des Fensters in m; Vorgabe 1.2"},
-    {"--fenster-hoehe", TArt::Real, "M", "H\xF6he des Fensters in m; Vorgabe 2.08"},
-    {"--fenster-links", TArt::Real, "M",
+    {"--fenster-breite", "M", "Breite des Fensters in m; Vorgabe 1.2"},
+    {"--fenster-hoehe", "M", "H\xF6he des Fensters in m; Vorgabe 2.08"},
+    {"--fenster-links", "M",
      "Abstand der linken Fensterkante von der linken Zimmerecke in m; Vorgabe 0.86"},
-    {"--fenster-unten", TArt::Real, "M", "Abstand der Fensterunterkante vom Boden in m; Vorgabe 0.13"},
-    {"--projektion", TArt::Modus, "b|f",
+    {"--fenster-unten", "M", "Abstand der Fensterunterkante vom Boden in m; Vorgabe 0.13"},
+    {"--projektion", "b|f",
      "f: Punkte auf der Fensterscheibe, gesehen vom Zentrum im Zimmer;\n"
      "      b: Lichtflecke auf dem Boden hinter einer Marke auf der Scheibe; Vorgabe f"},
-    {"--zentrum-abstand", TArt::Real, "M",
+    {"--zentrum-abstand", "M",
      "nur Fenstermodus: Abstand des Projektionszentrums von der Fensterwand in m; Vorgabe 0.785"},
-    {"--zentrum-rechts", TArt::Real, "M",
+    {"--zentrum-rechts", "M",
      "Abstand des Projektionszentrums rechts von der linken Fensterkante in m\n"
      "      (Fenstermodus, negativ: links davon; Vorgabe -0.15;\n"
      "      Bodenmodus: gr\xF6\xDF" "er als 0 und kleiner als die Fensterbreite; Vorgabe 0.5)"},
-    {"--zentrum-hoehe", TArt::Real, "M",
+    {"--zentrum-hoehe", "M",
      "Fenstermodus: H\xF6he des Projektionszentrums \xFC" "ber dem Boden in m (Vorgabe 0.0);\n"
      "      Bodenmodus: H\xF6he der Marke \xFC" "ber der Fensterunterkante, gr\xF6\xDF" "er als 0 (Vorgabe 0.5)"},
-    {"--start", TArt::Datum, "TT.MM.JJJJ", "erster Messtag; Vorgabe heute"},
-    {"--uhrzeit", TArt::Real, "hh.mm",
+    {"--start", "TT.MM.JJJJ", "erster Messtag; Vorgabe heute"},
+    {"--uhrzeit", "hh.mm",
      "Uhrzeit der Messungen in MEZ, das ganze Jahr (13.30 ist 13 Uhr 30; im Sommer\n"
      "      zeigt eine Uhr mit Sommerzeit dann 14:30); Vorgabe 13.30, im Bodenmodus 10.00"},
-    {"--intervall", TArt::Ganz, "TAGE", "Abstand der Messungen in Tagen; Vorgabe 5"},
-    {"--brennweite", TArt::Real, "MM", "Brennweite der Kamera in mm (Kleinbild 36 x 24 mm); Vorgabe 30"},
-    {"--tage", TArt::Tage, "N", "Anzahl der Messtage; Vorgabe 365 geteilt durch den Abstand, mindestens 1"},
-    {"--ausgabe", TArt::Datei, "DATEI", "Tabelle in diese Datei statt auf die Standardausgabe schreiben"},
+    {"--intervall", "TAGE", "Abstand der Messungen in Tagen; Vorgabe 5"},
+    {"--brennweite", "MM", "Brennweite der Kamera in mm (Kleinbild 36 x 24 mm); Vorgabe 30"},
+    {"--tage", "N", "Anzahl der Messtage; Vorgabe 365 geteilt durch den Abstand, mindestens 1"},
+    {"--ausgabe", "DATEI", "Tabelle in diese Datei statt auf die Standardausgabe schreiben"},
 };
 
 void Hilfe() {
@@ -389,7 +386,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
             Meldung(std::string("Die Option ") + option->name + " braucht einen Wert (" + option->wert + ").");
             return 2;
         }
-        if (option->art == TArt::Datei) ausgabe = wert;
+        if (name == "--ausgabe") ausgabe = wert;
         gegeben[name] = Latin1(wert);
     }
 
