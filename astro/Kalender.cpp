@@ -4,6 +4,12 @@
 
 #include "Vektor.h"
 
+namespace astro {
+
+using namespace basis;
+using namespace geometrie;
+
+
 namespace {
 // Julian Date of 1984 January 1, 0 h UT, and Greenwich mean sidereal time then, in hours.
 constexpr long double JD1984 = 2445700.5L;
@@ -85,3 +91,5 @@ long double Sternzeit(TDatum datum, long double uhrzeit, long double laenge) {
     if (s < 0.0L) s = s + 24.0L;
     return s / 12.0L * Pi;
 }
+
+}  // namespace astro

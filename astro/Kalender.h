@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace astro {
+
 // A calendar date: Gregorian from 1582 October 15 on, Julian before; years counted without a gap
 // (the year before 1 is 0). No range is enforced: out-of-range days and months run through the
 // formulas (day 0 is the previous month's last day, month 13 January of the next year).
@@ -42,3 +44,5 @@ long double JulJahrhunderte(long double jd);
 //   uhrzeit  CET clock value in hh.mm notation
 //   laenge   geographic longitude in radians, east positive
 long double Sternzeit(TDatum datum, long double uhrzeit, long double laenge);
+
+}  // namespace astro

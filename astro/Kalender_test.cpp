@@ -7,6 +7,11 @@
 #include "Nahe.h"
 #include "Vektor.h"
 
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+
+
 namespace {
 
 constexpr long double EineSekunde = 1.0L / 86400.0L;   // in days
@@ -183,3 +188,4 @@ TEST(Sternzeit, AlwaysWithinOneRevolution) {
 }
 
 }  // namespace
+

@@ -4,13 +4,19 @@
 
 #include "Vektor.h"
 
+namespace astro {
+
+using namespace basis;
+using namespace geometrie;
+
+
 namespace {
 // 1 + cos A below this means the Sun stands within about 1.4e-6 rad of due north.
 constexpr long double NordGrenze = 1e-12L;
 }  // namespace
 
 void EkliptikSchiefe(long double T, long double& eps, long double& sinEps, long double& cosEps) {
-    eps = (23.43929111L - ((0.00059L - 0.001813L * T) * T + 46.815L) * T / 3600.0L) * Pi / 180.0L;
+    eps = GradZuBogen(23.43929111L - ((0.00059L - 0.001813L * T) * T + 46.815L) * T / BogensekundenJeGrad);
     sinEps = std::sin(eps);
     cosEps = std::cos(eps);
 }
@@ -45,3 +51,5 @@ void AequatorZuHorizont(long double& alpha, long double& delta, long double sinP
         alpha = ArcTan2(g, -k);
     }
 }
+
+}  // namespace astro

@@ -3,6 +3,8 @@
 // the hour-angle transform. Purely geometric and geocentric: no nutation, parallax or refraction.
 // Angles in radians.
 
+namespace astro {
+
 // Mean obliquity of the ecliptic of date (IAU 1976) with its sine and cosine.
 //   T  Julian centuries since J2000.0
 void EkliptikSchiefe(long double T, long double& eps, long double& sinEps, long double& cosEps);
@@ -24,3 +26,5 @@ void Drehe(long double& p, long double& q, long double sinW, long double cosW);
 // out as some finite angle.
 void AequatorZuHorizont(long double& alpha, long double& delta, long double sinPhi, long double cosPhi,
                         long double lst);
+
+}  // namespace astro

@@ -2,25 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "Kalender.h"
 #include "Nahe.h"
-#include "Sonne.h"
 #include "Vektor.h"
+
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+
 
 namespace {
 
-constexpr long double Grad = Pi / 180.0L;
 
 TEST(EkliptikSchiefe, IAU1976) {
     long double eps, sinEps, cosEps;
     EkliptikSchiefe(0.0L, eps, sinEps, cosEps);
     EXPECT_TRUE(Nahe(eps, 23.43929111L * Grad, 2 * Ulp(eps)));
-    EXPECT_EQ(sinEps, std::sin(eps));
-    EXPECT_EQ(cosEps, std::cos(eps));
+    // sin and cos of 23.43929111 deg to 30 digits (bc -l).
+    EXPECT_TRUE(Nahe(sinEps, 0.397777155914121387362556068441L, 2 * Ulp(sinEps)));
+    EXPECT_TRUE(Nahe(cosEps, 0.917482062076895738032973184043L, 2 * Ulp(cosEps)));
     long double eps1, s1, c1;
     EkliptikSchiefe(1.0L, eps1, s1, c1);
     // One century later: 46.815" + 0.00059" - 0.001813" smaller.
@@ -111,67 +113,5 @@ TEST(AequatorZuHorizont, MorningAndAfternoonMirror) {
     }
 }
 
-// The Sun's azimuth and altitude for a CET date and clock time, through the planner's whole chain.
-THorizont Sonnenstand(long double jd, long double phi, long double laenge, long double sinEps, long double cosEps) {
-    TDatum datum;
-    long double uhrzeit;
-    KalDatum(datum, uhrzeit, jd);
-    const long double theta = Sternzeit(datum, uhrzeit, laenge);
-    long double L, B, R;
-    SUN200(JulJahrhunderte(jd), L, B, R);
-    TVektor v = PolarZuKartesisch(TPolar{R, L, B});
-    Drehe(v.y, v.z, sinEps, cosEps);
-    TPolar p = KartesischZuPolar(v);
-    AequatorZuHorizont(p.Laenge, p.Breite, std::sin(phi), std::cos(phi), theta);
-    return {p.Laenge, p.Breite};
-}
-
-bool Schneiden(const THorizont& a, const THorizont& b, const THorizont& c, const THorizont& d) {
-    auto seite = [](const THorizont& p, const THorizont& q, const THorizont& r) {
-        return (q.A - p.A) * (r.h - p.h) - (q.h - p.h) * (r.A - p.A);
-    };
-    return seite(a, b, c) * seite(a, b, d) < 0.0L && seite(c, d, a) * seite(c, d, b) < 0.0L;
-}
-
-TEST(Analemma, AYearAtMeanNoon) {
-    // 12.00 CET at 15 deg E is mean noon: the Sun stands near the meridian all year, ahead of or
-    // behind it by the equation of time, and its altitude swings with the declination.
-    const long double phi = 50.0L * Grad;
-    long double eps, sinEps, cosEps;
-    const long double jd0 = JulDatum({1, 1, 2024}, 12.00L);
-    EkliptikSchiefe(JulJahrhunderte(jd0), eps, sinEps, cosEps);
-    std::vector<THorizont> punkte;
-    for (int tag = 0; tag < 366; ++tag) punkte.push_back(Sonnenstand(jd0 + tag, phi, 15.0L * Grad, sinEps, cosEps));
-
-    const auto [tiefster, hoechster] = std::minmax_element(punkte.begin(), punkte.end(),
-        [](const THorizont& a, const THorizont& b) { return a.h < b.h; });
-    EXPECT_TRUE(Nahe(hoechster->h, 90.0L * Grad - phi + 23.44L * Grad, 0.1L * Grad));
-    EXPECT_TRUE(Nahe(tiefster->h, 90.0L * Grad - phi - 23.44L * Grad, 0.1L * Grad));
-
-    // West of south in early November (the Sun is 16 min ahead of the clock), east in
-    // mid-February (14 min behind); both about 4 deg at this latitude.
-    const auto [oestlichster, westlichster] = std::minmax_element(punkte.begin(), punkte.end(),
-        [](const THorizont& a, const THorizont& b) { return a.A < b.A; });
-    const long ostTag = oestlichster - punkte.begin();
-    const long westTag = westlichster - punkte.begin();
-    EXPECT_GT(westlichster->A, 3.0L * Grad);
-    EXPECT_LT(westlichster->A, 5.5L * Grad);
-    EXPECT_LT(oestlichster->A, -3.0L * Grad);
-    EXPECT_GT(oestlichster->A, -5.5L * Grad);
-    EXPECT_GE(westTag, 290);   // between Oct 17 and Nov 16
-    EXPECT_LE(westTag, 320);
-    EXPECT_GE(ostTag, 30);     // between Jan 31 and Feb 29
-    EXPECT_LE(ostTag, 59);
-
-    // The closed figure crosses itself exactly once: a figure eight.
-    int kreuzungen = 0;
-    const std::size_t n = punkte.size() - 1;   // day 366 closes the year on day 1
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) continue;   // neighbours across the closing point
-            if (Schneiden(punkte[i], punkte[i + 1], punkte[j], punkte[(j + 1) % n])) ++kreuzungen;
-        }
-    EXPECT_EQ(kreuzungen, 1);
-}
-
 }  // namespace
+

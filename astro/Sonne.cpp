@@ -5,6 +5,12 @@
 
 #include "Vektor.h"
 
+namespace astro {
+
+using namespace basis;
+using namespace geometrie;
+
+
 namespace {
 
 // The series' own 2*pi, to ten significant digits; it scales the mean arguments.
@@ -176,5 +182,7 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
 
     L = ZweiPiLaenge * frac(0.7859453L + M3 / P2 + ((6191.2L + 1.1L * T) * T + r.DL) / BogensekundenJeUmlauf);
     R = 1.0001398L - 0.0000007L * T + r.DR * 1e-6L;
-    B = r.DB / 3600.0L * Pi / 180.0L;
+    B = GradZuBogen(r.DB / BogensekundenJeGrad);
 }
+
+}  // namespace astro

@@ -8,11 +8,14 @@
 #include "Nahe.h"
 #include "Vektor.h"
 
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+
+
 namespace {
 
-constexpr long double Grad = Pi / 180.0L;
 constexpr long double Bogenminute = Grad / 60.0L;
-constexpr long double Bogensekunde = Grad / 3600.0L;
 
 // The Sun at a UT instant, longitude brought into [0, 2 pi).
 struct TSonne { long double L, B, R; };
@@ -90,3 +93,4 @@ TEST(SUN200, AYearOfDailyPositions) {
 }
 
 }  // namespace
+

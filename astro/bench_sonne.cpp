@@ -6,13 +6,15 @@
 #include <cmath>
 
 #include "Kalender.h"
+#include "Numerik.h"
 #include "Koordinaten.h"
 #include "Sonne.h"
-#include "Vektor.h"
+#include "Sonnenstand.h"
+
+using namespace basis;
+using namespace astro;
 
 namespace {
-
-constexpr long double Grad = Pi / 180.0L;
 
 void BM_SUN200(benchmark::State& state) {
     long double T = 0.15L;
@@ -34,18 +36,8 @@ void BM_Messtag(benchmark::State& state) {
     long double jd = JulDatum({22, 12, 2026}, 13.30L);
     EkliptikSchiefe(JulJahrhunderte(jd), eps, sinEps, cosEps);
     for (auto _ : state) {
-        TDatum datum;
-        long double uhrzeit;
-        KalDatum(datum, uhrzeit, jd);
-        const long double theta = Sternzeit(datum, uhrzeit, laenge);
-        const long double T = JulJahrhunderte(jd);
-        long double L, B, R;
-        SUN200(T, L, B, R);
-        TVektor v = PolarZuKartesisch(TPolar{R, L, B});
-        Drehe(v.y, v.z, sinEps, cosEps);
-        TPolar p = KartesischZuPolar(v);
-        AequatorZuHorizont(p.Laenge, p.Breite, sinPhi, cosPhi, theta);
-        benchmark::DoNotOptimize(p);
+        const TSonnenstand s = Sonnenstand(jd, laenge, sinPhi, cosPhi, sinEps, cosEps);
+        benchmark::DoNotOptimize(s);
         jd += 5.0L;
     }
 }

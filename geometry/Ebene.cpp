@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+namespace geometrie {
+
+using namespace basis;
+
+
 const long double Toleranz = 1e-10L;
 const long double RandFaktor = 0.99L;
 
@@ -58,3 +63,5 @@ void Treffer(TStrahl strahl, TEbene ebene, TTreffer& treffer) {
     treffer.Innen = (std::fabs(treffer.u) <= ebene.Halb1) && (std::fabs(treffer.v) <= ebene.Halb2);
     treffer.Wert = static_cast<std::int32_t>(ebene.Kennung) * 64;
 }
+
+}  // namespace geometrie

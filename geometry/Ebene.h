@@ -7,6 +7,8 @@
 
 #include "Vektor.h"
 
+namespace geometrie {
+
 // |Seite1 . Seite2| above this (in squared length units, not scaled) rejects a corner as not
 // right-angled.
 extern const long double Toleranz;    // 1e-10
@@ -48,3 +50,5 @@ TEbene Ebene(TVektor P1, TVektor P2, TVektor P3, std::uint8_t kennung);
 // an invalid ray or plane, or a ray exactly parallel to the plane, then gives Innen false and
 // leaves Wert, Rand and Punkt as the record held them before.
 void Treffer(TStrahl strahl, TEbene ebene, TTreffer& treffer);
+
+}  // namespace geometrie

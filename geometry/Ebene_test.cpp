@@ -7,6 +7,10 @@
 
 #include "Nahe.h"
 
+using namespace basis;
+using namespace geometrie;
+
+
 namespace {
 
 // The camera's film at focal length 0.05: 36 x 24 mm in the plane x = -0.05.
@@ -146,3 +150,4 @@ TEST(Treffer, NearlyParallelRayMeetsFarAway) {
 }
 
 }  // namespace
+

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+namespace geometrie {
+
+using namespace basis;
+
+
 const char GradZeichen = static_cast<char>(0xB0);
 
 namespace {
@@ -145,3 +150,5 @@ TStrahl Strahl(TVektor ursprung, TVektor richtung) {
 }
 
 TStrahl StrahlDurch(TVektor a, TVektor b) { return Strahl(a, Differenz(b, a)); }
+
+}  // namespace geometrie

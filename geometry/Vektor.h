@@ -3,48 +3,9 @@
 // rest on, polar coordinates and rays. Everything is 80-bit extended precision (long double);
 // angles are radians. Nothing here allocates, keeps state or reports errors.
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <numbers>
+#include "Numerik.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the geometry and the astronomy are computed in x87 80-bit extended precision");
-
-// Extended constants, each the long double nearest to its value.
-inline constexpr long double Pi = std::numbers::pi_v<long double>;
-inline constexpr long double HalbPi = Pi / 2.0L;   // exact: halving only changes the exponent
-inline constexpr long double ZweiPi = 2.0L * Pi;   // exact for the same reason
-
-// Truncation toward zero, as std::trunc, but without switching the x87 rounding mode (which
-// std::trunc and every float-to-integer cast do, at the cost of a pipeline stall each time).
-// Below 2^63, adding 2^63 to |x| rounds it to the nearest integer; one step back where that rounded
-// up gives the truncation. Larger magnitudes, infinities and NaN are returned unchanged.
-inline long double Abschneiden(long double x) {
-    constexpr long double ZweiHoch63 = 0x1p63L;
-    const long double betrag = std::fabs(x);
-    if (!(betrag < ZweiHoch63)) return x;
-    long double t = (betrag + ZweiHoch63) - ZweiHoch63;
-    if (t > betrag) t = t - 1.0L;
-    return std::copysign(t, x);
-}
-
-// frac keeps the sign of x: frac(-1.25) = -0.25. Reductions and calendar formulas rely on it.
-inline long double frac(long double x) { return x - Abschneiden(x); }
-
-// The nearest integer, halves to even (the default rounding mode, which nothing here changes),
-// as std::nearbyint but without saving and restoring the floating-point environment: below 2^62,
-// adding and removing 1.5 * 2^63 leaves no fraction bits. Larger magnitudes (and NaN) take the
-// library's way.
-inline long double Gerundet(long double x) {
-    constexpr long double Runder = 0x1.8p63L;
-    if (!(std::fabs(x) < 0x1p62L)) return std::nearbyint(x);
-    return (x + Runder) - Runder;
-}
-
-// An integral long double (one that Abschneiden returned) as a 64-bit integer, converted in the
-// current rounding mode, which leaves an integral value as it is. Out of range gives INT64_MIN.
-inline std::int64_t Ganzzahl(long double ganz) { return llrintl(ganz); }
+namespace geometrie {
 
 // The degree sign in Latin-1 (0xB0), written behind angles in the information lines.
 extern const char GradZeichen;
@@ -131,3 +92,5 @@ TStrahl Strahl(TVektor ursprung, TVektor richtung);
 
 // The ray from a towards b: Strahl(a, Differenz(b, a)). Equal points give Gueltig false.
 TStrahl StrahlDurch(TVektor a, TVektor b);
+
+}  // namespace geometrie

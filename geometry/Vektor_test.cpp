@@ -8,24 +8,11 @@
 
 #include "Nahe.h"
 
-namespace {
+using namespace basis;
+using namespace geometrie;
 
-TEST(Abschneiden, TruncatesTowardZero) {
-    const long double faelle[] = {0.0L, 0.5L, -0.5L, 1.0L, 1.5L, 2.5L, -2.5L, 2.9999999L, -2.9999999L,
-                                  12345678.75L, -0.0001L, 0x1p62L + 0.5L, -(0x1p62L + 0.5L),
-                                  0x1p63L - 1.0L, 0x1p63L, 1e30L, -1e30L, std::nextafter(1.0L, 0.0L)};
-    for (long double x : faelle) {
-        SCOPED_TRACE(x);
-        EXPECT_EQ(Abschneiden(x), std::trunc(x));
-        EXPECT_EQ(frac(x), x - std::trunc(x));
-    }
-    EXPECT_EQ(frac(-1.25L), -0.25L);   // frac keeps the sign
-    for (long double x : faelle) EXPECT_EQ(Gerundet(x), std::nearbyint(x)) << x;
-    EXPECT_EQ(Gerundet(3.5L), 4.0L);   // halves to even
-    EXPECT_EQ(Gerundet(-2.5L), -2.0L);
-    EXPECT_TRUE(std::isnan(Abschneiden(std::numeric_limits<long double>::quiet_NaN())));
-    EXPECT_EQ(Ganzzahl(Abschneiden(-7.9L)), -7);
-}
+
+namespace {
 
 TEST(SinusKosinus, AgreesWithTheLibraryToTheLastPlace) {
     // The library's sincosl reduces with a far more expensive exact method; the two may differ by
@@ -259,3 +246,4 @@ TEST(GradZeichen, IsLatin1DegreeSign) {
 }
 
 }  // namespace
+

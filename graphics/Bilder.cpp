@@ -7,20 +7,23 @@
 #include <QPainter>
 
 #include <bit>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <unistd.h>
 
+#include "Datei.h"
 #include "FensterGraf.h"
 #include "Grafik.h"
+#include "Numerik.h"
 #include "Textseite.h"
 #include "Zeichenflaeche.h"
+
+namespace grafik {
+
+using namespace basis;
+
 
 namespace {
 
@@ -28,69 +31,12 @@ namespace {
 // Qt's image reader).
 constexpr std::int64_t HoechstePixelzahl = std::int64_t{1} << 26;
 
-// The reason of a failed system call, in German.
-std::string Grund(int fehler) {
-    switch (fehler) {
-        case EACCES:
-        case EPERM: return "keine Berechtigung zum Schreiben in diesem Ordner";
-        case ENOSPC: return "kein Platz mehr auf dem Datentr\xE4ger";
-        case EDQUOT: return "das Speicherkontingent ist ersch\xF6pft";
-        case EFBIG: return "die Datei w\xFCrde zu gro\xDF";
-        case EISDIR: return "es gibt dort einen Ordner dieses Namens";
-        case ENOENT: return "der Ordner existiert nicht";
-        case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
-        case EROFS: return "der Datentr\xE4ger ist schreibgesch\xFCtzt";
-        case ENAMETOOLONG: return "der Name ist zu lang";
-        case EIO: return "Ein-/Ausgabefehler";
-        default: return std::string("Systemfehler ") + std::to_string(fehler) + " (" + std::strerror(fehler) + ")";
-    }
-}
-
 [[noreturn]] void Speicherfehler(const std::string& name, const std::string& grund) {
     throw std::runtime_error("Das Bild \"" + name + "\" kann nicht gespeichert werden: " + grund + ".");
 }
 
 [[noreturn]] void Ladefehler(const std::string& name, const std::string& grund) {
     throw std::runtime_error("Das Bild \"" + name + "\" kann nicht geladen werden: " + grund + ".");
-}
-
-// Writes daten to a new temporary file beside name and renames it to name, so that name is
-// replaced only by a completely written file. On failure the temporary file is removed.
-void SchreibeVollstaendig(const std::string& name, const QByteArray& daten) {
-    std::string temp;
-    int fd = -1;
-    for (int versuch = 0; fd < 0; ++versuch) {
-        temp = name + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(versuch);
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || versuch >= 100)) Speicherfehler(name, Grund(errno));
-    }
-    const auto scheitern = [&](int fehler) {
-        close(fd);
-        unlink(temp.c_str());
-        Speicherfehler(name, Grund(fehler));
-    };
-    const char* p = daten.constData();
-    std::size_t rest = static_cast<std::size_t>(daten.size());
-    while (rest > 0) {
-        const ssize_t geschrieben = write(fd, p, rest);
-        if (geschrieben < 0) {
-            if (errno == EINTR) continue;
-            scheitern(errno);
-        }
-        p += geschrieben;
-        rest -= static_cast<std::size_t>(geschrieben);
-    }
-    if (fsync(fd) != 0) scheitern(errno);
-    if (close(fd) != 0) {
-        const int fehler = errno;
-        unlink(temp.c_str());
-        Speicherfehler(name, Grund(fehler));
-    }
-    if (std::rename(temp.c_str(), name.c_str()) != 0) {
-        const int fehler = errno;
-        unlink(temp.c_str());
-        Speicherfehler(name, Grund(fehler));
-    }
 }
 
 // Little-endian fields of the file.
@@ -159,7 +105,7 @@ void SkaliereKanaele(QImage& bild, const TBmpKopf& kopf) {
         const int schritt = 256 >> n, hoechster = (1 << n) - 1;
         for (int c = 0; c < 256; ++c) {
             const long double v = c / schritt;
-            tabelle[k][c] = static_cast<std::uint8_t>(std::nearbyint(v * 255.0L / hoechster));
+            tabelle[k][c] = static_cast<std::uint8_t>(Ganzzahl(Gerundet(v * 255.0L / hoechster)));
         }
     }
     if (!noetig) return;
@@ -205,7 +151,9 @@ void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, st
     puffer.open(QIODevice::WriteOnly);
     QImageWriter schreiber(&puffer, "bmp");
     if (!schreiber.write(bild)) Speicherfehler(name, "das BMP-Format kann nicht erzeugt werden");
-    SchreibeVollstaendig(name, daten);
+    int fehler = 0;
+    if (!SchreibeGanzeDatei(name, std::string(daten.constData(), static_cast<std::size_t>(daten.size())), fehler))
+        Speicherfehler(name, Fehlergrund(fehler));
 }
 
 void LadeBild(const std::string& name, std::int32_t x, std::int32_t y) {
@@ -250,3 +198,5 @@ void LadeBild(const std::string& name, std::int32_t x, std::int32_t y) {
     }
     Aktualisiere(ziel);
 }
+
+}  // namespace grafik

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace grafik {
+
 // Saves columns x1 ... x2 and rows y1 ... y2 of the window (bounds included, parts outside the
 // window black) as the BMP file name: 24 bits per pixel, or 1 bit per pixel when Farbmodus is
 // false. The monochrome reduction is a threshold on brightness: a pixel becomes white when
@@ -25,3 +27,5 @@ void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, st
 // header, pixel data cut short, more than 67 108 864 pixels, or a file larger than such a
 // picture can be (257 MiB; it is not read into memory).
 void LadeBild(const std::string& name, std::int32_t x, std::int32_t y);
+
+}  // namespace grafik

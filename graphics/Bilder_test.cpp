@@ -19,6 +19,10 @@
 #include "TestFenster.h"
 #include "TestOrdner.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 class BilderTest : public Fenster {
@@ -458,3 +462,4 @@ TEST_F(BilderTest, BmpsuiteFragwuerdigeUndSchlechteDateienSindHarmlos) {
 }
 
 }  // namespace
+

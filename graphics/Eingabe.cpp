@@ -15,6 +15,11 @@
 #include "Zahlen.h"
 #include "Zeichenflaeche.h"
 
+namespace grafik {
+
+using namespace basis;
+
+
 QPointer<TEingabeDialog> EingabeDialog;
 
 namespace {
@@ -152,3 +157,5 @@ void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& 
         Fehlermarke();
     }
 }
+
+}  // namespace grafik

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace grafik {
+
 // Creates the input dialog (hidden; replacing an earlier one). Call after ErzeugeGrundfenster.
 // The prompts create it themselves when it does not exist.
 void ErzeugeEingabeDialog();
@@ -32,3 +34,5 @@ void EingabeReal(const std::string& prompt, std::string& text, long double& wert
 // The same for a 32-bit signed integer (the grammar of WandleInteger: decimal, or hexadecimal
 // behind "$", "x" or "0x"; no comma rule).
 void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert);
+
+}  // namespace grafik

@@ -10,6 +10,10 @@
 #include "EingabeDialog.h"
 #include "TestFenster.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 using Dialog = Fenster;
@@ -220,3 +224,4 @@ TEST_F(Dialog, HauptfensterIstDanachWiederAktiv) {
 }
 
 }  // namespace
+

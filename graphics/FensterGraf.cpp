@@ -17,9 +17,15 @@
 #include <thread>
 
 #include "Grundfenster.h"
+#include "Numerik.h"
 #include "Plattform.h"
 #include "Welt.h"
 #include "Zeichenflaeche.h"
+
+namespace grafik {
+
+using namespace basis;
+
 
 namespace {
 
@@ -135,7 +141,7 @@ void TGrundfenster::OnCreate() {
     Zeichnung = QImage(schirm.size(), QImage::Format_RGB32);
     Zeichnung.fill(Qt::white);
     // Point sizes of fonts drawn into the image follow the screen, as on the screen itself.
-    const int punkteJeMeter = static_cast<int>(std::nearbyint(screen()->logicalDotsPerInchY() / 0.0254));
+    const int punkteJeMeter = static_cast<int>(Ganzzahl(Gerundet(screen()->logicalDotsPerInchY() / 0.0254L)));
     Zeichnung.setDotsPerMeterX(punkteJeMeter);
     Zeichnung.setDotsPerMeterY(punkteJeMeter);
     VerbindeZeichenflaeche(&Zeichnung, this);
@@ -321,3 +327,5 @@ void TGrundfenster::mouseReleaseEvent(QMouseEvent* e) {
         ZeigeFehler(fehler.what());
     }
 }
+
+}  // namespace grafik

@@ -18,6 +18,8 @@
 
 #include "Grafik.h"
 
+namespace grafik {
+
 using TProzedur = void (*)();
 
 // The module's input procedure (called only by the module's own step) and its step procedure
@@ -75,3 +77,5 @@ int Ereignisschleife();
 
 // Ends the program at once with a normal shutdown (exit status 0), wherever it is called.
 [[noreturn]] void ProgrammEnde();
+
+}  // namespace grafik

@@ -18,6 +18,10 @@
 #include "Grundfenster.h"
 #include "TestFenster.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 using Programmstart_ = Fenster;
@@ -345,3 +349,4 @@ TEST_F(WarteTest, TastenKommenDanachInDerReihenfolge) {
 }
 
 }  // namespace
+

@@ -13,6 +13,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Numerik.h"
+#include "Raster.h"
+
+namespace grafik {
+
+using namespace basis;
+
+
 std::int32_t Bildschirmbreite = 0, Bildschirmhoehe = 0;
 std::int32_t Zeilenhoehe = 0, Zeichenbreite = 0;
 bool Farbmodus = true;
@@ -40,9 +48,6 @@ constexpr std::uint8_t Grundpalette[16][3] = {
     {40, 30, 0},  {49, 49, 49}, {26, 26, 26}, {0, 0, 63},   {9, 63, 9},   {0, 63, 63},
     {63, 10, 10}, {44, 0, 63},  {63, 63, 18}, {63, 63, 63},
 };
-
-// Halves to even; the callers keep p inside the 32-bit range.
-std::int32_t Runde(long double p) { return static_cast<std::int32_t>(std::nearbyint(p)); }
 
 QRect Bildrahmen() { return Zeichenflaeche.Bild->rect(); }
 
@@ -80,76 +85,19 @@ QRect Geschnitten(std::int64_t links, std::int64_t oben, std::int64_t rechts, st
                  static_cast<int>(unten - oben));
 }
 
-// The 1-pixel line from (x1, y1) towards (x2, y2), end point excluded: one pixel per step along
-// the longer axis; the other coordinate is i * (its distance) / (the longer distance) rounded,
-// halves away from the start. The steps outside the image are skipped arithmetically, so the
-// pixels inside do not depend on how far outside the ends lie.
+// The 1-pixel line from (x1, y1) towards (x2, y2), end point excluded, as TStrecke rasters it.
 void Strecke1(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, QRgb farbe) {
     QImage& bild = *Zeichenflaeche.Bild;
-    const std::int64_t dx = x2 - x1, dy = y2 - y1;
-    const std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
-    const bool xHaupt = adx >= ady;
-    const std::int64_t n = xHaupt ? adx : ady;   // pixels drawn: the end point is left out
-    if (n == 0) return;
-    const std::int64_t a1 = xHaupt ? x1 : y1, b1 = xHaupt ? y1 : x1;
-    const std::int64_t sa = (xHaupt ? dx : dy) < 0 ? -1 : 1;
-    const std::int64_t sb = (xHaupt ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t ad = n, bd = xHaupt ? ady : adx;
-    const std::int64_t agrenze = xHaupt ? bild.width() : bild.height();
-    const std::int64_t bgrenze = xHaupt ? bild.height() : bild.width();
-    std::int64_t i0, i1;
-    if (sa > 0) {
-        i0 = std::max<std::int64_t>(0, -a1);
-        i1 = std::min<std::int64_t>(n, agrenze - a1);
-    } else {
-        i0 = std::max<std::int64_t>(0, a1 - agrenze + 1);
-        i1 = std::min<std::int64_t>(n, a1 + 1);
-    }
-    if (i0 >= i1) return;
-    // Offset of the minor coordinate at step i: floor((2 i bd + ad) / (2 ad)); the product needs
-    // more than 64 bits for far ends, the running remainder does not.
-    const __int128 zaehler = static_cast<__int128>(2) * i0 * bd + ad;
-    std::int64_t versatz = static_cast<std::int64_t>(zaehler / (2 * ad));
-    std::int64_t rest = static_cast<std::int64_t>(zaehler % (2 * ad));
-    for (std::int64_t i = i0; i < i1; ++i) {
-        const std::int64_t a = a1 + sa * i, b = b1 + sb * versatz;
-        if (b >= 0 && b < bgrenze) {
-            const int px = static_cast<int>(xHaupt ? a : b), py = static_cast<int>(xHaupt ? b : a);
-            reinterpret_cast<QRgb*>(bild.scanLine(py))[px] = farbe;
-        }
-        rest += 2 * bd;
-        if (rest >= 2 * ad) rest -= 2 * ad, ++versatz;
-    }
-    const std::int64_t aEnde = a1 + sa * (i1 - 1), aAnfang = a1 + sa * i0;
-    const std::int64_t bAnfang = b1 + sb * static_cast<std::int64_t>(zaehler / (2 * ad)), bEnde = b1 + sb * versatz;
-    const std::int64_t amin = std::min(aAnfang, aEnde), amax = std::max(aAnfang, aEnde);
-    const std::int64_t bmin = std::min(bAnfang, bEnde), bmax = std::max(bAnfang, bEnde);
-    Aktualisiere(xHaupt ? Geschnitten(amin, bmin, amax + 1, bmax + 1) : Geschnitten(bmin, amin, bmax + 1, amax + 1));
-}
-
-// Cuts the segment to the rectangle [lo, hi] in both axes (Liang-Barsky); false when nothing is left.
-bool SchneideStrecke(long double& x1, long double& y1, long double& x2, long double& y2, long double xlo,
-                     long double xhi, long double ylo, long double yhi) {
-    long double t0 = 0.0L, t1 = 1.0L;
-    const long double dx = x2 - x1, dy = y2 - y1;
-    const long double p[4] = {-dx, dx, -dy, dy};
-    const long double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0.0L) {
-            if (q[k] < 0.0L) return false;
-            continue;
-        }
-        const long double t = q[k] / p[k];
-        if (p[k] < 0.0L)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const long double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-    x2 = x1 + t1 * dx, y2 = y1 + t1 * dy;
-    x1 = ax, y1 = ay;
-    return true;
+    TStrecke strecke(x1, y1, x2, y2, bild.width(), bild.height());
+    std::int32_t x, y;
+    if (!strecke.Naechster(x, y)) return;
+    std::int32_t xmin = x, xmax = x, ymin = y, ymax = y;
+    do {
+        reinterpret_cast<QRgb*>(bild.scanLine(y))[x] = farbe;
+        xmin = std::min(xmin, x), xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+    } while (strecke.Naechster(x, y));
+    Aktualisiere(QRect(QPoint(xmin, ymin), QPoint(xmax, ymax)));
 }
 
 // A line of the current pen (colour farbe, width breite): 1 pixel wide exactly as Strecke1;
@@ -172,52 +120,6 @@ void ZieheStrecke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_
     maler->drawLine(a, b);
     const int r = breite / 2 + 2;
     Aktualisiere(QRectF(a, b).normalized().toAlignedRect().adjusted(-r, -r, r, r));
-}
-
-// Cuts a polygon to the rectangle [lo, hi] (Sutherland-Hodgman), edge by edge.
-std::vector<QPointF> SchneideVieleck(const TPixelpunkt* punkte, std::int32_t n, long double lo, long double hix,
-                                     long double hiy) {
-    std::vector<long double> xs, ys;
-    for (std::int32_t i = 0; i < n; ++i) xs.push_back(punkte[i].x), ys.push_back(punkte[i].y);
-    for (int kante = 0; kante < 4; ++kante) {
-        std::vector<long double> nx, ny;
-        const auto innen = [&](long double x, long double y) {
-            switch (kante) {
-                case 0: return x >= lo;
-                case 1: return x <= hix;
-                case 2: return y >= lo;
-                default: return y <= hiy;
-            }
-        };
-        const auto schnitt = [&](long double ax, long double ay, long double bx, long double by, long double& sx,
-                                 long double& sy) {
-            const long double grenze = kante == 0 || kante == 2 ? lo : (kante == 1 ? hix : hiy);
-            if (kante < 2) {
-                const long double t = (grenze - ax) / (bx - ax);
-                sx = grenze, sy = ay + t * (by - ay);
-            } else {
-                const long double t = (grenze - ay) / (by - ay);
-                sx = ax + t * (bx - ax), sy = grenze;
-            }
-        };
-        const std::size_t m = xs.size();
-        for (std::size_t i = 0; i < m; ++i) {
-            const std::size_t j = (i + 1) % m;
-            const bool ii = innen(xs[i], ys[i]), ji = innen(xs[j], ys[j]);
-            if (ii) nx.push_back(xs[i]), ny.push_back(ys[i]);
-            if (ii != ji) {
-                long double sx, sy;
-                schnitt(xs[i], ys[i], xs[j], ys[j], sx, sy);
-                nx.push_back(sx), ny.push_back(sy);
-            }
-        }
-        xs.swap(nx), ys.swap(ny);
-        if (xs.empty()) break;
-    }
-    std::vector<QPointF> ergebnis;
-    for (std::size_t i = 0; i < xs.size(); ++i)
-        ergebnis.emplace_back(static_cast<qreal>(xs[i]), static_cast<qreal>(ys[i]));
-    return ergebnis;
 }
 
 void MissSchrift() {
@@ -347,11 +249,11 @@ void TextAus(std::int32_t x, std::int32_t y, const std::string& text, std::int32
 }
 
 void Fuellfarbe(std::int32_t helligkeit, std::int32_t farbe, std::int32_t randfarbe) {
-    long double s = std::nearbyint(static_cast<long double>(helligkeit) * 1.15L);
+    long double s = Gerundet(static_cast<long double>(helligkeit) * 1.15L);
     if (s > 255.0L) s = 255.0L;
     const TFarbe f = Farbtabelle[farbe];
     const auto anteil = [s](std::uint32_t c) {
-        return static_cast<std::uint32_t>(Runde(static_cast<long double>(c) / 255.0L * s));
+        return static_cast<std::uint32_t>(Ganzzahl(Gerundet(static_cast<long double>(c) / 255.0L * s)));
     };
     Fuellfarbwert = RGBFarbe(anteil(Rotanteil(f)), anteil(Gruenanteil(f)), anteil(Blauanteil(f)));
     Zeichenflaeche.Pinselfarbe = Fuellfarbwert;
@@ -480,11 +382,13 @@ void Vieleck(const TPixelpunkt* punkte, std::int32_t n) {
     const long double rand = Zeichenflaeche.Stiftbreite + 2;
     // Qt's rasteriser works in fixed point; far vertices are cut away first, along the polygon's
     // own edges, so that the visible part is unchanged.
-    const std::vector<QPointF> teil =
-        SchneideVieleck(punkte, n, -rand, rahmen.width() + rand, rahmen.height() + rand);
+    std::vector<std::int32_t> xs(static_cast<std::size_t>(n)), ys(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) xs[static_cast<std::size_t>(i)] = punkte[i].x, ys[static_cast<std::size_t>(i)] = punkte[i].y;
+    const std::vector<TPunktR> teil =
+        SchneideVieleck(xs.data(), ys.data(), n, -rand, rahmen.width() + rand, rahmen.height() + rand);
     if (teil.size() >= 3) {
         QPolygonF vieleck;
-        for (const QPointF& p : teil) vieleck << p;
+        for (const TPunktR& p : teil) vieleck << QPointF(static_cast<qreal>(p.x), static_cast<qreal>(p.y));
         {
             TMaler maler;
             maler->setPen(Qt::NoPen);
@@ -504,3 +408,5 @@ TFarbe LiesPixel(std::int32_t x, std::int32_t y) {
     if (!Verbunden() || !Zeichenflaeche.Bild->rect().contains(x, y)) return 0;
     return AusQRgb(Zeichenflaeche.Bild->pixel(x, y));
 }
+
+}  // namespace grafik

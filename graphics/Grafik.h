@@ -12,6 +12,8 @@
 
 #include "Plattform.h"   // Heute
 
+namespace grafik {
+
 // A colour value: red + 256 * green + 65536 * blue, 8 bits per channel.
 using TFarbe = std::uint32_t;
 
@@ -158,3 +160,5 @@ void Vieleck(const TPixelpunkt* punkte, std::int32_t n);
 
 // The colour of the backing image's pixel (x, y); 0 (black) outside the window or without one.
 TFarbe LiesPixel(std::int32_t x, std::int32_t y);
+
+}  // namespace grafik

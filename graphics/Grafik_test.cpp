@@ -7,6 +7,10 @@
 #include "TestFenster.h"
 #include "Zeichenflaeche.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 // Liberation Mono ("Courier") at 96 DPI: "T" is 8 x 15 pixels at 10 points, 10 x 18 at 12 points.
@@ -379,3 +383,4 @@ TEST_F(VieleckTest, FerneEcken) {
 }
 
 }  // namespace
+

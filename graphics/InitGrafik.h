@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <string>
 
+namespace grafik {
+
 // Schrift(schrift, groesse, fett); LoescheBild; if zeigeText the text page Textdatei in
 // "Courier" 10 (ZeigeTextdatei); if zeigeBild the picture Bilddatei centred (LadeBild). Both
 // files are optional: a missing one is left out without a message.
 void InitGrafik(bool zeigeText, bool zeigeBild, const std::string& schrift, std::int32_t groesse, std::int32_t fett);
+
+}  // namespace grafik

@@ -10,6 +10,10 @@
 #include "TestOrdner.h"
 #include "Textseite.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 using InitGrafikTest = Fenster;
@@ -60,3 +64,4 @@ TEST_F(InitGrafikTest, TextseiteUndMittigesBildVorDerPalette) {
 }
 
 }  // namespace
+

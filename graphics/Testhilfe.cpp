@@ -20,6 +20,11 @@
 #include "Grundfenster.h"
 #include "Zeichenflaeche.h"
 
+namespace grafik {
+
+using namespace basis;
+
+
 namespace {
 
 std::deque<std::string> Antworten;
@@ -198,3 +203,5 @@ std::vector<std::string> GezeigteFehlermeldungen() { return Fehlertexte; }
 void FuehreTaktAus() {
     if (Hauptfenster) Hauptfenster->Schritt();
 }
+
+}  // namespace grafik

@@ -10,56 +10,14 @@
 
 #include "FensterGraf.h"
 #include "Grafik.h"
+#include "Text.h"
 #include "Zeichenflaeche.h"
 
-namespace {
+namespace grafik {
 
-// Whether bytes are valid UTF-8 (shortest forms, no surrogates, at most U+10FFFF) and hold at
-// least one non-ASCII character.
-bool IstUtf8MitUmlauten(const std::string& bytes) {
-    bool umlaut = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        umlaut = true;
-        std::size_t laenge;
-        std::uint32_t wert;
-        if (b >= 0xC2 && b <= 0xDF) laenge = 2, wert = b & 0x1F;
-        else if (b >= 0xE0 && b <= 0xEF) laenge = 3, wert = b & 0x0F;
-        else if (b >= 0xF0 && b <= 0xF4) laenge = 4, wert = b & 0x07;
-        else return false;
-        if (i + laenge > bytes.size()) return false;
-        for (std::size_t k = 1; k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(bytes[i + k]);
-            if ((f & 0xC0) != 0x80) return false;
-            wert = (wert << 6) | (f & 0x3F);
-        }
-        if ((laenge == 3 && wert < 0x800) || (laenge == 4 && (wert < 0x10000 || wert > 0x10FFFF))) return false;
-        if (wert >= 0xD800 && wert <= 0xDFFF) return false;
-        i += laenge;
-    }
-    return umlaut;
-}
+using namespace basis;
 
-// Valid UTF-8 to Latin-1: characters beyond U+00FF become '?', a leading byte-order mark goes.
-std::string Utf8NachLatin1(const std::string& bytes) {
-    std::string text;
-    std::size_t i = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const std::size_t laenge = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        std::uint32_t wert = laenge == 1 ? b : laenge == 2 ? (b & 0x1F) : laenge == 3 ? (b & 0x0F) : (b & 0x07);
-        for (std::size_t k = 1; k < laenge; ++k) wert = (wert << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
-        text.push_back(wert <= 0xFF ? static_cast<char>(wert) : '?');
-        i += laenge;
-    }
-    return text;
-}
 
-}  // namespace
 
 bool DateiVorhanden(const std::string& name) {
     if (name.empty()) return false;
@@ -78,7 +36,10 @@ std::vector<std::string> LiesTextzeilen(const std::string& name) {
     }
     std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     if (datei.bad()) throw std::runtime_error("Die Datei \"" + name + "\" kann nicht gelesen werden: Lesefehler.");
-    if (IstUtf8MitUmlauten(bytes)) bytes = Utf8NachLatin1(bytes);
+    if (IstUtf8MitUmlauten(bytes)) {
+        if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);   // the byte-order mark
+        bytes = Latin1AusUtf8(bytes);
+    }
     std::vector<std::string> zeilen;
     std::size_t anfang = 0;
     while (anfang < bytes.size()) {
@@ -137,3 +98,5 @@ void Infoseite(const std::string& datei, const std::string& schrift, const std::
         }
     }
 }
+
+}  // namespace grafik

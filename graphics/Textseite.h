@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace grafik {
+
 // Whether name is not empty and names a file (not a directory) that can be opened for reading.
 // The file is opened read-only and closed again at once.
 bool DateiVorhanden(const std::string& name);
@@ -32,3 +34,5 @@ void ZeigeTextdatei(const std::string& name, std::int32_t groesse);
 // below the last line drawn (0, 2 * Zeilenhoehe for an empty file). The window is not cleared.
 // A missing file draws nothing and changes nothing.
 void Infoseite(const std::string& datei, const std::string& schrift, const std::string& version, std::int32_t farbe);
+
+}  // namespace grafik

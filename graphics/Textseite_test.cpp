@@ -7,6 +7,10 @@
 #include "TestFenster.h"
 #include "TestOrdner.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 void Schreibe(const std::string& name, const std::string& inhalt) {
@@ -190,3 +194,4 @@ TEST_F(ZeigeTextdateiTest, FehlendeDateiZeigtNichts) {
 }
 
 }  // namespace
+

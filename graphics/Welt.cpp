@@ -4,6 +4,12 @@
 #include <cmath>
 
 #include "Grafik.h"
+#include "Numerik.h"
+
+namespace grafik {
+
+using namespace basis;
+
 
 std::int32_t StiftX = 0, StiftY = 0;
 
@@ -16,7 +22,7 @@ long double Sx = 0.0L, Sy = 0.0L;
 std::int32_t AlsPixel(long double p) {
     // Also catches NaN, which fails every comparison.
     if (!(std::fabs(p) < 2147483647.0L)) return 2147483647;
-    return static_cast<std::int32_t>(std::nearbyint(p));
+    return static_cast<std::int32_t>(Ganzzahl(Gerundet(p)));
 }
 
 }  // namespace
@@ -52,3 +58,5 @@ void LinieZu(std::int32_t x, std::int32_t y, std::int32_t farbe) {
     StiftX = x;
     StiftY = y;
 }
+
+}  // namespace grafik

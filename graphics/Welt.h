@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace grafik {
+
 // Pen position of LinieZu in pixels.
 extern std::int32_t StiftX, StiftY;
 
@@ -31,3 +33,5 @@ void BewegeZu(std::int32_t x, std::int32_t y);
 
 // Linie from the pen position to (x, y) in colour index farbe; then the pen position is (x, y).
 void LinieZu(std::int32_t x, std::int32_t y, std::int32_t farbe);
+
+}  // namespace grafik

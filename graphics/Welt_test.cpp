@@ -4,6 +4,10 @@
 
 #include "TestFenster.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 TEST(PixelXY, FilmAufDenBildbereich) {
@@ -65,3 +69,4 @@ TEST_F(LinieZuTest, ZweiVerbundeneLinien) {
 }
 
 }  // namespace
+

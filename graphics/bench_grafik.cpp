@@ -14,6 +14,10 @@
 #include "InitGrafik.h"
 #include "Testhilfe.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 std::int32_t Schritt = 0;
@@ -82,3 +86,4 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+

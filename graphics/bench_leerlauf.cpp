@@ -13,6 +13,10 @@
 #include "InitGrafik.h"
 #include "Testhilfe.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 std::int64_t Takte = 0;
@@ -50,3 +54,4 @@ int main(int argc, char** argv) {
                 static_cast<double>(Takte) / wand);
     return 0;
 }
+

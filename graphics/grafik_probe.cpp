@@ -13,6 +13,10 @@
 #include "Textseite.h"
 #include "Welt.h"
 
+using namespace basis;
+using namespace grafik;
+
+
 namespace {
 
 std::string Infodatei;
@@ -89,3 +93,4 @@ int main(int argc, char** argv) {
     SchrittProc = Schritt;
     return Ereignisschleife();
 }
+

@@ -5,6 +5,9 @@
 
 #include "Testhilfe.h"
 
+using namespace grafik;
+
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Ctrl+C and Esc end the program: their tests run in a child that starts afresh.
@@ -15,3 +18,4 @@ int main(int argc, char** argv) {
     if (!auflisten) StarteTestanwendung(1024, 768);
     return RUN_ALL_TESTS();
 }
+

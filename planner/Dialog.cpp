@@ -1,13 +1,16 @@
 #include "Dialog.h"
 
-#include <cmath>
-
+#include "Anordnung.h"
 #include "Eingabe.h"
 #include "FensterGraf.h"
 #include "Grafik.h"
 #include "Parameter.h"
 #include "Textseite.h"
 #include "Zimmer.h"
+
+namespace planer {
+
+using namespace grafik;
 
 namespace {
 
@@ -21,7 +24,13 @@ const char* const HinweisSuedrichtung =
 const char* const HinweisMittag =
     "Man kann sich auch im Internet (z. B.: www.sonnenverlauf.de) die Uhrzeit des lokalen Mittags berechnen lassen.";
 
-bool JaAntwort(char antwort) { return antwort == 'J' || antwort == 'j'; }
+// Asks a real value until its answer is a number that the arrangement takes.
+void FrageWert(const char* frage, std::string& antwort, TWert wert) {
+    long double zahl = 0.0L;
+    do {
+        EingabeReal(frage, antwort, zahl);
+    } while (!NimmWert(wert, zahl).empty());
+}
 
 }  // namespace
 
@@ -37,68 +46,59 @@ void ParameterEingabe() {
 
     if (ErsterLauf) {
         SchreibeZeile("Geografische Position");
-        EingabeReal(FrageGeoBreite, GeoBreiteText, GeoBreite);
-        EingabeReal(FrageGeoLaenge, GeoLaengeText, GeoLaenge);
-        GeoBreite = GradZuBogen(GeoBreite);
-        SinGeoBreite = std::sin(GeoBreite);
-        CosGeoBreite = std::cos(GeoBreite);
-        GeoLaenge = GradZuBogen(GeoLaenge);
+        FrageWert(FrageGeoBreite, GeoBreiteText, TWert::GeoBreite);
+        FrageWert(FrageGeoLaenge, GeoLaengeText, TWert::GeoLaenge);
 
         SchreibeZeile("Gr\xF6\xDF" "e und Ausrichtung des Zimmers");
-        EingabeReal(FrageZimmerBreite, ZimmerBreiteText, ZimmerBreite);
-        EingabeReal(FrageZimmerHoehe, ZimmerHoeheText, ZimmerHoehe);
-        EingabeReal(FrageZimmerTiefe, ZimmerTiefeText, ZimmerTiefe);
+        FrageWert(FrageZimmerBreite, ZimmerBreiteText, TWert::ZimmerBreite);
+        FrageWert(FrageZimmerHoehe, ZimmerHoeheText, TWert::ZimmerHoehe);
+        FrageWert(FrageZimmerTiefe, ZimmerTiefeText, TWert::ZimmerTiefe);
         Schrift("Courier", 10, 0);
         SchreibeZeile(HinweisSuedrichtung);
         SchreibeZeile(HinweisMittag);
         Schrift("Courier", 12, 1);
-        EingabeReal(FrageAbweichung, AbweichungText, Abweichung);
-        Abweichung = GradZuBogen(Abweichung);
+        FrageWert(FrageAbweichung, AbweichungText, TWert::Abweichung);
 
         SchreibeZeile("Gr\xF6\xDF" "e und Position des Fensters");
-        EingabeReal(FrageFensterBreite, FensterBreiteText, FensterBreite);
-        EingabeReal(FrageFensterHoehe, FensterHoeheText, FensterHoehe);
-        EingabeReal(FrageFensterLinks, FensterLinksText, FensterLinks);
-        EingabeReal(FrageFensterUnten, FensterUntenText, FensterUnten);
+        FrageWert(FrageFensterBreite, FensterBreiteText, TWert::FensterBreite);
+        FrageWert(FrageFensterHoehe, FensterHoeheText, TWert::FensterHoehe);
+        FrageWert(FrageFensterLinks, FensterLinksText, TWert::FensterLinks);
+        FrageWert(FrageFensterUnten, FensterUntenText, TWert::FensterUnten);
         ErsterLauf = false;
     }
 
     SchreibeZeile("Art der Projektion");
     do {
         EingabeZeichen(FrageProjektion, Projektion);
-    } while (Projektion != 'B' && Projektion != 'F' && Projektion != 'b' && Projektion != 'f');
-    AufsFenster = Projektion == 'F' || Projektion == 'f';
+    } while (!NimmProjektion(Projektion));
 
     if (AufsFenster) {
         SchreibeZeile("Position des Projektionszentrums auf dem Boden");
-        EingabeReal(FrageZentrumAbstand, ZentrumAbstandText, ZentrumAbstand);
-        EingabeReal(FrageZentrumRechtsF, ZentrumRechtsTextF, ZentrumRechts);
-        EingabeReal(FrageZentrumHoeheF, ZentrumHoeheTextF, ZentrumHoehe);
+        FrageWert(FrageZentrumAbstand, ZentrumAbstandText, TWert::ZentrumAbstand);
+        FrageWert(FrageZentrumRechtsF, ZentrumRechtsTextF, TWert::ZentrumRechts);
+        FrageWert(FrageZentrumHoeheF, ZentrumHoeheTextF, TWert::ZentrumHoehe);
     } else {
         SchreibeZeile("Position des Projektionszentrums auf der Fensterscheibe");
-        ZentrumAbstand = 0.0L;
-        do {
-            EingabeReal(FrageZentrumRechtsB, ZentrumRechtsTextB, ZentrumRechts);
-        } while (!(ZentrumRechts > 0.0L && ZentrumRechts < FensterBreite));
-        do {
-            EingabeReal(FrageZentrumHoeheB, ZentrumHoeheTextB, ZentrumHoehe);
-        } while (!(ZentrumHoehe > 0.0L));
+        FrageWert(FrageZentrumRechtsB, ZentrumRechtsTextB, TWert::ZentrumRechts);
+        FrageWert(FrageZentrumHoeheB, ZentrumHoeheTextB, TWert::ZentrumHoehe);
     }
 
     SchreibeZeile("Startzeitpunkt");
     EingabeInteger(FrageTag, TagText, Start.Tag);
     EingabeInteger(FrageMonat, MonatText, Start.Monat);
     EingabeInteger(FrageJahr, JahrText, Start.Jahr);
-    EingabeReal(FrageUhrzeit, AufsFenster ? UhrzeitTextF : UhrzeitTextB, Uhrzeit);
+    FrageWert(FrageUhrzeit, AufsFenster ? UhrzeitTextF : UhrzeitTextB, TWert::Uhrzeit);
     EingabeInteger(FrageIntervall, IntervallText, Intervall);
     EingabeZeichen(FrageStrahlen, Strahlen);
     MitStrahlen = JaAntwort(Strahlen);
-    EingabeZeichen(FrageSonne, Sonne);
-    MitSonne = JaAntwort(Sonne);
-    EingabeReal(FrageBrennweite, BrennweiteText, Brennweite);
+    EingabeZeichen(FrageSonne, SonneAntwort);
+    MitSonne = JaAntwort(SonneAntwort);
+    FrageWert(FrageBrennweite, BrennweiteText, TWert::Brennweite);
 
     ZimmerZeichnen();
     EingabeFertig = true;
     Abgebrochen = false;
     Pause = false;
 }
+
+}  // namespace planer

@@ -9,6 +9,12 @@
 #include "Parameter.h"
 #include "Schritt.h"
 
+namespace planer {
+
+using namespace basis;
+using namespace grafik;
+
+
 std::int32_t Taste = 0;
 
 namespace {
@@ -68,3 +74,5 @@ void Messschritt() {
     SchrittZeichnen();
     Warte(Schrittpause);
 }
+
+}  // namespace planer

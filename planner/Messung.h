@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace planer {
+
 extern std::int32_t Taste;   // the last key code read, 0 when none was waiting
 
 // Creates the main window and the input dialog, starts the framework with "Courier" 10 and a
@@ -21,3 +23,5 @@ void PauseAus();
 
 // The file name of the n-th saved picture: the stem, the number with at least two digits, ".bmp".
 std::string Bildname(std::int32_t nummer);
+
+}  // namespace planer

@@ -1,9 +1,12 @@
 #include "Parameter.h"
 
-#include <cstdio>
-
+#include "Format.h"
 #include "Plattform.h"
-#include "Vektor.h"
+
+namespace planer {
+
+using namespace basis;
+
 
 long double GeoBreite = 0.0L, SinGeoBreite = 0.0L, CosGeoBreite = 1.0L;
 long double GeoLaenge = 0.0L;
@@ -18,7 +21,7 @@ long double Uhrzeit = 0.0L;
 std::int32_t Intervall = 0;
 char Strahlen = 'j';
 bool MitStrahlen = true;
-char Sonne = 'n';
+char SonneAntwort = 'n';
 bool MitSonne = false;
 long double Brennweite = 0.0L;
 
@@ -67,14 +70,6 @@ bool Abgebrochen = false;
 bool Pause = false;
 bool Einzelschritt = true;
 
-std::string Rechtsbuendig(std::int32_t zahl, int breite) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%*d", breite, static_cast<int>(zahl));
-    return text;
-}
-
-long double GradZuBogen(long double grad) { return grad * Pi / 180.0L; }
-
 void Voreinstellung() {
     // A Linux program has no extension: only a real one is removed from the name.
     Bildstamm = NameOhneEndung(ProgrammPfad());
@@ -102,7 +97,7 @@ void Voreinstellung() {
     BrennweiteText = "30";
     Projektion = 'f';
     Strahlen = 'j';
-    Sonne = 'n';
+    SonneAntwort = 'n';
 
     ErsterLauf = true;
 
@@ -111,3 +106,5 @@ void Voreinstellung() {
     MonatText = Rechtsbuendig(Start.Monat, 2);
     JahrText = Rechtsbuendig(Start.Jahr, 4);
 }
+
+}  // namespace planer

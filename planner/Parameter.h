@@ -9,6 +9,11 @@
 
 #include "Kalender.h"
 
+namespace planer {
+
+using astro::TDatum;
+
+
 // --- The values and their answer texts ---------------------------------------------------------
 // Each answer text is offered as the default the next time its question is asked.
 
@@ -24,12 +29,14 @@ extern bool AufsFenster;            // window mode: the centre is a point in the
 extern long double ZentrumAbstand;  // centre from the window wall into the room (0 in floor mode)
 extern long double ZentrumRechts;   // centre right of the window's left edge (negative: left of it)
 extern long double ZentrumHoehe;    // window mode: above the floor; floor mode: above the window's lower edge
-extern TDatum Start;                // start date; afterwards the CET date of the last day computed
-extern long double Uhrzeit;         // measurement clock time; afterwards that of the last day computed
+// The start date and the measurement clock time as answered. After a step they hold the CET date
+// and clock value of the last day computed (the answer texts keep what was typed).
+extern TDatum Start;
+extern long double Uhrzeit;
 extern std::int32_t Intervall;      // days between measurements
 extern char Strahlen;               // 'j': draw the projection rays
 extern bool MitStrahlen;
-extern char Sonne;                  // 'j': draw the Sun's place in the sky
+extern char SonneAntwort;           // 'j': draw the Sun's place in the sky
 extern bool MitSonne;
 extern long double Brennweite;      // camera focal length: mm as asked, m after the scene set-up
 
@@ -89,8 +96,4 @@ extern bool Einzelschritt;           // single-step mode: a day is drawn only wh
 // The palette, which belongs to the window layer, is set up by the caller.
 void Voreinstellung();
 
-// Degrees to radians in extended precision: grad * pi / 180.
-long double GradZuBogen(long double grad);
-
-// A number right-aligned in a field of the given width, padded with blanks: (5, 2) gives " 5".
-std::string Rechtsbuendig(std::int32_t zahl, int breite);
+}  // namespace planer

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Format.h"
 #include "Plattform.h"
-#include "Vektor.h"
+
+using namespace basis;
+using namespace astro;
+using namespace planer;
+
 
 namespace {
 
-TEST(Voreinstellung, DefaultAnswers) {
+TEST(Voreinstellung, Vorgabeantworten) {
     Bildnummer = 7;
     ErsterLauf = false;
     VoreinstellungFertig = false;
@@ -34,10 +39,10 @@ TEST(Voreinstellung, DefaultAnswers) {
     }
     EXPECT_EQ(Projektion, 'f');
     EXPECT_EQ(Strahlen, 'j');
-    EXPECT_EQ(Sonne, 'n');
+    EXPECT_EQ(SonneAntwort, 'n');
 }
 
-TEST(Voreinstellung, StartsTodayWithRightAlignedTexts) {
+TEST(Voreinstellung, BeginntHeuteMitRechtsbuendigenTexten) {
     Voreinstellung();
     std::int32_t tag, monat, jahr;
     Heute(tag, monat, jahr);
@@ -47,22 +52,13 @@ TEST(Voreinstellung, StartsTodayWithRightAlignedTexts) {
     EXPECT_EQ(TagText, Rechtsbuendig(tag, 2));
     EXPECT_EQ(TagText.size(), 2u);
     EXPECT_EQ(JahrText.size(), 4u);
-    EXPECT_EQ(Rechtsbuendig(7, 2), " 7");
-    EXPECT_EQ(Rechtsbuendig(12, 2), "12");
-    EXPECT_EQ(Rechtsbuendig(5, 4), "   5");
-    EXPECT_EQ(Rechtsbuendig(2015, 4), "2015");
 }
 
-TEST(Voreinstellung, PictureStemKeepsANameWithoutExtension) {
+TEST(Voreinstellung, BildstammBehaeltEinenNamenOhneEndung) {
     // This test program has no extension, like every Linux program: its whole name is the stem.
     Voreinstellung();
     EXPECT_EQ(Bildstamm, "planner_core_test");
 }
 
-TEST(GradZuBogen, DegreesToRadians) {
-    EXPECT_EQ(GradZuBogen(180.0L), Pi);
-    EXPECT_EQ(GradZuBogen(-90.0L), -Pi / 2.0L);
-    EXPECT_EQ(GradZuBogen(52.25L), 52.25L * Pi / 180.0L);
-}
-
 }  // namespace
+

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FensterGraf.h"
+#include "Format.h"
 #include "Grafik.h"
 #include "Kalender.h"
 #include "Messung.h"
@@ -21,6 +22,12 @@
 #include "Szene.h"
 #include "Testhilfe.h"
 #include "Welt.h"
+
+using namespace basis;
+using namespace astro;
+using namespace grafik;
+using namespace planer;
+
 
 namespace {
 
@@ -288,3 +295,4 @@ TEST(Bildname, TwoDigitsThenAsManyAsNeeded) {
 }
 
 }  // namespace
+

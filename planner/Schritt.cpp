@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "Format.h"
 #include "Grafik.h"
-#include "Kalender.h"
 #include "Parameter.h"
 #include "Sonnenstrahl.h"
 #include "Szene.h"
 #include "Welt.h"
 #include "Zimmer.h"
+
+namespace planer {
+
+using namespace grafik;
 
 namespace {
 
@@ -21,45 +25,36 @@ void SchrittZeichnen() {
     const std::int32_t punktfarbe = AufsFenster ? Hellrot : Schwarz;
     Fuellung(punktfarbe);
     Stiftbreite(1);
-    JD = JD + Intervall;
-    long double x = 0.0L, y = 0.0L;
-    bool gefunden;
-    Sonnenpunkt(JD, x, y, gefunden);
-    if (gefunden) {
-        // The Sun's place as drawn: where the line from the centre through the point meets the
-        // plane 1 m outside the window wall, whether or not that lies in the picture.
-        const TStrahl r = StrahlDurch(Zentrum, SonnenTreffer.Punkt);
-        TTreffer t;
-        Treffer(r, Himmelsebene, t);
-        long double hx, hy;
-        bool innen;
-        Abbilden(t.Punkt, hx, hy, innen);
+    NaechsterMesstag();
+    const TMesstag& tag = Messtag;
+    if (tag.Gefunden) {
+        const std::int32_t x = PixelX(tag.FilmX), y = PixelY(tag.FilmY);
         if (MitStrahlen) {
             if (MitSonne) {
+                long double hx, hy;
+                Himmelsort(tag, hx, hy);
                 if (AufsFenster) {
                     Linie(PixelX(ZentrumBildX), PixelY(ZentrumBildY), PixelX(hx), PixelY(hy), Gelb);
                 } else {
-                    Linie(PixelX(x), PixelY(y), PixelX(hx), PixelY(hy), Gelb);
+                    Linie(x, y, PixelX(hx), PixelY(hy), Gelb);
                 }
                 Fuellung(Gelb);
                 Ellipse(PixelX(hx), PixelY(hy), 3, 3);
             } else {
-                Linie(PixelX(ZentrumBildX), PixelY(ZentrumBildY), PixelX(x), PixelY(y), Gelb);
+                Linie(PixelX(ZentrumBildX), PixelY(ZentrumBildY), x, y, Gelb);
             }
         }
         Fuellung(punktfarbe);
-        Ellipse(PixelX(x), PixelY(y), 2, 2);
+        Ellipse(x, y, 2, 2);
     }
     InfoTafel();
 }
 
 void InfoTafel() {
     const std::int32_t Z = Zeilenhoehe;
-    TDatum d;
-    long double zeit;
-    KalDatum(d, zeit, JD);
+    const TDatum& d = Messtag.Datum;
     const std::string datum = Rechtsbuendig(d.Tag, 2) + "." + Rechtsbuendig(d.Monat, 2) + "." + Rechtsbuendig(d.Jahr, 4);
-    const std::string grad(1, GradZeichen);
+    const std::string grad(1, geometrie::GradZeichen);
 
     TextAus(0, 2 * Z, "               geografische Position: (" + GeoBreiteText + grad + "n.B, " + GeoLaengeText + grad +
                           "\xF6.L.)", Schwarz);
@@ -78,3 +73,5 @@ void InfoTafel() {
     }
     TextAus(Zeichenbreite, 5 * Z, datum, Blau);
 }
+
+}  // namespace planer

@@ -1,15 +1,25 @@
 #include "Sonnenstrahl.h"
 
-#include "Kalender.h"
-#include "Koordinaten.h"
 #include "Parameter.h"
-#include "Sonne.h"
 #include "Szene.h"
 
+namespace planer {
+
+using namespace geometrie;
+
 TTreffer SonnenTreffer;
-long double SonnenAzimut = 0.0L;
-long double SonnenHoehe = 0.0L;
-TStrahl SonnenLinie;
+TMesstag Messtag;
+
+namespace {
+
+// What a computed day leaves in the parameter set and in SonnenTreffer.
+void Merke(const TMesstag& tag) {
+    Start = tag.Datum;
+    Uhrzeit = tag.Uhrzeit;
+    SonnenTreffer = (AufsFenster || !tag.Fenster.Innen) ? tag.Fenster : tag.Boden;
+}
+
+}  // namespace
 
 void Abbilden(TVektor p, long double& x, long double& y, bool& innen) {
     const TStrahl s = Strahl(Kamera, p);
@@ -22,39 +32,19 @@ void Abbilden(TVektor p, long double& x, long double& y, bool& innen) {
 }
 
 void Sonnenpunkt(long double jd, long double& x, long double& y, bool& gefunden) {
-    KalDatum(Start, Uhrzeit, jd);
-    const long double theta = Sternzeit(Start, Uhrzeit, GeoLaenge);
-    const long double T = JulJahrhunderte(jd);
-    long double L, B, R;
-    SUN200(T, L, B, R);
-    TPolar p{R, L, B};
-    TVektor v = PolarZuKartesisch(p);                // ecliptic rectangular coordinates
-    Drehe(v.y, v.z, SinSchiefe, CosSchiefe);         // to the equator
-    p = KartesischZuPolar(v);                        // right ascension and declination
-    AequatorZuHorizont(p.Laenge, p.Breite, SinGeoBreite, CosGeoBreite, theta);
-    SonnenAzimut = p.Laenge;
-    SonnenHoehe = p.Breite;
-
-    // Azimut measured from the room axis; a Sun further west lies towards -y, on the right.
-    p.Laenge = -(p.Laenge - Abweichung);
-    TVektor s = PolarZuKartesisch(p);
-    Normiere(s);
-    SonnenLinie = Strahl(Zentrum, s);
-
-    Treffer(SonnenLinie, Fensterebene, SonnenTreffer);
-    gefunden = SonnenTreffer.Innen;
-    // In floor mode the window test only tells whether the mark lies within the window; the line
-    // through the mark then meets the floor on the far side from the Sun.
-    if (gefunden && !AufsFenster) {
-        Treffer(SonnenLinie, Bodenebene, SonnenTreffer);
-        gefunden = SonnenTreffer.Innen;
-    }
+    const TMesstag tag = BerechneMesstag(Messtag.Nummer, jd);
+    Merke(tag);
+    gefunden = tag.Gefunden;
     if (gefunden) {
-        long double filmX, filmY;
-        Abbilden(SonnenTreffer.Punkt, filmX, filmY, gefunden);
-        if (gefunden) {
-            x = filmX;
-            y = filmY;
-        }
+        x = tag.FilmX;
+        y = tag.FilmY;
     }
 }
+
+void NaechsterMesstag() {
+    JD = JD + Intervall;
+    Messtag = BerechneMesstag(Messtag.Nummer + 1, JD);
+    Merke(Messtag);
+}
+
+}  // namespace planer

@@ -1,17 +1,24 @@
 #pragma once
-// The sun ray through the projection centre and the camera mapping.
+// The sun ray through the projection centre, day by day, and the camera mapping.
 
 #include "Ebene.h"
+#include "Messtag.h"
 #include "Vektor.h"
 
-// The last hit of the sun line: on the window in window mode, on the floor in floor mode. After a
-// failed window test it holds that test; in floor mode after a passed one it holds the floor test.
+namespace planer {
+
+using geometrie::TEbene;
+using geometrie::TStrahl;
+using geometrie::TTreffer;
+using geometrie::TVektor;
+
+// The last hit of the sun line computed by Sonnenpunkt or NaechsterMesstag: on the window in
+// window mode; in floor mode on the floor when the mark lies within the window, otherwise the
+// failed window test.
 extern TTreffer SonnenTreffer;
 
-// What Sonnenpunkt found out about the Sun of the day it computed last, beside its result:
-extern long double SonnenAzimut;   // from south, positive towards west, radians
-extern long double SonnenHoehe;    // altitude, radians
-extern TStrahl SonnenLinie;        // the line through Zentrum towards the Sun, in the room frame
+// The measurement day drawn or listed last; Nummer 0 before the first step of a series.
+extern TMesstag Messtag;
 
 // Maps a point of the room frame through the pinhole onto the film.
 //   p      point in the room frame, metres
@@ -22,7 +29,7 @@ extern TStrahl SonnenLinie;        // the line through Zentrum towards the Sun, 
 // the picture.
 void Abbilden(TVektor p, long double& x, long double& y, bool& innen);
 
-// The analemma point of one measurement day.
+// The analemma point of one measurement day (BerechneMesstag of jd).
 //   jd        Julian Date (UT) of the measurement instant
 //   x, y      film coordinates of the point, metres; written only when gefunden is true
 //   gefunden  the line from the Sun through Zentrum met the window (window mode), or passed a mark
@@ -30,3 +37,9 @@ void Abbilden(TVektor p, long double& x, long double& y, bool& innen);
 // Overwrites Start and Uhrzeit with the CET date and clock value of jd, and SonnenTreffer. No
 // altitude test is made: a crossing behind the centre counts like any other.
 void Sonnenpunkt(long double jd, long double& x, long double& y, bool& gefunden);
+
+// The step of the series: JD advances by Intervall and Messtag becomes the day at the new JD,
+// numbered one more; Start, Uhrzeit and SonnenTreffer as Sonnenpunkt leaves them.
+void NaechsterMesstag();
+
+}  // namespace planer

@@ -4,15 +4,22 @@
 
 #include <cmath>
 
-#include "Testhilfen.h"
 #include "Kalender.h"
+#include "Messtag.h"
 #include "Nahe.h"
 #include "Parameter.h"
 #include "Szene.h"
+#include "TestAlmanach.h"
+#include "Testhilfen.h"
+
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+using namespace planer;
+
 
 namespace {
 
-constexpr long double Grad = Pi / 180.0L;
 
 TEST(Abbilden, PinholeOntoTheFilm) {
     StandardAnordnung(true);
@@ -46,10 +53,11 @@ TEST(Sonnenpunkt, WindowModePointsLieOnThePane) {
         bool gefunden = false;
         Sonnenpunkt(JD, x, y, gefunden);
         // The Sun's place agrees with the almanac formulas.
-        long double azimut, hoehe;
-        Almanach(JD, GeoBreite, GeoLaenge, azimut, hoehe);
-        ASSERT_TRUE(Nahe(SonnenAzimut, azimut, 0.02L * Grad)) << tag;
-        ASSERT_TRUE(Nahe(SonnenHoehe, hoehe, 0.02L * Grad)) << tag;
+        const TMesstag messtag = BerechneMesstag(tag + 1, JD);
+        const astro::TAlmanach almanach = astro::Almanach(JD, GeoBreite, GeoLaenge);
+        ASSERT_TRUE(Nahe(messtag.Azimut, almanach.Azimut, 0.02L * Grad)) << tag;
+        ASSERT_TRUE(Nahe(messtag.Hoehe, almanach.Hoehe, 0.02L * Grad)) << tag;
+        ASSERT_EQ(messtag.Gefunden, gefunden);
         if (!gefunden) {
             EXPECT_EQ(x, 99.0L);   // untouched
             continue;
@@ -62,9 +70,9 @@ TEST(Sonnenpunkt, WindowModePointsLieOnThePane) {
         EXPECT_LE(p.z, 0.775L + 1e-15L);
         EXPECT_GE(p.z, -1.305L - 1e-15L);
         // Second method: from the centre along the Sun's direction, measured from the room axis.
-        const long double w = Abweichung - SonnenAzimut;
-        const TVektor richtung = Vektor(std::cos(SonnenHoehe) * std::cos(w), std::cos(SonnenHoehe) * std::sin(w),
-                                        std::sin(SonnenHoehe));
+        const long double w = Abweichung - messtag.Azimut;
+        const TVektor richtung = Vektor(std::cos(messtag.Hoehe) * std::cos(w), std::cos(messtag.Hoehe) * std::sin(w),
+                                        std::sin(messtag.Hoehe));
         const long double t = (10.5L - Zentrum.x) / richtung.x;
         EXPECT_TRUE(Nahe(p.y, Zentrum.y + t * richtung.y, 1e-12L));
         EXPECT_TRUE(Nahe(p.z, Zentrum.z + t * richtung.z, 1e-12L));
@@ -96,10 +104,14 @@ TEST(Sonnenpunkt, FloorModePointsLieOnTheFloor) {
         EXPECT_LE(std::fabs(p.y), 1.54L + 1e-15L);
         // The light through the mark falls away from the Sun: the spot is further west of the
         // mark's line when the Sun is further east of the room axis.
-        const long double w = Abweichung - SonnenAzimut;
-        const long double t = (-1.435L - Zentrum.z) / std::sin(SonnenHoehe);
-        EXPECT_TRUE(Nahe(p.x, Zentrum.x + t * std::cos(SonnenHoehe) * std::cos(w), 1e-12L));
-        EXPECT_TRUE(Nahe(p.y, Zentrum.y + t * std::cos(SonnenHoehe) * std::sin(w), 1e-12L));
+        const TMesstag messtag = BerechneMesstag(tag + 1, JD);
+        const long double w = Abweichung - messtag.Azimut;
+        const long double t = (-1.435L - Zentrum.z) / std::sin(messtag.Hoehe);
+        EXPECT_TRUE(Nahe(p.x, Zentrum.x + t * std::cos(messtag.Hoehe) * std::cos(w), 1e-12L));
+        EXPECT_TRUE(Nahe(p.y, Zentrum.y + t * std::cos(messtag.Hoehe) * std::sin(w), 1e-12L));
+        // The crossing as measured in the room: from the window wall and right of the window's edge.
+        EXPECT_TRUE(Nahe(messtag.Abstand, 10.5L - p.x, 1e-12L));
+        EXPECT_TRUE(Nahe(messtag.Rechts, 0.68L - p.y, 1e-12L));
     }
     EXPECT_GT(gefundenAnzahl, 100);
 }
@@ -115,10 +127,10 @@ TEST(Sonnenpunkt, SunAlongTheRoomAxisGivesAPointStraightAhead) {
     bool gefunden = false;
     for (int i = 0; i < 80; ++i) {
         const long double mitte = (frueh + spaet) / 2.0L;
-        Sonnenpunkt(mitte, x, y, gefunden);
-        (SonnenAzimut < 0.0L ? frueh : spaet) = mitte;
+        (BerechneMesstag(1, mitte).Azimut < 0.0L ? frueh : spaet) = mitte;
     }
-    ASSERT_TRUE(Nahe(SonnenAzimut, 0.0L, 1e-11L));   // as close as a Julian Date resolves the instant
+    Sonnenpunkt(frueh, x, y, gefunden);
+    ASSERT_TRUE(Nahe(BerechneMesstag(1, frueh).Azimut, 0.0L, 1e-11L));   // as close as a Julian Date resolves the instant
     ASSERT_TRUE(gefunden);
     EXPECT_TRUE(Nahe(SonnenTreffer.Punkt.y, Zentrum.y, 1e-11L));
     EXPECT_TRUE(Nahe(x, -0.030L * Zentrum.y / 10.5L, 1e-12L));   // x = -f * y / x through the pinhole
@@ -182,3 +194,4 @@ TEST(Sonnenpunkt, StartAndUhrzeitHoldTheLastDay) {
 }
 
 }  // namespace
+

@@ -2,6 +2,14 @@
 
 #include "Koordinaten.h"
 #include "Parameter.h"
+#include "Sonnenstrahl.h"
+
+namespace planer {
+
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+
 
 long double HalbeTiefe = 0.0L;
 long double HalbeHoehe = 0.0L;
@@ -27,6 +35,7 @@ void SzeneAufbauen() {
 
     Brennweite = Brennweite * 0.001L;
     JD = JulDatum(Start, Uhrzeit) - Intervall;
+    Messtag = TMesstag{};   // the series starts anew: the first step is day 1
     EkliptikSchiefe(JulJahrhunderte(JD), Schiefe, SinSchiefe, CosSchiefe);
 
     Kamera = Vektor(0.0L, 0.0L, 0.0L);
@@ -71,3 +80,5 @@ void SzeneAufbauen() {
         Zentrum = Vektor(xF - ZentrumAbstand, yL - ZentrumRechts, -HalbeHoehe + ZentrumHoehe + FensterUnten);
     }
 }
+
+}  // namespace planer

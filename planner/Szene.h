@@ -12,6 +12,12 @@
 #include "Ebene.h"
 #include "Vektor.h"
 
+namespace planer {
+
+using geometrie::TEbene;
+using geometrie::TVektor;
+
+
 extern long double HalbeTiefe;          // d / 2
 extern long double HalbeHoehe;          // h / 2
 extern TVektor Kamera;                  // the pinhole, (0, 0, 0)
@@ -34,8 +40,10 @@ extern long double Schiefe, SinSchiefe, CosSchiefe;   // obliquity of the eclipt
 // Builds the scene from the parameter set, once per input:
 //   1. Brennweite from millimetres (as asked) to metres;
 //   2. JD := Julian Date of the start date at the clock time, one interval early, so that the
-//      first step lands on the start date itself;
+//      first step lands on the start date itself; Messtag is cleared (its Nummer 0);
 //   3. the obliquity for T of that JD, used unchanged for the whole series;
 //   4.-10. camera, film, sky plane, corners, floor, window corners, window, centre.
 // Floor mode puts the centre into the window plane, ZentrumHoehe above the window's lower edge.
 void SzeneAufbauen();
+
+}  // namespace planer

@@ -8,6 +8,12 @@
 #include "Nahe.h"
 #include "Parameter.h"
 
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+using namespace planer;
+
+
 namespace {
 
 constexpr long double Mm = 1e-15L;   // far below a millimetre: these are sums of a few decimals
@@ -74,3 +80,4 @@ TEST(SzeneAufbauen, FloorModeCentreIsAMarkOnThePane) {
 }
 
 }  // namespace
+

@@ -2,6 +2,8 @@
 // The measurement table: where each measurement day's point falls in the room, in centimetres a
 // person can measure with a tape, for the same parameter set, scene and sun ray as the planner.
 
+namespace planer {
+
 // Runs the table tool on its command-line arguments (argv[0] is the program). Every option is
 // optional and defaults to the planner's default answer, the start date to today. The table goes
 // to standard output, or with --ausgabe DATEI into that file (completely or not at all); messages
@@ -9,3 +11,5 @@
 // Returns the exit status: 0 done, 1 the output could not be written, 2 bad input (then nothing
 // is written at all).
 int TabelleAusfuehren(int argc, const char* const* argv);
+
+}  // namespace planer

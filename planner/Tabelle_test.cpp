@@ -15,13 +15,19 @@
 #include "Kalender.h"
 #include "Nahe.h"
 #include "Plattform.h"
+#include "TestAlmanach.h"
 #include "Testhilfen.h"
 #include "Zahlen.h"
+
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+using namespace planer;
+
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr long double Grad = Pi / 180.0L;
 
 struct TLauf {
     int status = -1;
@@ -184,11 +190,10 @@ TEST_F(Tabelle, WindowRowsAgreeWithTheSunsPlace) {
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         SCOPED_TRACE(i);
         const auto& z = zeilen[i];
-        long double azimut, hoehe;
-        Almanach(JulDatum({3, 1, 2026}, 11.20L) + 7.0L * (i - 1), breite * Grad, laenge * Grad, azimut, hoehe);
+        const TAlmanach almanach = Almanach(JulDatum({3, 1, 2026}, 11.20L) + 7.0L * (i - 1), breite * Grad, laenge * Grad);
         const long double A = Zahl(z[3]) * Grad, h = Zahl(z[4]) * Grad;
-        EXPECT_TRUE(Nahe(A, azimut, 0.02L * Grad));
-        EXPECT_TRUE(Nahe(h, hoehe, 0.02L * Grad));
+        EXPECT_TRUE(Nahe(A, almanach.Azimut, 0.02L * Grad));
+        EXPECT_TRUE(Nahe(h, almanach.Hoehe, 0.02L * Grad));
         // From the centre along the Sun's direction to the window wall.
         const long double w = abw * Grad - A;
         const long double t = za / (std::cos(h) * std::cos(w));
@@ -320,3 +325,4 @@ TEST_F(Tabelle, HelpNamesEveryOption) {
 }
 
 }  // namespace
+

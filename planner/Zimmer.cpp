@@ -8,6 +8,14 @@
 #include "Szene.h"
 #include "Welt.h"
 
+namespace planer {
+
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+using namespace grafik;
+
+
 long double ZentrumBildX = 0.0L, ZentrumBildY = 0.0L;
 TFarbe Vieleckfarbe = 0;
 TStiftstil VieleckOhneRand = TStiftstil::Unsichtbar;
@@ -99,3 +107,5 @@ void ZimmerZeichnen() {
             Hellrot);
     Einzelschritt = true;
 }
+
+}  // namespace planer

@@ -7,6 +7,13 @@
 
 #include "Grafik.h"
 
+namespace planer {
+
+using grafik::TFarbe;
+using grafik::TPixelpunkt;
+using grafik::TStiftstil;
+
+
 extern long double ZentrumBildX, ZentrumBildY;   // film coordinates of Zentrum, for the rays
 extern TFarbe Vieleckfarbe;                      // fill colour of the next polygon
 extern TStiftstil VieleckOhneRand;               // always the pen style that draws no outline
@@ -22,3 +29,5 @@ void FuellVieleck(std::int32_t n, const TPixelpunkt* punkte);
 // Builds the scene for the current answers and draws the room picture; switches single-step
 // mode on.
 void ZimmerZeichnen();
+
+}  // namespace planer

@@ -19,6 +19,11 @@
 #include "Schritt.h"
 #include "Testhilfe.h"
 
+using namespace basis;
+using namespace grafik;
+using namespace planer;
+
+
 namespace {
 
 long double Sekunden(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6L; }
@@ -80,3 +85,4 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     ProgrammEnde();
 }
+

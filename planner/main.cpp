@@ -3,8 +3,8 @@
 #include "Messung.h"
 
 int main(int argc, char** argv) {
-    ErzeugeAnwendung(argc, argv);
-    Programmstart();
-    PlanerStart();
-    return Ereignisschleife();
+    grafik::ErzeugeAnwendung(argc, argv);
+    grafik::Programmstart();
+    planer::PlanerStart();
+    return grafik::Ereignisschleife();
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace grafik {
+
 // The modal input dialog. Children at fixed pixel positions; only the horizontal layout and the
 // texts change from prompt to prompt (EingabeFeld), tops and heights stay.
 class TEingabeDialog : public QDialog {
@@ -32,3 +34,5 @@ protected:
 
 // The one dialog; null before ErzeugeEingabeDialog (and after its main window was replaced).
 extern QPointer<TEingabeDialog> EingabeDialog;
+
+}  // namespace grafik

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace grafik {
+
 // The borderless full-screen main window. It owns the backing image that every primitive draws
 // into; paintEvent only copies the changed part to the screen. Qt's event overrides forward, each
 // inside one try, to the handlers named after their events.
@@ -56,3 +58,5 @@ extern TGrundfenster* Hauptfenster;
 // Makes the main window the active window again (after a modal prompt or message box: without a
 // window manager the focus would otherwise stay nowhere).
 void AktiviereHauptfenster();
+
+}  // namespace grafik

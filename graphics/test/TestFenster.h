@@ -12,6 +12,8 @@
 #include "Grafik.h"
 #include "Testhilfe.h"
 
+namespace grafik {
+
 class Fenster : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,3 +59,5 @@ protected:
         return k;
     }
 };
+
+}  // namespace grafik

@@ -8,6 +8,8 @@
 #include <limits>
 #include <sstream>
 
+namespace basis {
+
 inline ::testing::AssertionResult Nahe(long double ist, long double soll, long double tol) {
     const long double abstand = std::fabs(ist - soll);
     if (abstand <= tol) return ::testing::AssertionSuccess();
@@ -17,7 +19,9 @@ inline ::testing::AssertionResult Nahe(long double ist, long double soll, long d
     return ::testing::AssertionFailure() << text.str();
 }
 
-// Units in the last place of extended precision, for results that the design fixes to the last bits.
+// Units in the last place of extended precision, for results that must agree to the last bits.
 inline long double Ulp(long double x) {
     return std::nextafter(std::fabs(x), std::numeric_limits<long double>::infinity()) - std::fabs(x);
 }
+
+}  // namespace basis

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace basis {
+
 namespace {
 
 // Position of the file name within pfad: after the last '/' or '\\'.
@@ -47,3 +49,5 @@ void Heute(std::int32_t& tag, std::int32_t& monat, std::int32_t& jahr) {
     monat = lokal.tm_mon + 1;
     jahr = lokal.tm_year + 1900;
 }
+
+}  // namespace basis

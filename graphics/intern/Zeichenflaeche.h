@@ -14,6 +14,8 @@
 
 #include "Grafik.h"
 
+namespace grafik {
+
 struct TZeichenflaeche {
     QImage* Bild = nullptr;        // the backing image (Format_RGB32), screen size
     QWidget* Fenster = nullptr;    // the window that shows it; gets update(rect) after drawing
@@ -51,3 +53,5 @@ QFont BaueSchrift(const std::string& name, std::int32_t punkte, bool fett);
 
 // Schedules the repaint of the part r of the window (clipped to it).
 void Aktualisiere(const QRect& r);
+
+}  // namespace grafik

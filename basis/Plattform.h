@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace basis {
+
 // Full path of the running program's file, as the system gives it (/proc/self/exe on Linux).
 std::string ProgrammPfad();
 
@@ -21,3 +23,5 @@ std::string MitEndung(const std::string& pfad, const std::string& endung);
 
 // Today's local date: day 1 to 31, month 1 to 12, four-digit year.
 void Heute(std::int32_t& tag, std::int32_t& monat, std::int32_t& jahr);
+
+}  // namespace basis

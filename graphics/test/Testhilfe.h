@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace grafik {
+
 // Makes the process a headless Qt application (platform "offscreen") whose one screen is
 // breite x hoehe pixels at 96 DPI, then ErzeugeAnwendung. Call once, before any window.
 void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe);
@@ -84,3 +86,5 @@ std::vector<std::string> GezeigteFehlermeldungen();
 
 // Runs one timer tick's work now, inside the event boundary (title, SchrittProc, error box).
 void FuehreTaktAus();
+
+}  // namespace grafik

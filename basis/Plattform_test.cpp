@@ -4,6 +4,9 @@
 
 #include <ctime>
 
+using namespace basis;
+
+
 namespace {
 
 TEST(NameOhneEndung, CutsOnlyARealExtension) {
@@ -33,7 +36,7 @@ TEST(MitEndung, ReplacesOrAppends) {
 }
 
 TEST(ProgrammPfad, NamesThisTestProgram) {
-    EXPECT_EQ(NameOhneEndung(ProgrammPfad()), "graphics_basis_test");
+    EXPECT_EQ(NameOhneEndung(ProgrammPfad()), "basis_test");
 }
 
 TEST(Heute, IsTheLocalCalendarDate) {
@@ -50,3 +53,4 @@ TEST(Heute, IsTheLocalCalendarDate) {
 }
 
 }  // namespace
+

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace basis {
+
 // Reads the answer to a real-number prompt.
 // Accepted: optional leading blanks, an optional sign, digits with an optional '.' and fraction
 // digits (at least one digit in all), an optional exponent E or e with an optional sign and at
@@ -22,3 +24,5 @@ bool WandleReal(const std::string& antwort, long double& wert);
 // -2147483648 ... 2147483647 (hexadecimal counts the same range).
 //   wert  receives the value on success and is untouched otherwise
 bool WandleInteger(const std::string& antwort, std::int32_t& wert);
+
+}  // namespace basis

@@ -7,6 +7,8 @@
 #include <limits>
 #include <locale.h>
 
+namespace basis {
+
 namespace {
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
@@ -95,3 +97,5 @@ bool WandleInteger(const std::string& antwort, std::int32_t& wert) {
     wert = static_cast<std::int32_t>(negativ ? -betrag : betrag);
     return true;
 }
+
+}  // namespace basis

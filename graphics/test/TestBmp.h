@@ -11,6 +11,8 @@
 
 #include "Grafik.h"
 
+namespace grafik {
+
 struct TTestbild {
     bool Gelesen = false;
     std::int32_t Breite = 0, Hoehe = 0, Bits = 0;
@@ -56,3 +58,5 @@ inline TTestbild LiesTestBmp(const std::string& name) {
     bild.Gelesen = true;
     return bild;
 }
+
+}  // namespace grafik

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+using namespace basis;
+
+
 namespace {
 
 TEST(WandleReal, AnswersThatConvert) {
@@ -74,3 +77,4 @@ TEST(WandleInteger, AnswersThatFailLeaveTheValue) {
 }
 
 }  // namespace
+

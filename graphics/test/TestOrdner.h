@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+namespace grafik {
+
 class TTestordner {
 public:
     TTestordner() {
@@ -25,3 +27,5 @@ public:
     }
     std::string Pfad;
 };
+
+}  // namespace grafik

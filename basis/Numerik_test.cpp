@@ -1,0 +1,42 @@
+#include "Numerik.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Nahe.h"
+
+using namespace basis;
+
+namespace {
+
+TEST(Abschneiden, SchneidetZurNullHinAb) {
+    const long double faelle[] = {0.0L, 0.5L, -0.5L, 1.0L, 1.5L, 2.5L, -2.5L, 2.9999999L, -2.9999999L,
+                                  12345678.75L, -0.0001L, 0x1p62L + 0.5L, -(0x1p62L + 0.5L),
+                                  0x1p63L - 1.0L, 0x1p63L, 1e30L, -1e30L, std::nextafter(1.0L, 0.0L)};
+    for (long double x : faelle) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(Abschneiden(x), std::trunc(x));
+        EXPECT_EQ(frac(x), x - std::trunc(x));
+    }
+    EXPECT_EQ(frac(-1.25L), -0.25L);   // frac keeps the sign
+    for (long double x : faelle) EXPECT_EQ(Gerundet(x), std::nearbyint(x)) << x;
+    EXPECT_EQ(Gerundet(3.5L), 4.0L);   // halves to even
+    EXPECT_EQ(Gerundet(-2.5L), -2.0L);
+    EXPECT_TRUE(std::isnan(Abschneiden(std::numeric_limits<long double>::quiet_NaN())));
+    EXPECT_EQ(Ganzzahl(Abschneiden(-7.9L)), -7);
+}
+
+TEST(GradZuBogen, BekannteWinkel) {
+    // Reference values to 30 digits (bc -l).
+    EXPECT_EQ(GradZuBogen(180.0L), Pi);
+    EXPECT_EQ(GradZuBogen(-90.0L), -HalbPi);
+    EXPECT_TRUE(Nahe(GradZuBogen(52.25L), 0.911934534167037203942628426534L, Ulp(0.9119L)));
+    EXPECT_TRUE(Nahe(BogenZuGrad(1.0L), 57.295779513082320876798154814169L, Ulp(57.3L)));
+    EXPECT_EQ(BogenZuGrad(Pi), 180.0L);
+    EXPECT_TRUE(Nahe(23.43929111L * Grad, 0.409092804202936390227975261781L, 2 * Ulp(0.409L)));
+    EXPECT_TRUE(Nahe(3600.0L * Bogensekunde, Grad, Ulp(Grad)));
+}
+
+}  // namespace

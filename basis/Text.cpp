@@ -1,0 +1,79 @@
+#include "Text.h"
+
+#include <cstdint>
+
+namespace basis {
+
+namespace {
+
+// Decodes the well-formed UTF-8 sequence at bytes[i]: its length (2 to 4) and code point, or
+// length 0 when none begins there (ASCII bytes included).
+std::size_t Sequenz(const std::string& bytes, std::size_t i, std::uint32_t& wert) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    std::size_t laenge;
+    if (b >= 0xC2 && b <= 0xDF) laenge = 2, wert = b & 0x1Fu;
+    else if (b >= 0xE0 && b <= 0xEF) laenge = 3, wert = b & 0x0Fu;
+    else if (b >= 0xF0 && b <= 0xF4) laenge = 4, wert = b & 0x07u;
+    else return 0;
+    if (i + laenge > bytes.size()) return 0;
+    for (std::size_t k = 1; k < laenge; ++k) {
+        const auto f = static_cast<unsigned char>(bytes[i + k]);
+        if ((f & 0xC0) != 0x80) return 0;
+        wert = (wert << 6) | (f & 0x3Fu);
+    }
+    // Overlong forms (a shorter sequence would do), surrogates and values beyond U+10FFFF.
+    if ((laenge == 3 && wert < 0x800) || (laenge == 4 && (wert < 0x10000 || wert > 0x10FFFF))) return 0;
+    if (wert >= 0xD800 && wert <= 0xDFFF) return 0;
+    return laenge;
+}
+
+}  // namespace
+
+std::string Utf8AusLatin1(const std::string& latin1) {
+    std::string text;
+    text.reserve(latin1.size());
+    for (unsigned char c : latin1) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::string Latin1AusUtf8(const std::string& utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::uint32_t wert = 0;
+        const std::size_t laenge = Sequenz(utf8, i, wert);
+        if (laenge == 0) {
+            text += utf8[i];
+            ++i;
+            continue;
+        }
+        text += wert <= 0xFF ? static_cast<char>(wert) : '?';
+        i += laenge;
+    }
+    return text;
+}
+
+bool IstUtf8MitUmlauten(const std::string& bytes) {
+    bool umlaut = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        std::uint32_t wert = 0;
+        const std::size_t laenge = Sequenz(bytes, i, wert);
+        if (laenge == 0) return false;
+        umlaut = true;
+        i += laenge;
+    }
+    return umlaut;
+}
+
+}  // namespace basis

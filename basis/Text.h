@@ -1,0 +1,23 @@
+#pragma once
+// Conversion between the program's Latin-1 texts and the UTF-8 of terminals, command lines and
+// text files. One decoder serves every boundary: a UTF-8 sequence counts only in its shortest
+// form, without surrogates (U+D800 ... U+DFFF) and up to U+10FFFF.
+
+#include <string>
+
+namespace basis {
+
+// Latin-1 text as UTF-8: every byte from 0x80 on becomes its two-byte sequence.
+std::string Utf8AusLatin1(const std::string& latin1);
+
+// UTF-8 text as Latin-1, one character at a time: a well-formed sequence becomes its character,
+// or '?' beyond U+00FF; a byte that does not begin a well-formed sequence is taken as the Latin-1
+// character it already is. So "Gr\xC3\xB6\xC3\x9F" and the Latin-1 "Gr\xF6\xDF" both give the
+// Latin-1 text, and "\xE2\x82\xAC" (the euro sign) gives "?".
+std::string Latin1AusUtf8(const std::string& utf8);
+
+// Whether bytes are well-formed UTF-8 from end to end and hold at least one character beyond
+// ASCII: a text file is read as UTF-8 then, and as Latin-1 otherwise.
+bool IstUtf8MitUmlauten(const std::string& bytes);
+
+}  // namespace basis

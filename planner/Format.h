@@ -1,0 +1,31 @@
+#pragma once
+// How the program writes numbers, dates and clock times for people: decimal commas, German dates,
+// clock times to the minute. Latin-1, locale-independent.
+
+#include <cstdint>
+#include <string>
+
+#include "Kalender.h"
+
+namespace planer {
+
+// wert with exactly stellen decimals (0 to 3) and a decimal comma, rounded to nearest with halves
+// to even on the scaled value (0.125 gives "0,12", 0.375 "0,38"); a result that rounds to zero
+// has no sign ("-0,0" becomes "0,0"). Magnitudes from 1e18 on are printed in full.
+std::string Dezimal(long double wert, int stellen);
+
+// At least two digits, zero-padded: 5 gives "05", -3 gives "-3".
+std::string Zweistellig(std::int32_t zahl);
+
+// A number right-aligned in a field of the given width, padded with blanks: (5, 2) gives " 5".
+std::string Rechtsbuendig(std::int32_t zahl, int breite);
+
+// The date as TT.MM.JJJJ, the year zero-padded to four digits when it is not negative:
+// 05.03.2015, 01.01.0800.
+std::string Datumstext(const astro::TDatum& datum);
+
+// A CET clock value (hh.mm) rounded to the whole minute as hh:mm: 13.30 gives "13:30", a value a
+// hair below 13.30 too.
+std::string Uhrzeittext(long double uhrzeit);
+
+}  // namespace planer

@@ -1,0 +1,68 @@
+#include "Format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace planer;
+
+namespace {
+
+TEST(Dezimal, RundetHalbeZurGeradenStelle) {
+    // Expected strings worked out by hand; the ties are exact binary fractions, so the scaled
+    // value lies exactly on the half and only the rounding rule decides.
+    struct Fall { const char* was; long double wert; int stellen; const char* text; };
+    const Fall faelle[] = {
+        {"tie down to even", 0.125L, 2, "0,12"},
+        {"tie up to even", 0.375L, 2, "0,38"},
+        {"negative tie", -0.125L, 2, "-0,12"},
+        {"tie at the unit", 2.5L, 0, "2"},
+        {"tie at the unit, odd", 3.5L, 0, "4"},
+        {"tie of tenths", 0.25L, 1, "0,2"},
+        {"tie of thousandths", 1.0625L, 3, "1,062"},
+        {"plain rounding", 12.3456L, 3, "12,346"},
+        {"leading zeros of the fraction", 0.004L, 3, "0,004"},
+        {"negative zero", -0.0L, 1, "0,0"},
+        {"rounds to negative zero", -0.04L, 1, "0,0"},
+        {"small negative", -0.06L, 1, "-0,1"},
+        {"whole number", 7.0L, 2, "7,00"},
+        {"large value", 123456789012.25L, 1, "123456789012,2"},
+        {"beyond 1e18", 1e20L, 1, "100000000000000000000,0"},
+        {"beyond -1e18", -2e19L, 0, "-20000000000000000000"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(Dezimal(f.wert, f.stellen), f.text);
+    }
+}
+
+TEST(Datumstext, TagMonatJahrMitNullen) {
+    struct Fall { astro::TDatum datum; const char* text; };
+    const Fall faelle[] = {
+        {{5, 3, 2015}, "05.03.2015"}, {{31, 12, 2026}, "31.12.2026"}, {{1, 1, 800}, "01.01.0800"},
+        {{1, 1, 0}, "01.01.0000"},    {{15, 6, -44}, "15.06.-44"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Datumstext(f.datum), f.text);
+}
+
+TEST(Uhrzeittext, AufDieMinuteGerundet) {
+    struct Fall { long double uhrzeit; const char* text; };
+    const Fall faelle[] = {
+        {13.30L, "13:30"}, {13.2999999L, "13:30"}, {0.05L, "00:05"}, {9.0L, "09:00"}, {23.59L, "23:59"},
+        {7.303L, "07:30"}, {7.306L, "07:31"},   // a third decimal is tenths of a minute
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Uhrzeittext(f.uhrzeit), f.text) << f.text;
+}
+
+TEST(Rechtsbuendig, MitLeerzeichenAufgefuellt) {
+    EXPECT_EQ(Rechtsbuendig(7, 2), " 7");
+    EXPECT_EQ(Rechtsbuendig(12, 2), "12");
+    EXPECT_EQ(Rechtsbuendig(5, 4), "   5");
+    EXPECT_EQ(Rechtsbuendig(2015, 4), "2015");
+    EXPECT_EQ(Rechtsbuendig(12345, 4), "12345");
+    EXPECT_EQ(Zweistellig(5), "05");
+    EXPECT_EQ(Zweistellig(-3), "-3");
+    EXPECT_EQ(Zweistellig(123), "123");
+}
+
+}  // namespace
