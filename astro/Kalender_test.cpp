@@ -16,7 +16,7 @@ namespace {
 
 constexpr long double EineSekunde = 1.0L / 86400.0L;   // in days
 
-TEST(HhMm, ConvertsBothWays) {
+TEST(HhMm, InBeideRichtungen) {
     struct Fall { const char* was; long double hhmm, stunden; };
     const Fall nachStunden[] = {
         {"13.30", 13.30L, 13.5L},
@@ -40,7 +40,7 @@ TEST(HhMm, ConvertsBothWays) {
     }
 }
 
-TEST(JulDatum, PublishedInstants) {
+TEST(JulDatum, VeroeffentlichteZeitpunkte) {
     // Julian Dates of instants in UT from astronomical tables, the clock time given in CET.
     struct Fall { const char* was; TDatum datum; long double uhrzeit, jd; };
     const Fall faelle[] = {
@@ -57,6 +57,8 @@ TEST(JulDatum, PublishedInstants) {
         {"-1000 Feb 29.0 (Julian leap day)", {29, 2, -1000}, 1.00L, 1355866.5L},
         {"last Julian day", {4, 10, 1582}, 13.00L, 2299160.0L},
         {"first Gregorian day", {15, 10, 1582}, 13.00L, 2299161.0L},
+        // 0 h CET of the first Gregorian day is 23 h UT of the last Julian one, 1582 Oct 4.
+        {"first Gregorian day at 0.00 CET", {15, 10, 1582}, 0.00L, 2299160.5L - 1.0L / 24.0L},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -66,7 +68,7 @@ TEST(JulDatum, PublishedInstants) {
     EXPECT_EQ(JulJahrhunderte(2451545.0L + 36525.0L), 1.0L);
 }
 
-TEST(JulDatum, ConsecutiveDaysDifferByOne) {
+TEST(JulDatum, AufeinanderfolgendeTageUnterscheidenSichUmEins) {
     struct Fall { const char* was; TDatum vorher, nachher; };
     const Fall faelle[] = {
         {"into a leap day", {28, 2, 2024}, {29, 2, 2024}},
@@ -87,7 +89,7 @@ TEST(JulDatum, ConsecutiveDaysDifferByOne) {
     }
 }
 
-TEST(KalDatum, PublishedInstants) {
+TEST(KalDatum, VeroeffentlichteZeitpunkte) {
     struct Fall { const char* was; long double jd; TDatum datum; long double uhrzeit; };
     const Fall faelle[] = {
         {"23:30 UT is half past midnight CET", 2451545.0L + 11.5L / 24.0L, {2, 1, 2000}, 0.30L},
@@ -109,7 +111,7 @@ TEST(KalDatum, PublishedInstants) {
     }
 }
 
-TEST(KalDatum, InvertsJulDatum) {
+TEST(KalDatum, KehrtJulDatumUm) {
     // Every day of four years, once in the first CET hour and once late in the evening.
     const long double uhrzeiten[] = {0.30L, 13.30L, 23.59L};
     for (long double uhrzeit : uhrzeiten) {
@@ -135,7 +137,7 @@ TEST(KalDatum, InvertsJulDatum) {
     }
 }
 
-TEST(KalDatum, MidnightBelongsToTheEarlierDay) {
+TEST(KalDatum, MitternachtGehoertZumFruehenTag) {
     // 23:00 UT is 24.00 CET; the clock value is not greater than 24, so the date does not advance.
     TDatum d;
     long double uhrzeit;
@@ -146,7 +148,7 @@ TEST(KalDatum, MidnightBelongsToTheEarlierDay) {
     EXPECT_TRUE(Nahe(HhMmZuStunden(uhrzeit), 24.0L, 1e-9L));
 }
 
-TEST(Sternzeit, GreenwichMeanSiderealTime) {
+TEST(Sternzeit, MittlereSternzeitVonGreenwich) {
     // Published: 1987 April 10, 0 h UT: 13 h 10 min 46.3668 s; 19:21:00 UT: 8 h 34 min 57.0896 s.
     struct Fall { const char* was; TDatum datum; long double uhrzeit, stunden; };
     const Fall faelle[] = {
@@ -159,7 +161,7 @@ TEST(Sternzeit, GreenwichMeanSiderealTime) {
     }
 }
 
-TEST(Sternzeit, GrowsBySiderealDayAndLongitude) {
+TEST(Sternzeit, WaechstMitSterntagUndLaenge) {
     // 24 h of UT are 24 h 3 min 56.555 s of sidereal time.
     const long double zuwachs = (3.0L * 60.0L + 56.555L) / 86400.0L * ZweiPi;
     TDatum d{27, 12, 2015};
@@ -174,7 +176,7 @@ TEST(Sternzeit, GrowsBySiderealDayAndLongitude) {
     EXPECT_TRUE(Nahe(std::remainder(Sternzeit(t, 9.00L, 0.5L) - Sternzeit(t, 9.00L, 0.0L) - 0.5L, ZweiPi), 0.0L, 1e-15L));
 }
 
-TEST(Sternzeit, AlwaysWithinOneRevolution) {
+TEST(Sternzeit, ImmerInnerhalbEinesUmlaufs) {
     // Before 1984 the running value is negative before the reduction.
     const TDatum daten[] = {{1, 1, 1900}, {4, 10, 1582}, {1, 1, -1000}, {1, 1, 1983}, {31, 12, 2999}};
     const long double uhrzeiten[] = {0.00L, 0.59L, 13.30L, 23.59L};

@@ -16,7 +16,7 @@ using namespace astro;
 namespace {
 
 
-TEST(EkliptikSchiefe, IAU1976) {
+TEST(EkliptikSchiefe, Iau1976) {
     long double eps, sinEps, cosEps;
     EkliptikSchiefe(0.0L, eps, sinEps, cosEps);
     EXPECT_TRUE(Nahe(eps, 23.43929111L * Grad, 2 * Ulp(eps)));
@@ -29,7 +29,7 @@ TEST(EkliptikSchiefe, IAU1976) {
     EXPECT_TRUE(Nahe(eps - eps1, 46.813777L / 3600.0L * Grad, 1e-15L));
 }
 
-TEST(Drehe, QuarterTurnAndIdentity) {
+TEST(Drehe, VierteldrehungUndIdentitaet) {
     long double p = 2.0L, q = 3.0L;
     Drehe(p, q, 0.0L, 1.0L);
     EXPECT_EQ(p, 2.0L);
@@ -47,7 +47,7 @@ THorizont Horizont(long double tau, long double delta, long double phi) {
     return {alpha, d};
 }
 
-TEST(AequatorZuHorizont, KnownPlacesInTheSky) {
+TEST(AequatorZuHorizont, BekannteOrteAmHimmel) {
     struct Fall { const char* was; long double tau, delta, phi, A, h; };
     const long double phi = 52.25L * Grad;
     const Fall faelle[] = {
@@ -66,7 +66,7 @@ TEST(AequatorZuHorizont, KnownPlacesInTheSky) {
     }
 }
 
-TEST(AequatorZuHorizont, ContinuousTowardsDueNorth) {
+TEST(AequatorZuHorizont, StetigBisGenauNorden) {
     // Second method: the library's two-argument arctangent of cos h * sin A and cos h * cos A.
     const long double phi = 52.25L * Grad, delta = 20.0L * Grad;
     for (long double eps = 1e-2L; eps > 1e-15L; eps /= 3.0L) {
@@ -79,7 +79,7 @@ TEST(AequatorZuHorizont, ContinuousTowardsDueNorth) {
     }
 }
 
-TEST(AequatorZuHorizont, ZenithAndNadirGiveNumbers) {
+TEST(AequatorZuHorizont, ZenitUndNadirGebenZahlen) {
     // The azimuth has no value there; what matters is that no NaN reaches the sun ray.
     const long double phi = 52.25L * Grad;
     const THorizont zenit = Horizont(0.0L, phi, phi);
@@ -96,7 +96,7 @@ TEST(AequatorZuHorizont, ZenithAndNadirGiveNumbers) {
     }
 }
 
-TEST(AequatorZuHorizont, MorningAndAfternoonMirror) {
+TEST(AequatorZuHorizont, VormittagUndNachmittagSpiegelbildlich) {
     const long double phi = 48.0L * Grad;
     for (long double tau = 0.1L; tau < 3.0L; tau += 0.4L) {
         for (long double delta : {-0.4L, 0.0L, 0.3L}) {

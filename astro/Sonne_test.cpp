@@ -25,7 +25,7 @@ TSonne SonneUm(TDatum datum, long double utStunden) {
     return s;
 }
 
-TEST(SUN200, AtJ2000) {
+TEST(SUN200, ZuJ2000) {
     long double L, B, R;
     SUN200(0.0L, L, B, R);
     // The geometric longitude of the Sun at J2000.0 is 280.37 deg; the Earth is near perihelion.
@@ -34,14 +34,14 @@ TEST(SUN200, AtJ2000) {
     EXPECT_TRUE(Nahe(R, 0.98333L, 0.0001L));
 }
 
-TEST(SUN200, PublishedPositionOf1992October13) {
+TEST(SUN200, VeroeffentlichterOrtAm13Oktober1992) {
     // Geometric longitude 199 deg 54' 26.18" and distance 0.99760775 AU at 1992 Oct 13.0 TT.
     const TSonne s = SonneUm({13, 10, 1992}, 0.0L);
     EXPECT_TRUE(Nahe(s.L, (199.0L + 54.0L / 60.0L + 26.18L / 3600.0L) * Grad, 5.0L * Bogensekunde));
     EXPECT_TRUE(Nahe(s.R, 0.99760775L, 0.00001L));
 }
 
-TEST(SUN200, EquinoxesAndSolsticesOf2024) {
+TEST(SUN200, TagundnachtgleichenUndSonnenwendenVon2024) {
     // Published instants (UT) of apparent longitude 0, 90, 180, 270 deg. The series gives the
     // mean equinox of date and has no aberration and no Delta T: together well under an arcminute.
     struct Fall { const char* was; TDatum datum; long double ut, laenge; };
@@ -59,7 +59,7 @@ TEST(SUN200, EquinoxesAndSolsticesOf2024) {
     }
 }
 
-TEST(SUN200, NegativeLongitudeBeforeTheEquinoxOfEarlierYears) {
+TEST(SUN200, NegativeLaengeVorDemFruehlingspunktFruehererJahre) {
     // Before 2000 T is negative and the reduction keeps the sign: shortly before the March
     // equinox L is a small negative angle rather than nearly 2 pi; after it L is small and positive.
     const TSonne vorher = SonneUm({20, 3, 1990}, 0.0L);
@@ -68,7 +68,7 @@ TEST(SUN200, NegativeLongitudeBeforeTheEquinoxOfEarlierYears) {
     EXPECT_TRUE(Nahe(nachher.L, 0.0193L, 0.0002L));
 }
 
-TEST(SUN200, AYearOfDailyPositions) {
+TEST(SUN200, EinJahrTaeglicherOrte) {
     long double vorher = -1.0L;
     long double kleinstesR = 2.0L, groesstesR = 0.0L;
     for (int tag = 0; tag < 366; ++tag) {

@@ -9,7 +9,7 @@ using namespace basis;
 
 namespace {
 
-TEST(NameOhneEndung, CutsOnlyARealExtension) {
+TEST(NameOhneEndung, SchneidetNurEineEchteEndungAb) {
     struct Fall { const char* pfad; const char* name; };
     const Fall faelle[] = {
         {"/pfad/planer.exe", "planer"},   {"Messung.exe", "Messung"},     {"/usr/bin/analemma", "analemma"},
@@ -23,7 +23,7 @@ TEST(NameOhneEndung, CutsOnlyARealExtension) {
     }
 }
 
-TEST(MitEndung, ReplacesOrAppends) {
+TEST(MitEndung, ErsetztOderHaengtAn) {
     struct Fall { const char* pfad; const char* txt; };
     const Fall faelle[] = {
         {"/pfad/planer.exe", "/pfad/planer.txt"}, {"/usr/bin/analemma", "/usr/bin/analemma.txt"},
@@ -35,11 +35,11 @@ TEST(MitEndung, ReplacesOrAppends) {
     }
 }
 
-TEST(ProgrammPfad, NamesThisTestProgram) {
+TEST(ProgrammPfad, NenntDiesesTestprogramm) {
     EXPECT_EQ(NameOhneEndung(ProgrammPfad()), "basis_test");
 }
 
-TEST(Heute, IsTheLocalCalendarDate) {
+TEST(Heute, IstDasOrtsdatum) {
     std::int32_t tag = 0, monat = 0, jahr = 0;
     const std::time_t vorher = std::time(nullptr);
     Heute(tag, monat, jahr);

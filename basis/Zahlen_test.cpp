@@ -10,7 +10,7 @@ using namespace basis;
 
 namespace {
 
-TEST(WandleReal, AnswersThatConvert) {
+TEST(WandleReal, AntwortenDieSichWandeln) {
     struct Fall { const char* antwort; long double wert; };
     const Fall faelle[] = {
         {"52.25", 52.25L},       {"52,25", 52.25L},   {"1e3", 1000.0L},     {"1E3", 1000.0L},
@@ -27,7 +27,7 @@ TEST(WandleReal, AnswersThatConvert) {
     }
 }
 
-TEST(WandleReal, RoundsToTheNearestExtendedValue) {
+TEST(WandleReal, RundetAufDenNaechstenErweitertenWert) {
     // 0.1 is not a double here: the answer must give the long double nearest to 1/10.
     long double wert = 0.0L;
     ASSERT_TRUE(WandleReal("0.1", wert));
@@ -35,7 +35,7 @@ TEST(WandleReal, RoundsToTheNearestExtendedValue) {
     EXPECT_NE(wert, static_cast<long double>(0.1));
 }
 
-TEST(WandleReal, AnswersThatFailLeaveTheValue) {
+TEST(WandleReal, AbgelehnteAntwortenLassenDenWert) {
     const char* faelle[] = {"",    " ",    "12 m", "10 ",  "nan", "inf",  "-inf", "1e5000", "-1e5000",
                             ".",   "-",    "e5",   "1e",   "1e+", "1.2.3", "1,2,3", "0x10", "$10",
                             "1 0", "--1",  "+-1",  "\t1",  "1e3.5", "abc"};
@@ -47,7 +47,7 @@ TEST(WandleReal, AnswersThatFailLeaveTheValue) {
     }
 }
 
-TEST(WandleInteger, AnswersThatConvert) {
+TEST(WandleInteger, AntwortenDieSichWandeln) {
     struct Fall { const char* antwort; std::int32_t wert; };
     const Fall faelle[] = {
         {"2015", 2015},          {" 10", 10},           {"-5", -5},             {"+5", 5},
@@ -64,7 +64,7 @@ TEST(WandleInteger, AnswersThatConvert) {
     }
 }
 
-TEST(WandleInteger, AnswersThatFailLeaveTheValue) {
+TEST(WandleInteger, AbgelehnteAntwortenLassenDenWert) {
     const char* faelle[] = {"",     " ",      "7.5",          "7,5",        "12 m",        "10 ", "1e3",
                             "$",    "0x",     "x",            "2147483648", "-2147483649", "$80000000",
                             "$G",   "0x1g",   "99999999999999999999", "--1", "abc",         "1 0"};

@@ -31,7 +31,7 @@ TTreffer TrefferBei(long double y, long double z, const TEbene& ebene) {
     return t;
 }
 
-TEST(Ebene, FilmRectangle) {
+TEST(Ebene, Filmrechteck) {
     const TEbene e = Film();
     ASSERT_TRUE(e.Gueltig);
     EXPECT_TRUE(Nahe(e.Mitte.x, -0.05L, 1e-19L));
@@ -48,7 +48,7 @@ TEST(Ebene, FilmRectangle) {
     EXPECT_TRUE(Nahe(e.Abstand, 0.05L, 1e-19L));
 }
 
-TEST(Ebene, RefusesDegenerateCorners) {
+TEST(Ebene, LehntEntarteteEckenAb) {
     struct Fall { const char* was; TVektor p1, p2, p3; bool gueltig; };
     const Fall faelle[] = {
         {"points on a line", Vektor(0, 0, 0), Vektor(1, 0, 0), Vektor(2, 0, 0), false},
@@ -65,7 +65,7 @@ TEST(Ebene, RefusesDegenerateCorners) {
     }
 }
 
-TEST(Treffer, CrossingBehindTheOriginCounts) {
+TEST(Treffer, KreuzungHinterDemUrsprungZaehlt) {
     TTreffer t;
     Treffer(Strahl(Vektor(0, 0, 0), Vektor(1.0L, 0.1L, 0.05L)), Film(), t);
     EXPECT_TRUE(t.Innen);
@@ -79,7 +79,7 @@ TEST(Treffer, CrossingBehindTheOriginCounts) {
     EXPECT_EQ(t.Wert, 0);
 }
 
-TEST(Treffer, InsideAndRimAtTheEdges) {
+TEST(Treffer, InnenUndRandAnDenKanten) {
     struct Fall { const char* was; long double y, z; bool innen, rand; };
     const Fall faelle[] = {
         {"centre", 0.0L, 0.0L, true, false},
@@ -101,12 +101,12 @@ TEST(Treffer, InsideAndRimAtTheEdges) {
     }
 }
 
-TEST(Treffer, TagOnEveryTestThatReachesThePlane) {
+TEST(Treffer, KennungBeiJedemTestDerDieEbeneErreicht) {
     EXPECT_EQ(TrefferBei(0.0L, 0.0L, Quadrat(3)).Wert, 192);
     EXPECT_EQ(TrefferBei(7.0L, 0.0L, Quadrat(3)).Wert, 192);
 }
 
-TEST(Treffer, OriginInThePlaneIsTheCrossing) {
+TEST(Treffer, UrsprungInDerEbeneIstDieKreuzung) {
     TTreffer t;
     Treffer(Strahl(Vektor(0.0L, 0.25L, -0.5L), Vektor(1.0L, 2.0L, 3.0L)), Quadrat(), t);
     EXPECT_TRUE(t.Innen);
@@ -115,7 +115,7 @@ TEST(Treffer, OriginInThePlaneIsTheCrossing) {
     EXPECT_EQ(t.Punkt.z, -0.5L);
 }
 
-TEST(Treffer, MissKeepsWhatTheRecordHeld) {
+TEST(Treffer, FehlschlagBehaeltWasDerSatzHielt) {
     TTreffer t;
     Treffer(Strahl(Vektor(-1.0L, 0.5L, 0.25L), Vektor(1, 0, 0)), Quadrat(1), t);
     ASSERT_TRUE(t.Innen);
@@ -141,7 +141,7 @@ TEST(Treffer, MissKeepsWhatTheRecordHeld) {
     }
 }
 
-TEST(Treffer, NearlyParallelRayMeetsFarAway) {
+TEST(Treffer, FastParallelerStrahlTrifftWeitWeg) {
     TTreffer t;
     Treffer(Strahl(Vektor(-1.0L, 0.0L, 0.0L), Vektor(1e-12L, 1.0L, 0.0L)), Quadrat(), t);
     EXPECT_FALSE(t.Innen);

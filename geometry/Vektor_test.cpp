@@ -14,7 +14,7 @@ using namespace geometrie;
 
 namespace {
 
-TEST(SinusKosinus, AgreesWithTheLibraryToTheLastPlace) {
+TEST(SinusKosinus, StimmtMitDerBibliothekAufDieLetzteStelle) {
     // The library's sincosl reduces with a far more expensive exact method; the two may differ by
     // one unit in the last place of the result's magnitude class.
     auto einUlp = [](long double ist, long double soll) {
@@ -41,7 +41,7 @@ TEST(SinusKosinus, AgreesWithTheLibraryToTheLastPlace) {
     }
 }
 
-TEST(ArcSin, ExactBranches) {
+TEST(ArcSin, ExakteZweige) {
     EXPECT_EQ(ArcSin(1.0L), HalbPi);
     EXPECT_EQ(ArcSin(-1.0L), -HalbPi);
     EXPECT_EQ(ArcSin(0.0L), 0.0L);
@@ -51,7 +51,7 @@ TEST(ArcSin, ExactBranches) {
     EXPECT_EQ(ArcSin(knappDrueber), std::atan(knappDrueber / std::sqrt(1.0L - knappDrueber * knappDrueber)));
 }
 
-TEST(ArcSin, AgreesWithKnownAngles) {
+TEST(ArcSin, BekannteWinkel) {
     struct Fall { const char* was; long double x, winkel; };
     const Fall faelle[] = {
         {"sin 30 deg", 0.5L, Pi / 6.0L},
@@ -65,14 +65,14 @@ TEST(ArcSin, AgreesWithKnownAngles) {
     }
 }
 
-TEST(ArcSin, BeyondOneFromRoundingStaysNearTheZenith) {
+TEST(ArcSin, UeberEinsDurchRundungBleibtAmZenit) {
     const long double drueber = std::nextafter(1.0L, 2.0L);
     EXPECT_EQ(ArcSin(drueber), HalbPi);
     EXPECT_EQ(ArcSin(-drueber), -HalbPi);
     EXPECT_EQ(ArcSin(-1.5L), -HalbPi);
 }
 
-TEST(ArcTan2, QuadrantsAxesAndZeros) {
+TEST(ArcTan2, QuadrantenAchsenUndNullen) {
     struct Fall { const char* was; long double y, x, winkel; };
     const Fall faelle[] = {
         {"origin", 0.0L, 0.0L, 0.0L},
@@ -95,7 +95,7 @@ TEST(ArcTan2, QuadrantsAxesAndZeros) {
     EXPECT_TRUE(Nahe(ArcTan2(1.0L, -std::sqrt(3.0L)), 5.0L * Pi / 6.0L, 4 * Ulp(Pi)));
 }
 
-TEST(Vektor, StoresItsLength) {
+TEST(Vektor, SpeichertSeineLaenge) {
     const TVektor v = Vektor(3.0L, 4.0L, 12.0L);
     EXPECT_EQ(v.Betrag, 13.0L);
     EXPECT_EQ(v.x, 3.0L);
@@ -103,7 +103,7 @@ TEST(Vektor, StoresItsLength) {
     EXPECT_EQ(v.z, 12.0L);
 }
 
-TEST(Normiere, DividesByTheStoredLength) {
+TEST(Normiere, TeiltDurchDieGespeicherteLaenge) {
     TVektor null = Vektor(0.0L, 0.0L, 0.0L);
     Normiere(null);
     EXPECT_EQ(null.Betrag, 1.0L);
@@ -122,7 +122,7 @@ TEST(Normiere, DividesByTheStoredLength) {
     EXPECT_EQ(negativ.Betrag, 1.0L);
 }
 
-TEST(Skaliere, MultipliesTheStoredLengthAndKeepsItPositive) {
+TEST(Skaliere, MultipliziertDieGespeicherteLaengeUndHaeltSiePositiv) {
     TVektor v{5.0L, 3.0L, 4.0L, 0.0L};
     Skaliere(v, -2.0L);
     EXPECT_EQ(v.x, -6.0L);
@@ -135,7 +135,7 @@ TEST(Skaliere, MultipliesTheStoredLengthAndKeepsItPositive) {
     EXPECT_EQ(falsch.Betrag, 21.0L);
 }
 
-TEST(Summe, ResultMayOverwriteAnInput) {
+TEST(Summe, ErgebnisDarfEineEingabeUeberschreiben) {
     const TVektor a = Vektor(1.0L, 2.0L, 2.0L);
     TVektor b = Vektor(2.0L, 4.0L, 4.0L);
     const TVektor getrennt = Summe(a, b);
@@ -149,7 +149,7 @@ TEST(Summe, ResultMayOverwriteAnInput) {
     EXPECT_EQ(d.Betrag, 6.0L);
 }
 
-TEST(Kreuzprodukt, RightHandedWithLength) {
+TEST(Kreuzprodukt, RechtshaendigMitLaenge) {
     const TVektor z = Kreuzprodukt(Vektor(1.0L, 0.0L, 0.0L), Vektor(0.0L, 1.0L, 0.0L));
     EXPECT_EQ(z.x, 0.0L);
     EXPECT_EQ(z.y, 0.0L);
@@ -162,14 +162,14 @@ TEST(Kreuzprodukt, RightHandedWithLength) {
     EXPECT_EQ(k.Betrag, std::sqrt(54.0L));
 }
 
-TEST(Skalarprodukt, IgnoresTheStoredLength) {
+TEST(Skalarprodukt, UebergehtDieGespeicherteLaenge) {
     const TVektor a{1.0L, 1.0L, 2.0L, 3.0L};
     const TVektor b{99.0L, 1.0L, 2.0L, 3.0L};
     EXPECT_EQ(Skalarprodukt(a, Vektor(4.0L, 5.0L, 6.0L)), 32.0L);
     EXPECT_EQ(Skalarprodukt(b, Vektor(4.0L, 5.0L, 6.0L)), 32.0L);
 }
 
-TEST(PolarZuKartesisch, TakesTheRadiusAsLength) {
+TEST(PolarZuKartesisch, NimmtDenRadiusAlsLaenge) {
     const TVektor v = PolarZuKartesisch(TPolar{2.0L, 0.0L, 0.0L});
     EXPECT_EQ(v.x, 2.0L);
     EXPECT_EQ(v.y, 0.0L);
@@ -184,7 +184,7 @@ TEST(PolarZuKartesisch, TakesTheRadiusAsLength) {
     EXPECT_EQ(n.Betrag, 3.0L);
 }
 
-TEST(KartesischZuPolar, AnglesOfKnownDirections) {
+TEST(KartesischZuPolar, WinkelBekannterRichtungen) {
     struct Fall { const char* was; TVektor v; long double r, laenge, breite; };
     const Fall faelle[] = {
         {"-x", {1.0L, -1.0L, 0.0L, 0.0L}, 1.0L, Pi, 0.0L},
@@ -205,7 +205,7 @@ TEST(KartesischZuPolar, AnglesOfKnownDirections) {
     }
 }
 
-TEST(KartesischZuPolar, InvertsPolarZuKartesisch) {
+TEST(KartesischZuPolar, KehrtPolarZuKartesischUm) {
     for (long double laenge = 0.0L; laenge < ZweiPi; laenge += 0.37L) {
         for (long double breite = -1.5L; breite < 1.5L; breite += 0.29L) {
             const TPolar p = KartesischZuPolar(PolarZuKartesisch(TPolar{1.7L, laenge, breite}));
@@ -216,7 +216,7 @@ TEST(KartesischZuPolar, InvertsPolarZuKartesisch) {
     }
 }
 
-TEST(Strahl, NormalisesAnyLengthButZero) {
+TEST(Strahl, NormiertJedeLaengeAusserNull) {
     const TStrahl s = Strahl(Vektor(1.0L, 2.0L, 3.0L), Vektor(0.0L, 0.0L, 5.0L));
     EXPECT_TRUE(s.Gueltig);
     EXPECT_EQ(s.Ursprung.y, 2.0L);
@@ -230,7 +230,7 @@ TEST(Strahl, NormalisesAnyLengthButZero) {
     EXPECT_FALSE(Strahl(Vektor(1.0L, 1.0L, 1.0L), Vektor(0.0L, 0.0L, 0.0L)).Gueltig);
 }
 
-TEST(StrahlDurch, FromFirstTowardsSecondPoint) {
+TEST(StrahlDurch, VomErstenZumZweitenPunkt) {
     const TVektor a = Vektor(1.0L, 1.0L, 1.0L);
     const TStrahl s = StrahlDurch(a, Vektor(1.0L, 1.0L, 3.0L));
     EXPECT_TRUE(s.Gueltig);
@@ -241,7 +241,7 @@ TEST(StrahlDurch, FromFirstTowardsSecondPoint) {
     EXPECT_FALSE(StrahlDurch(a, a).Gueltig);
 }
 
-TEST(GradZeichen, IsLatin1DegreeSign) {
+TEST(GradZeichen, IstDasGradzeichenInLatin1) {
     EXPECT_EQ(static_cast<unsigned char>(GradZeichen), 176);
 }
 

@@ -62,8 +62,8 @@ TEingabeDialog::TEingabeDialog(QWidget* eltern)
     EscBtn->setToolTip(QStringLiteral("Abbruch des Programmes"));
     Label1 = new QLabel(QStringLiteral("String-Eingabe"), this);
     Label1->setFont(DialogSchrift(15));
-    // 16 pixels, as designed, cut off the dots of capital umlauts in this font: the label is as
-    // high as its font and keeps the designed middle, row 32.
+    // A label of 16 pixels would cut off the dots of capital umlauts in this font: the label is as
+    // high as its font, with its middle on row 32 as for 16 pixels at row 24.
     const int hoehe = std::max(16, QFontMetrics(Label1->font()).height());
     Label1->setGeometry(0, 32 - hoehe / 2, 104, hoehe);
     Label1->setAlignment(Qt::AlignCenter);

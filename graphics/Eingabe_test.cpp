@@ -27,7 +27,7 @@ int Promptbreite(const char* prompt) {
     return QFontMetrics(schrift).horizontalAdvance(QString::fromLatin1(prompt));
 }
 
-TEST_F(Dialog, EntwurfswerteUndTexte) {
+TEST_F(Dialog, FesteLageUndTexte) {
     TEingabeDialog& d = *EingabeDialog;
     EXPECT_EQ(d.windowTitle().toStdString(), "Eingabe");
     EXPECT_EQ(d.OKBtn->text().toStdString(), "OK");
@@ -36,7 +36,7 @@ TEST_F(Dialog, EntwurfswerteUndTexte) {
     EXPECT_EQ(d.EscBtn->toolTip().toStdString(), "Abbruch des Programmes");
     EXPECT_TRUE(d.OKBtn->toolTip().isEmpty());
     EXPECT_EQ(d.palette().color(QPalette::Window), QColor(Qt::white));
-    // As high as its font (DejaVu Sans 15 pixels bold: 18), centred on the designed row 32.
+    // As high as its font (DejaVu Sans 15 pixels bold: 18), centred on row 32.
     EXPECT_EQ(d.Label1->geometry(), QRect(0, 23, 104, 18));
     EXPECT_EQ(d.Edit->geometry(), QRect(108, 65, 121, 21));
     EXPECT_EQ(d.OKBtn->geometry(), QRect(56, 108, 81, 29));

@@ -76,7 +76,7 @@ void Warte(std::int32_t ms) {
 
 void ErzeugeAnwendung(int& argc, char** argv) {
     if (Anwendung) return;
-    // Device pixels: one pixel of the design is one pixel of the screen.
+    // Device pixels: one pixel drawn is one pixel of the screen, whatever the desktop scales.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     Anwendung = new QApplication(argc, argv);
     // QApplication takes the user's locale; numbers are read and written with a point.
@@ -211,14 +211,18 @@ void TGrundfenster::timerEvent(QTimerEvent* e) {
     // there as the module expects. One posted step at a time is enough.
     if (SchrittGepostet) return;
     SchrittGepostet = true;
-    QMetaObject::invokeMethod(this, [this] { Schritt(); }, Qt::QueuedConnection);
+    ImRahmen([this] { QMetaObject::invokeMethod(this, [this] { Schritt(); }, Qt::QueuedConnection); });
 }
 
 void TGrundfenster::Schritt() {
     SchrittGepostet = false;
     if (FehlerWirdGezeigt) return;
+    ImRahmen([this] { OnTimer(); });
+}
+
+template <class F> void TGrundfenster::ImRahmen(F&& handler) {
     try {
-        OnTimer();
+        handler();
     } catch (const std::exception& fehler) {
         ZeigeFehler(fehler.what());
     } catch (...) {
@@ -238,8 +242,10 @@ void TGrundfenster::ZeigeFehler(const std::string& meldung) {
 void TGrundfenster::paintEvent(QPaintEvent* e) {
     // Only the changed parts: the bounding rectangle of a few small changes far apart (a dot
     // and a line of text, say) can be most of the screen.
-    QPainter maler(this);
-    for (const QRect& r : e->region()) maler.drawImage(r, Zeichnung, r);
+    ImRahmen([this, e] {
+        QPainter maler(this);
+        for (const QRect& r : e->region()) maler.drawImage(r, Zeichnung, r);
+    });
 }
 
 bool TGrundfenster::event(QEvent* e) {
@@ -255,11 +261,7 @@ bool TGrundfenster::event(QEvent* e) {
 }
 
 void TGrundfenster::keyPressEvent(QKeyEvent* e) {
-    try {
-        Taste(e);
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler.what());
-    }
+    ImRahmen([this, e] { Taste(e); });
 }
 
 void TGrundfenster::Taste(QKeyEvent* e) {
@@ -317,15 +319,15 @@ void TGrundfenster::Maus(QMouseEvent* e) {
     MausTasten = links && rechts ? 3 : links ? 1 : rechts ? 2 : 0;
 }
 
-void TGrundfenster::mouseMoveEvent(QMouseEvent* e) { Maus(e); }
+void TGrundfenster::mouseMoveEvent(QMouseEvent* e) {
+    ImRahmen([this, e] { Maus(e); });
+}
 
 void TGrundfenster::mouseReleaseEvent(QMouseEvent* e) {
-    try {
+    ImRahmen([this, e] {
         Maus(e);
         EntferneTextseite();
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler.what());
-    }
+    });
 }
 
 }  // namespace grafik

@@ -24,9 +24,9 @@ using namespace grafik;
 
 namespace {
 
-using Programmstart_ = Fenster;
+using ProgrammstartTest = Fenster;
 
-TEST_F(Programmstart_, NamenAusDemProgrammpfad) {
+TEST_F(ProgrammstartTest, NamenAusDemProgrammpfad) {
     EXPECT_EQ(Programmname, "graphics_test");
     const std::string endeTxt = "/graphics_test.txt", endeBmp = "/graphics_test.bmp";
     ASSERT_GT(Textdatei.size(), endeTxt.size());
@@ -36,7 +36,7 @@ TEST_F(Programmstart_, NamenAusDemProgrammpfad) {
     EXPECT_EQ(Textdatei.substr(0, Textdatei.size() - 4), Bilddatei.substr(0, Bilddatei.size() - 4));
 }
 
-TEST_F(Programmstart_, LeereProzedurenUndZustand) {
+TEST_F(ProgrammstartTest, LeereProzedurenUndZustand) {
     Tastenpuffer = "abc";
     EingabeFertig = TextseiteAngezeigt = true;
     MausX = 5;

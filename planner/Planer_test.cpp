@@ -20,14 +20,25 @@
 #include "Plattform.h"
 #include "Sonnenstrahl.h"
 #include "Szene.h"
+#include "TestBmp.h"
 #include "Testhilfe.h"
 #include "Welt.h"
 
 using namespace basis;
 using namespace astro;
-using namespace grafik;
 using namespace planer;
-
+using grafik::GestellteFragen;
+using grafik::LiesPixel;
+using grafik::LiesTestBmp;
+using grafik::OffeneAntworten;
+using grafik::PixelX;
+using grafik::PixelY;
+using grafik::PlaneAntworten;
+using grafik::TFarbe;
+using grafik::TippeZeichen;
+using grafik::TTestbild;
+using grafik::VerarbeiteEreignisse;
+using grafik::WarteBis;
 
 namespace {
 
@@ -36,17 +47,17 @@ namespace fs = std::filesystem;
 constexpr std::int32_t Breite = 1280, Hoehe = 1024;
 constexpr TFarbe Rgb(int r, int g, int b) { return static_cast<TFarbe>(r + 256 * g + 65536 * b); }
 constexpr TFarbe Wand = Rgb(255, 255, 210), Boden = Rgb(200, 200, 200), Scheibe = Rgb(200, 200, 255);
-constexpr TFarbe Weiss_ = Rgb(255, 255, 255), Hellrot_ = Rgb(252, 40, 40), Schwarz_ = Rgb(0, 0, 0);
+constexpr TFarbe Weiss = Rgb(255, 255, 255), Hellrot = Rgb(252, 40, 40), Schwarz = Rgb(0, 0, 0);
 
 // The camera by hand: pinhole at the origin looking along +x, film 36 x 24 mm at the focal length
 // f, mapped onto the full window width with its lower edge on the last row.
 struct TKamera {
     long double f;
     std::int32_t W = Breite - 1, H = Hoehe - 1;
-    std::int32_t oben() const { return static_cast<std::int32_t>(std::nearbyint(H - W * 2.0L / 3.0L)); }
-    std::int32_t SpalteFilm(long double fx) const { return static_cast<std::int32_t>(std::nearbyint((fx + 0.018L) * W / 0.036L)); }
+    std::int32_t oben() const { return static_cast<std::int32_t>(Ganzzahl(Gerundet(H - W * 2.0L / 3.0L))); }
+    std::int32_t SpalteFilm(long double fx) const { return static_cast<std::int32_t>(Ganzzahl(Gerundet((fx + 0.018L) * W / 0.036L))); }
     std::int32_t ZeileFilm(long double fy) const {
-        return static_cast<std::int32_t>(std::nearbyint((0.012L - fy) * (H - oben()) / 0.024L + oben()));
+        return static_cast<std::int32_t>(Ganzzahl(Gerundet((0.012L - fy) * (H - oben()) / 0.024L + oben())));
     }
     std::int32_t Spalte(long double x, long double y) const { return SpalteFilm(-f * y / x); }
     std::int32_t Zeile(long double x, long double z) const { return ZeileFilm(f * z / x); }
@@ -63,64 +74,39 @@ std::string Farbtext(TFarbe c) {
                                          << Farbtext(soll);
 }
 
-// A 24-bit BMP read by hand: the saved picture as another program would read it.
-struct TBild {
-    std::int32_t breite = 0, hoehe = 0;
-    std::vector<TFarbe> pixel;
-};
-bool LiesBmp(const fs::path& datei, TBild& bild) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::vector<unsigned char> b((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    auto u32 = [&](std::size_t i) { return b[i] | b[i + 1] << 8 | b[i + 2] << 16 | static_cast<std::uint32_t>(b[i + 3]) << 24; };
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M' || (b[28] | b[29] << 8) != 24 || u32(30) != 0) return false;
-    const std::uint32_t start = u32(10);
-    bild.breite = static_cast<std::int32_t>(u32(18));
-    const std::int32_t h = static_cast<std::int32_t>(u32(22));
-    bild.hoehe = h < 0 ? -h : h;
-    const std::size_t zeile = (static_cast<std::size_t>(bild.breite) * 3 + 3) / 4 * 4;
-    if (b.size() < start + zeile * bild.hoehe) return false;
-    bild.pixel.resize(static_cast<std::size_t>(bild.breite) * bild.hoehe);
-    for (std::int32_t y = 0; y < bild.hoehe; ++y) {
-        const std::size_t z = start + zeile * static_cast<std::size_t>(h < 0 ? y : bild.hoehe - 1 - y);
-        for (std::int32_t x = 0; x < bild.breite; ++x) {
-            const std::size_t i = z + 3 * static_cast<std::size_t>(x);
-            bild.pixel[static_cast<std::size_t>(y) * bild.breite + x] = Rgb(b[i + 2], b[i + 1], b[i]);
-        }
-    }
-    return true;
-}
-
 class Planer : public ::testing::Test {
-  protected:
+  public:
     static void SetUpTestSuite() {
         ordner = fs::temp_directory_path() / ("analemma-planer-" + std::to_string(::getpid()));
         fs::create_directories(ordner);
         fs::current_path(ordner);
         // The program information page, named after this program as the planner looks for it.
         std::ofstream(ordner / "planner_test.txt") << "Analemma-Planer\nTest\nEine Zeile Text.\n";
-        StarteTestanwendung(Breite, Hoehe);
-        Programmstart();
+        grafik::StarteTestanwendung(Breite, Hoehe);
+        grafik::Programmstart();
         PlanerStart();
     }
     static void TearDownTestSuite() { fs::remove_all(ordner); }
 
-    // Types one key into the main window and waits until the step it causes is done.
-    static void Tippe(char zeichen, std::int32_t wartezeit = 300) {
+    // Types one key into the main window and waits until a step has taken it and is done (the
+    // whole step, its pause included, runs in one event handler).
+    static void Tippe(char zeichen) {
         TippeZeichen(zeichen);
-        VerarbeiteEreignisse(wartezeit);
+        EXPECT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000)) << "key " << zeichen;
     }
 
     static fs::path ordner;
 };
 fs::path Planer::ordner;
 
-TEST_F(Planer, FirstInputStepsSaveAndSecondInput) {
-    // --- First input: all 22 prompts, one number answered wrongly first -----------------------
+// The phases of one run of the program, in order; each one's fatal failures end only that phase.
+void ErsteEingabe() {
+    // All 22 prompts, one number answered wrongly first.
     const std::vector<std::string> antworten = {
         "48,5", "11 Grad", "11.0", "4.0", "2.6", "5.5", "5", "1.4", "1.5", "1.0", "0.9",
         "f", "1.0", "0.3", "0.8", " 1", " 3", "2027", "12.00", "7", "n", "n", "28"};
     PlaneAntworten(antworten);
-    ASSERT_TRUE(WarteBis([] { return EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
     const auto fragen = GestellteFragen();
     TDatum heute;
     Heute(heute.Tag, heute.Monat, heute.Jahr);
@@ -141,13 +127,17 @@ TEST_F(Planer, FirstInputStepsSaveAndSecondInput) {
         EXPECT_EQ(fragen[i].second, erwartet[i].second);
     }
     EXPECT_EQ(GeoBreiteText, "48,5");          // the answer as typed
-    EXPECT_EQ(GeoBreite, 48.5L * Pi / 180.0L);
+    EXPECT_EQ(GeoBreite, GradZuBogen(48.5L));
     EXPECT_TRUE(Einzelschritt);
+}
 
-    // --- The room picture, at points computed here from the room's own corners ----------------
-    // Room 5.5 deep, 4.0 wide, 2.6 high: window wall x = 8.25, floor z = -1.3, walls y = +-2.0;
-    // window 1.4 x 1.5 from y = 1.0 to -0.4 and z = -0.4 to 1.1.
-    const TKamera k{0.028L};
+// Room 5.5 deep, 4.0 wide, 2.6 high: window wall x = 8.25, floor z = -1.3, walls y = +-2.0;
+// window 1.4 x 1.5 from y = 1.0 to -0.4 and z = -0.4 to 1.1; focal length 28 mm.
+const TKamera Kamera{0.028L};
+
+void Zimmerbild() {
+    // At points computed here from the room's own corners.
+    const TKamera& k = Kamera;
     EXPECT_TRUE(FarbeBei(k.Spalte(8.25L, 0.3L), k.Zeile(8.25L, 0.35L), Scheibe));
     EXPECT_TRUE(FarbeBei(k.Spalte(8.25L, 0.9L), k.Zeile(8.25L, -0.3L), Scheibe));
     EXPECT_TRUE(FarbeBei(k.Spalte(8.25L, -1.2L), k.Zeile(8.25L, 0.5L), Wand));   // window wall beside the pane
@@ -155,70 +145,76 @@ TEST_F(Planer, FirstInputStepsSaveAndSecondInput) {
     EXPECT_TRUE(FarbeBei(k.Spalte(6.0L, 2.0L), k.Zeile(6.0L, -0.5L), Wand));     // left wall
     EXPECT_TRUE(FarbeBei(k.Spalte(5.5L, -1.0L), k.Zeile(5.5L, -1.3L), Boden));
     EXPECT_TRUE(FarbeBei(k.Spalte(7.0L, 1.2L), k.Zeile(7.0L, -1.3L), Boden));
-    EXPECT_TRUE(FarbeBei(Breite - 3, 3, Weiss_));                                   // the band above
-    EXPECT_TRUE(FarbeBei(k.Spalte(7.25L, 0.7L), k.Zeile(7.25L, -0.5L), Schwarz_));  // centre 0.8 m up, 0.3 m right
-    EXPECT_TRUE(FarbeBei(k.Spalte(7.25L, 0.7L), k.Zeile(7.25L, -1.0L), Schwarz_));  // its foot line
+    EXPECT_TRUE(FarbeBei(Breite - 3, 3, Weiss));                                   // the band above
+    EXPECT_TRUE(FarbeBei(k.Spalte(7.25L, 0.7L), k.Zeile(7.25L, -0.5L), Schwarz));  // centre 0.8 m up, 0.3 m right
+    EXPECT_TRUE(FarbeBei(k.Spalte(7.25L, 0.7L), k.Zeile(7.25L, -1.0L), Schwarz));  // its foot line
+}
 
-    // --- Six days, one per key ------------------------------------------------------------------
-    const long double jd0 = JulDatum({1, 3, 2027}, 12.00L);
+// The dots of the six days drawn by SechsTage, for the phases after it.
+std::vector<std::pair<std::int32_t, std::int32_t>> Punkte;
+const long double Jd0 = JulDatum({1, 3, 2027}, 12.00L);
+
+void SechsTage() {
+    // One day per key.
     for (int tag = 1; tag <= 6; ++tag) {
-        Tippe('x');
-        ASSERT_EQ(JD, jd0 + 7.0L * (tag - 1)) << tag;
+        Planer::Tippe('x');
+        ASSERT_EQ(JD, Jd0 + 7.0L * (tag - 1)) << tag;
     }
-    std::vector<std::pair<std::int32_t, std::int32_t>> punkte;
     for (int tag = 1; tag <= 6; ++tag) {
         long double x = 0, y = 0;
         bool gefunden = false;
-        Sonnenpunkt(jd0 + 7.0L * (tag - 1), x, y, gefunden);
+        Sonnenpunkt(Jd0 + 7.0L * (tag - 1), x, y, gefunden);
         ASSERT_TRUE(gefunden) << tag;
-        punkte.emplace_back(PixelX(x), PixelY(y));
-        EXPECT_TRUE(FarbeBei(PixelX(x), PixelY(y), Hellrot_)) << "day " << tag;
+        Punkte.emplace_back(PixelX(x), PixelY(y));
+        EXPECT_TRUE(FarbeBei(PixelX(x), PixelY(y), Hellrot)) << "day " << tag;
     }
     // The date line holds the last day, 2027 April 5: writing that text again changes nothing.
-    {
-        const std::int32_t x0 = Zeichenbreite, y0 = 5 * Zeilenhoehe;
-        std::vector<TFarbe> vorher;
-        for (std::int32_t y = y0 - Zeilenhoehe; y <= y0; ++y)
-            for (std::int32_t x = x0; x < x0 + 12 * Zeichenbreite; ++x) vorher.push_back(LiesPixel(x, y));
-        TextAus(x0, y0, " 5. 4.2027", Blau);
-        std::size_t i = 0, verschieden = 0;
-        for (std::int32_t y = y0 - Zeilenhoehe; y <= y0; ++y)
-            for (std::int32_t x = x0; x < x0 + 12 * Zeichenbreite; ++x) verschieden += LiesPixel(x, y) != vorher[i++];
-        EXPECT_EQ(verschieden, 0u);
-        bool blau = false;
-        for (TFarbe c : vorher) blau = blau || c == Rgb(0, 0, 160);
-        EXPECT_TRUE(blau);
-    }
+    const std::int32_t x0 = grafik::Zeichenbreite, y0 = 5 * grafik::Zeilenhoehe;
+    std::vector<TFarbe> vorher;
+    for (std::int32_t y = y0 - grafik::Zeilenhoehe; y <= y0; ++y)
+        for (std::int32_t x = x0; x < x0 + 12 * grafik::Zeichenbreite; ++x) vorher.push_back(LiesPixel(x, y));
+    grafik::TextAus(x0, y0, " 5. 4.2027", grafik::Blau);
+    std::size_t i = 0, verschieden = 0;
+    for (std::int32_t y = y0 - grafik::Zeilenhoehe; y <= y0; ++y)
+        for (std::int32_t x = x0; x < x0 + 12 * grafik::Zeichenbreite; ++x) verschieden += LiesPixel(x, y) != vorher[i++];
+    EXPECT_EQ(verschieden, 0u);
+    bool blau = false;
+    for (TFarbe c : vorher) blau = blau || c == Rgb(0, 0, 160);
+    EXPECT_TRUE(blau);
+}
 
-    // --- 's' saves the window's picture; the key also draws a day -----------------------------
-    Tippe('s');
-    const fs::path datei = ordner / "planner_test01.bmp";
+void Bildspeichern() {
+    // 's' saves the window's picture; the key also draws a day.
+    Planer::Tippe('s');
+    const fs::path datei = Planer::ordner / "planner_test01.bmp";
     ASSERT_TRUE(fs::exists(datei));
-    TBild bild;
-    ASSERT_TRUE(LiesBmp(datei, bild));
-    ASSERT_EQ(bild.breite, Breite);
-    ASSERT_EQ(bild.hoehe, Hoehe);
+    const TTestbild bild = LiesTestBmp(datei);
+    ASSERT_TRUE(bild.Gelesen);
+    ASSERT_EQ(bild.Breite, Breite);
+    ASSERT_EQ(bild.Hoehe, Hoehe);
     // The key also drew day 7 after the picture was taken: its dot and the date line may differ.
     long double x7, y7;
     bool gefunden7;
-    Sonnenpunkt(jd0 + 7.0L * 6, x7, y7, gefunden7);
+    Sonnenpunkt(Jd0 + 7.0L * 6, x7, y7, gefunden7);
     std::size_t abweichend = 0, gleich = 0;
     for (std::int32_t y = 0; y < Hoehe; ++y)
         for (std::int32_t x = 0; x < Breite; ++x) {
             const bool neu = (std::abs(x - PixelX(x7)) <= 3 && std::abs(y - PixelY(y7)) <= 3) ||
-                             (y >= 4 * Zeilenhoehe && y <= 5 * Zeilenhoehe);
+                             (y >= 4 * grafik::Zeilenhoehe && y <= 5 * grafik::Zeilenhoehe);
             if (neu) continue;
-            (bild.pixel[static_cast<std::size_t>(y) * Breite + x] == LiesPixel(x, y) ? gleich : abweichend)++;
+            (bild(x, y) == LiesPixel(x, y) ? gleich : abweichend)++;
         }
     EXPECT_EQ(abweichend, 0u);
     EXPECT_GT(gleich, static_cast<std::size_t>(Breite) * Hoehe * 9 / 10);
+}
 
-    // --- Esc: a second input in floor mode; site, room and window are not asked again ---------
+void ZweiteEingabe() {
+    // Esc: a second input in floor mode; site, room and window are not asked again.
     PlaneAntworten({"b", "0.5", "0.6", " 1", " 6", "\n", "\n", "\n", "\n", "\n", "\n"});
     const std::size_t schonGefragt = GestellteFragen().size();
     TippeZeichen(27);
     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
-    VerarbeiteEreignisse(300);
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
     const auto alle = GestellteFragen();
     const std::vector zweite(alle.begin() + static_cast<long>(schonGefragt), alle.end());
     ASSERT_EQ(zweite.size(), 11u);
@@ -234,58 +230,76 @@ TEST_F(Planer, FirstInputStepsSaveAndSecondInput) {
     EXPECT_EQ(JD, JulDatum({1, 6, 2027}, 10.00L));
     // The picture was drawn anew: the old dots are gone, the mark sits on the pane at
     // 0.5 m right of the window's left edge and 0.6 m above its lower edge.
-    for (const auto& [x, y] : punkte) EXPECT_NE(LiesPixel(x, y), Hellrot_);
-    EXPECT_TRUE(FarbeBei(k.Spalte(8.25L, 0.5L), k.Zeile(8.25L, 0.2L), Schwarz_));
+    const TKamera& k = Kamera;
+    for (const auto& [x, y] : Punkte) EXPECT_NE(LiesPixel(x, y), Hellrot);
+    EXPECT_TRUE(FarbeBei(k.Spalte(8.25L, 0.5L), k.Zeile(8.25L, 0.2L), Schwarz));
     EXPECT_TRUE(FarbeBei(k.Spalte(8.25L, 0.3L), k.Zeile(8.25L, 0.8L), Scheibe));
     // No foot line now: behind where it stood the window wall below the pane shows.
     EXPECT_TRUE(FarbeBei(k.Spalte(7.25L, 0.7L), k.Zeile(7.25L, -1.0L), Wand));
     EXPECT_TRUE(Einzelschritt);
+}
 
-    // --- Continuous mode, pause, and the key that only ends the pause ---------------------------
-    Tippe('e');
+void DauerbetriebUndPause() {
+    // Continuous mode, pause, and the key that only ends the pause.
+    Planer::Tippe('e');
     EXPECT_FALSE(Einzelschritt);
     const long double nachE = JD;
-    VerarbeiteEreignisse(600);
-    EXPECT_GE(JD, nachE + 3 * 7);   // a day every 100 ms or so
-    Tippe('p', 0);
-    VerarbeiteEreignisse(250);
+    ASSERT_TRUE(WarteBis([nachE] { return JD >= nachE + 3 * 7; }, 3000));   // a day every 100 ms or so
+    TippeZeichen('p');
+    ASSERT_TRUE(WarteBis([] { return Pause; }, 2000));
     const long double pausiert = JD;
-    VerarbeiteEreignisse(400);
+    VerarbeiteEreignisse(300);
     EXPECT_EQ(JD, pausiert);
-    Tippe('s', 0);   // ends the pause and saves nothing
-    VerarbeiteEreignisse(400);
-    EXPECT_FALSE(fs::exists(ordner / "planner_test02.bmp"));
-    EXPECT_GT(JD, pausiert);
-    Tippe('e');
+    TippeZeichen('s');   // ends the pause and saves nothing
+    EXPECT_TRUE(WarteBis([pausiert] { return JD > pausiert; }, 2000));
+    EXPECT_FALSE(fs::exists(Planer::ordner / "planner_test02.bmp"));
+    Planer::Tippe('e');
     const long double einzeln = JD;
-    VerarbeiteEreignisse(400);
+    VerarbeiteEreignisse(300);
     EXPECT_EQ(JD, einzeln);
     EXPECT_TRUE(Einzelschritt);
+}
 
-    // --- 'E' is just another key; Esc while paused only ends the pause --------------------------
-    Tippe('E');
+void TastenImEinzelschritt() {
+    // 'E' is just another key; Esc while paused only ends the pause.
+    const long double einzeln = JD;
+    Planer::Tippe('E');
     EXPECT_EQ(JD, einzeln + 7);   // the interval typed in the first input is still the default
     EXPECT_TRUE(Einzelschritt);
-    Tippe('p');   // pauses, and like every command key draws a day first
+    Planer::Tippe('p');   // pauses, and like every command key draws a day first
     EXPECT_TRUE(Pause);
     EXPECT_EQ(JD, einzeln + 14);
     const std::size_t gefragt = GestellteFragen().size();
-    Tippe(27);
+    Planer::Tippe(27);
     EXPECT_FALSE(Pause);
     EXPECT_EQ(GestellteFragen().size(), gefragt);   // no new input, and no day drawn
     EXPECT_EQ(JD, einzeln + 14);
     PlaneAntworten(std::vector<std::string>(11, "\n"));
     TippeZeichen(27);
     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
-    VerarbeiteEreignisse(300);
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
     EXPECT_EQ(GestellteFragen().size(), gefragt + 11);
     EXPECT_EQ(GestellteFragen()[gefragt].second, "b");   // the mode last chosen is the default
     // The picture numbers go on across inputs.
-    Tippe('s');
-    EXPECT_TRUE(fs::exists(ordner / "planner_test02.bmp"));
+    Planer::Tippe('s');
+    EXPECT_TRUE(fs::exists(Planer::ordner / "planner_test02.bmp"));
 }
 
-TEST(Bildname, TwoDigitsThenAsManyAsNeeded) {
+TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
+    struct TPhase { const char* was; void (*lauf)(); };
+    const TPhase phasen[] = {
+        {"first input", ErsteEingabe},           {"room picture", Zimmerbild},
+        {"six days", SechsTage},                 {"saving the picture", Bildspeichern},
+        {"second input", ZweiteEingabe},         {"continuous mode and pause", DauerbetriebUndPause},
+        {"keys in single-step mode", TastenImEinzelschritt},
+    };
+    for (const TPhase& p : phasen) {
+        SCOPED_TRACE(p.was);
+        p.lauf();
+    }
+}
+
+TEST(Bildname, ZweiStellenDannSoVieleWieNoetig) {
     Bildstamm = "Messung";
     EXPECT_EQ(Bildname(1), "Messung01.bmp");
     EXPECT_EQ(Bildname(10), "Messung10.bmp");

@@ -21,7 +21,7 @@ using namespace planer;
 namespace {
 
 
-TEST(Abbilden, PinholeOntoTheFilm) {
+TEST(Abbilden, LochkameraAufDenFilm) {
     StandardAnordnung(true);
     SzeneAufbauen();   // f = 30 mm
     struct Fall { const char* was; TVektor p; long double x, y; bool innen; };
@@ -43,7 +43,7 @@ TEST(Abbilden, PinholeOntoTheFilm) {
     }
 }
 
-TEST(Sonnenpunkt, WindowModePointsLieOnThePane) {
+TEST(Sonnenpunkt, FenstermodusPunkteLiegenAufDerScheibe) {
     StandardAnordnung(true, {1, 1, 2025});
     SzeneAufbauen();
     int gefundenAnzahl = 0;
@@ -86,7 +86,7 @@ TEST(Sonnenpunkt, WindowModePointsLieOnThePane) {
     EXPECT_EQ(gefundenAnzahl, 365);
 }
 
-TEST(Sonnenpunkt, FloorModePointsLieOnTheFloor) {
+TEST(Sonnenpunkt, BodenmodusPunkteLiegenAufDemBoden) {
     StandardAnordnung(false, {1, 1, 2025});
     SzeneAufbauen();
     int gefundenAnzahl = 0;
@@ -116,7 +116,7 @@ TEST(Sonnenpunkt, FloorModePointsLieOnTheFloor) {
     EXPECT_GT(gefundenAnzahl, 100);
 }
 
-TEST(Sonnenpunkt, SunAlongTheRoomAxisGivesAPointStraightAhead) {
+TEST(Sonnenpunkt, SonneInDerZimmerachseGibtEinenPunktGeradeaus) {
     StandardAnordnung(true, {21, 3, 2026});
     Abweichung = 0.0L;
     ZentrumRechts = 0.3L;   // straight ahead of the centre is then on the pane
@@ -136,7 +136,7 @@ TEST(Sonnenpunkt, SunAlongTheRoomAxisGivesAPointStraightAhead) {
     EXPECT_TRUE(Nahe(x, -0.030L * Zentrum.y / 10.5L, 1e-12L));   // x = -f * y / x through the pinhole
 }
 
-TEST(Sonnenpunkt, MarkAboveTheWindowGivesNoPoint) {
+TEST(Sonnenpunkt, MarkeUeberDemFensterGibtKeinenPunkt) {
     StandardAnordnung(false, {1, 1, 2025});
     ZentrumHoehe = 2.5L;   // above the 2.08 m pane
     SzeneAufbauen();
@@ -152,7 +152,7 @@ TEST(Sonnenpunkt, MarkAboveTheWindowGivesNoPoint) {
     }
 }
 
-TEST(Sonnenpunkt, PointOutsideTheFilmIsNotFound) {
+TEST(Sonnenpunkt, PunktAusserhalbDesFilmsWirdNichtGefunden) {
     StandardAnordnung(true, {1, 1, 2025});
     Brennweite = 400.0L;   // a telephoto lens sees only the middle of the window wall
     SzeneAufbauen();
@@ -176,7 +176,7 @@ TEST(Sonnenpunkt, PointOutsideTheFilmIsNotFound) {
     EXPECT_GT(aufDerScheibe, 0);
 }
 
-TEST(Sonnenpunkt, StartAndUhrzeitHoldTheLastDay) {
+TEST(Sonnenpunkt, StartUndUhrzeitHaltenDenLetztenTag) {
     StandardAnordnung(true);
     SzeneAufbauen();
     long double x, y;

@@ -25,7 +25,7 @@ void ErwartePunkt(const TVektor& v, long double x, long double y, long double z)
     EXPECT_TRUE(Nahe(v.Betrag, std::sqrt(x * x + y * y + z * z), Mm));
 }
 
-TEST(SzeneAufbauen, DefaultRoomInWindowMode) {
+TEST(SzeneAufbauen, VorgabezimmerImFenstermodus) {
     StandardAnordnung(true, {1, 1, 2000});
     Uhrzeit = 13.00L;
     SzeneAufbauen();
@@ -50,7 +50,7 @@ TEST(SzeneAufbauen, DefaultRoomInWindowMode) {
     ErwartePunkt(ZentrumFuss, 10.5L - 0.785L, 0.83L, -1.435L);
 }
 
-TEST(SzeneAufbauen, Rectangles) {
+TEST(SzeneAufbauen, Rechtecke) {
     StandardAnordnung(true);
     SzeneAufbauen();
     struct Fall { const char* was; const TEbene& e; TVektor mitte, normale; long double halb1, halb2; };
@@ -71,7 +71,7 @@ TEST(SzeneAufbauen, Rectangles) {
     }
 }
 
-TEST(SzeneAufbauen, FloorModeCentreIsAMarkOnThePane) {
+TEST(SzeneAufbauen, ZentrumImBodenmodusIstEineMarkeAufDerScheibe) {
     StandardAnordnung(false);
     ZentrumFuss = Vektor(9, 9, 9);
     SzeneAufbauen();

@@ -108,7 +108,7 @@ std::string Datum(std::chrono::sys_days tag) {
 const char* const KopfFenster = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild";
 const char* const KopfBoden = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild";
 
-TEST_F(Tabelle, DefaultRunInWindowMode) {
+TEST_F(Tabelle, VorgabelaufImFenstermodus) {
     const TLauf lauf = Lauf({});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.fehler, "");
@@ -132,7 +132,7 @@ TEST_F(Tabelle, DefaultRunInWindowMode) {
     }
 }
 
-TEST_F(Tabelle, DefaultRunInFloorMode) {
+TEST_F(Tabelle, VorgabelaufImBodenmodus) {
     for (const char* modus : {"b", "B"}) {
         const TLauf lauf = Lauf({"--projektion", modus});
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -143,7 +143,7 @@ TEST_F(Tabelle, DefaultRunInFloorMode) {
     }
 }
 
-TEST_F(Tabelle, DaysAcrossALeapDayAndAYearEnd) {
+TEST_F(Tabelle, TageUeberSchalttagUndJahresende) {
     struct Fall { std::vector<std::string> argumente; std::vector<std::string> daten; };
     const Fall faelle[] = {
         {{"--start", "27.02.2024", "--intervall", "1", "--tage", "4"},
@@ -162,7 +162,7 @@ TEST_F(Tabelle, DaysAcrossALeapDayAndAYearEnd) {
     }
 }
 
-TEST_F(Tabelle, DecimalCommasReadLikePoints) {
+TEST_F(Tabelle, DezimalkommasWieDezimalpunkte) {
     const TLauf punkte = Lauf({"--geo-breite", "48.5", "--uhrzeit", "12.45", "--zentrum-abstand", "0.9",
                                "--start", "1.6.2027", "--tage", "20"});
     const TLauf kommas = Lauf({"--geo-breite", "48,5", "--uhrzeit", "12,45", "--zentrum-abstand=0,9",
@@ -173,7 +173,7 @@ TEST_F(Tabelle, DecimalCommasReadLikePoints) {
     EXPECT_EQ(Zeilen(punkte.aus)[1][2], "12:45");
 }
 
-TEST_F(Tabelle, WindowRowsAgreeWithTheSunsPlace) {
+TEST_F(Tabelle, FensterzeilenStimmenMitDemSonnenstand) {
     // Site, room and centre of their own; the rows are checked against the almanac's Sun and
     // against straight lines from the centre drawn by hand.
     const long double breite = 47.4L, laenge = 8.5L, abw = 7.0L;
@@ -215,7 +215,7 @@ TEST_F(Tabelle, WindowRowsAgreeWithTheSunsPlace) {
     }
 }
 
-TEST_F(Tabelle, FloorRowsAgreeWithTheSunsPlace) {
+TEST_F(Tabelle, BodenzeilenStimmenMitDemSonnenstand) {
     const long double abw = -11.0L, zr = 0.3L, zh = 0.9L, fu = 0.13L;
     const TLauf lauf = Lauf({"--projektion", "b", "--zentrum-rechts", "0.3", "--zentrum-hoehe", "0.9",
                              "--start", "10.10.2026", "--uhrzeit", "9.45", "--tage", "40"});
@@ -238,7 +238,7 @@ TEST_F(Tabelle, FloorRowsAgreeWithTheSunsPlace) {
     }
 }
 
-TEST_F(Tabelle, DegenerateRectanglesStillGiveCrossings) {
+TEST_F(Tabelle, EntarteteRechteckeGebenNochKreuzungen) {
     const TLauf fenster = Lauf({"--fenster-breite", "0", "--tage", "10"});
     ASSERT_EQ(fenster.status, 0) << fenster.fehler;
     const TLauf normal = Lauf({"--tage", "10"});
@@ -257,7 +257,7 @@ TEST_F(Tabelle, DegenerateRectanglesStillGiveCrossings) {
     }
 }
 
-TEST_F(Tabelle, BadInputIsRefusedAndWritesNothing) {
+TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
     struct Fall { std::vector<std::string> argumente; std::vector<std::string> genannt; };
     const Fall faelle[] = {
         {{"--breite", "52"}, {"--breite", "52"}},
@@ -294,7 +294,7 @@ TEST_F(Tabelle, BadInputIsRefusedAndWritesNothing) {
     }
 }
 
-TEST_F(Tabelle, OutputFileIsWrittenWhole) {
+TEST_F(Tabelle, AusgabedateiWirdGanzGeschrieben) {
     const TLauf direkt = Lauf({"--start", "1.1.2030", "--tage", "30"});
     const TLauf datei = Lauf({"--start", "1.1.2030", "--tage", "30", "--ausgabe", "messung.csv"});
     ASSERT_EQ(datei.status, 0) << datei.fehler;
@@ -310,7 +310,7 @@ TEST_F(Tabelle, OutputFileIsWrittenWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
 }
 
-TEST_F(Tabelle, HelpNamesEveryOption) {
+TEST_F(Tabelle, HilfeNenntJedeOption) {
     for (const char* frage : {"--hilfe", "--help"}) {
         const TLauf lauf = Lauf({frage});
         EXPECT_EQ(lauf.status, 0);

@@ -41,6 +41,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // Runs a handler inside the error boundary: whatever it throws is shown in the error box, and
+    // nothing reaches Qt's event dispatch.
+    template <class F> void ImRahmen(F&& handler);
     void OnCreate();
     void Taste(QKeyEvent* e);
     void Maus(QMouseEvent* e);
