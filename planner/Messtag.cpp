@@ -61,7 +61,12 @@ TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
         tag.Rechts = obenLinks.y - tag.Kreuzung.y;
     }
     if (tag.Gekreuzt) Abbilden(tag.Kreuzung, tag.FilmX, tag.FilmY, tag.ImBild);
-    tag.Gefunden = tag.ImRechteck && tag.ImBild;
+    // s points from the room towards the Sun; +x is the room axis out through the window. Along
+    // the line the crossing lies at the parameter t: towards the Sun in window mode (t > 0), away
+    // from it in floor mode (t < 0), where the light has passed the mark.
+    const long double t = Skalarprodukt(Differenz(tag.Kreuzung, Zentrum), s);
+    tag.SonneSichtbar = tag.Hoehe > 0.0L && s.x > 0.0L && tag.Gekreuzt && (AufsFenster ? t > 0.0L : t < 0.0L);
+    tag.Gefunden = tag.ImRechteck && tag.ImBild && tag.SonneSichtbar;
     return tag;
 }
 

@@ -42,7 +42,12 @@ struct TMesstag {
     long double FilmX = 0.0L;    // the crossing on the camera's film, metres (Abbilden), when
     long double FilmY = 0.0L;    // Gekreuzt
     bool ImBild = false;         // that film point lies within the 36 x 24 mm frame
-    bool Gefunden = false;       // ImRechteck and ImBild: the day gets its dot
+    // The Sun can shine on the crossing: it stands above the horizon (altitude > 0) and on the
+    // outer side of the window wall, and the crossing lies on its light: in window mode between
+    // the centre and the Sun, in floor mode beyond the mark as the light travels. For a centre in
+    // the room the last condition follows from the first two.
+    bool SonneSichtbar = false;
+    bool Gefunden = false;       // ImRechteck, ImBild and SonneSichtbar: the day gets its dot
 };
 
 // The measurement day at instant jd for the scene and the parameter set as they are.

@@ -52,8 +52,12 @@ std::string Hilfetext() {
         "Fensterkante), im Bodenmodus auf dem Boden (Zentimeter von der Fensterwand ins Zimmer\n"
         "und rechts der linken Fensterkante, parallel zur Wand gemessen). Dazu Azimut (von\n"
         "S\xFC" "den, nach Westen positiv) und H\xF6he der Sonne in Grad und der Ort im Bild der\n"
-        "Kamera in mm. Trennzeichen ist das Semikolon, Dezimalzeichen das Komma, so dass\n"
-        "Tabellenprogramme die Datei direkt \xF6" "ffnen. Zahlen d\xFC" "rfen ein Komma haben.\n"
+        "Kamera in mm. Treffer sagt, ob der Punkt auf der Scheibe (im Bodenmodus: die Marke\n"
+        "auf der Scheibe und der Punkt auf dem Boden) liegt, Im_Bild, ob die Kamera ihn sieht,\n"
+        "Sonne_sichtbar, ob die Sonne ihn bescheinen kann: \xFC" "ber dem Horizont und vor der\n"
+        "Fensterwand. Gezeichnet wird ein Tag, wenn alle drei ja sagen.\n"
+        "Trennzeichen ist das Semikolon, Dezimalzeichen das Komma, so dass Tabellenprogramme\n"
+        "die Datei direkt \xF6" "ffnen. Zahlen d\xFC" "rfen ein Komma haben.\n"
         "\n"
         "Optionen (alle frei; ohne sie gelten die Vorgaben des Planers):\n";
     for (const TOption& o : Optionen()) {

@@ -33,9 +33,9 @@ void Abbilden(TVektor p, long double& x, long double& y, bool& innen);
 //   jd        Julian Date (UT) of the measurement instant
 //   x, y      film coordinates of the point, metres; written only when gefunden is true
 //   gefunden  the line from the Sun through Zentrum met the window (window mode), or passed a mark
-//             within the window and met the floor (floor mode), and the point maps into the frame
-// Overwrites Start and Uhrzeit with the CET date and clock value of jd, and SonnenTreffer. No
-// altitude test is made: a crossing behind the centre counts like any other.
+//             within the window and met the floor (floor mode), the Sun can shine there (above
+//             the horizon, outside the window wall), and the point maps into the frame
+// Overwrites Start and Uhrzeit with the CET date and clock value of jd, and SonnenTreffer.
 void Sonnenpunkt(long double jd, long double& x, long double& y, bool& gefunden);
 
 // The step of the series: JD advances by Intervall and Messtag becomes the day at the new JD,

@@ -193,5 +193,41 @@ TEST(Sonnenpunkt, StartUndUhrzeitHaltenDenLetztenTag) {
     EXPECT_TRUE(Nahe(HhMmZuStunden(Uhrzeit), 0.5L, 1e-6L));
 }
 
+TEST(Sonnenpunkt, KeinPunktWoDieSonneNichtScheint) {
+    // Floor mode at night: the Sun below the horizon behind the window wall. The line through the
+    // mark still meets the floor (on the room's side of the mark, towards where the Sun is), but no
+    // light falls there.
+    StandardAnordnung(false, {1, 7, 2026});
+    Uhrzeit = 23.00L;
+    SzeneAufbauen();
+    int geometrisch = 0;
+    for (int tag = 0; tag < 60; ++tag) {
+        NaechsterMesstag();
+        const TMesstag& m = Messtag;
+        ASSERT_LT(m.Hoehe, 0.0L);
+        EXPECT_FALSE(m.SonneSichtbar);
+        EXPECT_FALSE(m.Gefunden);
+        geometrisch += m.ImRechteck;
+    }
+    EXPECT_GT(geometrisch, 0);
+    // Window mode with the centre outside, 0.5 m beyond the window wall: the Sun stands high and in
+    // front of the wall, but the crossing with the pane lies behind the centre, away from the Sun.
+    StandardAnordnung(true, {1, 7, 2026});
+    ZentrumAbstand = -0.5L;
+    ZentrumHoehe = 0.4L;
+    SzeneAufbauen();
+    NaechsterMesstag();
+    EXPECT_GT(Messtag.Hoehe, 0.0L);
+    EXPECT_GT(Messtag.SonnenLinie.Richtung.x, 0.0L);
+    EXPECT_FALSE(Messtag.SonneSichtbar);
+    // The same centre inside the room sees the Sun on the pane.
+    StandardAnordnung(true, {1, 7, 2026});
+    ZentrumAbstand = 1.5L;
+    ZentrumHoehe = 0.4L;
+    SzeneAufbauen();
+    NaechsterMesstag();
+    EXPECT_TRUE(Messtag.SonneSichtbar);
+}
+
 }  // namespace
 

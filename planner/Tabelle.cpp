@@ -117,8 +117,10 @@ bool Uebernimm(const std::map<std::string, std::string>& gegeben, std::int32_t& 
     return true;
 }
 
-const char* const KopfFenster = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild\n";
-const char* const KopfBoden = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild\n";
+const char* const KopfFenster =
+    "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
+const char* const KopfBoden =
+    "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
 
 // One line of the table for a measurement day.
 void Zeile(std::string& zeile, const TMesstag& tag) {
@@ -132,7 +134,7 @@ void Zeile(std::string& zeile, const TMesstag& tag) {
     } else {
         zeile += ";;;;";
     }
-    zeile += "\n";
+    zeile += tag.SonneSichtbar ? ";ja\n" : ";nein\n";
 }
 
 }  // namespace

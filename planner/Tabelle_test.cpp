@@ -105,8 +105,8 @@ std::string Datum(std::chrono::sys_days tag) {
     return text;
 }
 
-const char* const KopfFenster = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild";
-const char* const KopfBoden = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild";
+const char* const KopfFenster = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar";
+const char* const KopfBoden = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar";
 
 TEST_F(Tabelle, VorgabelaufImFenstermodus) {
     const TLauf lauf = Lauf({});
@@ -120,7 +120,7 @@ TEST_F(Tabelle, VorgabelaufImFenstermodus) {
     const std::chrono::sys_days heute{std::chrono::year{jahr} / monat / tag};
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(zeilen[i].size(), 11u);
+        ASSERT_EQ(zeilen[i].size(), 12u);
         EXPECT_EQ(zeilen[i][0], std::to_string(i));
         EXPECT_EQ(zeilen[i][1], Datum(heute + std::chrono::days(5 * (i - 1))));
         EXPECT_EQ(zeilen[i][2], "13:30");
@@ -236,6 +236,37 @@ TEST_F(Tabelle, BodenzeilenStimmenMitDemSonnenstand) {
         const bool aufDemBoden = abstand >= 0 && abstand <= 7.0L && std::fabs(rechts - (1.54L - 0.86L)) <= 1.54L;
         EXPECT_EQ(z[5], aufDemBoden ? "ja" : "nein");
     }
+}
+
+TEST_F(Tabelle, SonneSichtbarNurUeberDemHorizontUndVorDerFensterwand) {
+    // The window facing north (bearing 180): at 12.30 CET the Sun stands in the south, behind the
+    // wall. The crossings still exist and keep their geometric Treffer, but no day is visible.
+    const TLauf nord = Lauf({"--abweichung", "180", "--zentrum-hoehe", "1,2", "--zentrum-rechts", "0,6",
+                             "--uhrzeit", "12.30", "--start", "1.1.2027"});
+    ASSERT_EQ(nord.status, 0) << nord.fehler;
+    const auto zn = Zeilen(nord.aus);
+    ASSERT_EQ(zn.size(), 74u);
+    int treffer = 0;
+    for (std::size_t i = 1; i < zn.size(); ++i) {
+        EXPECT_EQ(zn[i][11], "nein") << i;
+        treffer += zn[i][5] == "ja";
+    }
+    EXPECT_GT(treffer, 40);
+    // Munich in December at 7.30 CET: the Sun rises after 8; the days before sunrise are not
+    // visible, with the altitude below 0, and those after it are.
+    const TLauf morgen = Lauf({"--geo-breite", "48.14", "--geo-laenge", "11.58", "--uhrzeit", "7.30",
+                               "--start", "1.11.2027", "--intervall", "3", "--tage", "60"});
+    ASSERT_EQ(morgen.status, 0) << morgen.fehler;
+    int unter = 0, ueber = 0;
+    for (const auto& z : Zeilen(morgen.aus)) {
+        if (z[0] == "Nr") continue;
+        const long double h = Zahl(z[4]);
+        // The Sun's bearing from the room axis (11 deg east of south) stays within 90 deg here.
+        EXPECT_EQ(z[11], h > 0.0L ? "ja" : "nein") << z[1];
+        (h > 0.0L ? ueber : unter)++;
+    }
+    EXPECT_GT(unter, 10);
+    EXPECT_GT(ueber, 5);
 }
 
 TEST_F(Tabelle, EntarteteRechteckeGebenNochKreuzungen) {
