@@ -47,14 +47,18 @@ long double JulDatum(TDatum datum, long double uhrzeit) {
         const std::int64_t t = Ganzzahl(Abschneiden((y + 88.0L) / 100.0L));
         b = Abschneiden(t / 4.0L) + (b + 38.0L) - t;
     }
-    const std::int64_t tage = Ganzzahl(Abschneiden(365.25L * y)) + Ganzzahl(Abschneiden(30.6001L * m));
+    // Rounded down, not truncated: for January and February of the year -4712, y is -1, and the
+    // day count must go to the day before, not towards zero. From then on both are the same.
+    const std::int64_t tage = Ganzzahl(Abrunden(365.25L * y)) + Ganzzahl(Abschneiden(30.6001L * m));
     // Julian Dates begin at noon UT; CET is one hour ahead of UT.
     return tage + g + b - 1.0L / 24.0L;
 }
 
 void KalDatum(TDatum& datum, long double& uhrzeit, long double jd) {
     const long double b = jd + 0.5L;
-    const std::int64_t z = Ganzzahl(Abschneiden(b));
+    // The day number rounded down, so that the first hour of the year -4712 in CET (b just below
+    // 0) belongs to the day before; for every later instant this is the truncation.
+    const std::int64_t z = Ganzzahl(Abrunden(b));
     const long double f = b - z;
     std::int64_t a = z;
     if (z > LetzterJulianischerTag) {

@@ -27,8 +27,8 @@ long double StundenZuHhMm(long double h);
 //   datum    calendar date
 //   uhrzeit  CET clock value in hh.mm notation
 //   result   Julian Date on the UT scale, in days (CET is turned into UT by subtracting 1/24 d)
-// Valid from the year -4711 on. A date inside the calendar reform's gap (1582 October 5 to 14)
-// is counted by the Julian rule.
+// Valid from the year -4712 on (Julian Date 0 is -4712 January 1, 12 h UT). A date inside the
+// calendar reform's gap (1582 October 5 to 14) is counted by the Julian rule.
 long double JulDatum(TDatum datum, long double uhrzeit);
 
 // The CET calendar date and CET clock value (hh.mm) of the instant jd (UT).

@@ -57,6 +57,9 @@ TEST(JulDatum, VeroeffentlichteZeitpunkte) {
         {"-1000 Feb 29.0 (Julian leap day)", {29, 2, -1000}, 1.00L, 1355866.5L},
         {"last Julian day", {4, 10, 1582}, 13.00L, 2299160.0L},
         {"first Gregorian day", {15, 10, 1582}, 13.00L, 2299161.0L},
+        {"Julian Date 0", {1, 1, -4712}, 13.00L, 0.0L},
+        {"-4712 Feb 29.0, in the year of Julian Date 0", {29, 2, -4712}, 1.00L, 58.5L},
+        {"-4712 Mar 1.0", {1, 3, -4712}, 1.00L, 59.5L},
         // 0 h CET of the first Gregorian day is 23 h UT of the last Julian one, 1582 Oct 4.
         {"first Gregorian day at 0.00 CET", {15, 10, 1582}, 0.00L, 2299160.5L - 1.0L / 24.0L},
     };
@@ -98,6 +101,11 @@ TEST(KalDatum, VeroeffentlichteZeitpunkte) {
         {"333 Jan 27.5 (Julian)", 1842713.0L, {27, 1, 333}, 13.00L},
         {"-584 May 28.63 (Julian)", 1507900.13L, {28, 5, -584}, 16.072L},
         {"in the reform's gap", JulDatum({10, 10, 1582}, 13.00L), {20, 10, 1582}, 13.00L},
+        {"Julian Date 0", 0.0L, {1, 1, -4712}, 13.00L},
+        // 23:30 UT of -4713 Dec 31 is half past midnight CET of -4712 Jan 1: the day number of an
+        // instant before Julian Date -0.5 must be rounded down, not truncated.
+        {"first hour of the year -4712", -0.5L - 0.5L / 24.0L, {1, 1, -4712}, 0.30L},
+        {"-4712 Feb 29, 12 h UT", 59.0L, {29, 2, -4712}, 13.00L},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

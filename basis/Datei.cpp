@@ -31,10 +31,11 @@ std::string Fehlergrund(int fehler) {
 
 TGanzeDatei::~TGanzeDatei() { Verwirf(); }
 
-bool TGanzeDatei::Oeffne(const std::string& name) {
+bool TGanzeDatei::Oeffne(const std::string& name, bool ersetzen) {
     Verwirf();
     fehler_ = 0;
     ziel_ = name;
+    ersetzen_ = ersetzen;
     for (int versuch = 0; fd_ < 0; ++versuch) {
         vorlaeufig_ = name + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(versuch);
         fd_ = open(vorlaeufig_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -88,7 +89,13 @@ bool TGanzeDatei::Schliesse() {
     if (fehler_ == 0 && fsync(fd_) != 0) fehler_ = errno;
     if (fd_ >= 0 && close(fd_) != 0 && fehler_ == 0) fehler_ = errno;
     fd_ = -1;
-    if (fehler_ == 0 && std::rename(vorlaeufig_.c_str(), ziel_.c_str()) != 0) fehler_ = errno;
+    if (fehler_ == 0) {
+        // rename replaces an existing target atomically; link refuses one (EEXIST).
+        const bool gesetzt = ersetzen_ ? std::rename(vorlaeufig_.c_str(), ziel_.c_str()) == 0
+                                       : link(vorlaeufig_.c_str(), ziel_.c_str()) == 0;
+        if (!gesetzt) fehler_ = errno;
+        if (gesetzt && !ersetzen_) unlink(vorlaeufig_.c_str());
+    }
     if (fehler_ != 0) {
         unlink(vorlaeufig_.c_str());
         vorlaeufig_.clear();
@@ -111,9 +118,9 @@ void TGanzeDatei::Verwirf() {
     vorlaeufig_.clear();
 }
 
-bool SchreibeGanzeDatei(const std::string& name, const std::string& inhalt, int& fehler) {
+bool SchreibeGanzeDatei(const std::string& name, const std::string& inhalt, int& fehler, bool ersetzen) {
     TGanzeDatei datei;
-    const bool gut = datei.Oeffne(name) && datei.Schreibe(inhalt) && datei.Schliesse();
+    const bool gut = datei.Oeffne(name, ersetzen) && datei.Schreibe(inhalt) && datei.Schliesse();
     fehler = datei.Fehler();
     return gut;
 }

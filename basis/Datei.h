@@ -27,8 +27,10 @@ public:
     // An unfinished file is discarded: the temporary file goes, the target stays as it was.
     ~TGanzeDatei();
 
-    // Starts the file name. False when the temporary file cannot be created.
-    bool Oeffne(const std::string& name);
+    // Starts the file name. False when the temporary file cannot be created. With ersetzen
+    // false, an existing file of that name is never replaced: Schliesse then fails with EEXIST
+    // (decided at the moment the file is put in place, so two writers cannot both win).
+    bool Oeffne(const std::string& name, bool ersetzen = true);
     // Starts writing to standard output.
     void OeffneStandardausgabe();
 
@@ -49,6 +51,7 @@ private:
 
     int fd_ = -1;
     bool standardausgabe_ = false;
+    bool ersetzen_ = true;
     std::string ziel_, vorlaeufig_;
     std::string puffer_;
     int fehler_ = 0;
@@ -56,6 +59,6 @@ private:
 
 // The whole content at once: Oeffne, Schreibe, Schliesse. fehler receives the errno value of a
 // failure.
-bool SchreibeGanzeDatei(const std::string& name, const std::string& inhalt, int& fehler);
+bool SchreibeGanzeDatei(const std::string& name, const std::string& inhalt, int& fehler, bool ersetzen = true);
 
 }  // namespace basis

@@ -74,4 +74,14 @@ TEST_F(GanzeDatei, FehlerNennenIhrenGrund) {
     EXPECT_EQ(Fehlergrund(ENOSPC), "kein Platz mehr auf dem Datentr\xE4ger");
 }
 
+TEST_F(GanzeDatei, OhneErsetzenBleibtEinVorhandenesBild) {
+    const fs::path ziel = ordner / "analemma01.bmp";
+    int fehler = 0;
+    EXPECT_TRUE(SchreibeGanzeDatei(ziel, "erstes", fehler, false));
+    EXPECT_FALSE(SchreibeGanzeDatei(ziel, "zweites", fehler, false));
+    EXPECT_EQ(fehler, EEXIST);
+    EXPECT_EQ(Lies(ziel), "erstes");
+    EXPECT_EQ(Eintraege(), 1u);
+}
+
 }  // namespace

@@ -32,6 +32,12 @@ inline long double Abschneiden(long double x) {
     return std::copysign(t, x);
 }
 
+// Rounding down (toward minus infinity), as std::floor, on top of Abschneiden.
+inline long double Abrunden(long double x) {
+    const long double t = Abschneiden(x);
+    return t > x ? t - 1.0L : t;
+}
+
 // frac keeps the sign of x: frac(-1.25) = -0.25. Reductions and calendar formulas rely on it.
 inline long double frac(long double x) { return x - Abschneiden(x); }
 

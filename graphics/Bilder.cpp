@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -120,7 +121,10 @@ void SkaliereKanaele(QImage& bild, const TBmpKopf& kopf) {
 
 }  // namespace
 
-void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+namespace {
+
+// Writes the picture; false only when ersetzen is off and the name is taken.
+bool Speichere(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, bool ersetzen) {
     const std::int64_t breite = std::int64_t{x2} - x1 + 1, hoehe = std::int64_t{y2} - y1 + 1;
     if (breite <= 0 || hoehe <= 0) Speicherfehler(name, "der Ausschnitt ist leer");
     if (breite * hoehe > HoechstePixelzahl) Speicherfehler(name, "der Ausschnitt ist zu gro\xDF");
@@ -152,8 +156,20 @@ void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, st
     QImageWriter schreiber(&puffer, "bmp");
     if (!schreiber.write(bild)) Speicherfehler(name, "das BMP-Format kann nicht erzeugt werden");
     int fehler = 0;
-    if (!SchreibeGanzeDatei(name, std::string(daten.constData(), static_cast<std::size_t>(daten.size())), fehler))
-        Speicherfehler(name, Fehlergrund(fehler));
+    if (SchreibeGanzeDatei(name, std::string(daten.constData(), static_cast<std::size_t>(daten.size())), fehler, ersetzen))
+        return true;
+    if (!ersetzen && fehler == EEXIST) return false;
+    Speicherfehler(name, Fehlergrund(fehler));
+}
+
+}  // namespace
+
+void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    Speichere(name, x1, y1, x2, y2, true);
+}
+
+bool SpeichereNeuesBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    return Speichere(name, x1, y1, x2, y2, false);
 }
 
 void LadeBild(const std::string& name, std::int32_t x, std::int32_t y) {

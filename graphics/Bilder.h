@@ -17,6 +17,10 @@ namespace grafik {
 // permission, no space, a directory of that name, an empty rectangle).
 void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
+// The same, but an existing file of that name is never replaced: false when the name is taken
+// (at the moment the file would be put in place), true when the picture was written.
+bool SpeichereNeuesBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
 // Draws the BMP file name unscaled with its top left corner at (x, y), or centred at
 // ((MaxX - width) div 2, (MaxY - height) div 2) when name is character for character equal to
 // Bilddatei (div truncating toward zero: a larger picture is cut on both sides). Pixels outside

@@ -67,6 +67,13 @@ TEingabeDialog::TEingabeDialog(QWidget* eltern)
     const int hoehe = std::max(16, QFontMetrics(Label1->font()).height());
     Label1->setGeometry(0, 32 - hoehe / 2, 104, hoehe);
     Label1->setAlignment(Qt::AlignCenter);
+    Hinweis = new QLabel(this);
+    Hinweis->setFont(DialogSchrift(11));
+    Hinweis->setAlignment(Qt::AlignCenter);
+    QPalette rot = Hinweis->palette();
+    rot.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    Hinweis->setPalette(rot);
+    Hinweis->setGeometry(0, 88, 336 + 8, 18);
     setTabOrder(Edit, OKBtn);
     setTabOrder(OKBtn, EscBtn);
 
@@ -95,15 +102,18 @@ void ErzeugeEingabeDialog() {
     EingabeDialog->hide();
 }
 
-void EingabeFeld(const std::string& prompt, std::string& text) {
+void EingabeFeld(const std::string& prompt, std::string& text, const std::string& hinweis) {
     if (!EingabeDialog) ErzeugeEingabeDialog();
     TEingabeDialog& d = *EingabeDialog;
     const QString frage = NachQString(prompt);
+    const QString erklaerung = NachQString(hinweis);
     const std::int64_t L = static_cast<std::int64_t>(text.size());
     const std::int64_t T = QFontMetrics(d.Label1->font()).horizontalAdvance(frage);
+    const std::int64_t H = QFontMetrics(d.Hinweis->font()).horizontalAdvance(erklaerung);
 
     std::int64_t breite = 344;
     if (T > breite - 70) breite = T + 70;
+    if (H > breite - 20) breite = H + 20;
     std::int64_t edit = d.Edit->width();   // as the previous prompt left it
     if (15 * L + 70 > edit)
         edit = 15 * L + 70;
@@ -120,6 +130,8 @@ void EingabeFeld(const std::string& prompt, std::string& text) {
     d.Edit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     d.Label1->setText(frage);
     d.Label1->setGeometry(static_cast<int>((dw - T) / 2), d.Label1->y(), static_cast<int>(T), d.Label1->height());
+    d.Hinweis->setText(erklaerung);
+    d.Hinweis->setGeometry(0, d.Hinweis->y(), dw, d.Hinweis->height());
     d.setFixedSize(dw, TEingabeDialog::Hoehe);
 
     QPoint links_oben(0, 0);
@@ -129,32 +141,60 @@ void EingabeFeld(const std::string& prompt, std::string& text) {
         hauptbreite = Hauptfenster->width();
         haupthoehe = Hauptfenster->height();
     }
-    d.move(links_oben.x() + (hauptbreite - dw) / 2, links_oben.y() + (haupthoehe - TEingabeDialog::Hoehe) / 2);
+    // Centred, unless that would cover the text written last (the lines above the text cursor,
+    // which hold the hints that belong to the question): then just below it, as far as the screen
+    // allows.
+    int oben = (haupthoehe - TEingabeDialog::Hoehe) / 2;
+    const int textEnde = SchreibY - Zeilenhoehe + 8;
+    if (oben < textEnde) oben = std::min(textEnde, haupthoehe - TEingabeDialog::Hoehe - 40);
+    d.move(links_oben.x() + (hauptbreite - dw) / 2, links_oben.y() + oben);
     d.setWindowTitle(QStringLiteral("Eingabe"));
     d.exec();
     AktiviereHauptfenster();
     text = AusQString(d.Edit->text());
 }
 
-void EingabeZeichen(const std::string& prompt, char& zeichen) {
+void EingabeZeichen(const std::string& prompt, char& zeichen, const std::string& hinweis) {
     std::string text(1, zeichen);
-    EingabeFeld(prompt, text);
+    EingabeFeld(prompt, text, hinweis);
     if (!text.empty()) zeichen = text.back();
 }
 
-void EingabeReal(const std::string& prompt, std::string& text, long double& wert) {
+namespace {
+
+// An example of what a number prompt wants: the answer it offered first when that was a number,
+// with a decimal comma as people here write it.
+std::string Beispiel(const std::string& vorschlag, const char* sonst) {
+    long double wert;
+    std::int32_t ganz;
+    if (!WandleReal(vorschlag, wert) && !WandleInteger(vorschlag, ganz)) return sonst;
+    std::string text = vorschlag.substr(vorschlag.find_first_not_of(' '));
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
+}  // namespace
+
+void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis) {
+    const std::string anders = "Bitte eine Zahl eingeben, etwa " + Beispiel(text, "1,5") + ".";
+    std::string erklaerung = hinweis;
     for (;;) {
-        EingabeFeld(prompt, text);
+        EingabeFeld(prompt, text, erklaerung);
         if (WandleReal(text, wert)) return;
         Fehlermarke();
+        erklaerung = anders;
     }
 }
 
-void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert) {
+void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert, const std::string& hinweis) {
+    const std::string anders = "Bitte eine ganze Zahl eingeben, etwa " + Beispiel(text, "5") + ".";
+    std::string erklaerung = hinweis;
     for (;;) {
-        EingabeFeld(prompt, text);
+        EingabeFeld(prompt, text, erklaerung);
         if (WandleInteger(text, wert)) return;
         Fehlermarke();
+        erklaerung = anders;
     }
 }
 

@@ -15,24 +15,30 @@ namespace grafik {
 void ErzeugeEingabeDialog();
 
 // Shows prompt with text as the default answer, waits until the user accepts (Enter or "OK")
-// and stores the edit field's content in text. The dialog is laid out for the prompt's width and
-// the text's length (its edit width carries over from the previous prompt); after it closes the
-// main window is made active again.
-void EingabeFeld(const std::string& prompt, std::string& text);
+// and stores the edit field's content in text. A hinweis (why the last answer was refused and
+// what is wanted) stands in dark red under the edit field; "" shows none. The dialog is laid out
+// for the prompt's and the hint's width and the text's length (its edit width carries over from
+// the previous prompt). It is centred over the main window, unless that would cover the lines
+// written last above the text cursor: then it stands just below them. After it closes the main
+// window is made active again.
+void EingabeFeld(const std::string& prompt, std::string& text, const std::string& hinweis = "");
 
 // Asks with the one character zeichen as default and stores the last character of the answer in
 // zeichen ("bf" gives 'f'). An empty answer keeps zeichen as it was.
-void EingabeZeichen(const std::string& prompt, char& zeichen);
+void EingabeZeichen(const std::string& prompt, char& zeichen, const std::string& hinweis = "");
 
 // Asks until the answer is a real number (the grammar of WandleReal in Zahlen.h: decimal commas
 // read as points). wert receives the number; text keeps the answer as typed, comma included, and
-// is the default of the next prompt. Each refused answer leaves a mark (a bullet, the character
+// is the default of the next prompt. hinweis is shown under the field at the first asking (the
+// caller's reason for asking again). Each refused answer leaves a mark (a bullet, the character
 // of code 7) at the main window's text cursor through Schreibe, sounds the bell, and the prompt
-// returns with the refused text.
-void EingabeReal(const std::string& prompt, std::string& text, long double& wert);
+// returns with the refused text and the hint "Bitte eine Zahl eingeben, etwa 52,25." (the
+// example is the answer first offered, when that was a number).
+void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis = "");
 
 // The same for a 32-bit signed integer (the grammar of WandleInteger: decimal, or hexadecimal
 // behind "$", "x" or "0x"; no comma rule).
-void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert);
+void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert,
+                    const std::string& hinweis = "");
 
 }  // namespace grafik

@@ -268,6 +268,9 @@ void TGrundfenster::Taste(QKeyEvent* e) {
     const Qt::KeyboardModifiers umschalter =
         e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (e->key() == Qt::Key_C && umschalter == Qt::ControlModifier) ProgrammEnde();
+    // A key held down repeats faster than a step draws: a repetition waits only while nothing else
+    // does, so that stepping stops at once when the key is let go.
+    if (e->isAutoRepeat() && !Tastenpuffer.empty()) return;
     // One event carries the key and its character. A key with a character takes the character
     // route; Delete carries the character 127 but belongs to the key table.
     const QString text = e->text();

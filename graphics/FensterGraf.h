@@ -27,7 +27,8 @@ using TProzedur = void (*)();
 extern TProzedur EingabeProc, SchrittProc;
 // The module's input is complete; set by the module, never reset by the framework.
 extern bool EingabeFertig;
-// Key codes waiting for the module, oldest first, at most 255 (one byte each, 0 ... 255).
+// Key codes waiting for the module, oldest first, at most 255 (one byte each, 0 ... 255). The
+// repetitions of a key held down are taken only while no code waits.
 extern std::string Tastenpuffer;
 // Name of the program file without directory and extension; the program file's full path with
 // the extension replaced by (or extended with) "txt" and "bmp".

@@ -285,6 +285,11 @@ void Rechteck(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t 
     Zeichenflaeche.Pinselfarbe = pinsel;
 }
 
+std::int32_t TextBreite(const std::string& text) {
+    if (!Verbunden()) return 0;
+    return QFontMetrics(Zeichenflaeche.Schrift, Zeichenflaeche.Bild).horizontalAdvance(NachQString(text));
+}
+
 void Schrift(const std::string& name, std::int32_t groesse, std::int32_t fett) {
     Zeichenflaeche.Schriftname = name;
     Zeichenflaeche.Schriftpunkte = groesse;
@@ -309,8 +314,7 @@ void Schreibposition(std::int32_t x, std::int32_t y) {
 }
 
 void Schreibe(const std::string& text) {
-    std::int32_t w = 0;
-    if (Verbunden()) w = QFontMetrics(Zeichenflaeche.Schrift, Zeichenflaeche.Bild).horizontalAdvance(NachQString(text));
+    const std::int32_t w = TextBreite(text);
     if (MaxX() < SchreibX + w) {
         SchreibX = Zeichenbreite;
         SchreibY = SchreibY + Zeilenhoehe;

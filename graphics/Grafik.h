@@ -95,6 +95,9 @@ void Fuellfarbe(std::int32_t helligkeit, std::int32_t farbe, std::int32_t randfa
 // Randfarbe when edges were drawn. Nothing is filled when breite or hoehe is 0 or less.
 void Rechteck(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe);
 
+// The width in pixels of text (Latin-1) in the current font; 0 without window.
+std::int32_t TextBreite(const std::string& text);
+
 // Sets the font: name ("Courier" is Liberation Mono, "MS Sans Serif" and "System" DejaVu Sans),
 // size in points, bold when fett is 1 and regular for any other value; then Zeichenbreite and
 // Zeilenhoehe become the width and height of "T" in that font.

@@ -1,16 +1,24 @@
 #include "Dialog.h"
 
+#include <cstdio>
+
 #include "Anordnung.h"
 #include "Eingabe.h"
 #include "FensterGraf.h"
 #include "Grafik.h"
+#include "Messtag.h"
 #include "Parameter.h"
+#include "Plan.h"
+#include "Tafel.h"
+#include "Text.h"
 #include "Textseite.h"
 #include "Zimmer.h"
 
 namespace planer {
 
 using namespace grafik;
+
+std::string Planvorlage;
 
 namespace {
 
@@ -24,12 +32,52 @@ const char* const HinweisSuedrichtung =
 const char* const HinweisMittag =
     "Man kann sich auch im Internet (z. B.: www.sonnenverlauf.de) die Uhrzeit des lokalen Mittags berechnen lassen.";
 
-// Asks a real value until its answer is a number that the arrangement takes.
+// Remembers every answer text for the next start; a failure is told once, on standard error, and
+// does not stop the dialogue.
+void Merke() {
+    static bool gemeldet = false;
+    std::string meldung;
+    if (!SchreibePlan(ZuletztDatei(), meldung) && !gemeldet) {
+        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(meldung).c_str());
+        gemeldet = true;
+    }
+}
+
+// Asks a real value until its answer is a number that the arrangement takes; a refused number
+// is asked again with the reason under the field.
 void FrageWert(const char* frage, std::string& antwort, TWert wert) {
     long double zahl = 0.0L;
+    std::string grund;
     do {
-        EingabeReal(frage, antwort, zahl);
-    } while (!NimmWert(wert, zahl).empty());
+        EingabeReal(frage, antwort, zahl, grund);
+        grund = NimmWert(wert, zahl);
+    } while (!grund.empty());
+    Merke();
+}
+
+// Asks the start date, day, month and year, until it is a date of the calendar.
+void FrageDatum() {
+    std::string grund;
+    do {
+        TDatum datum;
+        EingabeInteger(FrageTag, TagText, datum.Tag, grund);
+        EingabeInteger(FrageMonat, MonatText, datum.Monat);
+        EingabeInteger(FrageJahr, JahrText, datum.Jahr);
+        grund = NimmDatum(datum);
+    } while (!grund.empty());
+    Merke();
+}
+
+// Says in the band when no day of the series can be seen, or none gets its dot.
+void SageWennKeinTag() {
+    std::int32_t tage, sichtbar, gefunden;
+    ZaehleTage(tage, sichtbar, gefunden);
+    if (tage > 0 && sichtbar == 0)
+        ZeigeMeldung("An keinem Messtag dieser Reihe scheint die Sonne ins Zimmer: bitte die Ausrichtung des "
+                     "Zimmers und die Uhrzeit pr\xFC" "fen.");
+    else if (tage > 0 && gefunden == 0)
+        ZeigeMeldung(AufsFenster ? "Die Sonne scheint, aber kein Punkt dieser Reihe liegt im Bild auf der Scheibe."
+                                 : "Die Sonne scheint, aber kein Lichtfleck dieser Reihe liegt im Bild auf dem Boden.");
 }
 
 }  // namespace
@@ -39,10 +87,16 @@ void ParameterEingabe() {
     if (!VoreinstellungFertig) {
         StandardPalette();
         Voreinstellung();
+        std::string meldung;
+        if (!Planvorlage.empty() && !LiesPlan(Planvorlage, meldung))
+            std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(meldung).c_str());
     }
     LoescheBild();
-    Infoseite(Programmname + ".txt", "Courier", Version, Schwarz);
+    const std::string info = Programmname + ".txt";
+    Infoseite(info, "Courier", Version, Schwarz);
     Schrift("Courier", 12, 1);
+    // Without the information page the headings start at the top, two lines down, on the screen.
+    if (!DateiVorhanden(info)) Schreibposition(0, 2 * Zeilenhoehe);
 
     if (ErsterLauf) {
         SchreibeZeile("Geografische Position");
@@ -68,9 +122,10 @@ void ParameterEingabe() {
     }
 
     SchreibeZeile("Art der Projektion");
-    do {
-        EingabeZeichen(FrageProjektion, Projektion);
-    } while (!NimmProjektion(Projektion));
+    EingabeZeichen(FrageProjektion, Projektion);
+    while (!NimmProjektion(Projektion))
+        EingabeZeichen(FrageProjektion, Projektion, "Bitte b (auf den Boden) oder f (ans Fenster) eingeben.");
+    Merke();
 
     if (AufsFenster) {
         SchreibeZeile("Position des Projektionszentrums auf dem Boden");
@@ -84,18 +139,20 @@ void ParameterEingabe() {
     }
 
     SchreibeZeile("Startzeitpunkt");
-    EingabeInteger(FrageTag, TagText, Start.Tag);
-    EingabeInteger(FrageMonat, MonatText, Start.Monat);
-    EingabeInteger(FrageJahr, JahrText, Start.Jahr);
+    FrageDatum();
     FrageWert(FrageUhrzeit, AufsFenster ? UhrzeitTextF : UhrzeitTextB, TWert::Uhrzeit);
     EingabeInteger(FrageIntervall, IntervallText, Intervall);
+    Merke();
     EingabeZeichen(FrageStrahlen, Strahlen);
     MitStrahlen = JaAntwort(Strahlen);
+    Merke();
     EingabeZeichen(FrageSonne, SonneAntwort);
     MitSonne = JaAntwort(SonneAntwort);
+    Merke();
     FrageWert(FrageBrennweite, BrennweiteText, TWert::Brennweite);
 
     ZimmerZeichnen();
+    SageWennKeinTag();
     EingabeFertig = true;
     Abgebrochen = false;
     Pause = false;

@@ -2,12 +2,20 @@
 // The German input dialogue: the parameter set asked prompt by prompt below the program
 // information page, ending with the room picture.
 
+#include <string>
+
 namespace planer {
+
+// The plan file whose answers the first input offers as defaults (see Plan.h); empty for the
+// built-in defaults. Every accepted answer is remembered in ZuletztDatei() for the next start.
+extern std::string Planvorlage;
 
 // The planner's input procedure. Returns at once, changing nothing, while the main window is not
 // the active window (the ticks that arrive during a prompt). The first call of a run sets the
-// defaults and asks everything; every later call ("Esc") asks from the projection mode on, with
-// the previous answers as defaults. Ends by drawing the room picture and setting EingabeFertig.
+// defaults (and the answers of Planvorlage) and asks everything; every later call ("Esc") asks
+// from the projection mode on, with the previous answers as defaults. A number that cannot be
+// meant is asked again with the reason under the field. Ends by drawing the room picture and
+// setting EingabeFertig.
 void ParameterEingabe();
 
 }  // namespace planer

@@ -10,7 +10,7 @@ namespace planer {
 using namespace basis;
 
 std::string Dezimal(long double wert, int stellen) {
-    static const long double Faktor[] = {1.0L, 10.0L, 100.0L, 1000.0L};
+    static const long double Faktor[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
     const long double skaliert = Gerundet(wert * Faktor[stellen]);
     if (!(std::fabs(skaliert) < 1e18L)) {   // far outside any room: let printf do the digits
         char text[96];
@@ -27,6 +27,15 @@ std::string Dezimal(long double wert, int stellen) {
     if (static_cast<int>(ziffern.size()) <= stellen) ziffern.insert(0, stellen + 1 - ziffern.size(), '0');
     if (stellen > 0) ziffern.insert(ziffern.size() - stellen, 1, ',');
     return (negativ && ganz != 0) ? "-" + ziffern : ziffern;
+}
+
+std::string Zahltext(long double wert) {
+    std::string text = Dezimal(wert, 4);
+    if (text.find(',') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == ',') text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 std::string Zweistellig(std::int32_t zahl) {

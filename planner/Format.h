@@ -9,10 +9,14 @@
 
 namespace planer {
 
-// wert with exactly stellen decimals (0 to 3) and a decimal comma, rounded to nearest with halves
+// wert with exactly stellen decimals (0 to 4) and a decimal comma, rounded to nearest with halves
 // to even on the scaled value (0.125 gives "0,12", 0.375 "0,38"); a result that rounds to zero
 // has no sign ("-0,0" becomes "0,0"). Magnitudes from 1e18 on are printed in full.
 std::string Dezimal(long double wert, int stellen);
+
+// wert as people write it: decimal comma, at most four decimals, no trailing zeros: 1.2 gives
+// "1,2", 0.785 "0,785", -11 "-11", 0 "0".
+std::string Zahltext(long double wert);
 
 // At least two digits, zero-padded: 5 gives "05", -3 gives "-3".
 std::string Zweistellig(std::int32_t zahl);

@@ -1,5 +1,6 @@
 #include "Messtag.h"
 
+#include "Anordnung.h"
 #include "Parameter.h"
 #include "Sonnenstand.h"
 #include "Sonnenstrahl.h"
@@ -68,6 +69,20 @@ TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
     tag.SonneSichtbar = tag.Hoehe > 0.0L && s.x > 0.0L && tag.Gekreuzt && (AufsFenster ? t > 0.0L : t < 0.0L);
     tag.Gefunden = tag.ImRechteck && tag.ImBild && tag.SonneSichtbar;
     return tag;
+}
+
+void ZaehleTage(std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden) {
+    tage = sichtbar = gefunden = 0;
+    const std::int32_t schritt = Intervall < 0 ? -Intervall : Intervall;
+    const std::int32_t anzahl = schritt == 0 ? 1 : (366 + schritt - 1) / schritt;
+    for (std::int32_t k = 1; k <= anzahl; ++k) {
+        const long double jd = JD + static_cast<long double>(k) * Intervall;
+        if (!ImKalender(jd)) break;
+        const TMesstag tag = BerechneMesstag(k, jd);
+        ++tage;
+        sichtbar += tag.SonneSichtbar;
+        gefunden += tag.Gefunden;
+    }
 }
 
 void Himmelsort(const TMesstag& tag, long double& x, long double& y) {

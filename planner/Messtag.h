@@ -59,6 +59,11 @@ struct TMesstag {
 // the Sun, where its light falls. No altitude test is made. Changes nothing but the result.
 TMesstag BerechneMesstag(std::int32_t nummer, long double jd);
 
+// How the series as SzeneAufbauen set it up goes in its first year: of its days within 366 days
+// (one day for an interval of 0, and no day beyond the calendar) tage are counted, sichtbar of
+// them with SonneSichtbar, gefunden of them with their dot. Changes nothing.
+void ZaehleTage(std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden);
+
 // The Sun's place in the sky as the step draws it: where the line from Zentrum through the day's
 // crossing meets the plane 1 m outside the window wall, mapped onto the film (metres). Whether
 // that lies in the rectangle or in the frame is not looked at. For a day with Gekreuzt.

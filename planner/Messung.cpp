@@ -1,5 +1,10 @@
 #include "Messung.h"
 
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Anordnung.h"
 #include "Bilder.h"
 #include "Dialog.h"
 #include "Eingabe.h"
@@ -8,21 +13,27 @@
 #include "InitGrafik.h"
 #include "Parameter.h"
 #include "Schritt.h"
+#include "Tafel.h"
 
 namespace planer {
 
-using namespace basis;
 using namespace grafik;
 
-
 std::int32_t Taste = 0;
+std::string Bildordner;
 
 namespace {
 constexpr std::int32_t Esc = 27;
 constexpr std::int32_t TasteE = 'e';
 constexpr std::int32_t TasteP = 'p';
 constexpr std::int32_t TasteS = 's';
-constexpr std::int32_t Schrittpause = 100;   // ms after every step
+constexpr auto Schrittpause = std::chrono::milliseconds(100);   // between two days
+constexpr std::int32_t Meldungsdauer = 4;                        // seconds a message stands
+
+std::chrono::steady_clock::time_point NaechsterSchritt;
+
+std::string ImOrdner(const std::string& name) { return Bildordner.empty() ? name : Bildordner + "/" + name; }
+
 }  // namespace
 
 void PauseAn() { Pause = true; }
@@ -32,6 +43,37 @@ std::string Bildname(std::int32_t nummer) {
     // Two digits as long as they suffice, then as many as the number needs: 01 ... 99, 100, 101.
     const std::string ziffern = std::to_string(nummer);
     return Bildstamm + (ziffern.size() < 2 ? "0" + ziffern : ziffern) + ".bmp";
+}
+
+std::int32_t HoechsteBildnummer(const std::string& ordner) {
+    std::int32_t hoechste = 0;
+    std::error_code fehler;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner.empty() ? "." : ordner, fehler)) {
+        const std::string name = eintrag.path().filename().string();
+        if (name.size() <= Bildstamm.size() + 4 || name.compare(0, Bildstamm.size(), Bildstamm) != 0 ||
+            name.compare(name.size() - 4, 4, ".bmp") != 0)
+            continue;
+        const std::string ziffern = name.substr(Bildstamm.size(), name.size() - Bildstamm.size() - 4);
+        if (ziffern.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string wert = ziffern.substr(std::min(ziffern.find_first_not_of('0'), ziffern.size()));
+        if (wert.size() > 9) continue;   // beyond any count of pictures saved by hand
+        hoechste = std::max(hoechste, wert.empty() ? 0 : std::stoi(wert));
+    }
+    return hoechste;
+}
+
+std::string SpeichereNaechstesBild() {
+    std::int32_t nummer = std::max(Bildnummer, HoechsteBildnummer(Bildordner));
+    for (int versuch = 0; versuch < 1000; ++versuch) {
+        ++nummer;
+        const std::string datei = ImOrdner(Bildname(nummer));
+        if (SpeichereNeuesBild(datei, 0, 0, MaxX(), MaxY())) {
+            Bildnummer = nummer;
+            return datei;
+        }
+    }
+    throw std::runtime_error("Das Bild kann nicht gespeichert werden: alle Nummern nach " + std::to_string(nummer - 1000) +
+                             " sind schon vergeben.");
 }
 
 void PlanerStart() {
@@ -46,9 +88,12 @@ void PlanerStart() {
 void Messschritt() {
     if (!EingabeFertig) EingabeProc();
     if (Abgebrochen || !EingabeFertig) return;
+    PruefeMeldung();
+    if (std::chrono::steady_clock::now() < NaechsterSchritt) return;
     if (TasteGedrueckt() && Pause) {
         PauseAus();
         Taste = LiesTaste();   // ends the pause and is not acted on
+        ZeigeModus();
     }
     if (Pause) return;
     if (Einzelschritt && !TasteGedrueckt()) return;
@@ -65,14 +110,18 @@ void Messschritt() {
             PauseAn();
             break;
         case TasteS:
-            Bildnummer = Bildnummer + 1;
-            SpeichereBild(Bildname(Bildnummer), 0, 0, MaxX(), MaxY());
+            ZeigeMeldung("Bild gespeichert: " + SpeichereNaechstesBild(), Meldungsdauer);
             break;
         default:
             break;
     }
-    SchrittZeichnen();
-    Warte(Schrittpause);
+    if (ImKalender(JD + Intervall)) {
+        SchrittZeichnen();
+    } else {
+        ZeigeMeldung("Das Ende des Kalenders ist erreicht: der Planer rechnet in den Jahren -4712 bis 9999.");
+        ZeigeModus();
+    }
+    NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
 }
 
 }  // namespace planer

@@ -8,14 +8,19 @@ namespace planer {
 
 extern std::int32_t Taste;   // the last key code read, 0 when none was waiting
 
+// The folder that saved pictures go to; empty for the current folder.
+extern std::string Bildordner;
+
 // Creates the main window and the input dialog, starts the framework with "Courier" 10 and a
 // cleared window, and registers ParameterEingabe and Messschritt. The event loop comes next.
 void PlanerStart();
 
 // One timer tick: the input dialogue while none has been completed; then at most one key
 // (Esc new input, e single-step on and off, p pause until the next key, s save the picture, any
-// key a step in single-step mode), one measurement day unless paused or waiting for a key, and a
-// wait of 100 ms.
+// key a step in single-step mode) and one measurement day unless paused or waiting for a key.
+// After a day the next one follows no sooner than 100 ms later; the ticks between return at once,
+// so the window shows the new day at once and keys typed meanwhile wait in the key buffer, in
+// order. A series stops at the end of the calendar (the year 9999) and says so in the band.
 void Messschritt();
 
 void PauseAn();
@@ -23,5 +28,15 @@ void PauseAus();
 
 // The file name of the n-th saved picture: the stem, the number with at least two digits, ".bmp".
 std::string Bildname(std::int32_t nummer);
+
+// The highest n of a file named Bildstamm, n in digits (as many as there are) and ".bmp" in the
+// folder (empty: the current one); 0 when there is none.
+std::int32_t HoechsteBildnummer(const std::string& ordner);
+
+// Saves the window's picture under the next free number: after the last one saved and after the
+// highest one in the folder, never over an existing file (also when another planner saves into
+// the same folder). Returns the file name written; throws std::runtime_error (German) when the
+// picture cannot be written.
+std::string SpeichereNaechstesBild();
 
 }  // namespace planer

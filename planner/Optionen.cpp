@@ -37,8 +37,13 @@ const std::vector<TOption>& Optionen() {
          "zeigt eine Uhr mit Sommerzeit dann 14:30); Vorgabe 13.30, im Bodenmodus 10.00"},
         {"--intervall", "TAGE", "Abstand der Messungen in Tagen; Vorgabe 5"},
         {"--brennweite", "MM", "Brennweite der Kamera in mm (Kleinbild 36 x 24 mm); Vorgabe 30"},
-        {"--tage", "N", "Anzahl der Messtage; Vorgabe 365 geteilt durch den Abstand, mindestens 1"},
+        {"--tage", "N", "Anzahl der Messtage (h\xF6" "chstens 10000000); Vorgabe 365 geteilt durch den Abstand,\n"
+                        "mindestens 1"},
         {"--ausgabe", "DATEI", "Tabelle in diese Datei statt auf die Standardausgabe schreiben"},
+        {"--zuletzt", "",
+         "die zuletzt im Planer eingegebene Anordnung (gemerkt in ~/.config/analemma/zuletzt.ini);\n"
+         "einzelne Optionen \xE4ndern sie"},
+        {"--plan", "DATEI", "die Anordnung aus einer Plan-Datei (etwa einer Kopie von zuletzt.ini)"},
     };
     return optionen;
 }
@@ -63,7 +68,7 @@ std::string Hilfetext() {
     for (const TOption& o : Optionen()) {
         std::string hilfe = o.Hilfe;
         for (std::size_t i = 0; (i = hilfe.find('\n', i)) != std::string::npos; i += 7) hilfe.replace(i, 1, "\n      ");
-        text += std::string("  ") + o.Name + " " + o.Wert + "\n      " + hilfe + "\n";
+        text += std::string("  ") + o.Name + (*o.Wert ? std::string(" ") + o.Wert : std::string()) + "\n      " + hilfe + "\n";
     }
     text += "  --hilfe, --help\n      diese Hilfe\n";
     return text;
@@ -94,6 +99,14 @@ bool LiesAufruf(int argc, const char* const* argv, TAufruf& aufruf, std::string&
             mitWert = true;
         }
         const TOption* option = FindeOption(name);
+        if (option != nullptr && !*option->Wert) {   // an option without value
+            if (mitWert) {
+                meldung = std::string("Die Option ") + option->Name + " hat keinen Wert.";
+                return false;
+            }
+            aufruf.Werte[name] = "";
+            continue;
+        }
         if (option == nullptr) {
             if (!mitWert && i + 1 < argc) wert = argv[i + 1];
             meldung = "Unbekannte Option \"" + Latin1AusUtf8(name) + "\"" +

@@ -10,7 +10,7 @@ namespace planer {
 
 struct TOption {
     const char* Name;    // "--geo-breite"
-    const char* Wert;    // how the help names the value: "GRAD"
+    const char* Wert;    // how the help names the value: "GRAD"; "" for an option without value
     const char* Hilfe;   // Latin-1; a line break continues the text indented
 };
 

@@ -16,7 +16,9 @@
 #include "Grafik.h"
 #include "Kalender.h"
 #include "Messung.h"
+#include "Dialog.h"
 #include "Parameter.h"
+#include "Plan.h"
 #include "Plattform.h"
 #include "Sonnenstrahl.h"
 #include "Szene.h"
@@ -80,6 +82,8 @@ class Planer : public ::testing::Test {
         ordner = fs::temp_directory_path() / ("analemma-planer-" + std::to_string(::getpid()));
         fs::create_directories(ordner);
         fs::current_path(ordner);
+        // The remembered answers go to this folder, not to the user's configuration.
+        setenv("XDG_CONFIG_HOME", ordner.c_str(), 1);
         // The program information page, named after this program as the planner looks for it.
         std::ofstream(ordner / "planner_test.txt") << "Analemma-Planer\nTest\nEine Zeile Text.\n";
         grafik::StarteTestanwendung(Breite, Hoehe);
@@ -192,7 +196,8 @@ void Bildspeichern() {
     ASSERT_TRUE(bild.Gelesen);
     ASSERT_EQ(bild.Breite, Breite);
     ASSERT_EQ(bild.Hoehe, Hoehe);
-    // The key also drew day 7 after the picture was taken: its dot and the date line may differ.
+    // The key also drew day 7 after the picture was taken: its dot and the date line may differ,
+    // and the message line now names the file.
     long double x7, y7;
     bool gefunden7;
     Sonnenpunkt(Jd0 + 7.0L * 6, x7, y7, gefunden7);
@@ -200,12 +205,27 @@ void Bildspeichern() {
     for (std::int32_t y = 0; y < Hoehe; ++y)
         for (std::int32_t x = 0; x < Breite; ++x) {
             const bool neu = (std::abs(x - PixelX(x7)) <= 3 && std::abs(y - PixelY(y7)) <= 3) ||
-                             (y >= 4 * grafik::Zeilenhoehe && y <= 5 * grafik::Zeilenhoehe);
+                             (y >= 4 * grafik::Zeilenhoehe && y <= 5 * grafik::Zeilenhoehe) ||
+                             (y >= 6 * grafik::Zeilenhoehe && y < 7 * grafik::Zeilenhoehe);
             if (neu) continue;
             (bild(x, y) == LiesPixel(x, y) ? gleich : abweichend)++;
         }
     EXPECT_EQ(abweichend, 0u);
     EXPECT_GT(gleich, static_cast<std::size_t>(Breite) * Hoehe * 9 / 10);
+    // The message in the band: writing it again changes nothing.
+    const std::int32_t y0 = 7 * grafik::Zeilenhoehe;
+    std::vector<TFarbe> vorher;
+    for (std::int32_t y = y0 - grafik::Zeilenhoehe; y < y0; ++y)
+        for (std::int32_t x = 0; x < Breite; ++x) vorher.push_back(LiesPixel(x, y));
+    grafik::TextAus(grafik::Zeichenbreite, y0, "Bild gespeichert: planner_test01.bmp", grafik::Rot);
+    std::size_t i = 0, verschieden = 0, rot = 0;
+    for (std::int32_t y = y0 - grafik::Zeilenhoehe; y < y0; ++y)
+        for (std::int32_t x = 0; x < Breite; ++x) {
+            verschieden += LiesPixel(x, y) != vorher[i];
+            rot += vorher[i++] == Rgb(160, 28, 28);
+        }
+    EXPECT_EQ(verschieden, 0u);
+    EXPECT_GT(rot, 100u);
 }
 
 void ZweiteEingabe() {
@@ -285,6 +305,29 @@ void TastenImEinzelschritt() {
     EXPECT_TRUE(fs::exists(Planer::ordner / "planner_test02.bmp"));
 }
 
+void Neustart() {
+    // The answers of the first input were remembered: a new start offers them, mode and all.
+    ASSERT_TRUE(fs::exists(ZuletztDatei()));
+    EXPECT_EQ(ZuletztDatei(), (Planer::ordner / "analemma" / "zuletzt.ini").string());
+    const std::size_t gefragt = GestellteFragen().size();
+    grafik::Programmstart();
+    Planvorlage = ZuletztDatei();
+    PlanerStart();
+    PlaneAntworten(std::vector<std::string>(21, "\n"));   // floor mode asks one question less
+    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    const auto alle = GestellteFragen();
+    const std::vector neu(alle.begin() + static_cast<long>(gefragt), alle.end());
+    ASSERT_EQ(neu.size(), 21u);
+    EXPECT_EQ(neu[0].second, "48,5");
+    EXPECT_EQ(neu[1].second, "11.0");
+    EXPECT_EQ(neu[10].second, "b");      // the mode of the last input
+    EXPECT_EQ(neu[11].second, "0.5");    // floor mode's centre
+    EXPECT_EQ(neu[16].second, "10.00");  // floor mode's clock time
+    EXPECT_EQ(neu[17].second, "7");      // the interval typed in the first input
+    EXPECT_EQ(neu[18].second, "n");      // rays: as answered in the first input
+    EXPECT_EQ(neu[20].second, "28");     // focal length
+}
+
 TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
     struct TPhase { const char* was; void (*lauf)(); };
     const TPhase phasen[] = {
@@ -292,6 +335,7 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"six days", SechsTage},                 {"saving the picture", Bildspeichern},
         {"second input", ZweiteEingabe},         {"continuous mode and pause", DauerbetriebUndPause},
         {"keys in single-step mode", TastenImEinzelschritt},
+        {"a new start", Neustart},
     };
     for (const TPhase& p : phasen) {
         SCOPED_TRACE(p.was);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Format.h"
 #include "Grafik.h"
 #include "Parameter.h"
 #include "Sonnenstrahl.h"
 #include "Szene.h"
+#include "Tafel.h"
 #include "Welt.h"
 #include "Zimmer.h"
 
@@ -48,30 +48,6 @@ void SchrittZeichnen() {
         Ellipse(x, y, 2, 2);
     }
     InfoTafel();
-}
-
-void InfoTafel() {
-    const std::int32_t Z = Zeilenhoehe;
-    const TDatum& d = Messtag.Datum;
-    const std::string datum = Rechtsbuendig(d.Tag, 2) + "." + Rechtsbuendig(d.Monat, 2) + "." + Rechtsbuendig(d.Jahr, 4);
-    const std::string grad(1, geometrie::GradZeichen);
-
-    TextAus(0, 2 * Z, "               geografische Position: (" + GeoBreiteText + grad + "n.B, " + GeoLaengeText + grad +
-                          "\xF6.L.)", Schwarz);
-    TextAus(0, 3 * Z, " Ausrichtung des Zimmers gegen S\xFC" "den: " + AbweichungText + grad, Schwarz);
-    TextAus(0, 4 * Z, "                 Uhrzeit der Messung: " + (AufsFenster ? UhrzeitTextF : UhrzeitTextB) + " Uhr MEZ",
-            Schwarz);
-
-    const std::int32_t rechts = MaxX() / 2 + 20;
-    TextAus(rechts, 2 * Z, "Position des Zentrums von der Fensterecke unten links:", Schwarz);
-    if (AufsFenster) {
-        TextAus(rechts, 3 * Z, "(Abstand, rechts, H\xF6he \xFC" "ber Boden): (" + ZentrumAbstandText + "," + ZentrumRechtsTextF +
-                                   ", " + ZentrumHoeheTextF + ")m", Schwarz);
-    } else {
-        TextAus(rechts, 3 * Z, "(Abstand, rechts, H\xF6he \xFC" "ber Fensterrand): (0," + ZentrumRechtsTextB + "," +
-                                   ZentrumHoeheTextB + ")m", Schwarz);
-    }
-    TextAus(Zeichenbreite, 5 * Z, datum, Blau);
 }
 
 }  // namespace planer

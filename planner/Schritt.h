@@ -10,9 +10,4 @@ namespace planer {
 // lines. A day whose point is not found draws nothing but the information lines.
 void SchrittZeichnen();
 
-// Writes the information lines for the current JD: site, orientation and clock time as typed,
-// the centre's position, and the date of the day in blue, each on a white box so that every step
-// overwrites the previous one in place.
-void InfoTafel();
-
 }  // namespace planer

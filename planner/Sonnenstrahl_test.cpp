@@ -229,5 +229,29 @@ TEST(Sonnenpunkt, KeinPunktWoDieSonneNichtScheint) {
     EXPECT_TRUE(Messtag.SonneSichtbar);
 }
 
+TEST(BerechneMesstag, EntarteteRechteckeGebenNochKreuzungen) {
+    // A window of width 0 or a floor of depth 0 is no rectangle; the day still has its crossing
+    // with the plane of the wall or floor, and no point lies inside.
+    StandardAnordnung(true, {1, 3, 2027});
+    SzeneAufbauen();
+    const TMesstag normal = BerechneMesstag(1, JD + 5);
+    FensterBreite = 0.0L;
+    SzeneAufbauen();
+    ASSERT_FALSE(Fensterebene.Gueltig);
+    const TMesstag schmal = BerechneMesstag(1, JD + 5);
+    EXPECT_TRUE(schmal.Gekreuzt);
+    EXPECT_FALSE(schmal.ImRechteck);
+    EXPECT_TRUE(Nahe(schmal.Rechts, normal.Rechts, 1e-12L));
+    EXPECT_TRUE(Nahe(schmal.Hoch, normal.Hoch, 1e-12L));
+    StandardAnordnung(false, {1, 3, 2027});
+    ZimmerTiefe = 0.0L;
+    SzeneAufbauen();
+    ASSERT_FALSE(Bodenebene.Gueltig);
+    const TMesstag flach = BerechneMesstag(1, JD + 5);
+    EXPECT_TRUE(flach.Gekreuzt);
+    EXPECT_FALSE(flach.ImRechteck);
+    EXPECT_GT(flach.Abstand, 0.0L);   // the light through the mark falls into the room
+}
+
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "Anordnung.h"
@@ -12,6 +13,7 @@
 #include "Numerik.h"
 #include "Optionen.h"
 #include "Parameter.h"
+#include "Plan.h"
 #include "Sonnenstrahl.h"
 #include "Szene.h"
 #include "Text.h"
@@ -24,6 +26,10 @@ using namespace basis;
 namespace {
 
 const char* const Programm = "analemma-tabelle";
+
+// The most days one run lists: about 27 000 years of daily rows, and far from the end of the
+// counter.
+constexpr std::int32_t HoechsteTage = 10000000;
 
 void Meldung(const std::string& latin1) { std::fprintf(stderr, "%s: %s\n", Programm, Utf8AusLatin1(latin1).c_str()); }
 
@@ -43,7 +49,7 @@ bool Uebernimm(const std::map<std::string, std::string>& gegeben, std::int32_t& 
         }
         const std::string grund = NimmWert(wert, zahl);
         if (!grund.empty()) {
-            Meldung("Der Wert \"" + antwort + "\" der Option " + option + " " + grund + ".");
+            Meldung("Der Wert \"" + antwort + "\" der Option " + option + " wird nicht angenommen: " + grund);
             return false;
         }
         return true;
@@ -86,18 +92,24 @@ bool Uebernimm(const std::map<std::string, std::string>& gegeben, std::int32_t& 
             return false;
     }
 
-    if (const auto s = gegeben.find("--start"); s != gegeben.end()) {
-        const std::string& datum = s->second;
+    // The start date from --start, else from the answer texts (today, or what a plan holds).
+    {
+        const auto s = gegeben.find("--start");
+        const std::string datum = s != gegeben.end() ? s->second : TagText + "." + MonatText + "." + JahrText;
+        const std::string woher = s != gegeben.end() ? "der Option --start" : "des Startdatums";
         const std::size_t p1 = datum.find('.');
         const std::size_t p2 = p1 == std::string::npos ? p1 : datum.find('.', p1 + 1);
         TDatum d;
         if (p2 == std::string::npos || !WandleInteger(datum.substr(0, p1), d.Tag) ||
             !WandleInteger(datum.substr(p1 + 1, p2 - p1 - 1), d.Monat) ||
             !WandleInteger(datum.substr(p2 + 1), d.Jahr)) {
-            Meldung("Der Wert \"" + datum + "\" der Option --start ist kein Datum der Form TT.MM.JJJJ.");
+            Meldung("Der Wert \"" + datum + "\" " + woher + " ist kein Datum der Form TT.MM.JJJJ.");
             return false;
         }
-        Start = d;
+        if (const std::string grund = NimmDatum(d); !grund.empty()) {
+            Meldung("Der Wert \"" + datum + "\" " + woher + " wird nicht angenommen: " + grund);
+            return false;
+        }
     }
     nimm("--intervall", IntervallText);
     if (!WandleInteger(IntervallText, Intervall)) {
@@ -113,6 +125,19 @@ bool Uebernimm(const std::map<std::string, std::string>& gegeben, std::int32_t& 
             Meldung("Der Wert \"" + t->second + "\" der Option --tage ist keine positive ganze Zahl.");
             return false;
         }
+        if (anzahl > HoechsteTage) {
+            Meldung("Der Wert \"" + t->second + "\" der Option --tage wird nicht angenommen: h\xF6" "chstens " +
+                    std::to_string(HoechsteTage) + " Messtage.");
+            return false;
+        }
+    }
+    // Every day of the series must lie in the calendar the program computes in.
+    const long double erster = astro::JulDatum(Start, Uhrzeit);
+    const long double letzter = erster + static_cast<long double>(anzahl - 1) * Intervall;
+    if (!ImKalender(erster) || !ImKalender(letzter)) {
+        Meldung("Die Messreihe (" + std::to_string(anzahl) + " Tage im Abstand von " + std::to_string(Intervall) +
+                " Tagen ab dem " + Datumstext(Start) + ") reicht \xFC" "ber die Jahre -4712 bis 9999 hinaus.");
+        return false;
     }
     return true;
 }
@@ -152,6 +177,22 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     }
 
     Voreinstellung();
+    if (aufruf.Werte.count("--zuletzt") && aufruf.Werte.count("--plan")) {
+        Meldung("--zuletzt und --plan schlie\xDF" "en sich aus.");
+        return 2;
+    }
+    if (aufruf.Werte.count("--zuletzt") && !std::filesystem::exists(ZuletztDatei())) {
+        Meldung("Der Planer hat sich noch keine Anordnung gemerkt (" + Latin1AusUtf8(ZuletztDatei()) +
+                " gibt es nicht): sie entsteht bei der ersten Eingabe im Planer.");
+        return 2;
+    }
+    if (aufruf.Werte.count("--zuletzt") || aufruf.Werte.count("--plan")) {
+        std::string meldung;
+        if (!LiesPlan(aufruf.Werte.count("--plan") ? aufruf.Werte["--plan"] : ZuletztDatei(), meldung)) {
+            Meldung(meldung);
+            return 2;
+        }
+    }
     std::int32_t anzahl = 1;
     if (!Uebernimm(aufruf.Werte, anzahl)) return 2;
     SzeneAufbauen();
@@ -166,7 +207,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     }
     aus.Schreibe(AufsFenster ? KopfFenster : KopfBoden);
     std::string zeile;
-    for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
+    for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag();
         Zeile(zeile, Messtag);
         if (!aus.Schreibe(zeile)) break;

@@ -150,7 +150,6 @@ TEST_F(Tabelle, TageUeberSchalttagUndJahresende) {
          {"27.02.2024", "28.02.2024", "29.02.2024", "01.03.2024"}},
         {{"--start", "30.12.2023", "--intervall", "2", "--tage", "3"}, {"30.12.2023", "01.01.2024", "03.01.2024"}},
         {{"--start", "28.2.2023", "--intervall", "1", "--tage", "2"}, {"28.02.2023", "01.03.2023"}},
-        {{"--start", "32.1.2015", "--tage", "1"}, {"01.02.2015"}},   // taken as the planner takes it
         {{"--start", "5.3.2015", "--intervall", "0", "--tage", "2"}, {"05.03.2015", "05.03.2015"}},
     };
     for (const Fall& f : faelle) {
@@ -269,25 +268,6 @@ TEST_F(Tabelle, SonneSichtbarNurUeberDemHorizontUndVorDerFensterwand) {
     EXPECT_GT(ueber, 5);
 }
 
-TEST_F(Tabelle, EntarteteRechteckeGebenNochKreuzungen) {
-    const TLauf fenster = Lauf({"--fenster-breite", "0", "--tage", "10"});
-    ASSERT_EQ(fenster.status, 0) << fenster.fehler;
-    const TLauf normal = Lauf({"--tage", "10"});
-    const auto z0 = Zeilen(fenster.aus), z1 = Zeilen(normal.aus);
-    for (std::size_t i = 1; i < z0.size(); ++i) {
-        EXPECT_EQ(z0[i][5], "nein");
-        EXPECT_EQ(z0[i][6], z1[i][6]);   // the same crossing with the wall's plane
-        EXPECT_EQ(z0[i][7], z1[i][7]);
-    }
-    const TLauf boden = Lauf({"--projektion", "b", "--zimmer-tiefe", "0", "--tage", "10"});
-    ASSERT_EQ(boden.status, 0) << boden.fehler;
-    const auto zeilen = Zeilen(boden.aus);
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {
-        EXPECT_EQ(zeilen[i][5], "nein");
-        EXPECT_NE(zeilen[i][6], "");
-    }
-}
-
 TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
     struct Fall { std::vector<std::string> argumente; std::vector<std::string> genannt; };
     const Fall faelle[] = {
@@ -310,6 +290,28 @@ TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
         {{"--start", "a.b.c"}, {"--start", "a.b.c"}},
         {{"--uhrzeit", ""}, {"--uhrzeit", "\"\""}},
         {{"--tage"}, {"--tage"}},
+        {{"--tage", "10000001"}, {"--tage", "10000001"}},
+        {{"--geo-breite", "95"}, {"--geo-breite", "95", "-90 und 90"}},
+        {{"--geo-laenge", "200"}, {"--geo-laenge", "200"}},
+        {{"--abweichung", "190"}, {"--abweichung", "190"}},
+        {{"--zimmer-tiefe", "0"}, {"--zimmer-tiefe", "0"}},
+        {{"--fenster-breite", "0"}, {"--fenster-breite", "0"}},
+        {{"--fenster-breite", "3.5"}, {"--fenster-breite", "3.5"}},
+        {{"--fenster-links", "2"}, {"--fenster-links", "2"}},
+        {{"--fenster-unten", "1"}, {"--fenster-unten", "1"}},
+        {{"--brennweite", "0"}, {"--brennweite", "0"}},
+        {{"--brennweite", "-30"}, {"--brennweite", "-30"}},
+        {{"--uhrzeit", "12.60"}, {"--uhrzeit", "12.60", "60 Minuten"}},
+        {{"--uhrzeit", "24.30"}, {"--uhrzeit", "24.30"}},
+        {{"--uhrzeit", "-1"}, {"--uhrzeit", "-1"}},
+        {{"--uhrzeit", "1e4000"}, {"--uhrzeit", "1e4000"}},
+        {{"--start", "31.2.2027"}, {"--start", "31.2.2027", "gibt es nicht"}},
+        {{"--start", "10.10.1582"}, {"--start", "10.10.1582", "15. Oktober"}},
+        {{"--start", "32.1.2015"}, {"--start", "32.1.2015"}},
+        {{"--start", "1.13.2015"}, {"--start", "1.13.2015"}},
+        {{"--start", "1.1.10000"}, {"--start", "1.1.10000", "9999"}},
+        {{"--start", "1.12.9999", "--intervall", "1", "--tage", "40"}, {"9999"}},
+        {{"--start", "1.1.-4712", "--intervall", "-1", "--tage", "2"}, {"-4712"}},
         {{"vorwärts"}, {"vorwärts"}},
     };
     for (const Fall& f : faelle) {
@@ -341,6 +343,40 @@ TEST_F(Tabelle, AusgabedateiWirdGanzGeschrieben) {
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
 }
 
+TEST_F(Tabelle, PlanDateiUndZuletzt) {
+    // A plan file written by hand, as a teacher hands it on: its answers count, an option
+    // changes a single one.
+    std::ofstream(ordner / "klasse.ini") << "[Anordnung]\nGeoBreite=48.14\nGeoLaenge=11,58\nProjektion=b\n"
+                                            "ZentrumRechtsBoden=0.6\nUhrzeitBoden=11.15\nTag=1\nMonat=12\nJahr=2027\n"
+                                            "Intervall=7\n";
+    const TLauf plan = Lauf({"--plan", "klasse.ini", "--tage", "10"});
+    const TLauf optionen = Lauf({"--geo-breite", "48.14", "--geo-laenge", "11.58", "--projektion", "b",
+                                 "--zentrum-rechts", "0.6", "--uhrzeit", "11.15", "--start", "1.12.2027",
+                                 "--intervall", "7", "--tage", "10"});
+    ASSERT_EQ(plan.status, 0) << plan.fehler;
+    EXPECT_EQ(plan.aus, optionen.aus);
+    const TLauf geaendert = Lauf({"--plan", "klasse.ini", "--tage", "3", "--uhrzeit", "12.00"});
+    ASSERT_EQ(geaendert.status, 0) << geaendert.fehler;
+    EXPECT_EQ(Zeilen(geaendert.aus)[1][2], "12:00");
+    EXPECT_EQ(Zeilen(geaendert.aus)[1][1], "01.12.2027");
+    // --zuletzt reads the same format from the user's configuration folder.
+    fs::create_directories(ordner / "konfig" / "analemma");
+    fs::copy_file(ordner / "klasse.ini", ordner / "konfig" / "analemma" / "zuletzt.ini");
+    setenv("XDG_CONFIG_HOME", (ordner / "konfig").c_str(), 1);
+    const TLauf zuletzt = Lauf({"--zuletzt", "--tage", "10"});
+    unsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(zuletzt.status, 0) << zuletzt.fehler;
+    EXPECT_EQ(zuletzt.aus, optionen.aus);
+    // A file that is no plan, one that is missing, and a plan with a value that cannot be meant.
+    std::ofstream(ordner / "falsch.ini") << "[Anordnung]\nGeoBreite=123\n";
+    for (const char* datei : {"/etc/hostname", "fehlt.ini", "falsch.ini"}) {
+        const TLauf lauf = Lauf({"--plan", datei});
+        EXPECT_EQ(lauf.status, 2) << datei;
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_FALSE(lauf.fehler.empty());
+    }
+}
+
 TEST_F(Tabelle, HilfeNenntJedeOption) {
     for (const char* frage : {"--hilfe", "--help"}) {
         const TLauf lauf = Lauf({frage});
@@ -349,7 +385,7 @@ TEST_F(Tabelle, HilfeNenntJedeOption) {
                                    "--abweichung", "--fenster-breite", "--fenster-hoehe", "--fenster-links",
                                    "--fenster-unten", "--projektion", "--zentrum-abstand", "--zentrum-rechts",
                                    "--zentrum-hoehe", "--start", "--uhrzeit", "--intervall", "--brennweite", "--tage",
-                                   "--ausgabe"})
+                                   "--ausgabe", "--zuletzt", "--plan"})
             EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
         EXPECT_NE(lauf.aus.find("L\xC3\xA4nge"), std::string::npos);   // umlauts in UTF-8 for the terminal
     }

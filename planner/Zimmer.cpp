@@ -6,6 +6,7 @@
 #include "Parameter.h"
 #include "Sonnenstrahl.h"
 #include "Szene.h"
+#include "Tafel.h"
 #include "Welt.h"
 
 namespace planer {
@@ -59,8 +60,10 @@ void ZimmerZeichnen() {
     LoescheBild();
 
     const std::int32_t W = MaxX(), H = MaxY();
-    // The film's 3 : 2 frame across the whole width, ending at the window's last row.
-    Bildbereich(0, W, static_cast<std::int32_t>(Ganzzahl(Gerundet(H - W * 2.0L / 3.0L))), H);
+    // The film's 3 : 2 frame: across the whole width ending at the window's last row, or, where
+    // that leaves the band too little room, as high as the room below the band and centred.
+    PlaneTafel();
+    Bildbereich(Tafel.BildLinks, Tafel.BildRechts, Tafel.BildOben, Tafel.BildUnten);
     Weltfenster(-0.018L, 0.018L, -0.012L, 0.012L);
     const std::int32_t oben = PixelY(0.012L);
     Linie(0, oben, W, oben, Schwarz);
@@ -86,9 +89,16 @@ void ZimmerZeichnen() {
     for (int i : {1, 2, 3, 0}) LinieZu(fenster[i].x, fenster[i].y, Schwarz);
     Stiftbreite(1);
 
-    // The band above the picture, with every part of the room that reached into it.
+    // The band above the picture, with every part of the room that reached into it, and the
+    // margins beside a centred frame.
     Fuellfarbe(255, Weiss, Weiss);
     Rechteck(0, 0, W + 1, oben);
+    if (Tafel.BildLinks > 0) {
+        Rechteck(0, oben + 1, Tafel.BildLinks, H - oben);
+        Rechteck(Tafel.BildRechts + 1, oben + 1, W - Tafel.BildRechts, H - oben);
+        Linie(Tafel.BildLinks, oben, Tafel.BildLinks, H + 1, Schwarz);
+        Linie(Tafel.BildRechts, oben, Tafel.BildRechts, H + 1, Schwarz);
+    }
 
     bool innen;
     Abbilden(Zentrum, ZentrumBildX, ZentrumBildY, innen);
@@ -100,11 +110,7 @@ void ZimmerZeichnen() {
         Linie(zentrum.x, zentrum.y, fuss.x, fuss.y, Schwarz);
     }
 
-    TextAus(0, H - Zeilenhoehe, " weiter mit beliebigem Tastendruck!", Hellrot);
-    TextAus(0, H,
-            " \"e\": Einzelschritt an/aus, \"Esc\": neue Eingabe, \"s\": Bildspeicherung, "
-            "\"Strg-C\": Abbruch des Programms",
-            Hellrot);
+    ZeichneTastenhilfe();
     Einzelschritt = true;
 }
 

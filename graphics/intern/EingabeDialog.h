@@ -18,6 +18,8 @@ public:
     QPushButton* OKBtn;
     QLabel* Label1;
     QLineEdit* Edit;
+    // Below the edit field: why the last answer was refused and what is wanted; empty otherwise.
+    QLabel* Hinweis;
     QPushButton* EscBtn;
 
     // On activation: focus to Edit with all its text selected.
