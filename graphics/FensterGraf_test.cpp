@@ -270,6 +270,25 @@ TEST_F(Tasten, VollerPufferVerliertTasten) {
     EXPECT_FALSE(TasteGedrueckt());
 }
 
+TEST_F(Tasten, GehalteneTasteStautSichNicht) {
+    // A key held down: the first press, then repetitions faster than the steps take them. A
+    // repetition counts only while nothing waits, so letting go ends the stepping at once.
+    const auto druecke = [](bool wiederholt) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), wiederholt);
+        QApplication::sendEvent(Hauptfenster, &e);
+    };
+    druecke(false);
+    for (int i = 0; i < 40; ++i) druecke(true);
+    EXPECT_EQ(Tastenpuffer, "x");
+    EXPECT_EQ(LiesTaste(), 'x');
+    druecke(true);   // taken: nothing waited
+    druecke(true);
+    EXPECT_EQ(Tastenpuffer, "x");
+    druecke(false);  // a new press always counts
+    EXPECT_EQ(Tastenpuffer, "xx");
+    Tastenpuffer.clear();
+}
+
 TEST_F(Tasten, StrgCEndetSofort) {
     EXPECT_EXIT(
         {
