@@ -12,10 +12,16 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Without debug information and without the benchmarks: neither is needed to judge the tests,
+# and both cost compile time.
 for variante in build build-asan; do
   rm -rf "$variante"
-  extra=()
-  [ "$variante" = build-asan ] && extra=(-DANALEMMA_SANITIZE=ON)
+  extra=(-DANALEMMA_BENCHMARKS=OFF)
+  if [ "$variante" = build-asan ]; then
+    extra+=(-DANALEMMA_SANITIZE=ON)
+  else
+    extra+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2)
+  fi
   cmake -S . -B "$variante" "${extra[@]}" >/dev/null
   cmake --build "$variante" -j"$jobs"
   (cd "$variante" && ctest --output-on-failure -j"$jobs")
