@@ -152,6 +152,7 @@ void ParameterEingabe() {
     FrageWert(FrageBrennweite, BrennweiteText, TWert::Brennweite);
 
     ZimmerZeichnen();
+    InfoZeilen(JD + Intervall);   // before the first day: the arrangement and the mode
     SageWennKeinTag();
     EingabeFertig = true;
     Abgebrochen = false;

@@ -136,18 +136,22 @@ void PlaneTafel() {
     MeldungLaeuft = false;
 }
 
-void InfoTafel() {
-    const bool sommer = astro::Sommerzeit(Messtag.JD);
+void InfoZeilen(long double jd) {
+    const bool sommer = astro::Sommerzeit(jd);
     const std::vector<std::string> links = LinkeZeilen(sommer), rechts = RechteZeilen();
     const std::int32_t rechtsX = Tafel.Gestapelt ? 0 : Tafel.RechteSpalte;
     for (std::size_t i = 0; i < links.size(); ++i)
         Zeile(0, Tafel.ZeileLinks + static_cast<std::int32_t>(i) * Zeilenhoehe, SpaltenEnde(true), links[i], Schwarz);
     for (std::size_t i = 0; i < rechts.size(); ++i)
         Zeile(rechtsX, Tafel.ZeileRechts + static_cast<std::int32_t>(i) * Zeilenhoehe, SpaltenEnde(false), rechts[i], Schwarz);
+    ZeigeModus();
+}
+
+void InfoTafel() {
+    InfoZeilen(Messtag.JD);
     const TDatum& d = Messtag.Datum;
     TextAus(Zeichenbreite, Tafel.ZeileDatum,
             Rechtsbuendig(d.Tag, 2) + "." + Rechtsbuendig(d.Monat, 2) + "." + Rechtsbuendig(d.Jahr, 4), Blau);
-    ZeigeModus();
 }
 
 void ZeigeModus() {

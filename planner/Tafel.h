@@ -29,8 +29,12 @@ struct TTafel {
 extern TTafel Tafel;
 void PlaneTafel();
 
-// Writes the information lines, the date of Messtag and the mode line, each line wiped first so
-// that every step overwrites the previous one in place.
+// Writes the information lines and the mode line, each line wiped first so that every step
+// overwrites the previous one in place; jd (UT) is the instant whose summer-time reading the
+// clock line gives.
+void InfoZeilen(long double jd);
+
+// InfoZeilen for Messtag, and the date of Messtag.
 void InfoTafel();
 
 // Writes the mode line alone: single step, continuous or pause.
