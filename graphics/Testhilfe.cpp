@@ -11,9 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <deque>
-#include <unistd.h>
 
 #include "EingabeDialog.h"
 #include "FensterGraf.h"
@@ -104,17 +102,7 @@ void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe) {
     static int argc = 1;
     static char name[] = "analemma-test";
     static char* argv[] = {name, nullptr};
-    const std::string datei = "/tmp/analemma-bildschirm-" + std::to_string(getpid()) + ".json";
-    if (std::FILE* f = std::fopen(datei.c_str(), "w")) {
-        std::fprintf(f,
-                     "{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":%d,\"height\":%d,"
-                     "\"logicalDpi\":96,\"logicalBpi\":96,\"dpr\":1}]}\n",
-                     static_cast<int>(breite), static_cast<int>(hoehe));
-        std::fclose(f);
-    }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + datei.c_str());
-    ErzeugeAnwendung(argc, argv);
-    std::remove(datei.c_str());   // read while the application started
+    ErzeugeAnwendungOhneBildschirm(argc, argv, breite, hoehe);
     auto* beobachter = new QTimer(qApp);
     QObject::connect(beobachter, &QTimer::timeout, &Beobachte);
     beobachter->start(1);
