@@ -16,6 +16,7 @@
 #include "EingabeDialog.h"
 #include "FensterGraf.h"
 #include "Grundfenster.h"
+#include "TestBmp.h"
 #include "Zeichenflaeche.h"
 
 namespace grafik {
@@ -190,6 +191,22 @@ std::vector<std::string> GezeigteFehlermeldungen() { return Fehlertexte; }
 
 void FuehreTaktAus() {
     if (Hauptfenster) Hauptfenster->Schritt();
+}
+
+TTestbild LiesBilddatei(const std::string& name) {
+    TTestbild bild;
+    QImage gelesen;
+    if (!gelesen.load(QString::fromLocal8Bit(name.c_str()))) return bild;
+    const QImage rgb = gelesen.convertToFormat(QImage::Format_RGB32);
+    bild.Breite = rgb.width();
+    bild.Hoehe = rgb.height();
+    bild.Bits = gelesen.depth();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) bild.Pixel.push_back(AusQRgb(zeile[x]));
+    }
+    bild.Gelesen = true;
+    return bild;
 }
 
 }  // namespace grafik

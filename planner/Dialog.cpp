@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "Ablage.h"
 #include "Anordnung.h"
 #include "Eingabe.h"
 #include "FensterGraf.h"
@@ -41,7 +42,7 @@ void ParameterEingabe() {
         Voreinstellung();
     }
     LoescheBild();
-    Infoseite(Programmname + ".txt", "Courier", Version, Schwarz);
+    Infoseite(Infodatei(Programmname + ".txt"), "Courier", Version, Schwarz);
     Schrift("Courier", 12, 1);
 
     if (ErsterLauf) {

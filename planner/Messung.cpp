@@ -1,5 +1,6 @@
 #include "Messung.h"
 
+#include "Ablage.h"
 #include "Bilder.h"
 #include "Dialog.h"
 #include "Eingabe.h"
@@ -66,7 +67,7 @@ void Messschritt() {
             break;
         case TasteS:
             Bildnummer = Bildnummer + 1;
-            SpeichereBild(Bildname(Bildnummer), 0, 0, MaxX(), MaxY());
+            SpeichereBild(Bildpfad(Bildname(Bildnummer)), 0, 0, MaxX(), MaxY());
             break;
         default:
             break;
