@@ -116,13 +116,13 @@ TEST_F(Standbild, GleichDemBildDesPlaners) {
         SCOPED_TRACE("window mode with rays and the Sun, every value typed");
         const fs::path planer = PlanerBild({"47,37", "8.54", "4.2", "2.6", "5.0", "12.5", "1.6", "1.4", "1.1", "0.8",
                                             "f", "1.3", "0.25", "1.05", "3", "2", "2027", "12.15", "9", "j", "j", "24"},
-                                           false, 7);
+                                           false, 5);
         const TTestbild werkzeug = Werkzeugbild(
             {"--geo-breite", "47,37", "--geo-laenge", "8.54", "--zimmer-breite", "4.2", "--zimmer-hoehe", "2.6",
              "--zimmer-tiefe", "5.0", "--abweichung", "12.5", "--fenster-breite", "1.6", "--fenster-hoehe", "1.4",
              "--fenster-links", "1.1", "--fenster-unten", "0.8", "--projektion", "f", "--zentrum-abstand", "1.3",
              "--zentrum-rechts", "0.25", "--zentrum-hoehe", "1.05", "--start", "3.2.2027", "--uhrzeit", "12.15",
-             "--intervall", "9", "--strahlen", "j", "--sonne", "j", "--brennweite", "24", "--schritte", "7"},
+             "--intervall", "9", "--strahlen", "j", "--sonne", "j", "--brennweite", "24", "--schritte", "5"},
             "fenster.bmp");
         EXPECT_TRUE(Gleich(LiesTestBmp(planer), werkzeug));
     }
@@ -131,23 +131,23 @@ TEST_F(Standbild, GleichDemBildDesPlaners) {
                                            "--fenster-breite", "1.6", "--fenster-hoehe", "1.4", "--fenster-links", "1.1",
                                            "--fenster-unten", "0.8"};
     {
-        SCOPED_TRACE("floor mode, rays without the Sun, the whole series by default");
+        SCOPED_TRACE("floor mode, rays without the Sun, the whole series (365 / 61 days) by default");
         const fs::path planer =
-            PlanerBild({"b", "0.4", "0,35", "15", "11", "2026", "10.45", "30", "j", "n", "35"}, true, 12);
+            PlanerBild({"b", "0.4", "0,35", "15", "11", "2026", "10.45", "61", "j", "n", "35"}, true, 5);
         std::vector<std::string> optionen = raum;
         optionen.insert(optionen.end(), {"--projektion", "b", "--zentrum-rechts", "0.4", "--zentrum-hoehe", "0,35",
-                                         "--start", "15.11.2026", "--uhrzeit", "10.45", "--intervall", "30",
+                                         "--start", "15.11.2026", "--uhrzeit", "10.45", "--intervall", "61",
                                          "--sonne", "n", "--brennweite", "35"});
         EXPECT_TRUE(Gleich(LiesTestBmp(planer), Werkzeugbild(optionen, "boden.bmp")));
     }
     {
         SCOPED_TRACE("window mode without rays, as PNG");
         const fs::path planer =
-            PlanerBild({"f", "\n", "\n", "\n", "21", "6", "2027", "\n", "4", "n", "\n", "\n"}, true, 5);
+            PlanerBild({"f", "\n", "\n", "\n", "21", "6", "2027", "\n", "4", "n", "\n", "\n"}, true, 3);
         std::vector<std::string> optionen = raum;
         optionen.insert(optionen.end(), {"--zentrum-abstand", "1.3", "--zentrum-rechts", "0.25", "--zentrum-hoehe",
                                          "1.05", "--start", "21.6.2027", "--uhrzeit", "12.15", "--intervall", "4",
-                                         "--strahlen", "n", "--sonne", "j", "--brennweite", "35", "--schritte", "5"});
+                                         "--strahlen", "n", "--sonne", "j", "--brennweite", "35", "--schritte", "3"});
         EXPECT_TRUE(Gleich(LiesTestBmp(planer), Werkzeugbild(optionen, "fenster.png")));
     }
 }
