@@ -1,6 +1,7 @@
 #include "Standbild.h"
 
 #include <exception>
+#include <string>
 
 #include "Bilder.h"
 #include "FensterGraf.h"
@@ -22,6 +23,10 @@ std::string ZeichneStandbild(const TStandbild& bild) {
     // what the end of the input and each step draw.
     Programmstart();
     ErzeugeGrundfenster();
+    // The offscreen screen's size comes from a temporary file; without it Qt's default would pass.
+    if (MaxX() + 1 != bild.Breite || MaxY() + 1 != bild.Hoehe)
+        return "Ohne Bildschirm l\xE4sst sich kein Fenster von " + std::to_string(bild.Breite) + "x" +
+               std::to_string(bild.Hoehe) + " Pixeln anlegen.";
     InitGrafik(false, false, "Courier", 10, 0);
     StandardPalette();
     ZimmerZeichnen();

@@ -27,12 +27,6 @@ namespace {
 
 std::string KeinZeichner(const TStandbild&) { return "Dieses Programm kann keine Bilder zeichnen."; }
 
-}  // namespace
-
-std::string (*StandbildProc)(const TStandbild& bild) = KeinZeichner;
-
-namespace {
-
 const char* const Programm = "analemma-tabelle";
 
 void Meldung(const std::string& latin1) { std::fprintf(stderr, "%s: %s\n", Programm, Utf8AusLatin1(latin1).c_str()); }
@@ -211,6 +205,8 @@ void Zeile(std::string& zeile, const TMesstag& tag) {
 }
 
 }  // namespace
+
+std::string (*StandbildProc)(const TStandbild& bild) = KeinZeichner;
 
 int TabelleAusfuehren(int argc, const char* const* argv) {
     TAufruf aufruf;
