@@ -91,10 +91,17 @@ void Fehlerzeile(const std::string& latin1) {
     std::fprintf(stderr, "%s: %s\n", Meldungsname().c_str(), Utf8AusLatin1(latin1).c_str());
 }
 
+// A Wayland session without XWayland: Qt's own Wayland platform is the only way left there.
+bool WaylandOhneX = false;
+
 [[noreturn]] void OhneBildschirm() {
     Fehlerzeile("Dieses Programm braucht eine grafische Oberfl\xE4" "che (X11 oder Wayland), hier ist keine erreichbar.");
-    Fehlerzeile("Starten Sie es in einer Desktop-Sitzung aus dem Startmen\xFC oder einem Terminalfenster darin, "
-                "\xFC" "ber SSH mit \"ssh -X\"; ohne Bildschirm zeichnet \"analemma-tabelle --bild DATEI.png\" das Bild.");
+    if (WaylandOhneX)
+        Fehlerzeile("In dieser Wayland-Sitzung fehlt XWayland (Paket xwayland); ohne es braucht das Programm die "
+                    "Wayland-Anbindung von Qt (Paket qt6-wayland).");
+    else
+        Fehlerzeile("Starten Sie es in einer Desktop-Sitzung aus dem Startmen\xFC oder einem Terminalfenster darin, "
+                    "\xFC" "ber SSH mit \"ssh -X\"; ohne Bildschirm zeichnet \"analemma-tabelle --bild DATEI.png\" das Bild.");
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -116,6 +123,7 @@ void WaehleFenstersystem() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
     const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
+    WaylandOhneX = wayland && !x;
     if (!wayland && !x) OhneBildschirm();
     if (wayland && x) {
         qputenv("QT_QPA_PLATFORM", "xcb");

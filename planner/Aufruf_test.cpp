@@ -68,12 +68,13 @@ TEST_F(Planeraufruf, FalscheOptionWirdAbgelehnt) {
 TEST_F(Planeraufruf, OhneBildschirmEineDeutscheMeldungUndStatus1) {
     // No display at all; an X display nobody serves; a Wayland session whose XWayland is not
     // there, and one without XWayland.
-    struct Fall { const char* was; std::string umgebung; bool xwayland; };
+    // The XWayland line says the choice (1) or what is missing (2).
+    struct Fall { const char* was; std::string umgebung; int xwayland; };
     const Fall faelle[] = {
-        {"nothing set", "", false},
-        {"X display not served", "DISPLAY=:4711", false},
-        {"Wayland with XWayland not served", "WAYLAND_DISPLAY=nirgends DISPLAY=:4711", true},
-        {"Wayland session without XWayland", "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nirgends", false},
+        {"nothing set", "", 0},
+        {"X display not served", "DISPLAY=:4711", 0},
+        {"Wayland with XWayland not served", "WAYLAND_DISPLAY=nirgends DISPLAY=:4711", 1},
+        {"Wayland session without XWayland", "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nirgends", 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -81,8 +82,9 @@ TEST_F(Planeraufruf, OhneBildschirmEineDeutscheMeldungUndStatus1) {
         EXPECT_EQ(lauf.status, 1);
         EXPECT_EQ(lauf.aus, "");
         EXPECT_NE(lauf.fehler.find("braucht eine grafische Oberfl\xC3\xA4" "che"), std::string::npos) << lauf.fehler;
-        EXPECT_NE(lauf.fehler.find("Startmen\xC3\xBC"), std::string::npos) << lauf.fehler;
-        EXPECT_EQ(lauf.fehler.find("XWayland") != std::string::npos, f.xwayland) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.find("Startmen\xC3\xBC") != std::string::npos, f.xwayland != 2) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.find("\xC3\xBC" "ber XWayland") != std::string::npos, f.xwayland == 1) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.find("fehlt XWayland (Paket xwayland)") != std::string::npos, f.xwayland == 2) << lauf.fehler;
         // Qt's own English words stay back.
         for (const char* englisch : {"qt.qpa", "Could not", "could not", "This application", "Aborted"})
             EXPECT_EQ(lauf.fehler.find(englisch), std::string::npos) << englisch << ": " << lauf.fehler;
