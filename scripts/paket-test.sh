@@ -41,12 +41,15 @@ befehl=$(sed -n 's/^Exec=analemma//p' "$w/usr/share/applications/analemma.deskto
 # The planner finds its information page beside its own folder, as the package lays it out.
 [ -f "$w/usr/bin/../share/analemma/analemma.txt" ] || falsch "analemma.txt liegt nicht neben dem Programmordner"
 
-# The manual pages: rendered without a warning, and each entry of a help's lists (options, keys)
+# The manual pages: rendered without a warning (by man as lintian runs it, and by groff with every
+# warning on), and each entry of a help's lists (options, keys)
 # in the page with the same words.
 for programm in analemma analemma-tabelle; do
   seite=$w/usr/share/man/man1/$programm.1.gz
   warnungen=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$seite" 2>&1 >/dev/null)
   [ -z "$warnungen" ] || falsch "man $programm: $warnungen"
+  warnungen=$(zcat "$seite" | groff -ww -man -Tutf8 -z 2>&1)
+  [ -z "$warnungen" ] || falsch "groff -ww $programm: $warnungen"
   text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$seite" 2>/dev/null | tr -s ' \n' '  ')
   "${ohne[@]}" "$w/usr/bin/$programm" --hilfe | awk '
     /^  [^ ]/ { if (e != "") print e; sub(/^  /, ""); e = $0; next }
