@@ -26,4 +26,7 @@ for variante in build build-asan; do
   cmake --build "$variante" -j"$jobs"
   (cd "$variante" && ctest --output-on-failure -j"$jobs")
 done
+
+# The Debian package, made from the plain build and tried from an extracted copy.
+scripts/paket-test.sh build
 echo "Alle Tests bestanden."

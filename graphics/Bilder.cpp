@@ -153,8 +153,9 @@ bool Speichere(const std::string& name, std::int32_t x1, std::int32_t y1, std::i
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
-    QImageWriter schreiber(&puffer, "bmp");
-    if (!schreiber.write(bild)) Speicherfehler(name, "das BMP-Format kann nicht erzeugt werden");
+    const bool png = name.size() >= 4 && QString::fromLatin1(name.substr(name.size() - 4).c_str()).toLower() == ".png";
+    QImageWriter schreiber(&puffer, png ? "png" : "bmp");
+    if (!schreiber.write(bild)) Speicherfehler(name, png ? "das PNG-Format kann nicht erzeugt werden" : "das BMP-Format kann nicht erzeugt werden");
     int fehler = 0;
     if (SchreibeGanzeDatei(name, std::string(daten.constData(), static_cast<std::size_t>(daten.size())), fehler, ersetzen))
         return true;

@@ -9,7 +9,7 @@ namespace grafik {
 
 // Saves columns x1 ... x2 and rows y1 ... y2 of the window (bounds included, parts outside the
 // window black) as the BMP file name: 24 bits per pixel, or 1 bit per pixel when Farbmodus is
-// false. The monochrome reduction is a threshold on brightness: a pixel becomes white when
+// false. A name ending in ".png" (in any case) is written as PNG instead, with the same pixels. The monochrome reduction is a threshold on brightness: a pixel becomes white when
 // 299 R + 587 G + 114 B >= 128 000 (Rec. 601 luma of at least 128 of 255), black otherwise.
 // The picture is written to a temporary file beside name and renamed to name only when it has
 // been written completely, so an existing file is replaced whole or left as it was.

@@ -13,12 +13,17 @@
 #include <chrono>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "Grundfenster.h"
 #include "Numerik.h"
 #include "Plattform.h"
+#include "Text.h"
 #include "Welt.h"
 #include "Zeichenflaeche.h"
 
@@ -74,16 +79,102 @@ void Warte(std::int32_t ms) {
         std::this_thread::sleep_until(steady_clock::time_point(milliseconds(anfang + ms + 1)));
 }
 
+namespace {
+
+// The program's file name for messages on standard error (before Programmstart has run).
+std::string Meldungsname() {
+    const std::string name = NameOhneEndung(ProgrammPfad());
+    return name.empty() ? std::string("analemma") : name;
+}
+
+void Fehlerzeile(const std::string& latin1) {
+    std::fprintf(stderr, "%s: %s\n", Meldungsname().c_str(), Utf8AusLatin1(latin1).c_str());
+}
+
+// A Wayland session without XWayland: Qt's own Wayland platform is the only way left there.
+bool WaylandOhneX = false;
+
+[[noreturn]] void OhneBildschirm() {
+    Fehlerzeile("Dieses Programm braucht eine grafische Oberfl\xE4" "che (X11 oder Wayland), hier ist keine erreichbar.");
+    if (WaylandOhneX)
+        Fehlerzeile("In dieser Wayland-Sitzung fehlt XWayland (Paket xwayland); ohne es braucht das Programm die "
+                    "Wayland-Anbindung von Qt (Paket qt6-wayland).");
+    else
+        Fehlerzeile("Starten Sie es in einer Desktop-Sitzung aus dem Startmen\xFC oder einem Terminalfenster darin, "
+                    "\xFC" "ber SSH mit \"ssh -X\"; ohne Bildschirm zeichnet \"analemma-tabelle --bild DATEI.png\" das Bild.");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Qt's messages while the application object is created: kept back, and shown only when the
+// creation succeeds. A fatal one (no window system could be reached) ends the program with the
+// German message instead of Qt's English abort.
+std::vector<std::pair<QtMsgType, QString>> Startmeldungen;
+QtMessageHandler AlteBehandlung = nullptr;
+bool StartmeldungenZeigen = true;   // false without a screen: they concern no user there
+
+void Startmeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtFatalMsg) OhneBildschirm();
+    Startmeldungen.emplace_back(art, text);
+}
+
+// Chooses the window system before the application object exists (see ErzeugeAnwendung).
+void WaehleFenstersystem() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
+    WaylandOhneX = wayland && !x;
+    if (!wayland && !x) OhneBildschirm();
+    if (wayland && x) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        Fehlerzeile("Wayland-Sitzung: das Programm l\xE4uft \xFC" "ber XWayland, weil Wayland keinem Fenster erlaubt, "
+                    "sich selbst zu platzieren (QT_QPA_PLATFORM=wayland w\xE4hlt Wayland).");
+    }
+}
+
+}  // namespace
+
 void ErzeugeAnwendung(int& argc, char** argv) {
     if (Anwendung) return;
+    WaehleFenstersystem();
     // Device pixels: one pixel drawn is one pixel of the screen, whatever the desktop scales.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    AlteBehandlung = qInstallMessageHandler(Startmeldung);
     Anwendung = new QApplication(argc, argv);
+    qInstallMessageHandler(AlteBehandlung);
+    for (const auto& [art, text] : Startmeldungen) {
+        if (!StartmeldungenZeigen) break;
+        const QMessageLogContext ohneOrt;
+        if (AlteBehandlung) AlteBehandlung(art, ohneOrt, text);
+        else qt_message_output(art, ohneOrt, text);
+    }
+    Startmeldungen.clear();
     // QApplication takes the user's locale; numbers are read and written with a point.
     std::setlocale(LC_NUMERIC, "C");
     QFont::insertSubstitution("Courier", "Liberation Mono");
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
     QFont::insertSubstitution("System", "DejaVu Sans");
+}
+
+void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite, std::int32_t hoehe) {
+    if (Anwendung) return;
+    // The offscreen platform takes its screens from a file, read while the application starts.
+    const QByteArray ordner = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
+    std::string name = ordner.toStdString() + "/analemma-bildschirm-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (fd >= 0) {
+        const std::string inhalt = "{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":" + std::to_string(breite) +
+                                   ",\"height\":" + std::to_string(hoehe) +
+                                   ",\"logicalDpi\":96,\"logicalBpi\":96,\"dpr\":1}]}\n";
+        const bool geschrieben = ::write(fd, inhalt.data(), inhalt.size()) == static_cast<ssize_t>(inhalt.size());
+        ::close(fd);
+        if (geschrieben) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + name.c_str());
+    }
+    StartmeldungenZeigen = false;
+    ErzeugeAnwendung(argc, argv);
+    StartmeldungenZeigen = true;
+    if (fd >= 0) std::remove(name.c_str());
 }
 
 void Programmstart() {

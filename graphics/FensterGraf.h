@@ -50,7 +50,17 @@ void Warte(std::int32_t ms);
 // Creates the application object (once per process): device pixels (no high-DPI scaling),
 // numbers in the "C" locale, and the font names "Courier" -> Liberation Mono, "MS Sans Serif"
 // and "System" -> DejaVu Sans. argc and argv must outlive the program.
+// The window system: QT_QPA_PLATFORM when set (the user's choice, or a test's). Otherwise, in a
+// Wayland session with XWayland (WAYLAND_DISPLAY and DISPLAY set) the program uses X through
+// XWayland and says so in one line on standard error: Wayland lets no window place itself, so
+// there a prompt could not be centred over the main window. Without any display, or when the
+// window system cannot be reached, the program says in German on standard error that it needs a
+// graphical desktop and how to start it, and ends with exit status 1 (instead of Qt's abort).
 void ErzeugeAnwendung(int& argc, char** argv);
+
+// ErzeugeAnwendung without a screen (platform "offscreen"): the one screen is breite x hoehe
+// pixels at 96 DPI (each 1 ... 16383). For pictures drawn without a display, and for tests.
+void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite, std::int32_t hoehe);
 
 // The program start before any window exists: graphics state and world coordinates to their
 // defaults; Programmname, Textdatei and Bilddatei from the program's own path; both procedures

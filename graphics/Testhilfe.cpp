@@ -11,13 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <deque>
-#include <unistd.h>
 
 #include "EingabeDialog.h"
 #include "FensterGraf.h"
 #include "Grundfenster.h"
+#include "TestBmp.h"
 #include "Zeichenflaeche.h"
 
 namespace grafik {
@@ -104,17 +103,7 @@ void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe) {
     static int argc = 1;
     static char name[] = "analemma-test";
     static char* argv[] = {name, nullptr};
-    const std::string datei = "/tmp/analemma-bildschirm-" + std::to_string(getpid()) + ".json";
-    if (std::FILE* f = std::fopen(datei.c_str(), "w")) {
-        std::fprintf(f,
-                     "{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":%d,\"height\":%d,"
-                     "\"logicalDpi\":96,\"logicalBpi\":96,\"dpr\":1}]}\n",
-                     static_cast<int>(breite), static_cast<int>(hoehe));
-        std::fclose(f);
-    }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + datei.c_str());
-    ErzeugeAnwendung(argc, argv);
-    std::remove(datei.c_str());   // read while the application started
+    ErzeugeAnwendungOhneBildschirm(argc, argv, breite, hoehe);
     auto* beobachter = new QTimer(qApp);
     QObject::connect(beobachter, &QTimer::timeout, &Beobachte);
     beobachter->start(1);
@@ -202,6 +191,22 @@ std::vector<std::string> GezeigteFehlermeldungen() { return Fehlertexte; }
 
 void FuehreTaktAus() {
     if (Hauptfenster) Hauptfenster->Schritt();
+}
+
+TTestbild LiesBilddatei(const std::string& name) {
+    TTestbild bild;
+    QImage gelesen;
+    if (!gelesen.load(QString::fromLocal8Bit(name.c_str()))) return bild;
+    const QImage rgb = gelesen.convertToFormat(QImage::Format_RGB32);
+    bild.Breite = rgb.width();
+    bild.Hoehe = rgb.height();
+    bild.Bits = gelesen.depth();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) bild.Pixel.push_back(AusQRgb(zeile[x]));
+    }
+    bild.Gelesen = true;
+    return bild;
 }
 
 }  // namespace grafik

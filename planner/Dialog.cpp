@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Ablage.h"
 #include "Anordnung.h"
 #include "Eingabe.h"
 #include "FensterGraf.h"
@@ -82,6 +83,12 @@ void SageWennKeinTag() {
 
 }  // namespace
 
+void ZeichneAnordnung() {
+    ZimmerZeichnen();
+    InfoZeilen(JD + Intervall);   // before the first day: the arrangement and the mode
+    SageWennKeinTag();
+}
+
 void ParameterEingabe() {
     if (!HauptfensterAktiv()) return;
     if (!VoreinstellungFertig) {
@@ -92,7 +99,7 @@ void ParameterEingabe() {
             std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(meldung).c_str());
     }
     LoescheBild();
-    const std::string info = Programmname + ".txt";
+    const std::string info = Infodatei(Programmname + ".txt");
     Infoseite(info, "Courier", Version, Schwarz);
     Schrift("Courier", 12, 1);
     // Without the information page the headings start at the top, two lines down, on the screen.
@@ -151,9 +158,7 @@ void ParameterEingabe() {
     Merke();
     FrageWert(FrageBrennweite, BrennweiteText, TWert::Brennweite);
 
-    ZimmerZeichnen();
-    InfoZeilen(JD + Intervall);   // before the first day: the arrangement and the mode
-    SageWennKeinTag();
+    ZeichneAnordnung();
     EingabeFertig = true;
     Abgebrochen = false;
     Pause = false;

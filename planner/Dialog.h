@@ -10,6 +10,10 @@ namespace planer {
 // built-in defaults. Every accepted answer is remembered in ZuletztDatei() for the next start.
 extern std::string Planvorlage;
 
+// What the end of an input draws: the room picture for the current answers, the information
+// lines and the mode before the first day, and a word in the band when no day can be seen.
+void ZeichneAnordnung();
+
 // The planner's input procedure. Returns at once, changing nothing, while the main window is not
 // the active window (the ticks that arrive during a prompt). The first call of a run sets the
 // defaults (and the answers of Planvorlage) and asks everything; every later call ("Esc") asks

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Ablage.h"
 #include "Anordnung.h"
 #include "Bilder.h"
 #include "Dialog.h"
@@ -20,7 +21,6 @@ namespace planer {
 using namespace grafik;
 
 std::int32_t Taste = 0;
-std::string Bildordner;
 
 namespace {
 constexpr std::int32_t Esc = 27;
@@ -31,8 +31,6 @@ constexpr auto Schrittpause = std::chrono::milliseconds(100);   // between two d
 constexpr std::int32_t Meldungsdauer = 4;                        // seconds a message stands
 
 std::chrono::steady_clock::time_point NaechsterSchritt;
-
-std::string ImOrdner(const std::string& name) { return Bildordner.empty() ? name : Bildordner + "/" + name; }
 
 }  // namespace
 
@@ -48,7 +46,7 @@ std::string Bildname(std::int32_t nummer) {
 std::int32_t HoechsteBildnummer(const std::string& ordner) {
     std::int32_t hoechste = 0;
     std::error_code fehler;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner.empty() ? "." : ordner, fehler)) {
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, fehler)) {
         const std::string name = eintrag.path().filename().string();
         if (name.size() <= Bildstamm.size() + 4 || name.compare(0, Bildstamm.size(), Bildstamm) != 0 ||
             name.compare(name.size() - 4, 4, ".bmp") != 0)
@@ -63,10 +61,10 @@ std::int32_t HoechsteBildnummer(const std::string& ordner) {
 }
 
 std::string SpeichereNaechstesBild() {
-    std::int32_t nummer = std::max(Bildnummer, HoechsteBildnummer(Bildordner));
+    std::int32_t nummer = std::max(Bildnummer, HoechsteBildnummer(Bildordner()));
     for (int versuch = 0; versuch < 1000; ++versuch) {
         ++nummer;
-        const std::string datei = ImOrdner(Bildname(nummer));
+        const std::string datei = Bildpfad(Bildname(nummer));
         if (SpeichereNeuesBild(datei, 0, 0, MaxX(), MaxY())) {
             Bildnummer = nummer;
             return datei;

@@ -8,9 +8,6 @@ namespace planer {
 
 extern std::int32_t Taste;   // the last key code read, 0 when none was waiting
 
-// The folder that saved pictures go to; empty for the current folder.
-extern std::string Bildordner;
-
 // Creates the main window and the input dialog, starts the framework with "Courier" 10 and a
 // cleared window, and registers ParameterEingabe and Messschritt. The event loop comes next.
 void PlanerStart();
@@ -30,11 +27,11 @@ void PauseAus();
 std::string Bildname(std::int32_t nummer);
 
 // The highest n of a file named Bildstamm, n in digits (as many as there are) and ".bmp" in the
-// folder (empty: the current one); 0 when there is none.
+// folder; 0 when there is none.
 std::int32_t HoechsteBildnummer(const std::string& ordner);
 
-// Saves the window's picture under the next free number: after the last one saved and after the
-// highest one in the folder, never over an existing file (also when another planner saves into
+// Saves the window's picture in Bildordner() under the next free number: after the last one saved
+// and after the highest one in the folder, never over an existing file (also when another planner saves into
 // the same folder). Returns the file name written; throws std::runtime_error (German) when the
 // picture cannot be written.
 std::string SpeichereNaechstesBild();

@@ -44,9 +44,51 @@ const std::vector<TOption>& Optionen() {
          "die zuletzt im Planer eingegebene Anordnung (gemerkt in ~/.config/analemma/zuletzt.ini);\n"
          "einzelne Optionen \xE4ndern sie"},
         {"--plan", "DATEI", "die Anordnung aus einer Plan-Datei (etwa einer Kopie von zuletzt.ini)"},
+        {"--bild", "DATEI",
+         "das Bild des Planers ohne Bildschirm zeichnen und als DATEI speichern (.png oder .bmp):\n"
+         "das Zimmer und die Messtage, genau wie der Planer es nach der Eingabe und --schritte\n"
+         "Tastendr\xFC" "cken zeigt; ohne --ausgabe wird dann keine Tabelle ausgegeben"},
+        {"--groesse", "BREITExHOEHE",
+         "Gr\xF6\xDF" "e des Bildes in Pixeln, wie die des Bildschirms f\xFC" "r den Planer (je 1 bis 16383,\n"
+         "zusammen h\xF6" "chstens 67108864 Pixel); Vorgabe 1280x1024"},
+        {"--schritte", "N", "Anzahl der gezeichneten Messtage (0: nur das Zimmer); Vorgabe die ganze Reihe wie --tage"},
+        {"--strahlen", "j|n", "Strahlen zu den Punkten einzeichnen (die Frage des Planers); Vorgabe j"},
+        {"--sonne", "j|n", "den Ort der Sonne einzeichnen (die Frage des Planers); Vorgabe n"},
     };
     return optionen;
 }
+
+const std::vector<TOption>& PlanerOptionen() {
+    static const std::vector<TOption> optionen = {
+        {"--neu", "", "mit den eingebauten Vorgaben beginnen statt mit den gemerkten Antworten"},
+        {"--plan", "DATEI",
+         "die Antworten einer Plan-Datei vorschlagen (etwa einer Kopie von\n"
+         "~/.config/analemma/zuletzt.ini, in der der Planer jede angenommene Antwort merkt)"},
+        {"--menue", "",
+         "so startet das Startmen\xFC den Planer: gespeicherte Bilder kommen in den Ordner Analemma\n"
+         "im Bilderordner des Benutzers (XDG_PICTURES_DIR), der bei Bedarf angelegt wird, statt in\n"
+         "den Ordner, in dem das Programm l\xE4uft"},
+    };
+    return optionen;
+}
+
+namespace {
+
+// The option list of a help: each option's head line and its text indented by six spaces, then
+// --version and --hilfe.
+std::string Optionsliste(const std::vector<TOption>& optionen) {
+    std::string text;
+    for (const TOption& o : optionen) {
+        std::string hilfe = o.Hilfe;
+        for (std::size_t i = 0; (i = hilfe.find('\n', i)) != std::string::npos; i += 7) hilfe.replace(i, 1, "\n      ");
+        text += std::string("  ") + o.Name + (*o.Wert ? " " : "") + o.Wert + "\n      " + hilfe + "\n";
+    }
+    text += "  --version\n      die Versionsnummer ausgeben\n";
+    text += "  --hilfe, --help\n      diese Hilfe\n";
+    return text;
+}
+
+}  // namespace
 
 std::string Hilfetext() {
     std::string text =
@@ -65,19 +107,50 @@ std::string Hilfetext() {
         "die Datei direkt \xF6" "ffnen. Zahlen d\xFC" "rfen ein Komma haben.\n"
         "\n"
         "Optionen (alle frei; ohne sie gelten die Vorgaben des Planers):\n";
-    for (const TOption& o : Optionen()) {
-        std::string hilfe = o.Hilfe;
-        for (std::size_t i = 0; (i = hilfe.find('\n', i)) != std::string::npos; i += 7) hilfe.replace(i, 1, "\n      ");
-        text += std::string("  ") + o.Name + (*o.Wert ? std::string(" ") + o.Wert : std::string()) + "\n      " + hilfe + "\n";
-    }
-    text += "  --hilfe, --help\n      diese Hilfe\n";
-    return text;
+    return text + Optionsliste(Optionen());
+}
+
+std::string PlanerHilfetext() {
+    const std::string text =
+        "Aufruf: analemma [OPTION]...\n"
+        "\n"
+        "Plant die Aufzeichnung einer Sonnen-Analemma im eigenen Zimmer. Das Programm l\xE4uft\n"
+        "bildschirmf\xFC" "llend, fragt Ort, Zimmer, Fenster, Projektionszentrum, Starttag, Uhrzeit\n"
+        "(MEZ) und Abstand der Messungen nacheinander in einem Eingabefenster ab (Enter \xFC" "bernimmt\n"
+        "den Vorschlag, Esc beendet das Programm) und zeigt dann in einer perspektivischen Ansicht\n"
+        "des Zimmers, wo jeder Messtag seinen Punkt hat: auf der Fensterscheibe (Fenstermodus) oder\n"
+        "als Lichtfleck einer Marke auf dem Boden (Bodenmodus). \xDC" "ber der Eingabe steht die\n"
+        "Programminformation aus analemma.txt, die im Ordner gesucht wird, in dem das Programm\n"
+        "l\xE4uft, und sonst bei den Daten des Programms.\n"
+        "\n"
+        "Tasten (im Bild des Zimmers):\n"
+        "  beliebige Taste\n"
+        "      im Einzelschrittmodus (nach jeder Eingabe): der n\xE4" "chste Messtag\n"
+        "  e\n"
+        "      Einzelschritt an/aus; aus: ein Messtag alle 100 ms\n"
+        "  p\n"
+        "      Pause bis zur n\xE4" "chsten Taste, die nur die Pause beendet\n"
+        "  s\n"
+        "      das Bild als analemma01.bmp, analemma02.bmp, ... speichern, im Ordner, in dem das\n"
+        "      Programm l\xE4uft (mit --menue im Ordner Analemma des Bilderordners); die Nummer folgt\n"
+        "      auf die h\xF6" "chste, die dort schon liegt, ein vorhandenes Bild wird nie ersetzt\n"
+        "  Esc\n"
+        "      neue Eingabe von der Art der Projektion an; Ort, Zimmer und Fenster bleiben\n"
+        "  Strg-C\n"
+        "      Programmende\n"
+        "\n"
+        "Auf einem Wayland-Desktop l\xE4uft das Programm \xFC" "ber XWayland, wenn es vorhanden ist,\n"
+        "weil Wayland keinem Fenster erlaubt, sich selbst zu platzieren; die Umgebungsvariable\n"
+        "QT_QPA_PLATFORM w\xE4hlt die Plattform von Hand (wayland oder xcb).\n"
+        "\n"
+        "Optionen:\n";
+    return text + Optionsliste(PlanerOptionen());
 }
 
 namespace {
 
-const TOption* FindeOption(const std::string& name) {
-    for (const TOption& o : Optionen())
+const TOption* FindeOption(const std::vector<TOption>& optionen, const std::string& name) {
+    for (const TOption& o : optionen)
         if (name == o.Name) return &o;
     return nullptr;
 }
@@ -85,10 +158,19 @@ const TOption* FindeOption(const std::string& name) {
 }  // namespace
 
 bool LiesAufruf(int argc, const char* const* argv, TAufruf& aufruf, std::string& meldung) {
+    return LiesAufruf(argc, argv, Optionen(), aufruf, meldung);
+}
+
+bool LiesAufruf(int argc, const char* const* argv, const std::vector<TOption>& optionen, TAufruf& aufruf,
+                std::string& meldung) {
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
         if (name == "--hilfe" || name == "--help") {
             aufruf.Hilfe = true;
+            return true;
+        }
+        if (name == "--version") {
+            aufruf.Version = true;
             return true;
         }
         std::string wert;
@@ -98,21 +180,21 @@ bool LiesAufruf(int argc, const char* const* argv, TAufruf& aufruf, std::string&
             name.resize(gleich);
             mitWert = true;
         }
-        const TOption* option = FindeOption(name);
-        if (option != nullptr && !*option->Wert) {   // an option without value
-            if (mitWert) {
-                meldung = std::string("Die Option ") + option->Name + " hat keinen Wert.";
-                return false;
-            }
-            aufruf.Werte[name] = "";
-            continue;
-        }
+        const TOption* option = FindeOption(optionen, name);
         if (option == nullptr) {
             if (!mitWert && i + 1 < argc) wert = argv[i + 1];
             meldung = "Unbekannte Option \"" + Latin1AusUtf8(name) + "\"" +
                       (wert.empty() ? "" : " (Wert \"" + Latin1AusUtf8(wert) + "\")") +
                       ". Eine Liste der Optionen zeigt --hilfe.";
             return false;
+        }
+        if (*option->Wert == '\0') {
+            if (mitWert) {
+                meldung = std::string("Die Option ") + option->Name + " hat keinen Wert.";
+                return false;
+            }
+            aufruf.Werte[name] = "";
+            continue;
         }
         if (!mitWert && i + 1 < argc) {
             wert = argv[++i];
@@ -125,6 +207,10 @@ bool LiesAufruf(int argc, const char* const* argv, TAufruf& aufruf, std::string&
         if (name == "--ausgabe") {
             aufruf.MitAusgabe = true;
             aufruf.Ausgabe = wert;
+        }
+        if (name == "--bild") {
+            aufruf.MitBild = true;
+            aufruf.Bild = wert;
         }
         aufruf.Werte[name] = Latin1AusUtf8(wert);
     }

@@ -1,5 +1,6 @@
 #include "Tabelle.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "Sonnenstrahl.h"
 #include "Szene.h"
 #include "Text.h"
+#include "Version.h"
 #include "Zahlen.h"
 
 namespace planer {
@@ -24,6 +26,8 @@ namespace planer {
 using namespace basis;
 
 namespace {
+
+std::string KeinZeichner(const TStandbild&) { return "Dieses Programm kann keine Bilder zeichnen."; }
 
 const char* const Programm = "analemma-tabelle";
 
@@ -34,8 +38,9 @@ constexpr std::int32_t HoechsteTage = 10000000;
 void Meldung(const std::string& latin1) { std::fprintf(stderr, "%s: %s\n", Programm, Utf8AusLatin1(latin1).c_str()); }
 
 // Applies the given options to the parameter set and converts every value as the dialogue does.
-// anzahl receives the number of days. False after a message when something is not taken.
-bool Uebernimm(const std::map<std::string, std::string>& gegeben, std::int32_t& anzahl) {
+// anzahl receives the number of days. False after a message when something is not taken; hints
+// on options that do not apply only when hinweise.
+bool Uebernimm(const std::map<std::string, std::string>& gegeben, std::int32_t& anzahl, bool hinweise) {
     // An option replaces the answer text, which is then taken as the dialogue's prompt would.
     auto nimm = [&](const char* option, std::string& antwort) {
         if (const auto g = gegeben.find(option); g != gegeben.end()) antwort = g->second;
@@ -83,7 +88,7 @@ bool Uebernimm(const std::map<std::string, std::string>& gegeben, std::int32_t& 
               real("--uhrzeit", UhrzeitTextF, TWert::Uhrzeit)))
             return false;
     } else {
-        if (gegeben.count("--zentrum-abstand"))
+        if (hinweise && gegeben.count("--zentrum-abstand"))
             Meldung("Hinweis: --zentrum-abstand gilt nur im Fenstermodus; im Bodenmodus liegt das Zentrum "
                     "auf der Scheibe (Abstand 0).");
         if (!(real("--zentrum-rechts", ZentrumRechtsTextB, TWert::ZentrumRechts) &&
@@ -118,6 +123,21 @@ bool Uebernimm(const std::map<std::string, std::string>& gegeben, std::int32_t& 
     }
     if (!real("--brennweite", BrennweiteText, TWert::Brennweite)) return false;
 
+    // The two drawing questions of the planner, for --bild.
+    auto jaNein = [&](const char* option, char& antwort, bool& ja) {
+        if (const auto g = gegeben.find(option); g != gegeben.end()) {
+            const std::string& wert = g->second;
+            if (wert.size() != 1 || (wert[0] != 'j' && wert[0] != 'J' && wert[0] != 'n' && wert[0] != 'N')) {
+                Meldung("Der Wert \"" + wert + "\" der Option " + option + " ist weder j (ja) noch n (nein).");
+                return false;
+            }
+            antwort = wert[0];
+        }
+        ja = JaAntwort(antwort);
+        return true;
+    };
+    if (!jaNein("--strahlen", Strahlen, MitStrahlen) || !jaNein("--sonne", SonneAntwort, MitSonne)) return false;
+
     anzahl = Intervall > 0 ? 365 / Intervall : 1;
     if (anzahl < 1) anzahl = 1;
     if (const auto t = gegeben.find("--tage"); t != gegeben.end()) {
@@ -138,6 +158,53 @@ bool Uebernimm(const std::map<std::string, std::string>& gegeben, std::int32_t& 
         Meldung("Die Messreihe (" + std::to_string(anzahl) + " Tage im Abstand von " + std::to_string(Intervall) +
                 " Tagen ab dem " + Datumstext(Start) + ") reicht \xFC" "ber die Jahre -4712 bis 9999 hinaus.");
         return false;
+    }
+    return true;
+}
+
+// A whole number of 1 to 5 decimal digits, nothing else.
+bool Dezimalzahl(const std::string& text, std::int32_t& zahl) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    zahl = std::stoi(text);
+    return true;
+}
+
+// The picture options: --groesse, --schritte and the file name of --bild (checked also without
+// --bild, so that a mistyped value never passes unnoticed). anzahl is the number of days of the
+// series, the default of --schritte. False after a message.
+bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild) {
+    const auto& gegeben = aufruf.Werte;
+    bild.Datei = aufruf.Bild;
+    std::string endung = bild.Datei.size() >= 4 ? bild.Datei.substr(bild.Datei.size() - 4) : "";
+    for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (aufruf.MitBild && endung != ".png" && endung != ".bmp") {
+        Meldung("Der Name \"" + Latin1AusUtf8(bild.Datei) + "\" der Option --bild endet weder auf .png noch auf .bmp.");
+        return false;
+    }
+    if (const auto g = gegeben.find("--groesse"); g != gegeben.end()) {
+        const std::string& wert = g->second;
+        const std::size_t x = wert.find_first_of("xX");
+        std::int32_t breite = 0, hoehe = 0;
+        if (x == std::string::npos || !Dezimalzahl(wert.substr(0, x), breite) ||
+            !Dezimalzahl(wert.substr(x + 1), hoehe) || breite < 1 || hoehe < 1 || breite > 16383 || hoehe > 16383) {
+            Meldung("Der Wert \"" + wert + "\" der Option --groesse ist keine Gr\xF6\xDF" "e BREITExHOEHE aus zwei "
+                    "ganzen Zahlen von 1 bis 16383 (etwa 1920x1080).");
+            return false;
+        }
+        // The largest picture the window framework saves.
+        if (std::int64_t{breite} * hoehe > (std::int64_t{1} << 26)) {
+            Meldung("Das Bild " + wert + " der Option --groesse hat mehr als 67108864 Pixel.");
+            return false;
+        }
+        bild.Breite = breite;
+        bild.Hoehe = hoehe;
+    }
+    bild.Schritte = anzahl;
+    if (const auto g = gegeben.find("--schritte"); g != gegeben.end()) {
+        if (!WandleInteger(g->second, bild.Schritte) || bild.Schritte < 0) {
+            Meldung("Der Wert \"" + g->second + "\" der Option --schritte ist keine ganze Zahl ab 0.");
+            return false;
+        }
     }
     return true;
 }
@@ -164,6 +231,8 @@ void Zeile(std::string& zeile, const TMesstag& tag) {
 
 }  // namespace
 
+std::string (*StandbildProc)(const TStandbild& bild) = KeinZeichner;
+
 int TabelleAusfuehren(int argc, const char* const* argv) {
     TAufruf aufruf;
     std::string meldung;
@@ -173,6 +242,10 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     }
     if (aufruf.Hilfe) {
         std::fputs(Utf8AusLatin1(Hilfetext()).c_str(), stdout);
+        return 0;
+    }
+    if (aufruf.Version) {
+        std::printf("%s %s\n", Programm, Programmversion());
         return 0;
     }
 
@@ -194,7 +267,20 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         }
     }
     std::int32_t anzahl = 1;
-    if (!Uebernimm(aufruf.Werte, anzahl)) return 2;
+    if (!Uebernimm(aufruf.Werte, anzahl, true)) return 2;
+    TStandbild bild;
+    if (!Bildauftrag(aufruf, anzahl, bild)) return 2;
+    if (aufruf.MitBild) {
+        const std::string fehler = StandbildProc(bild);
+        if (!fehler.empty()) {
+            Meldung(fehler);
+            return 2;
+        }
+        if (!aufruf.MitAusgabe) return 0;
+        // Drawing stepped the series on: the table starts from the answers again.
+        Voreinstellung();
+        Uebernimm(aufruf.Werte, anzahl, false);
+    }
     SzeneAufbauen();
 
     TGanzeDatei aus;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "Kalender.h"
@@ -29,18 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TLauf {
-    int status = -1;
-    std::string aus, fehler;
-};
-
-std::string Lies(const fs::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    return inhalt.str();
-}
-
 // A working directory of its own for every test.
 class Tabelle : public ::testing::Test {
   protected:
@@ -53,23 +42,7 @@ class Tabelle : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(ordner); }
 
-    TLauf Lauf(const std::vector<std::string>& argumente) {
-        std::string befehl = "cd '" + ordner.string() + "' && '" TABELLE_PROGRAMM "'";
-        for (const std::string& a : argumente) {
-            std::string zitiert;
-            for (char c : a) zitiert += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-            befehl += " '" + zitiert + "'";
-        }
-        befehl += " >aus.txt 2>fehler.txt";
-        TLauf lauf;
-        const int roh = std::system(befehl.c_str());
-        lauf.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
-        lauf.aus = Lies(ordner / "aus.txt");
-        lauf.fehler = Lies(ordner / "fehler.txt");
-        fs::remove(ordner / "aus.txt");
-        fs::remove(ordner / "fehler.txt");
-        return lauf;
-    }
+    TLauf Lauf(const std::vector<std::string>& argumente) { return Fuehre(TABELLE_PROGRAMM, ordner, argumente); }
 
     fs::path ordner;
 };
@@ -313,6 +286,22 @@ TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
         {{"--start", "1.12.9999", "--intervall", "1", "--tage", "40"}, {"9999"}},
         {{"--start", "1.1.-4712", "--intervall", "-1", "--tage", "2"}, {"-4712"}},
         {{"vorwärts"}, {"vorwärts"}},
+        // The picture: its name, size and steps, and the two drawing questions.
+        {{"--bild", "zimmer.jpg"}, {"--bild", "zimmer.jpg"}},
+        {{"--bild", "png"}, {"--bild", "\"png\""}},
+        {{"--bild", "zimmer.png", "--groesse", "0x100"}, {"--groesse", "0x100"}},
+        {{"--bild", "zimmer.png", "--groesse", "16384x100"}, {"--groesse", "16384x100"}},
+        {{"--bild", "zimmer.png", "--groesse", "100x-5"}, {"--groesse", "100x-5"}},
+        {{"--bild", "zimmer.png", "--groesse", "1280"}, {"--groesse", "1280"}},
+        {{"--bild", "zimmer.png", "--groesse", "1280x1024x3"}, {"--groesse", "1280x1024x3"}},
+        {{"--bild", "zimmer.png", "--groesse", "$10x$10"}, {"--groesse", "$10x$10"}},
+        {{"--bild", "zimmer.png", "--groesse", "12.5x100"}, {"--groesse", "12.5x100"}},
+        {{"--bild", "zimmer.png", "--groesse", "16383x16383"}, {"--groesse", "16383x16383", "67108864"}},
+        {{"--groesse", "ganz"}, {"--groesse", "ganz"}},
+        {{"--bild", "zimmer.png", "--schritte", "-1"}, {"--schritte", "-1"}},
+        {{"--bild", "zimmer.png", "--strahlen", "ja"}, {"--strahlen", "ja"}},
+        {{"--bild", "zimmer.bmp", "--sonne", "x"}, {"--sonne", "x"}},
+        {{"--version=2"}, {"--version", "\"2\""}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> argumente = f.argumente;
@@ -377,6 +366,51 @@ TEST_F(Tabelle, PlanDateiUndZuletzt) {
     }
 }
 
+TEST_F(Tabelle, BildOhneBildschirm) {
+    // Drawn without any display; the table only when --ausgabe asks for it.
+    const std::string ohneAnzeige = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    const TLauf bild = Fuehre(TABELLE_PROGRAMM, ordner, {"--bild", "zimmer.PNG", "--groesse", "640x480", "--schritte", "3"},
+                              ohneAnzeige);
+    ASSERT_EQ(bild.status, 0) << bild.fehler;
+    EXPECT_EQ(bild.aus, "");
+    EXPECT_EQ(bild.fehler, "");
+    // A PNG file: the signature, then the header chunk with width and height.
+    const std::string png = Lies(ordner / "zimmer.PNG");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xE0", 8));
+
+    const TLauf beides = Lauf({"--bild", "zimmer.bmp", "--ausgabe", "tabelle.csv", "--start", "1.1.2030", "--tage", "4"});
+    ASSERT_EQ(beides.status, 0) << beides.fehler;
+    EXPECT_EQ(beides.aus, "");
+    EXPECT_TRUE(fs::exists(ordner / "zimmer.bmp"));
+    // The table starts on its first day although the picture stepped through the series first.
+    EXPECT_EQ(Lies(ordner / "tabelle.csv"), Lauf({"--start", "1.1.2030", "--tage", "4"}).aus);
+
+    // A picture that cannot be written: status 2, a German reason, nothing left behind.
+    // (Root may write into a read-only folder: there only the missing folder can show it.)
+    fs::create_directories(ordner / "nur-lesen");
+    fs::permissions(ordner / "nur-lesen", fs::perms::owner_read | fs::perms::owner_exec);
+    std::vector<std::string> namen = {"gibt-es-nicht/zimmer.png"};
+    if (::geteuid() != 0) namen.push_back("nur-lesen/zimmer.bmp");
+    for (const std::string& name : namen) {
+        SCOPED_TRACE(name);
+        const TLauf fehlt = Lauf({"--bild", name});
+        EXPECT_EQ(fehlt.status, 2);
+        EXPECT_NE(fehlt.fehler.find(name), std::string::npos) << fehlt.fehler;
+        EXPECT_NE(fehlt.fehler.find("kann nicht gespeichert werden"), std::string::npos) << fehlt.fehler;
+        EXPECT_EQ(fehlt.aus, "");
+    }
+    EXPECT_TRUE(fs::is_empty(ordner / "nur-lesen"));
+    fs::permissions(ordner / "nur-lesen", fs::perms::owner_all);
+}
+
+TEST_F(Tabelle, VersionAusDemBau) {
+    const TLauf lauf = Lauf({"--version"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.aus, "analemma-tabelle " ANALEMMA_VERSION "\n");
+}
+
 TEST_F(Tabelle, HilfeNenntJedeOption) {
     for (const char* frage : {"--hilfe", "--help"}) {
         const TLauf lauf = Lauf({frage});
@@ -385,7 +419,8 @@ TEST_F(Tabelle, HilfeNenntJedeOption) {
                                    "--abweichung", "--fenster-breite", "--fenster-hoehe", "--fenster-links",
                                    "--fenster-unten", "--projektion", "--zentrum-abstand", "--zentrum-rechts",
                                    "--zentrum-hoehe", "--start", "--uhrzeit", "--intervall", "--brennweite", "--tage",
-                                   "--ausgabe", "--zuletzt", "--plan"})
+                                   "--ausgabe", "--zuletzt", "--plan", "--bild", "--groesse", "--schritte",
+                                   "--strahlen", "--sonne", "--version"})
             EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
         EXPECT_NE(lauf.aus.find("L\xC3\xA4nge"), std::string::npos);   // umlauts in UTF-8 for the terminal
     }

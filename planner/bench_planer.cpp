@@ -51,6 +51,9 @@ std::string Hoechststand() {
 
 int main(int argc, char** argv) {
     const long long gestartet = argc > 1 ? std::atoll(argv[1]) : Jetzt();
+    // The built-in defaults, and nothing remembered in the user's configuration.
+    char konfig[] = "/tmp/analemma-bench-XXXXXX";
+    if (mkdtemp(konfig)) setenv("XDG_CONFIG_HOME", konfig, 1);
     StarteTestanwendung(1920, 1080);
     Programmstart();
     PlanerStart();

@@ -1,10 +1,14 @@
 # Installs the Debian packages that building, testing and running need, but only those that are
-# missing; sourced by start.sh and test.sh. Uses sudo when not run as root.
+# missing; sourced by start.sh, test.sh and paket.sh. Uses sudo when not run as root. The second
+# line builds and checks the Debian package (./paket.sh), the third lets the test under Wayland
+# run (a compositor without a screen, with XWayland, and keys sent through X).
 analemma_pakete=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev
   fonts-liberation fonts-dejavu-core
+  dpkg-dev lintian desktop-file-utils librsvg2-bin man-db
+  weston xwayland xdotool
 )
 
 analemma_installiere_fehlende() {

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "TestBmp.h"
+
 namespace grafik {
 
 // Makes the process a headless Qt application (platform "offscreen") whose one screen is
@@ -86,5 +88,10 @@ std::vector<std::string> GezeigteFehlermeldungen();
 
 // Runs one timer tick's work now, inside the event boundary (title, SchrittProc, error box).
 void FuehreTaktAus();
+
+// A picture file of any format Qt reads (PNG, say), through Qt's own reader: width, height and
+// the pixels row by row from the top, as TTestbild of TestBmp.h holds them. Gelesen false when
+// it cannot be read.
+TTestbild LiesBilddatei(const std::string& name);
 
 }  // namespace grafik
