@@ -39,6 +39,24 @@ const std::vector<TOption>& Optionen() {
         {"--brennweite", "MM", "Brennweite der Kamera in mm (Kleinbild 36 x 24 mm); Vorgabe 30"},
         {"--tage", "N", "Anzahl der Messtage; Vorgabe 365 geteilt durch den Abstand, mindestens 1"},
         {"--ausgabe", "DATEI", "Tabelle in diese Datei statt auf die Standardausgabe schreiben"},
+        {"--refraktion", nullptr,
+         "die Sonne, wo man sie sieht: ihre H\xF6he um die Refraktion der Luft angehoben\n"
+         "(Formel von Bennett), f\xFCr Tabelle, Vorlage und Kalender"},
+        {"--luftdruck", "HPA", "Luftdruck f\xFCr --refraktion in hPa, 300 bis 1100; Vorgabe 1010"},
+        {"--temperatur", "GRAD", "Lufttemperatur f\xFCr --refraktion in \xB0" "C, -60 bis 60; Vorgabe 10"},
+        {"--vorlage", "DATEI.pdf",
+         "Vorlage im Ma\xDF" "stab 1 : 1 als PDF in diese Datei: A4-Bl\xE4tter zum Aufkleben auf\n"
+         "Scheibe oder Boden; ohne --ausgabe dann keine Tabelle"},
+        {"--loch", "MM",
+         "nur Bodenmodus, f\xFCr --vorlage: Durchmesser des Lochs in der Marke in mm, bis 100;\n"
+         "zeichnet den Umriss jedes Lichtflecks; Vorgabe 0 (aus)"},
+        {"--kalender", "DATEI.ics",
+         "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin je Tag mit\n"
+         "sichtbarer Sonne, Erinnerung 15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
+        {"--vorschlag", nullptr,
+         "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten (im Boden-\n"
+         "modus auch jede H\xF6he der Marke in 5-cm-Schritten) und listet die besten: wie viele\n"
+         "Punkte auf Scheibe oder Boden fallen, wie gro\xDF die Figur wird, mit den Optionen dazu"},
     };
     return optionen;
 }
@@ -63,7 +81,8 @@ std::string Hilfetext() {
     for (const TOption& o : Optionen()) {
         std::string hilfe = o.Hilfe;
         for (std::size_t i = 0; (i = hilfe.find('\n', i)) != std::string::npos; i += 7) hilfe.replace(i, 1, "\n      ");
-        text += std::string("  ") + o.Name + " " + o.Wert + "\n      " + hilfe + "\n";
+        text += std::string("  ") + o.Name + (o.Wert != nullptr ? std::string(" ") + o.Wert : std::string()) +
+                "\n      " + hilfe + "\n";
     }
     text += "  --hilfe, --help\n      diese Hilfe\n";
     return text;
@@ -100,6 +119,14 @@ bool LiesAufruf(int argc, const char* const* argv, TAufruf& aufruf, std::string&
                       (wert.empty() ? "" : " (Wert \"" + Latin1AusUtf8(wert) + "\")") +
                       ". Eine Liste der Optionen zeigt --hilfe.";
             return false;
+        }
+        if (option->Wert == nullptr) {
+            if (mitWert) {
+                meldung = std::string("Die Option ") + option->Name + " hat keinen Wert (\"" + Latin1AusUtf8(wert) + "\").";
+                return false;
+            }
+            aufruf.Werte[name] = "";
+            continue;
         }
         if (!mitWert && i + 1 < argc) {
             wert = argv[++i];

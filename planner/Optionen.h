@@ -10,7 +10,7 @@ namespace planer {
 
 struct TOption {
     const char* Name;    // "--geo-breite"
-    const char* Wert;    // how the help names the value: "GRAD"
+    const char* Wert;    // how the help names the value: "GRAD"; nullptr for a switch without a value
     const char* Hilfe;   // Latin-1; a line break continues the text indented
 };
 
@@ -28,9 +28,10 @@ struct TAufruf {
     std::string Ausgabe;                         // its file name, bytes as typed
 };
 
-// Reads argv[1 ...]: "--name wert" and "--name=wert"; the first --hilfe or --help ends the reading.
-// A later value of the same option replaces an earlier one. False, with a German message in
-// meldung (Latin-1), for an unknown option or one without its value.
+// Reads argv[1 ...]: "--name wert" and "--name=wert", a switch as "--name" alone (its value is
+// then ""); the first --hilfe or --help ends the reading. A later value of the same option
+// replaces an earlier one. False, with a German message in meldung (Latin-1), for an unknown
+// option, one without its value, or a switch given a value.
 bool LiesAufruf(int argc, const char* const* argv, TAufruf& aufruf, std::string& meldung);
 
 }  // namespace planer

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Anordnung.h"
+#include "Ausgaben.h"
 #include "Datei.h"
 #include "Format.h"
 #include "Messtag.h"
@@ -154,7 +155,22 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     Voreinstellung();
     std::int32_t anzahl = 1;
     if (!Uebernimm(aufruf.Werte, anzahl)) return 2;
-    SzeneAufbauen();
+    TZusatz zusatz;
+    if (!NimmZusatz(aufruf, zusatz, Meldung, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
+    std::string vorschlaege;
+    if (zusatz.Vorschlag) {
+        vorschlaege = Vorschlagstabelle(aufruf, anzahl);
+    } else {
+        SzeneAufbauen();
+        if (zusatz.MitVorlage || zusatz.MitKalender) {
+            const int status = ZusatzSchreiben(zusatz, anzahl, meldung);
+            if (status != 0) Meldung(meldung);
+            if (status != 0 || !aufruf.MitAusgabe) return status;
+        }
+    }
 
     TGanzeDatei aus;
     if (!aufruf.MitAusgabe) {
@@ -164,7 +180,12 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
                 Fehlergrund(aus.Fehler()) + ".");
         return 1;
     }
-    aus.Schreibe(AufsFenster ? KopfFenster : KopfBoden);
+    if (zusatz.Vorschlag) {
+        aus.Schreibe(Utf8AusLatin1(vorschlaege));
+        anzahl = 0;
+    } else {
+        aus.Schreibe(AufsFenster ? KopfFenster : KopfBoden);
+    }
     std::string zeile;
     for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
         NaechsterMesstag();

@@ -16,6 +16,7 @@
 #include "Nahe.h"
 #include "Plattform.h"
 #include "TestAlmanach.h"
+#include "TestLauf.h"
 #include "Testhilfen.h"
 #include "Zahlen.h"
 
@@ -29,59 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TLauf {
-    int status = -1;
-    std::string aus, fehler;
-};
-
-std::string Lies(const fs::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    return inhalt.str();
-}
-
 // A working directory of its own for every test.
-class Tabelle : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ordner = fs::temp_directory_path() / (std::string("analemma-tabelle-") + info->name() + "-" +
-                                              std::to_string(::getpid()));
-        fs::remove_all(ordner);
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-
-    TLauf Lauf(const std::vector<std::string>& argumente) {
-        std::string befehl = "cd '" + ordner.string() + "' && '" TABELLE_PROGRAMM "'";
-        for (const std::string& a : argumente) {
-            std::string zitiert;
-            for (char c : a) zitiert += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-            befehl += " '" + zitiert + "'";
-        }
-        befehl += " >aus.txt 2>fehler.txt";
-        TLauf lauf;
-        const int roh = std::system(befehl.c_str());
-        lauf.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
-        lauf.aus = Lies(ordner / "aus.txt");
-        lauf.fehler = Lies(ordner / "fehler.txt");
-        fs::remove(ordner / "aus.txt");
-        fs::remove(ordner / "fehler.txt");
-        return lauf;
-    }
-
-    fs::path ordner;
-};
-
-std::vector<std::string> Teile(const std::string& text, char trenner) {
-    std::vector<std::string> teile;
-    std::string teil;
-    std::istringstream ein(text);
-    while (std::getline(ein, teil, trenner)) teile.push_back(teil);
-    if (!text.empty() && text.back() == trenner) teile.push_back("");
-    return teile;
-}
+class Tabelle : public TWerkzeugTest {};
 
 std::vector<std::vector<std::string>> Zeilen(const std::string& aus) {
     std::vector<std::vector<std::string>> zeilen;
@@ -89,12 +39,6 @@ std::vector<std::vector<std::string>> Zeilen(const std::string& aus) {
     std::string zeile;
     while (std::getline(ein, zeile)) zeilen.push_back(Teile(zeile, ';'));
     return zeilen;
-}
-
-long double Zahl(const std::string& feld) {
-    long double wert = std::nanl("");
-    EXPECT_TRUE(WandleReal(feld, wert)) << feld;
-    return wert;
 }
 
 std::string Datum(std::chrono::sys_days tag) {

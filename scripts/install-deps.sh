@@ -4,6 +4,8 @@ analemma_pakete=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev
+  libical-dev
+  poppler-utils python3-icalendar python3-skyfield
   fonts-liberation fonts-dejavu-core
 )
 
