@@ -14,8 +14,8 @@ namespace planer {
 // has no sign ("-0,0" becomes "0,0"). Magnitudes from 1e18 on are printed in full.
 std::string Dezimal(long double wert, int stellen);
 
-// Dezimal with at most stellen decimals, trailing zeros dropped down to one decimal: 0.500 with
-// 3 gives "0,5", 0.785 "0,785", 7 "7,0".
+// Dezimal with at most stellen decimals (0 to 3), trailing zeros dropped down to one decimal:
+// 0.500 with 3 gives "0,5", 0.785 "0,785", 7 "7,0".
 std::string DezimalKnapp(long double wert, int stellen);
 
 // At least two digits, zero-padded: 5 gives "05", -3 gives "-3".

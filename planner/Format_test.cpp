@@ -39,8 +39,8 @@ TEST(Dezimal, RundetHalbeZurGeradenStelle) {
 TEST(DezimalKnapp, OhneNullenAmEnde) {
     struct Fall { long double wert; int stellen; const char* text; };
     const Fall faelle[] = {
-        {0.5L, 3, "0,5"}, {0.785L, 3, "0,785"}, {7.0L, 3, "7,0"}, {-11.0L, 4, "-11,0"},
-        {52.25L, 4, "52,25"}, {0.0004L, 3, "0,0"}, {1.2L, 0, "1"}, {10.1L, 1, "10,1"},
+        {0.5L, 3, "0,5"}, {0.785L, 3, "0,785"}, {7.0L, 3, "7,0"}, {-11.0L, 3, "-11,0"},
+        {52.25L, 3, "52,25"}, {0.0004L, 3, "0,0"}, {1.2L, 0, "1"}, {10.1L, 1, "10,1"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(DezimalKnapp(f.wert, f.stellen), f.text) << f.text;
 }

@@ -32,7 +32,7 @@ std::vector<TMesstag> Messreihe(std::int32_t anzahl) {
 namespace {
 
 std::string Meter(long double wert) { return DezimalKnapp(wert, 3) + " m"; }
-std::string Winkel(long double bogen) { return DezimalKnapp(BogenZuGrad(bogen), 4) + "\xB0"; }
+std::string Winkel(long double bogen) { return DezimalKnapp(BogenZuGrad(bogen), 3) + "\xB0"; }
 
 }  // namespace
 
