@@ -82,7 +82,8 @@ std::string Feld(const std::string& text, std::size_t breite, bool rechts) {
 
 }  // namespace
 
-bool NimmZusatz(const TAufruf& aufruf, TZusatz& zusatz, void (*melde)(const std::string&), std::string& meldung) {
+bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TZusatz& zusatz, void (*melde)(const std::string&),
+                std::string& meldung) {
     const auto gegeben = [&](const char* option) { return aufruf.Werte.count(option) > 0; };
     MitRefraktion = gegeben("--refraktion");
     if (!Zahl(aufruf, "--luftdruck", 300.0L, 1100.0L, "hPa", Luftdruck, meldung) ||
@@ -113,15 +114,15 @@ bool NimmZusatz(const TAufruf& aufruf, TZusatz& zusatz, void (*melde)(const std:
         meldung = "Tabelle, Vorlage und Kalender brauchen verschiedene Dateien.";
         return false;
     }
+    if ((zusatz.Vorschlag || zusatz.MitVorlage || zusatz.MitKalender) && anzahl > HoechstensTage) {
+        meldung = "Vorlage, Kalender und Vorschlag nehmen h\xF6" "chstens " + std::to_string(HoechstensTage) +
+                  " Messtage auf; --tage ist " + std::to_string(anzahl) + ".";
+        return false;
+    }
     return true;
 }
 
 int ZusatzSchreiben(const TZusatz& zusatz, std::int32_t anzahl, std::string& meldung) {
-    if (anzahl > HoechstensTage) {
-        meldung = "Vorlage und Kalender nehmen h\xF6" "chstens " + std::to_string(HoechstensTage) +
-                  " Messtage auf; --tage ist " + std::to_string(anzahl) + ".";
-        return 2;
-    }
     const std::vector<TMesstag> tage = Messreihe(anzahl);
     if (zusatz.MitVorlage) meldung = VorlagePruefen(tage, zusatz.Loch);
     if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage);

@@ -22,14 +22,16 @@ struct TZusatz {
 // Reads the options of these outputs from the command line: --refraktion with --luftdruck and
 // --temperatur into the parameter set (MitRefraktion, Luftdruck, Temperatur), the others into
 // zusatz. For a parameter set that the table's own options have been taken into (the mode is
-// known). Hints about options that do nothing here go to melde. False, with a German message in
-// meldung (Latin-1), for a value that cannot be meant; nothing is changed then that matters, as
-// the run ends.
-bool NimmZusatz(const TAufruf& aufruf, TZusatz& zusatz, void (*melde)(const std::string&), std::string& meldung);
+// known), and the series' anzahl days: the template, the calendar and the proposals take at most
+// HoechstensTage. Hints about options that do nothing here go to melde. False, with a German
+// message in meldung (Latin-1), for a value that cannot be meant; nothing is changed then that
+// matters, as the run ends.
+bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TZusatz& zusatz, void (*melde)(const std::string&),
+                std::string& meldung);
 
-// Writes the template and the calendar of the first anzahl days of the series, for the scene as
-// SzeneAufbauen left it, leaving the series to be stepped again. Every check comes before the
-// first file is written.
+// Writes the template and the calendar of the first anzahl days of the series (as NimmZusatz
+// accepted them), for the scene as SzeneAufbauen left it, leaving the series to be stepped again.
+// Every check comes before the first file is written.
 // Returns the exit status: 0 written, 1 a file could not be written, 2 the series cannot become a
 // template or a calendar (nothing is written then); meldung receives the German reason.
 int ZusatzSchreiben(const TZusatz& zusatz, std::int32_t anzahl, std::string& meldung);

@@ -382,6 +382,7 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
     EXPECT_EQ(Lauf({"--vorlage", "x", "--kalender", "x"}).status, 2);
     EXPECT_EQ(Lauf({"--vorlage", "x", "--ausgabe", "x"}).status, 2);
     EXPECT_EQ(Lauf({"--kalender", ""}).status, 2);
+    EXPECT_EQ(Lauf({"--vorschlag", "--tage", "4000"}).status, 2);
     EXPECT_FALSE(fs::exists(ordner / "x"));
 }
 

@@ -156,7 +156,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     std::int32_t anzahl = 1;
     if (!Uebernimm(aufruf.Werte, anzahl)) return 2;
     TZusatz zusatz;
-    if (!NimmZusatz(aufruf, zusatz, Meldung, meldung)) {
+    if (!NimmZusatz(aufruf, anzahl, zusatz, Meldung, meldung)) {
         Meldung(meldung);
         return 2;
     }
