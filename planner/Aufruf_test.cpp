@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Optionen.h"
+#include "TestLauf.h"
 #include "Testhilfen.h"
 
 using namespace planer;

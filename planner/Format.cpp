@@ -29,13 +29,20 @@ std::string Dezimal(long double wert, int stellen) {
     return (negativ && ganz != 0) ? "-" + ziffern : ziffern;
 }
 
+std::string DezimalKnapp(long double wert, int stellen) {
+    std::string text = Dezimal(wert, stellen);
+    const std::size_t komma = text.find(',');
+    if (komma == std::string::npos) return text;
+    std::size_t ende = text.size();
+    while (ende > komma + 2 && text[ende - 1] == '0') --ende;
+    text.resize(ende);
+    return text;
+}
+
 std::string Zahltext(long double wert) {
-    std::string text = Dezimal(wert, 4);
-    if (text.find(',') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == ',') text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
+    std::string text = DezimalKnapp(wert, 4);
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ",0") == 0) text.resize(text.size() - 2);
+    return text;
 }
 
 std::string Zweistellig(std::int32_t zahl) {
@@ -55,10 +62,24 @@ std::string Datumstext(const astro::TDatum& datum) {
     return Zweistellig(datum.Tag) + "." + Zweistellig(datum.Monat) + "." + jahr;
 }
 
-std::string Uhrzeittext(long double uhrzeit) {
-    const std::int64_t minuten = Ganzzahl(Gerundet(astro::HhMmZuStunden(uhrzeit) * 60.0L));
+namespace {
+
+std::int64_t Minuten(long double uhrzeit) { return Ganzzahl(Gerundet(astro::HhMmZuStunden(uhrzeit) * 60.0L)); }
+
+std::string Minutentext(std::int64_t minuten) {
     return Zweistellig(static_cast<std::int32_t>(minuten / 60)) + ":" +
            Zweistellig(static_cast<std::int32_t>(minuten % 60));
+}
+
+}  // namespace
+
+std::string Uhrzeittext(long double uhrzeit) { return Minutentext(Minuten(uhrzeit)); }
+
+std::string Sommeruhrtext(long double jd, long double uhrzeit) {
+    std::int64_t minuten = Minuten(uhrzeit);
+    if (!astro::Sommerzeit(jd)) return Minutentext(minuten);
+    minuten += 60;
+    return minuten >= 24 * 60 ? Minutentext(minuten - 24 * 60) + " (+1 Tag)" : Minutentext(minuten);
 }
 
 }  // namespace planer

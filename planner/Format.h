@@ -14,6 +14,10 @@ namespace planer {
 // has no sign ("-0,0" becomes "0,0"). Magnitudes from 1e18 on are printed in full.
 std::string Dezimal(long double wert, int stellen);
 
+// Dezimal with at most stellen decimals (0 to 4), trailing zeros dropped down to one decimal:
+// 0.500 with 3 gives "0,5", 0.785 "0,785", 7 "7,0".
+std::string DezimalKnapp(long double wert, int stellen);
+
 // wert as people write it: decimal comma, at most four decimals, no trailing zeros: 1.2 gives
 // "1,2", 0.785 "0,785", -11 "-11", 0 "0".
 std::string Zahltext(long double wert);
@@ -31,5 +35,11 @@ std::string Datumstext(const astro::TDatum& datum);
 // A CET clock value (hh.mm) rounded to the whole minute as hh:mm: 13.30 gives "13:30", a value a
 // hair below 13.30 too.
 std::string Uhrzeittext(long double uhrzeit);
+
+// The clock time that a clock keeping Central European summer time shows at the instant jd (UT)
+// whose CET clock value is uhrzeit (hh.mm): an hour later while astro::Sommerzeit(jd) holds, the
+// CET time otherwise, as Uhrzeittext writes it. An hour that runs past midnight is marked:
+// 23.30 CET in summer gives "00:30 (+1 Tag)".
+std::string Sommeruhrtext(long double jd, long double uhrzeit);
 
 }  // namespace planer

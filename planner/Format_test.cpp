@@ -36,6 +36,15 @@ TEST(Dezimal, RundetHalbeZurGeradenStelle) {
     }
 }
 
+TEST(DezimalKnapp, OhneNullenAmEnde) {
+    struct Fall { long double wert; int stellen; const char* text; };
+    const Fall faelle[] = {
+        {0.5L, 3, "0,5"}, {0.785L, 3, "0,785"}, {7.0L, 3, "7,0"}, {-11.0L, 3, "-11,0"},
+        {52.25L, 3, "52,25"}, {0.0004L, 3, "0,0"}, {1.2L, 0, "1"}, {10.1L, 1, "10,1"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(DezimalKnapp(f.wert, f.stellen), f.text) << f.text;
+}
+
 TEST(Datumstext, TagMonatJahrMitNullen) {
     struct Fall { astro::TDatum datum; const char* text; };
     const Fall faelle[] = {
@@ -52,6 +61,25 @@ TEST(Uhrzeittext, AufDieMinuteGerundet) {
         {7.303L, "07:30"}, {7.306L, "07:31"},   // a third decimal is tenths of a minute
     };
     for (const Fall& f : faelle) EXPECT_EQ(Uhrzeittext(f.uhrzeit), f.text) << f.text;
+}
+
+TEST(Sommeruhrtext, EineStundeSpaeterInDerSommerzeit) {
+    // Summer time 2027 runs from 28 March to 31 October, from 2.00 to 2.00 CET (1 h UT) both
+    // times; the instants are CET clock values on those dates.
+    struct Fall { const char* was; astro::TDatum datum; long double uhrzeit; const char* text; };
+    const Fall faelle[] = {
+        {"winter", {22, 12, 2026}, 13.30L, "13:30"},
+        {"summer", {21, 6, 2027}, 13.30L, "14:30"},
+        {"last minute before the change", {28, 3, 2027}, 1.59L, "01:59"},
+        {"first minute of summer time", {28, 3, 2027}, 2.00L, "03:00"},
+        {"last minute of summer time", {31, 10, 2027}, 1.59L, "02:59"},
+        {"back to CET", {31, 10, 2027}, 2.00L, "02:00"},
+        {"past midnight", {1, 7, 2027}, 23.30L, "00:30 (+1 Tag)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(Sommeruhrtext(astro::JulDatum(f.datum, f.uhrzeit), f.uhrzeit), f.text);
+    }
 }
 
 TEST(Rechtsbuendig, MitLeerzeichenAufgefuellt) {

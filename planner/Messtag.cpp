@@ -2,6 +2,7 @@
 
 #include "Anordnung.h"
 #include "Parameter.h"
+#include "Refraktion.h"
 #include "Sonnenstand.h"
 #include "Sonnenstrahl.h"
 #include "Szene.h"
@@ -36,9 +37,13 @@ TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
     tag.Uhrzeit = sonne.Uhrzeit;
     tag.Azimut = sonne.Azimut;
     tag.Hoehe = sonne.Hoehe;
+    if (MitRefraktion) {
+        tag.Refraktion = astro::Refraktion(sonne.Hoehe, Luftdruck, Temperatur);
+        tag.Hoehe = sonne.Hoehe + tag.Refraktion;
+    }
 
     // The azimuth measured from the room axis: a Sun further west lies towards -y, on the right.
-    TVektor s = PolarZuKartesisch(TPolar{sonne.R, -(sonne.Azimut - Abweichung), sonne.Hoehe});
+    TVektor s = PolarZuKartesisch(TPolar{sonne.R, -(sonne.Azimut - Abweichung), tag.Hoehe});
     Normiere(s);
     tag.SonnenLinie = Strahl(Zentrum, s);
 

@@ -23,7 +23,8 @@ struct TMesstag {
     TDatum Datum;                // its CET calendar date
     long double Uhrzeit = 0.0L;  // its CET clock value, hh.mm
     long double Azimut = 0.0L;   // the Sun's azimuth, from south positive towards west (radians)
-    long double Hoehe = 0.0L;    // the Sun's altitude (radians)
+    long double Hoehe = 0.0L;    // the Sun's altitude (radians), as seen: with MitRefraktion raised
+    long double Refraktion = 0.0L;  // by so much (radians); 0 without MitRefraktion
 
     TStrahl SonnenLinie;         // through Zentrum towards the Sun, in the room frame
     TTreffer Fenster;            // the line met with the window rectangle
@@ -56,7 +57,10 @@ struct TMesstag {
 // The Sun comes from astro::Sonnenstand with the obliquity fixed for the series; the line through
 // Zentrum towards it is met with the window rectangle, and in floor mode with the floor
 // rectangle, on the whole line: in floor mode the floor is met on the far side of the mark from
-// the Sun, where its light falls. No altitude test is made. Changes nothing but the result.
+// the Sun, where its light falls. With MitRefraktion the altitude is first raised by the
+// refraction (astro::Refraktion of Luftdruck and Temperatur), so that the line, the crossing and
+// the visibility belong to the Sun where it is seen. No altitude test is made. Changes nothing
+// but the result.
 TMesstag BerechneMesstag(std::int32_t nummer, long double jd);
 
 // How the series as SzeneAufbauen set it up goes in its first year: of its days within 366 days

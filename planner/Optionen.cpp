@@ -54,6 +54,24 @@ const std::vector<TOption>& Optionen() {
         {"--schritte", "N", "Anzahl der gezeichneten Messtage (0: nur das Zimmer); Vorgabe die ganze Reihe wie --tage"},
         {"--strahlen", "j|n", "Strahlen zu den Punkten einzeichnen (die Frage des Planers); Vorgabe j"},
         {"--sonne", "j|n", "den Ort der Sonne einzeichnen (die Frage des Planers); Vorgabe n"},
+        {"--refraktion", "",
+         "die Sonne, wo man sie sieht: ihre H\xF6he um die Refraktion der Luft angehoben\n"
+         "(Formel von Bennett), f\xFCr Tabelle, Vorlage und Kalender"},
+        {"--luftdruck", "HPA", "Luftdruck f\xFCr --refraktion in hPa, 300 bis 1100; Vorgabe 1010"},
+        {"--temperatur", "GRAD", "Lufttemperatur f\xFCr --refraktion in \xB0" "C, -60 bis 60; Vorgabe 10"},
+        {"--vorlage", "DATEI.pdf",
+         "Vorlage im Ma\xDF" "stab 1 : 1 als PDF in diese Datei: A4-Bl\xE4tter zum Aufkleben auf\n"
+         "Scheibe oder Boden; ohne --ausgabe dann keine Tabelle"},
+        {"--loch", "MM",
+         "nur Bodenmodus, f\xFCr --vorlage: Durchmesser des Lochs in der Marke in mm, bis 100;\n"
+         "zeichnet den Umriss jedes Lichtflecks; Vorgabe 0 (aus)"},
+        {"--kalender", "DATEI.ics",
+         "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin je Tag mit\n"
+         "sichtbarer Sonne, Erinnerung 15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
+        {"--vorschlag", "",
+         "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten (im Boden-\n"
+         "modus auch jede H\xF6he der Marke in 5-cm-Schritten) und listet die besten: wie viele\n"
+         "Punkte auf Scheibe oder Boden fallen, wie gro\xDF die Figur wird, mit den Optionen dazu"},
     };
     return optionen;
 }

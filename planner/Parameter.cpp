@@ -24,6 +24,8 @@ bool MitStrahlen = true;
 char SonneAntwort = 'n';
 bool MitSonne = false;
 long double Brennweite = 0.0L;
+bool MitRefraktion = false;
+long double Luftdruck = 1010.0L, Temperatur = 10.0L;
 
 std::string GeoBreiteText, GeoLaengeText;
 std::string ZimmerBreiteText, ZimmerHoeheText, ZimmerTiefeText, AbweichungText;
@@ -100,6 +102,9 @@ void Voreinstellung() {
     SonneAntwort = 'n';
 
     ErsterLauf = true;
+    MitRefraktion = false;
+    Luftdruck = 1010.0L;
+    Temperatur = 10.0L;
 
     Heute(Start.Tag, Start.Monat, Start.Jahr);
     TagText = Rechtsbuendig(Start.Tag, 2);

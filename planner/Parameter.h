@@ -39,6 +39,10 @@ extern bool MitStrahlen;
 extern char SonneAntwort;           // 'j': draw the Sun's place in the sky
 extern bool MitSonne;
 extern long double Brennweite;      // camera focal length: mm as asked, m after the scene set-up
+// The table tool alone (the planner's picture has no air): the Sun raised by the refraction of
+// air of this pressure (hPa) and temperature (degrees Celsius) before its line is built.
+extern bool MitRefraktion;
+extern long double Luftdruck, Temperatur;
 
 extern std::string GeoBreiteText, GeoLaengeText;
 extern std::string ZimmerBreiteText, ZimmerHoeheText, ZimmerTiefeText, AbweichungText;
@@ -91,7 +95,8 @@ extern bool Einzelschritt;           // single-step mode: a day is drawn only wh
 // Fills the parameter set with its defaults, once per program run: Bildstamm from the program's
 // file name (without directory and extension: "analemma" stays "analemma", "Messung.exe" gives
 // "Messung"), Bildnummer 0, every answer text to its default, the three characters 'f', 'j', 'n',
-// ErsterLauf, and the start date to today, its texts right-aligned (" 5", " 3", "2015").
+// ErsterLauf, the start date to today, its texts right-aligned (" 5", " 3", "2015"), and no
+// refraction (1010 hPa and 10 C when it is turned on).
 // The values themselves are set only when their answers are converted.
 // The palette, which belongs to the window layer, is set up by the caller.
 void Voreinstellung();

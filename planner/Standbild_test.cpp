@@ -17,6 +17,7 @@
 #include "Parameter.h"
 #include "TestBmp.h"
 #include "Testhilfe.h"
+#include "TestLauf.h"
 #include "Testhilfen.h"
 
 using namespace planer;

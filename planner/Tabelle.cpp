@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Anordnung.h"
+#include "Ausgaben.h"
 #include "Datei.h"
 #include "Format.h"
 #include "Messtag.h"
@@ -249,7 +250,6 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         return 0;
     }
 
-    Voreinstellung();
     if (aufruf.Werte.count("--zuletzt") && aufruf.Werte.count("--plan")) {
         Meldung("--zuletzt und --plan schlie\xDF" "en sich aus.");
         return 2;
@@ -259,29 +259,51 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
                 " gibt es nicht): sie entsteht bei der ersten Eingabe im Planer.");
         return 2;
     }
-    if (aufruf.Werte.count("--zuletzt") || aufruf.Werte.count("--plan")) {
-        std::string meldung;
-        if (!LiesPlan(aufruf.Werte.count("--plan") ? aufruf.Werte["--plan"] : ZuletztDatei(), meldung)) {
-            Meldung(meldung);
-            return 2;
-        }
-    }
+    // The arrangement: the defaults, the answers of a plan file, the options over them.
     std::int32_t anzahl = 1;
-    if (!Uebernimm(aufruf.Werte, anzahl, true)) return 2;
+    const auto einlesen = [&](bool hinweise) {
+        Voreinstellung();
+        if (aufruf.Werte.count("--zuletzt") || aufruf.Werte.count("--plan")) {
+            std::string grund;
+            if (!LiesPlan(aufruf.Werte.count("--plan") ? aufruf.Werte.at("--plan") : ZuletztDatei(), grund)) {
+                Meldung(grund);
+                return false;
+            }
+        }
+        return Uebernimm(aufruf.Werte, anzahl, hinweise);
+    };
+    if (!einlesen(true)) return 2;
+    TZusatz zusatz;
+    if (!NimmZusatz(aufruf, anzahl, zusatz, Meldung, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
     TStandbild bild;
     if (!Bildauftrag(aufruf, anzahl, bild)) return 2;
     if (aufruf.MitBild) {
+        // The planner's picture, which knows no refraction.
+        MitRefraktion = false;
         const std::string fehler = StandbildProc(bild);
         if (!fehler.empty()) {
             Meldung(fehler);
             return 2;
         }
-        if (!aufruf.MitAusgabe) return 0;
-        // Drawing stepped the series on: the table starts from the answers again.
-        Voreinstellung();
-        Uebernimm(aufruf.Werte, anzahl, false);
+        if (!aufruf.MitAusgabe && !zusatz.MitVorlage && !zusatz.MitKalender && !zusatz.Vorschlag) return 0;
+        // Drawing stepped the series on: everything else starts from the answers again.
+        einlesen(false);
+        NimmZusatz(aufruf, anzahl, zusatz, [](const std::string&) {}, meldung);
     }
-    SzeneAufbauen();
+    std::string vorschlaege;
+    if (zusatz.Vorschlag) {
+        vorschlaege = Vorschlagstabelle(aufruf, anzahl);
+    } else {
+        SzeneAufbauen();
+        if (zusatz.MitVorlage || zusatz.MitKalender) {
+            const int status = ZusatzSchreiben(zusatz, anzahl, meldung);
+            if (status != 0) Meldung(meldung);
+            if (status != 0 || !aufruf.MitAusgabe) return status;
+        }
+    }
 
     TGanzeDatei aus;
     if (!aufruf.MitAusgabe) {
@@ -291,7 +313,12 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
                 Fehlergrund(aus.Fehler()) + ".");
         return 1;
     }
-    aus.Schreibe(AufsFenster ? KopfFenster : KopfBoden);
+    if (zusatz.Vorschlag) {
+        aus.Schreibe(Utf8AusLatin1(vorschlaege));
+        anzahl = 0;
+    } else {
+        aus.Schreibe(AufsFenster ? KopfFenster : KopfBoden);
+    }
     std::string zeile;
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag();

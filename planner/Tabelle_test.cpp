@@ -17,6 +17,7 @@
 #include "Nahe.h"
 #include "Plattform.h"
 #include "TestAlmanach.h"
+#include "TestLauf.h"
 #include "Testhilfen.h"
 #include "Zahlen.h"
 
@@ -31,30 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A working directory of its own for every test.
-class Tabelle : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ordner = fs::temp_directory_path() / (std::string("analemma-tabelle-") + info->name() + "-" +
-                                              std::to_string(::getpid()));
-        fs::remove_all(ordner);
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-
-    TLauf Lauf(const std::vector<std::string>& argumente) { return Fuehre(TABELLE_PROGRAMM, ordner, argumente); }
-
-    fs::path ordner;
-};
-
-std::vector<std::string> Teile(const std::string& text, char trenner) {
-    std::vector<std::string> teile;
-    std::string teil;
-    std::istringstream ein(text);
-    while (std::getline(ein, teil, trenner)) teile.push_back(teil);
-    if (!text.empty() && text.back() == trenner) teile.push_back("");
-    return teile;
-}
+class Tabelle : public TWerkzeugTest {};
 
 std::vector<std::vector<std::string>> Zeilen(const std::string& aus) {
     std::vector<std::vector<std::string>> zeilen;
@@ -62,12 +40,6 @@ std::vector<std::vector<std::string>> Zeilen(const std::string& aus) {
     std::string zeile;
     while (std::getline(ein, zeile)) zeilen.push_back(Teile(zeile, ';'));
     return zeilen;
-}
-
-long double Zahl(const std::string& feld) {
-    long double wert = std::nanl("");
-    EXPECT_TRUE(WandleReal(feld, wert)) << feld;
-    return wert;
 }
 
 std::string Datum(std::chrono::sys_days tag) {

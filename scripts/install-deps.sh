@@ -6,6 +6,8 @@ analemma_pakete=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev
+  libical-dev
+  poppler-utils python3-icalendar python3-skyfield
   fonts-liberation fonts-dejavu-core
   dpkg-dev lintian desktop-file-utils librsvg2-bin man-db
   weston xwayland xdotool

@@ -1,0 +1,33 @@
+#pragma once
+// The whole measurement series of an arrangement at once, for the outputs that need every day
+// before they write the first (the template and the calendar), and the arrangement described in
+// words for them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Messtag.h"
+
+namespace planer {
+
+// The most days a template or a calendar takes: ten years of daily measurements.
+inline constexpr std::int32_t HoechstensTage = 3660;
+
+// The first anzahl days of the series of the scene as SzeneAufbauen left it, each as
+// NaechsterMesstag computes it (numbers 1 to anzahl). JD, Messtag, Start, Uhrzeit and
+// SonnenTreffer are put back as they were, so that the series can be stepped again afterwards.
+std::vector<TMesstag> Messreihe(std::int32_t anzahl);
+
+// Whether a day gets its mark in the room: the Sun can shine on its point, and the point lies on
+// the pane (window mode) or on the floor with the mark on the pane (floor mode). The camera's
+// frame does not matter here.
+inline bool Markiert(const TMesstag& tag) { return tag.SonneSichtbar && tag.ImRechteck && tag.Gekreuzt; }
+
+// Every value of the arrangement as lines a person reads (Latin-1): site, room, window, mode and
+// centre or mark, series, camera, refraction. For the scene as SzeneAufbauen left it (Brennweite
+// in metres) and the series tage; loch is the diameter of the hole in the mark (m, 0: none),
+// named in floor mode only.
+std::vector<std::string> Anordnungstext(const std::vector<TMesstag>& tage, long double loch);
+
+}  // namespace planer
