@@ -87,6 +87,17 @@ void GibFrei(int& platz) {
     platz = -1;
 }
 
+// A file-size limit (ulimit -f) would end the program by SIGXFSZ in the middle of a write;
+// ignored, the write fails with EFBIG and is reported like a full disk.
+void MeldeDateigrenze() {
+    static bool erledigt = false;
+    if (erledigt) return;
+    erledigt = true;
+    struct sigaction alt {};
+    if (sigaction(SIGXFSZ, nullptr, &alt) == 0 && !(alt.sa_flags & SA_SIGINFO) && alt.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
+
 // ---- Names ------------------------------------------------------------------------------------
 
 // The folder part of a name ("." for a bare name) and the name inside it.
@@ -152,7 +163,7 @@ std::string Fehlergrund(int fehler, TVorgang vorgang) {
         case ENOSPC: return "kein Platz mehr auf dem Datentr\xE4ger";
         case EDQUOT: return "das Speicherkontingent ist ersch\xF6pft";
         case EFBIG:
-        case EOVERFLOW: return lesen ? "die Datei ist zu gro\xDF" : "die Datei w\xFCrde zu gro\xDF";
+        case EOVERFLOW: return lesen ? "die Datei ist zu gro\xDF" : "die Datei w\xFCrde zu gro\xDF werden";
         case EROFS: return "der Datentr\xE4ger ist schreibgesch\xFCtzt";
         case ENAMETOOLONG: return "der Name ist zu lang";
         case ELOOP: return "zu viele symbolische Verkn\xFCpfungen hintereinander";
@@ -183,6 +194,7 @@ TGanzeDatei::~TGanzeDatei() { Verwirf(); }
 bool TGanzeDatei::Oeffne(const std::string& name, TAnlegen anlegen) {
     Verwirf();
     fehler_ = 0;
+    MeldeDateigrenze();
     anlegen_ = anlegen;
     if (name.empty()) {
         fehler_ = ENOENT;
@@ -292,6 +304,7 @@ bool TGanzeDatei::OeffneRegulaer(const std::string& ziel, bool ersetzt, unsigned
 void TGanzeDatei::OeffneStandardausgabe() {
     Verwirf();
     fehler_ = 0;
+    MeldeDateigrenze();
     fd_ = STDOUT_FILENO;
     art_ = TArt::Standardausgabe;
 }

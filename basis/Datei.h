@@ -37,6 +37,9 @@ enum class TAnlegen {
 // (NAME.tmpPID-N); SIGINT, SIGTERM and SIGHUP remove it and then end the program as the signal
 // does by default (where the program has not set a handler of its own for that signal).
 //
+// A file-size limit (ulimit -f) shows as EFBIG: the first Oeffne sets SIGXFSZ to be ignored where
+// it has its default action, which would end the program in the middle of a write.
+//
 // A FIFO or a device (and standard output) is no file to replace: it is written directly, in
 // order, and its errors are reported like those of a file; written bytes cannot be taken back.
 //

@@ -227,9 +227,9 @@ TEST_P(GanzeDatei, GeraeteWerdenDirektBeschrieben) {
 TEST_P(GanzeDatei, VolleDateigrenzeUndSchreibschutzLassenDasAlte) {
     const fs::path ziel = ordner / "tabelle.csv";
     std::ofstream(ziel) << "alt";
-    // A file-size limit stands in for a full disk: the write fails with EFBIG.
+    // A file-size limit stands in for a full disk: the write fails with EFBIG (and SIGXFSZ does
+    // not end the program).
     const int status = ImKind([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit grenze{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &grenze);
         int fehler = 0;

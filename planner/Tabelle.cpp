@@ -147,8 +147,17 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         return 2;
     }
     if (aufruf.Hilfe) {
-        std::fputs(Utf8AusLatin1(Hilfetext()).c_str(), stdout);
+        TGanzeDatei aus;
+        aus.OeffneStandardausgabe();
+        if (!aus.Schreibe(Utf8AusLatin1(Hilfetext())) || !aus.Schliesse()) {
+            Meldung("Die Hilfe konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
+            return 1;
+        }
         return 0;
+    }
+    if (aufruf.MitAusgabe && aufruf.Ausgabe.empty()) {
+        Meldung("Die Option --ausgabe braucht einen Dateinamen.");
+        return 2;
     }
 
     Voreinstellung();
