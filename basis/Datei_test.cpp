@@ -224,7 +224,7 @@ TEST_P(GanzeDatei, GeraeteWerdenDirektBeschrieben) {
     EXPECT_EQ(Namen(), (std::set<std::string>{"null", "voll"}));
 }
 
-TEST_P(GanzeDatei, VolleDateigrenzeUndSchreibschutzLassenDasAlte) {
+TEST_P(GanzeDatei, DateigrenzeLaesstDasAlte) {
     const fs::path ziel = ordner / "tabelle.csv";
     std::ofstream(ziel) << "alt";
     // A file-size limit stands in for a full disk: the write fails with EFBIG (and SIGXFSZ does
@@ -239,13 +239,23 @@ TEST_P(GanzeDatei, VolleDateigrenzeUndSchreibschutzLassenDasAlte) {
     EXPECT_EQ(WEXITSTATUS(status), EFBIG);
     EXPECT_EQ(Lies(ziel), "alt");
     EXPECT_EQ(Namen(), std::set<std::string>{"tabelle.csv"});
-    // A folder without write permission (a privileged process may write anyway).
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
-    fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
-    int fehler = 0;
-    EXPECT_FALSE(SchreibeGanzeDatei(ziel, "neu", fehler));
-    EXPECT_EQ(Fehlergrund(fehler), "keine Berechtigung zum Schreiben");
+}
+
+TEST_P(GanzeDatei, SchreibgeschuetzterOrdnerLaesstDasAlte) {
+    const fs::path ziel = ordner / "tabelle.csv";
+    std::ofstream(ziel) << "alt";
+    fs::permissions(ordner, fs::perms(0555));
+    // Root writes into any folder: the attempt runs as user "nobody" then.
+    const int status = ImKind([&] {
+        if (geteuid() == 0 && setuid(65534) != 0) return 99;
+        int fehler = 0;
+        if (SchreibeGanzeDatei(ziel, "neu", fehler)) return 0;
+        return Fehlergrund(fehler) == "keine Berechtigung zum Schreiben" ? 1 : 2;
+    });
     fs::permissions(ordner, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 99) GTEST_SKIP() << "cannot become another user";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(Lies(ziel), "alt");
     EXPECT_EQ(Namen(), std::set<std::string>{"tabelle.csv"});
 }

@@ -448,15 +448,17 @@ TEST_F(Tabelle, SonderdateienBleibenWasSieSind) {
     std::set<std::string> namen;
     for (const auto& e : fs::directory_iterator(ordner)) namen.insert(e.path().filename());
     EXPECT_EQ(namen, (std::set<std::string>{"rohr", "gelesen.txt", "daten", "link.csv", "neu.csv"}));
-    // A read-only folder (only where the process cannot write anyway; root can).
-    if (geteuid() != 0) {
-        fs::permissions(ordner / "daten", fs::perms(0555));
-        lauf = Lauf(mit("daten/neu.csv"));
-        fs::permissions(ordner / "daten", fs::perms(0755));
-        EXPECT_EQ(lauf.status, 1);
-        EXPECT_NE(lauf.fehler.find("keine Berechtigung zum Schreiben"), std::string::npos) << lauf.fehler;
-        EXPECT_FALSE(fs::exists(ordner / "daten/neu.csv"));
-    }
+    // A read-only folder. Root writes into any folder: the program runs as user "nobody" then
+    // (setpriv of util-linux; the shell still opens the output files as root).
+    const bool root = geteuid() == 0;
+    if (root && !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to run as another user";
+    fs::permissions(ordner / "daten", fs::perms(0555));
+    lauf = Lauf(mit("daten/neu.csv"), root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
+    fs::permissions(ordner / "daten", fs::perms(0755));
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, "analemma-tabelle: Die Datei \"daten/neu.csv\" kann nicht geschrieben werden: keine "
+                           "Berechtigung zum Schreiben.\n");
+    EXPECT_FALSE(fs::exists(ordner / "daten/neu.csv"));
 }
 
 TEST_F(Tabelle, SignalMittenImLaufLaesstNichtsZurueck) {
