@@ -22,13 +22,15 @@ bool NurBenannte = false;
 //
 // The handler may only use async-signal-safe calls: it reads fixed slots (folder descriptor and
 // name, no allocation) and unlinks what they name. A slot is filled before its flag is set and
-// freed (flag first) before its folder is closed.
+// freed (flag first) before its folder is closed. The flag is a lock-free atomic because the
+// signal may arrive on any thread of the process (Qt has several).
 
 struct TPlatz {
-    volatile std::sig_atomic_t Belegt = 0;
+    std::atomic<int> Belegt = 0;
     int Ordner = -1;
     char Name[NAME_MAX + 1] = {};
 };
+static_assert(std::atomic<int>::is_always_lock_free);
 constexpr int Plaetze = 8;
 TPlatz Vorlaeufige[Plaetze];
 constexpr int Aufraeumsignale[] = {SIGINT, SIGTERM, SIGHUP};
@@ -36,7 +38,7 @@ constexpr int Aufraeumsignale[] = {SIGINT, SIGTERM, SIGHUP};
 extern "C" void RaeumeAuf(int signal) {
     const int alterFehler = errno;
     for (TPlatz& p : Vorlaeufige)
-        if (p.Belegt) unlinkat(p.Ordner, p.Name, 0);
+        if (p.Belegt.load(std::memory_order_acquire)) unlinkat(p.Ordner, p.Name, 0);
     // Then the signal's own end: its default action, delivered once this handler returns.
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
@@ -70,11 +72,10 @@ int Registriere(int ordner, const std::string& name) {
     InstalliereAufraeumen();
     for (int i = 0; i < Plaetze; ++i) {
         TPlatz& p = Vorlaeufige[i];
-        if (p.Belegt) continue;
+        if (p.Belegt.load(std::memory_order_relaxed)) continue;
         p.Ordner = ordner;
         std::memcpy(p.Name, name.c_str(), name.size() + 1);
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        p.Belegt = 1;
+        p.Belegt.store(1, std::memory_order_release);
         return i;
     }
     return -1;
@@ -82,8 +83,7 @@ int Registriere(int ordner, const std::string& name) {
 
 void GibFrei(int& platz) {
     if (platz < 0) return;
-    Vorlaeufige[platz].Belegt = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
+    Vorlaeufige[platz].Belegt.store(0, std::memory_order_release);
     platz = -1;
 }
 
