@@ -13,12 +13,15 @@
 #include <chrono>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <thread>
 
 #include "Grundfenster.h"
 #include "Numerik.h"
 #include "Plattform.h"
+#include "Text.h"
 #include "Welt.h"
 #include "Zeichenflaeche.h"
 
@@ -30,6 +33,13 @@ using namespace basis;
 namespace {
 
 void LeereProzedur() {}
+
+// The German text of an error that reached the framework: the program's own errors carry it;
+// the standard library's out-of-memory error speaks English.
+std::string Fehlertext(const std::exception& fehler) {
+    if (dynamic_cast<const std::bad_alloc*>(&fehler)) return "Der Arbeitsspeicher reicht nicht aus.";
+    return fehler.what();
+}
 
 constexpr std::size_t Puffergroesse = 255;
 
@@ -120,6 +130,12 @@ bool HauptfensterAktiv() {
 int Ereignisschleife() { return QApplication::exec(); }
 
 void ProgrammEnde() { std::exit(0); }
+
+void ProgrammEnde(const std::exception& fehler) {
+    if (Hauptfenster) Hauptfenster->ZeigeFehler(Fehlertext(fehler));
+    else std::fprintf(stderr, "%s: %s\n", Programmname.c_str(), Utf8AusLatin1(Fehlertext(fehler)).c_str());
+    std::exit(1);
+}
 
 void AktiviereHauptfenster() {
     if (Hauptfenster) Hauptfenster->activateWindow();
@@ -224,7 +240,7 @@ template <class F> void TGrundfenster::ImRahmen(F&& handler) {
     try {
         handler();
     } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler.what());
+        ZeigeFehler(Fehlertext(fehler));
     } catch (...) {
         ZeigeFehler("Unbekannter Fehler.");
     }

@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include <stdexcept>
+
 #include "Anordnung.h"
 #include "Eingabe.h"
 #include "FensterGraf.h"
@@ -41,7 +43,12 @@ void ParameterEingabe() {
         Voreinstellung();
     }
     LoescheBild();
-    Infoseite(Programmname + ".txt", "Courier", Version, Schwarz);
+    try {
+        Infoseite(Programmname + ".txt", "Courier", Version, Schwarz);
+    } catch (const std::runtime_error& fehler) {
+        // The dialogue works without its page: it says why the page is missing and goes on.
+        SchreibeZeile(fehler.what());
+    }
     Schrift("Courier", 12, 1);
 
     if (ErsterLauf) {

@@ -8,6 +8,8 @@ namespace planer {
 // the active window (the ticks that arrive during a prompt). The first call of a run sets the
 // defaults and asks everything; every later call ("Esc") asks from the projection mode on, with
 // the previous answers as defaults. Ends by drawing the room picture and setting EingabeFertig.
+// An information file that exists but cannot be read leaves the page out: its German error text
+// stands in its place, and the prompts follow.
 void ParameterEingabe();
 
 }  // namespace planer

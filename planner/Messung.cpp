@@ -25,6 +25,21 @@ constexpr std::int32_t TasteS = 's';
 constexpr std::int32_t Schrittpause = 100;   // ms after every step
 }  // namespace
 
+namespace {
+
+// The input dialogue. A failure inside it leaves no way forward (the next tick would start it
+// again and fail again; after Esc, Abgebrochen would stay set and every tick return at once), so
+// it ends the program after one message.
+void Eingabe() {
+    try {
+        EingabeProc();
+    } catch (const std::exception& fehler) {
+        ProgrammEnde(fehler);
+    }
+}
+
+}  // namespace
+
 void PauseAn() { Pause = true; }
 void PauseAus() { Pause = false; }
 
@@ -44,7 +59,7 @@ void PlanerStart() {
 }
 
 void Messschritt() {
-    if (!EingabeFertig) EingabeProc();
+    if (!EingabeFertig) Eingabe();
     if (Abgebrochen || !EingabeFertig) return;
     if (TasteGedrueckt() && Pause) {
         PauseAus();
@@ -56,7 +71,7 @@ void Messschritt() {
     switch (Taste) {
         case Esc:
             Abgebrochen = true;
-            EingabeProc();   // the whole dialogue runs inside this tick
+            Eingabe();   // the whole dialogue runs inside this tick
             break;
         case TasteE:
             Einzelschritt = !Einzelschritt;

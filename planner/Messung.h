@@ -15,7 +15,8 @@ void PlanerStart();
 // One timer tick: the input dialogue while none has been completed; then at most one key
 // (Esc new input, e single-step on and off, p pause until the next key, s save the picture, any
 // key a step in single-step mode), one measurement day unless paused or waiting for a key, and a
-// wait of 100 ms.
+// wait of 100 ms. An error that escapes the input dialogue ends the program after one message
+// (exit status 1): without a finished input there is no way forward.
 void Messschritt();
 
 void PauseAn();
