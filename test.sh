@@ -20,4 +20,8 @@ for variante in build build-asan; do
   cmake --build "$variante" -j"$jobs"
   (cd "$variante" && ctest --output-on-failure -j"$jobs")
 done
+
+# The fuzz targets (clang, libFuzzer), a few seconds each on their seeds and corpus, so that they
+# keep building and keep finding nothing; ./fuzz.sh runs them longer.
+./fuzz.sh 3
 echo "Alle Tests bestanden."

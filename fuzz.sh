@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ (clang++, AddressSanitizer, UBSan) in build-fuzz and runs
+# each for SEKUNDEN seconds (default 60) on its seeds and the corpus it has grown so far
+# (build-fuzz/korpus/NAME). A finding stops that target; its input lands in build-fuzz/funde/.
+# The exit status is 0 when no target found anything. Per target: executions and coverage.
+#   ./fuzz.sh [SEKUNDEN] [ZIEL...]
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/install-deps.sh
+analemma_installiere_fehlende
+
+sekunden=${1:-60}
+[ $# -gt 0 ] && shift
+ordner=$PWD/build-fuzz
+cmake -S . -B "$ordner" -DCMAKE_CXX_COMPILER=clang++ -DANALEMMA_FUZZ=ON -DANALEMMA_TESTS=OFF >/dev/null
+cmake --build "$ordner" -j"$(nproc)" --target fuzzer
+mkdir -p "$ordner/funde"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+fehler=0
+while read -r name saat; do
+  if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
+  korpus=$ordner/korpus/$name
+  mkdir -p "$korpus"
+  IFS=: read -ra saaten <<<"$saat"
+  protokoll=$ordner/$name.log
+  # -close_fd_mask=3: the targets' own output (tables, Qt's notes) stays out of the report.
+  if "$ordner/fuzz/fuzz_$name" -max_total_time="$sekunden" -timeout=10 -close_fd_mask=3 -print_final_stats=1 \
+       -artifact_prefix="$ordner/funde/$name-" "$korpus" "${saaten[@]}" >"$protokoll" 2>&1; then
+    laeufe=$(sed -n 's/^stat::number_of_executed_units: *//p' "$protokoll")
+    kanten=$(grep -o 'cov: [0-9]*' "$protokoll" | tail -1 | cut -d' ' -f2)
+    gesamt=$(grep -o 'Loaded 1 modules *([0-9]* inline 8-bit counters' "$protokoll" | grep -o '([0-9]*' | tr -d '(')
+    echo "$name: ${laeufe:-?} Läufe in ${sekunden} s, $(( ${laeufe:-0} * 60 / sekunden )) je Minute, Abdeckung ${kanten:-?} von ${gesamt:-?} Kanten"
+  else
+    echo "$name: FUND (Protokoll $protokoll)"
+    grep -E 'FEHLER:|ERROR:|SUMMARY:|Test unit written' "$protokoll" | head -5
+    fehler=1
+  fi
+done <"$ordner/fuzz/ziele.txt"
+exit $fehler
