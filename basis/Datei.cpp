@@ -145,8 +145,19 @@ int VerlinkeUnbenannte(int fd, int ordner, const std::string& grundname) {
     return linkat(fd, "", ordner, grundname.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
 }
 
-std::string VorlaeufigerName(const std::string& grundname, unsigned versuch) {
-    return grundname + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(versuch);
+// Takes a free temporary name beside grundname in ordner (NAME.tmpPID-N), registered for the
+// signal cleanup before the file exists under it: erzeuge(name) makes the file and returns 0 or
+// an errno value (EEXIST tries the next N). Returns 0 with platz set, or the errno value.
+template <class F> int NimmVorlaeufigenNamen(int ordner, const std::string& grundname, int& platz, F erzeuge) {
+    for (unsigned versuch = 0;; ++versuch) {
+        const std::string name = grundname + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(versuch);
+        platz = Registriere(ordner, name);
+        if (platz < 0) return name.size() > NAME_MAX ? ENAMETOOLONG : EMFILE;
+        const int grund = erzeuge(name);
+        if (grund == 0) return 0;
+        GibFrei(platz);
+        if (grund != EEXIST || versuch >= 100) return grund;
+    }
 }
 
 }  // namespace
@@ -271,24 +282,13 @@ bool TGanzeDatei::OeffneRegulaer(const std::string& ziel, bool ersetzt, unsigned
     if (fd_ >= 0) {
         art_ = TArt::Unbenannt;
     } else {
-        for (unsigned versuch = 0; fd_ < 0; ++versuch) {
-            const std::string name = VorlaeufigerName(grundname_, versuch);
-            platz_ = Registriere(ordner_, name);
-            if (platz_ < 0) {
-                fehler_ = name.size() > NAME_MAX ? ENAMETOOLONG : EMFILE;
-                Verwirf();
-                return false;
-            }
+        fehler_ = NimmVorlaeufigenNamen(ordner_, grundname_, platz_, [this](const std::string& name) {
             fd_ = openat(ordner_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0) {
-                const int grund = errno;
-                GibFrei(platz_);
-                if (grund != EEXIST || versuch >= 100) {
-                    fehler_ = grund;
-                    Verwirf();
-                    return false;
-                }
-            }
+            return fd_ < 0 ? errno : 0;
+        });
+        if (fehler_ != 0) {
+            Verwirf();
+            return false;
         }
         art_ = TArt::Benannt;
     }
@@ -358,21 +358,9 @@ bool TGanzeDatei::StelleHin() {
             return false;
         }
         // Replacing needs a name to rename from: the file gets a temporary one first.
-        for (unsigned versuch = 0;; ++versuch) {
-            const std::string name = VorlaeufigerName(grundname_, versuch);
-            platz_ = Registriere(ordner_, name);
-            if (platz_ < 0) {
-                fehler_ = name.size() > NAME_MAX ? ENAMETOOLONG : EMFILE;
-                return false;
-            }
-            const int ergebnis = VerlinkeUnbenannte(fd_, ordner_, name);
-            if (ergebnis == 0) break;
-            GibFrei(platz_);
-            if (ergebnis != EEXIST || versuch >= 100) {
-                fehler_ = ergebnis;
-                return false;
-            }
-        }
+        fehler_ = NimmVorlaeufigenNamen(ordner_, grundname_, platz_,
+                                        [this](const std::string& name) { return VerlinkeUnbenannte(fd_, ordner_, name); });
+        if (fehler_ != 0) return false;
         art_ = TArt::Benannt;
     }
     const std::string vorlaeufig = Vorlaeufige[platz_].Name;
