@@ -23,9 +23,6 @@ constexpr std::int32_t TasteE = 'e';
 constexpr std::int32_t TasteP = 'p';
 constexpr std::int32_t TasteS = 's';
 constexpr std::int32_t Schrittpause = 100;   // ms after every step
-}  // namespace
-
-namespace {
 
 // The input dialogue. A failure inside it leaves no way forward (the next tick would start it
 // again and fail again; after Esc, Abgebrochen would stay set and every tick return at once), so
