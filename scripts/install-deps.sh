@@ -5,7 +5,7 @@ analemma_pakete=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev
   fonts-liberation fonts-dejavu-core
-  clang libclang-rt-dev
+  clang libclang-rt-dev llvm
 )
 
 analemma_installiere_fehlende() {
