@@ -245,8 +245,14 @@ bool TGanzeDatei::Oeffne(const std::string& name, TAnlegen anlegen) {
         // A link into /proc can name a file by a text that is no path to it (a deleted file):
         // then the file is written through the name as given.
         struct stat zielinfo {};
-        if (stat(ziel.c_str(), &zielinfo) == 0 && zielinfo.st_dev == info.st_dev && zielinfo.st_ino == info.st_ino)
+        if (stat(ziel.c_str(), &zielinfo) == 0 && zielinfo.st_dev == info.st_dev && zielinfo.st_ino == info.st_ino) {
+            // A file the writer may not write stays, as it would for a shell's '>'.
+            if (faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0) {
+                fehler_ = errno;
+                return false;
+            }
             return OeffneRegulaer(ziel, true, info.st_mode & 07777, info.st_uid, info.st_gid);
+        }
     }
     // A FIFO, a device, a socket: written directly, nothing is replaced.
     fd_ = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISREG(info.st_mode) ? O_TRUNC : 0));

@@ -29,13 +29,15 @@ enum class TAnlegen {
 // gets the content) is written as a file without a name in the target's folder, which appears
 // under its name only when every byte has been written and flushed to the disk (fsync); an
 // existing file is replaced in one step (rename) and keeps its permission bits and, where the
-// process may set them, its owner and group. A new file gets the mode 0666 less the umask. So at
-// every moment, also after SIGKILL or a power cut, the name holds the old content or the new,
-// and no temporary file is left: the kernel removes a file without a name with its last
-// descriptor. Only where the filesystem has no files without a name, and for the instant between
-// giving the finished file a temporary name and renaming it, is there a named temporary file
-// (NAME.tmpPID-N); SIGINT, SIGTERM and SIGHUP remove it and then end the program as the signal
-// does by default (where the program has not set a handler of its own for that signal).
+// process may set them, its owner and group. A new file gets the mode 0666 less the umask. A file
+// the writer may not write (mode 0444, for another than root) is not replaced (EACCES), as a
+// shell's '>' would not write it either. So at every moment, also after SIGKILL or a power cut,
+// the name holds the old content or the new, and no temporary file is left: the kernel removes a
+// file without a name with its last descriptor. Only where the filesystem has no files without a
+// name, and for the instant between giving the finished file a temporary name and renaming it,
+// is there a named temporary file (NAME.tmpPID-N); SIGINT, SIGTERM and SIGHUP remove it and then
+// end the program as the signal does by default (where the program has not set a handler of its
+// own for that signal). Hard links to a replaced file keep the old content.
 //
 // A file-size limit (ulimit -f) shows as EFBIG: the first Oeffne sets SIGXFSZ to be ignored where
 // it has its default action, which would end the program in the middle of a write.

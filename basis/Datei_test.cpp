@@ -260,6 +260,26 @@ TEST_P(GanzeDatei, SchreibgeschuetzterOrdnerLaesstDasAlte) {
     EXPECT_EQ(Namen(), std::set<std::string>{"tabelle.csv"});
 }
 
+TEST_P(GanzeDatei, SchreibgeschuetzteDateiBleibt) {
+    // A file of mode 0444 in a folder open to everyone: replacing it would be allowed by the
+    // folder, but the file says no. Root may write it anyway (as with '>'): nobody then.
+    fs::permissions(ordner, fs::perms(0777));
+    const fs::path ziel = ordner / "fest.csv";
+    std::ofstream(ziel) << "alt";
+    fs::permissions(ziel, fs::perms(0444));
+    const int status = ImKind([&] {
+        if (geteuid() == 0 && setuid(65534) != 0) return 99;
+        int fehler = 0;
+        if (SchreibeGanzeDatei(ziel, "neu", fehler)) return 0;
+        return fehler == EACCES ? 1 : 2;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 99) GTEST_SKIP() << "cannot become another user";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(Lies(ziel), "alt");
+    EXPECT_EQ(Namen(), std::set<std::string>{"fest.csv"});
+}
+
 TEST_P(GanzeDatei, NurNeuErsetztNie) {
     int fehler = 0;
     const fs::path name = ordner / "bild01.bmp";
