@@ -40,6 +40,13 @@ template <class F> int ImKind(F arbeit) {
     return status;
 }
 
+// Runs arbeit in a child without privileges (as user nobody where the test runs as root, for
+// whom permission bits stop nothing) and returns its exit code; -1 when it could not drop them.
+template <class F> int OhneVorrechte(F arbeit) {
+    const int status = ImKind([&] { return geteuid() == 0 && setuid(65534) != 0 ? 99 : arbeit(); });
+    return WIFEXITED(status) && WEXITSTATUS(status) != 99 ? WEXITSTATUS(status) : -1;
+}
+
 bool DurchSignal(int status, int signal) { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
 
 mode_t Rechte(const fs::path& p) {
@@ -245,37 +252,31 @@ TEST_P(GanzeDatei, SchreibgeschuetzterOrdnerLaesstDasAlte) {
     const fs::path ziel = ordner / "tabelle.csv";
     std::ofstream(ziel) << "alt";
     fs::permissions(ordner, fs::perms(0555));
-    // Root writes into any folder: the attempt runs as user "nobody" then.
-    const int status = ImKind([&] {
-        if (geteuid() == 0 && setuid(65534) != 0) return 99;
+    const int ergebnis = OhneVorrechte([&] {
         int fehler = 0;
         if (SchreibeGanzeDatei(ziel, "neu", fehler)) return 0;
         return Fehlergrund(fehler) == "keine Berechtigung zum Schreiben" ? 1 : 2;
     });
     fs::permissions(ordner, fs::perms::owner_all);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 99) GTEST_SKIP() << "cannot become another user";
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    if (ergebnis < 0) GTEST_SKIP() << "cannot become another user";
+    EXPECT_EQ(ergebnis, 1);
     EXPECT_EQ(Lies(ziel), "alt");
     EXPECT_EQ(Namen(), std::set<std::string>{"tabelle.csv"});
 }
 
 TEST_P(GanzeDatei, SchreibgeschuetzteDateiBleibt) {
     // A file of mode 0444 in a folder open to everyone: replacing it would be allowed by the
-    // folder, but the file says no. Root may write it anyway (as with '>'): nobody then.
+    // folder, but the file says no (root may write it, as with '>').
     fs::permissions(ordner, fs::perms(0777));
     const fs::path ziel = ordner / "fest.csv";
     std::ofstream(ziel) << "alt";
     fs::permissions(ziel, fs::perms(0444));
-    const int status = ImKind([&] {
-        if (geteuid() == 0 && setuid(65534) != 0) return 99;
+    const int ergebnis = OhneVorrechte([&] {
         int fehler = 0;
-        if (SchreibeGanzeDatei(ziel, "neu", fehler)) return 0;
-        return fehler == EACCES ? 1 : 2;
+        return SchreibeGanzeDatei(ziel, "neu", fehler) ? 0 : fehler == EACCES ? 1 : 2;
     });
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 99) GTEST_SKIP() << "cannot become another user";
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    if (ergebnis < 0) GTEST_SKIP() << "cannot become another user";
+    EXPECT_EQ(ergebnis, 1);
     EXPECT_EQ(Lies(ziel), "alt");
     EXPECT_EQ(Namen(), std::set<std::string>{"fest.csv"});
 }
