@@ -90,17 +90,22 @@ TEST_F(PlanerFehler, UnlesbareInfoseiteFaelltWegUndDieEingabeGehtWeiter) {
     EXPECT_FALSE(Abgebrochen);
 }
 
-// Prints the texts of the error boxes at the program's end, for the death tests below.
+// At the end of a death test's child: prints the texts of its error boxes and removes its
+// folder (the child ends inside the test, before TearDown).
+std::string OrdnerDesKindes;
 void MeldeFehlerboxen() {
     const auto texte = GezeigteFehlermeldungen();
     std::fprintf(stderr, "Fehlerboxen: %zu:", texte.size());
     for (const std::string& t : texte) std::fprintf(stderr, " %s", t.c_str());
     std::fprintf(stderr, "\n");
+    std::error_code fehler;
+    fs::remove_all(OrdnerDesKindes, fehler);
 }
 
 TEST_F(PlanerFehler, FehlerInDerErstenEingabeBeendetMitEinerMeldung) {
     EXPECT_EXIT(
         {
+            OrdnerDesKindes = ordner;
             std::atexit(MeldeFehlerboxen);
             PlanerStart();
             grafik::EingabeProc = [] { throw std::runtime_error("Die Eingabe ist gescheitert."); };
@@ -114,6 +119,7 @@ TEST_F(PlanerFehler, FehlerInEinerNeuenEingabeBeendetMitEinerMeldung) {
     // Esc after a finished input sets Abgebrochen; a failing dialogue must not leave it set.
     EXPECT_EXIT(
         {
+            OrdnerDesKindes = ordner;
             std::atexit(MeldeFehlerboxen);
             PlanerStart();
             grafik::EingabeFertig = true;
