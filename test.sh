@@ -29,4 +29,8 @@ done
 
 # The Debian package, made from the plain build and tried from an extracted copy.
 scripts/paket-test.sh build
+
+# The fuzz targets (clang, libFuzzer), a few seconds each on their seeds and corpus, so that they
+# keep building and keep finding nothing; ./fuzz.sh runs them longer.
+./fuzz.sh 3
 echo "Alle Tests bestanden."

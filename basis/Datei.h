@@ -1,20 +1,49 @@
 #pragma once
-// Files written whole or not at all, and the German reason of a failed system call.
+// Files written whole or not at all, files read whole, and the German reason of a failed system
+// call.
 
 #include <cstddef>
 #include <string>
 
 namespace basis {
 
-// The reason of a failed system call (an errno value) as a German phrase that fits behind a
-// colon: "kein Platz mehr auf dem Datentr\xE4ger". Latin-1.
-std::string Fehlergrund(int fehler);
+// What a failed system call was doing: the same errno value reads differently for both
+// (ENOENT: the folder of a new file is missing, or the file to be read is).
+enum class TVorgang { Lesen, Schreiben };
 
-// A file that is written whole or not at all. The content goes to a temporary file beside the
-// target, created anew (O_EXCL); only when every byte has been written and flushed to the disk
-// (fsync) is it renamed to the target's name, so that an existing file is replaced whole or left
-// as it was. On every failure the temporary file is removed again. Standard output can stand in
-// for a file: it is written directly.
+// The reason of a failed system call (an errno value) as a German phrase that fits behind a
+// colon: "kein Platz mehr auf dem Datentr\xE4ger". Latin-1. Every errno value gives a German
+// text; the rare ones without a phrase of their own give "Systemfehler 61 (ENODATA)".
+std::string Fehlergrund(int fehler, TVorgang vorgang = TVorgang::Schreiben);
+
+// How a file is put in place when it is complete.
+enum class TAnlegen {
+    Ersetzen,   // an existing file of that name is replaced
+    NurNeu,     // the name must be free: EEXIST when anything (a file, a link, a folder) has it,
+                // decided in one step at the end, so that two writers never replace each other
+};
+
+// A file that is written whole or not at all.
+//
+// A regular file (also one a symbolic link names: the link stays a link and the file it names
+// gets the content) is written as a file without a name in the target's folder, which appears
+// under its name only when every byte has been written and flushed to the disk (fsync); an
+// existing file is replaced in one step (rename) and keeps its permission bits and, where the
+// process may set them, its owner and group. A new file gets the mode 0666 less the umask. A file
+// the writer may not write (mode 0444, for another than root) is not replaced (EACCES), as a
+// shell's '>' would not write it either. So at every moment, also after SIGKILL or a power cut,
+// the name holds the old content or the new, and no temporary file is left: the kernel removes a
+// file without a name with its last descriptor. Only where the filesystem has no files without a
+// name, and for the instant between giving the finished file a temporary name and renaming it,
+// is there a named temporary file (NAME.tmpPID-N); SIGINT, SIGTERM and SIGHUP remove it and then
+// end the program as the signal does by default (where the program has not set a handler of its
+// own for that signal). Hard links to a replaced file keep the old content.
+//
+// A file-size limit (ulimit -f) shows as EFBIG: the first Oeffne sets SIGXFSZ to be ignored where
+// it has its default action, which would end the program in the middle of a write.
+//
+// A FIFO or a device (and standard output) is no file to replace: it is written directly, in
+// order, and its errors are reported like those of a file; written bytes cannot be taken back.
 //
 //     TGanzeDatei datei;
 //     if (!datei.Oeffne(name) || !datei.Schreibe(text) || !datei.Schliesse())
@@ -24,13 +53,13 @@ public:
     TGanzeDatei() = default;
     TGanzeDatei(const TGanzeDatei&) = delete;
     TGanzeDatei& operator=(const TGanzeDatei&) = delete;
-    // An unfinished file is discarded: the temporary file goes, the target stays as it was.
+    // An unfinished file is discarded: the new content goes, the target stays as it was.
     ~TGanzeDatei();
 
-    // Starts the file name. False when the temporary file cannot be created. With ersetzen
-    // false, an existing file of that name is never replaced: Schliesse then fails with EEXIST
-    // (decided at the moment the file is put in place, so two writers cannot both win).
-    bool Oeffne(const std::string& name, bool ersetzen = true);
+    // Starts the file name. False (with Fehler) when it cannot be written at all: a missing
+    // folder, no permission, a folder of that name (EISDIR), an empty name (ENOENT), with
+    // NurNeu a name that is taken (EEXIST). Opening a FIFO waits for its reader.
+    bool Oeffne(const std::string& name, TAnlegen anlegen = TAnlegen::Ersetzen);
     // Starts writing to standard output.
     void OeffneStandardausgabe();
 
@@ -39,26 +68,42 @@ public:
     bool Schreibe(const std::string& text) { return Schreibe(text.data(), text.size()); }
 
     // Writes what is buffered and puts the file in place. False (and the target untouched) when
-    // anything failed, now or before.
+    // anything failed, now or before; with NurNeu EEXIST when the name was taken meanwhile.
     bool Schliesse();
 
     // The errno value of the first failure, 0 while there was none.
     int Fehler() const { return fehler_; }
 
 private:
+    enum class TArt { Keine, Standardausgabe, Direkt, Unbenannt, Benannt };
     bool Leere();   // writes the buffer out
+    bool OeffneRegulaer(const std::string& ziel, bool ersetzt, unsigned modus, unsigned besitzer, unsigned gruppe);
+    bool StelleHin();   // gives the finished file its name
     void Verwirf();
 
+    TArt art_ = TArt::Keine;
+    TAnlegen anlegen_ = TAnlegen::Ersetzen;
     int fd_ = -1;
-    bool standardausgabe_ = false;
-    bool ersetzen_ = true;
-    std::string ziel_, vorlaeufig_;
+    int ordner_ = -1;              // the target's folder (O_PATH)
+    std::string grundname_;        // the target's name inside it
+    int platz_ = -1;               // the slot of the named temporary file in the signal cleanup
     std::string puffer_;
     int fehler_ = 0;
 };
 
 // The whole content at once: Oeffne, Schreibe, Schliesse. fehler receives the errno value of a
 // failure.
-bool SchreibeGanzeDatei(const std::string& name, const std::string& inhalt, int& fehler, bool ersetzen = true);
+bool SchreibeGanzeDatei(const std::string& name, const std::string& inhalt, int& fehler,
+                        TAnlegen anlegen = TAnlegen::Ersetzen);
+
+// Reads the whole regular file name into inhalt. False with fehler set when it cannot be
+// opened or read (EIO and the like, from the system call: no stream library between), when it
+// is no regular file (EISDIR for a folder, EINVAL for a FIFO or device, which could block or
+// never end), or when it holds more than hoechstens bytes (EFBIG; 0: no limit).
+bool LiesGanzeDatei(const std::string& name, std::string& inhalt, int& fehler, std::size_t hoechstens = 0);
+
+// For tests of the path taken on filesystems without files without a name (tmpfs and ext4 have
+// them): with an true, TGanzeDatei uses named temporary files everywhere.
+void NurBenannteVorlaeufigeDateien(bool an);
 
 }  // namespace basis

@@ -9,9 +9,6 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "Datei.h"
@@ -28,9 +25,17 @@ using namespace basis;
 
 namespace {
 
-// Largest picture read or written: 2^26 pixels, 256 MiB at 32 bits per pixel (also the limit of
-// Qt's image reader).
-constexpr std::int64_t HoechstePixelzahl = std::int64_t{1} << 26;
+// Largest picture read or written: 2^25 pixels (8192 x 4096), 128 MiB at 32 bits per pixel.
+// Qt's image reader counts 32 bits for every pixel whatever the file's depth and refuses more
+// than 128 MiB (QImageReader::allocationLimit), so a larger picture would fail inside it as if
+// it were damaged.
+constexpr std::int64_t HoechstePixelzahl = std::int64_t{1} << 25;
+// The largest file such a picture can be: 32 bits per pixel, with headers, palette and gap.
+constexpr std::size_t HoechsteDateigroesse = 4 * static_cast<std::size_t>(HoechstePixelzahl) + (1u << 20);
+// Run-length data: one code pair paints at most 255 pixels, so honest files stay far below 256
+// pixels per byte; the allowance lets small pictures end early (end of bitmap, jumps). A claim
+// beyond that would make a file of a few bytes cost a picture of 128 MiB.
+constexpr std::int64_t PixelJeKomprimiertemByte = 256, PixelOhneDaten = std::int64_t{1} << 20;
 
 [[noreturn]] void Speicherfehler(const std::string& name, const std::string& grund) {
     throw std::runtime_error("Das Bild \"" + name + "\" kann nicht gespeichert werden: " + grund + ".");
@@ -84,6 +89,8 @@ TBmpKopf PruefeBmp(const std::string& name, const std::string& b) {
             Ladefehler(name, "die Bilddaten sind unvollst\xE4ndig");
     } else if (daten >= b.size()) {
         Ladefehler(name, "die Bilddaten fehlen");
+    } else if (breite * hoehe > PixelJeKomprimiertemByte * static_cast<std::int64_t>(b.size() - daten) + PixelOhneDaten) {
+        Ladefehler(name, "die Datei ist zu kurz f\xFCr die angegebene Bildgr\xF6\xDF" "e");
     }
     if (kopf.Kompression == 0 && kopf.Bits == 16) {
         kopf.Masken[0] = 0x7C00, kopf.Masken[1] = 0x03E0, kopf.Masken[2] = 0x001F;
@@ -123,8 +130,9 @@ void SkaliereKanaele(QImage& bild, const TBmpKopf& kopf) {
 
 namespace {
 
-// Writes the picture; false only when ersetzen is off and the name is taken.
-bool Speichere(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, bool ersetzen) {
+// Writes the rectangle as the BMP file name with anlegen; false only for NurNeu and a taken name.
+bool Speichere(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+               TAnlegen anlegen) {
     const std::int64_t breite = std::int64_t{x2} - x1 + 1, hoehe = std::int64_t{y2} - y1 + 1;
     if (breite <= 0 || hoehe <= 0) Speicherfehler(name, "der Ausschnitt ist leer");
     if (breite * hoehe > HoechstePixelzahl) Speicherfehler(name, "der Ausschnitt ist zu gro\xDF");
@@ -157,32 +165,29 @@ bool Speichere(const std::string& name, std::int32_t x1, std::int32_t y1, std::i
     QImageWriter schreiber(&puffer, png ? "png" : "bmp");
     if (!schreiber.write(bild)) Speicherfehler(name, png ? "das PNG-Format kann nicht erzeugt werden" : "das BMP-Format kann nicht erzeugt werden");
     int fehler = 0;
-    if (SchreibeGanzeDatei(name, std::string(daten.constData(), static_cast<std::size_t>(daten.size())), fehler, ersetzen))
+    if (SchreibeGanzeDatei(name, std::string(daten.constData(), static_cast<std::size_t>(daten.size())), fehler, anlegen))
         return true;
-    if (!ersetzen && fehler == EEXIST) return false;
+    if (anlegen == TAnlegen::NurNeu && fehler == EEXIST) return false;
     Speicherfehler(name, Fehlergrund(fehler));
 }
 
 }  // namespace
 
 void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    Speichere(name, x1, y1, x2, y2, true);
+    Speichere(name, x1, y1, x2, y2, TAnlegen::Ersetzen);
 }
 
 bool SpeichereNeuesBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    return Speichere(name, x1, y1, x2, y2, false);
+    return Speichere(name, x1, y1, x2, y2, TAnlegen::NurNeu);
 }
 
 void LadeBild(const std::string& name, std::int32_t x, std::int32_t y) {
     if (!DateiVorhanden(name)) return;
-    // The largest picture with its headers and palette; a larger file is not read into memory.
-    std::error_code fehler;
-    const std::uintmax_t groesse = std::filesystem::file_size(name, fehler);
-    if (!fehler && groesse > 4 * static_cast<std::uintmax_t>(HoechstePixelzahl) + (1u << 20))
-        Ladefehler(name, "das Bild ist zu gro\xDF");
-    std::ifstream datei(name, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    if (datei.bad()) Ladefehler(name, "Lesefehler");
+    // A file larger than the largest picture can be is not read into memory.
+    std::string bytes;
+    int fehler = 0;
+    if (!LiesGanzeDatei(name, bytes, fehler, HoechsteDateigroesse))
+        Ladefehler(name, fehler == EFBIG ? "das Bild ist zu gro\xDF" : Fehlergrund(fehler, TVorgang::Lesen));
     const TBmpKopf kopf = PruefeBmp(name, bytes);
 
     QByteArray roh = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "TestBmp.h"
@@ -268,6 +269,88 @@ TEST_F(BilderTest, AbgeschnitteneDatenSindEinFehlerUndDieSchleifeLaeuft) {
     VerarbeiteEreignisse(200);   // 1 ms ticks; a loaded machine delivers fewer
     EXPECT_GT(schritte, danach + 10);
     EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+}
+
+TEST_F(BilderTest, NeuesBildErsetztNie) {
+    const std::string name = ordner / "bild01.bmp";
+    EXPECT_TRUE(SpeichereNeuesBild(name, 0, 0, 9, 9));
+    const std::string erstes = LiesDatei(name);
+    EXPECT_FALSE(SpeichereNeuesBild(name, 0, 0, 19, 19));
+    EXPECT_EQ(LiesDatei(name), erstes);
+    EXPECT_EQ(LiesTestBmp(name).Breite, 10);
+    EXPECT_THROW(SpeichereNeuesBild(ordner / "fehlt/bild.bmp", 0, 0, 9, 9), std::runtime_error);
+    EXPECT_EQ(ordner.Eintraege(), 1u);
+}
+
+TEST_F(BilderTest, LesefehlerSprechenDeutschSonderdateienZeichnenNichts) {
+    // /proc/self/mem is a regular file whose first page cannot be read.
+    const std::string kaputt = ordner / "kaputt.bmp";
+    std::filesystem::create_symlink("/proc/self/mem", kaputt);
+    try {
+        LadeBild(kaputt, 0, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& f) {
+        EXPECT_EQ(std::string(f.what()), "Das Bild \"" + kaputt + "\" kann nicht geladen werden: Ein-/Ausgabefehler.");
+    }
+    // A FIFO without a writer and a device are no pictures: nothing is drawn and nothing waits.
+    ASSERT_EQ(mkfifo((ordner / "rohr.bmp").c_str(), 0600), 0);
+    const auto anfang = std::chrono::steady_clock::now();
+    LadeBild(ordner / "rohr.bmp", 0, 0);
+    LadeBild("/dev/zero", 0, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(1));
+    EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+}
+
+// An RLE8 file (40-byte header, palette index 1 red, every other index black) of breite x hoehe
+// with the run-length data daten.
+std::string Rle8(std::int32_t breite, std::int32_t hoehe, const std::string& daten) {
+    std::string b;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
+    auto u16 = [&](std::uint32_t v) { for (int i = 0; i < 2; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
+    const std::uint32_t versatz = 14 + 40 + 256 * 4;
+    b += "BM";
+    u32(versatz + static_cast<std::uint32_t>(daten.size())), u32(0), u32(versatz);
+    u32(40), u32(static_cast<std::uint32_t>(breite)), u32(static_cast<std::uint32_t>(hoehe)), u16(1), u16(8), u32(1);
+    u32(static_cast<std::uint32_t>(daten.size())), u32(2835), u32(2835), u32(256), u32(0);
+    for (int i = 0; i < 256; ++i) u32(i == 1 ? 0xFF0000u : 0u);
+    return b + daten;
+}
+
+// Rows of colour 1 in runs of at most 255 pixels, each row ended, the picture ended.
+std::string RoteZeilen(std::int32_t breite, std::int32_t hoehe) {
+    std::string zeile;
+    for (std::int32_t rest = breite; rest > 0; rest -= 255) zeile += {static_cast<char>(std::min(rest, 255)), '\1'};
+    zeile += std::string("\0\0", 2);
+    std::string daten;
+    for (std::int32_t y = 0; y < hoehe; ++y) daten += zeile;
+    return daten + std::string("\0\1", 2);
+}
+
+TEST_F(BilderTest, GrenzenDerGroesseSindBenannt) {
+    auto meldung = [&](const std::string& inhalt) {
+        std::ofstream(ordner / "gross.bmp", std::ios::binary) << inhalt;
+        try {
+            LadeBild(ordner / "gross.bmp", 0, 0);
+        } catch (const std::runtime_error& f) {
+            const std::string text = f.what();
+            return text.substr(text.find(": ") + 2);
+        }
+        return std::string();
+    };
+    // 2^25 pixels is the most the image reader decodes: it loads.
+    EXPECT_EQ(meldung(Rle8(8192, 4096, RoteZeilen(8192, 4096))), "");
+    EXPECT_EQ(LiesPixel(0, 0), RGBFarbe(255, 0, 0));
+    EXPECT_EQ(LiesPixel(1023, 767), RGBFarbe(255, 0, 0));
+    // One row more is too large, and said so before anything is decoded.
+    EXPECT_EQ(meldung(Rle8(8192, 4097, RoteZeilen(8192, 4097))), "das Bild ist zu gro\xDF.");
+    EXPECT_EQ(meldung(Rle8(40000, 1000, RoteZeilen(1, 1))), "das Bild ist zu gro\xDF.");
+    // A few bytes that claim a large picture (end of bitmap at once) are refused unread; a small
+    // picture may end early.
+    EXPECT_EQ(meldung(Rle8(4096, 4096, std::string("\0\1", 2))),
+              "die Datei ist zu kurz f\xFCr die angegebene Bildgr\xF6\xDF" "e.");
+    EXPECT_EQ(meldung(Rle8(8000, 4000, RoteZeilen(8000, 10))),
+              "die Datei ist zu kurz f\xFCr die angegebene Bildgr\xF6\xDF" "e.");
+    EXPECT_EQ(meldung(Rle8(600, 400, std::string("\0\1", 2))), "");
 }
 
 TEST_F(BilderTest, RiesigeDateiWirdNichtGelesen) {

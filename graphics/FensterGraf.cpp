@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -35,6 +36,13 @@ using namespace basis;
 namespace {
 
 void LeereProzedur() {}
+
+// The German text of an error that reached the framework: the program's own errors carry it;
+// the standard library's out-of-memory error speaks English.
+std::string Fehlertext(const std::exception& fehler) {
+    if (dynamic_cast<const std::bad_alloc*>(&fehler)) return "Der Arbeitsspeicher reicht nicht aus.";
+    return fehler.what();
+}
 
 constexpr std::size_t Puffergroesse = 255;
 
@@ -212,6 +220,12 @@ int Ereignisschleife() { return QApplication::exec(); }
 
 void ProgrammEnde() { std::exit(0); }
 
+void ProgrammEnde(const std::exception& fehler) {
+    if (Hauptfenster) Hauptfenster->ZeigeFehler(Fehlertext(fehler));
+    else std::fprintf(stderr, "%s: %s\n", Programmname.c_str(), Utf8AusLatin1(Fehlertext(fehler)).c_str());
+    std::exit(1);
+}
+
 void AktiviereHauptfenster() {
     if (Hauptfenster) Hauptfenster->activateWindow();
 }
@@ -315,7 +329,7 @@ template <class F> void TGrundfenster::ImRahmen(F&& handler) {
     try {
         handler();
     } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler.what());
+        ZeigeFehler(Fehlertext(fehler));
     } catch (...) {
         ZeigeFehler("Unbekannter Fehler.");
     }

@@ -14,6 +14,7 @@
 // the ticks do not call SchrittProc, so a failing step cannot pile up boxes.
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "Grafik.h"
@@ -88,5 +89,10 @@ int Ereignisschleife();
 
 // Ends the program at once with a normal shutdown (exit status 0), wherever it is called.
 [[noreturn]] void ProgrammEnde();
+
+// For a failure after which the module has no way forward: shows the error's German text in an
+// error box over the main window (on standard error when there is none) and, once the box is
+// closed, ends the program with exit status 1.
+[[noreturn]] void ProgrammEnde(const std::exception& fehler);
 
 }  // namespace grafik

@@ -1,13 +1,12 @@
 // Text pages and the program information page.
 #include "Textseite.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "Datei.h"
 #include "FensterGraf.h"
 #include "Grafik.h"
 #include "Text.h"
@@ -21,21 +20,23 @@ using namespace basis;
 
 bool DateiVorhanden(const std::string& name) {
     if (name.empty()) return false;
+    // A regular file only: a FIFO would make the reading wait for a writer, a device such as
+    // /dev/zero would never end. O_NONBLOCK, so that not even this test can wait.
     struct stat info {};
-    if (stat(name.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-    std::ifstream datei(name, std::ios::binary);
-    return datei.is_open();
+    if (stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
 }
 
 std::vector<std::string> LiesTextzeilen(const std::string& name) {
-    errno = 0;
-    std::ifstream datei(name, std::ios::binary);
-    if (!datei) {
-        throw std::runtime_error("Die Datei \"" + name + "\" kann nicht gelesen werden: " +
-                                 (errno ? std::strerror(errno) : "unbekannter Grund") + ".");
+    std::string bytes;
+    int fehler = 0;
+    if (!LiesGanzeDatei(name, bytes, fehler)) {
+        throw std::runtime_error("Die Datei \"" + Latin1AusUtf8(name) + "\" kann nicht gelesen werden: " +
+                                 Fehlergrund(fehler, TVorgang::Lesen) + ".");
     }
-    std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    if (datei.bad()) throw std::runtime_error("Die Datei \"" + name + "\" kann nicht gelesen werden: Lesefehler.");
     if (IstUtf8MitUmlauten(bytes)) {
         if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);   // the byte-order mark
         bytes = Latin1AusUtf8(bytes);

@@ -10,13 +10,14 @@
 
 namespace grafik {
 
-// Whether name is not empty and names a file (not a directory) that can be opened for reading.
-// The file is opened read-only and closed again at once.
+// Whether name is not empty and names a regular file (not a directory, FIFO or device) that can
+// be opened for reading. The file is opened read-only and closed again at once.
 bool DateiVorhanden(const std::string& name);
 
 // The lines of the text file name, without their line ends, as Latin-1; a last line without
-// line end counts, an empty file has none. Throws std::runtime_error (German, with the reason)
-// when the file cannot be read.
+// line end counts, an empty file has none. Throws std::runtime_error (German, with the reason in
+// German: "Die Datei \"info.txt\" kann nicht gelesen werden: Ein-/Ausgabefehler.") when the file
+// cannot be read or is no regular file.
 std::vector<std::string> LiesTextzeilen(const std::string& name);
 
 // Shows the file as a text page: the window white except its last column and row (fill colour

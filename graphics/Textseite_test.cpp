@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
+#include <sys/stat.h>
 
 #include "TestFenster.h"
 #include "TestOrdner.h"
@@ -24,6 +26,31 @@ TEST(DateiVorhandenTest, NurLesbareDateien) {
     EXPECT_FALSE(DateiVorhanden(""));
     EXPECT_FALSE(DateiVorhanden(ordner.Pfad));
     EXPECT_FALSE(DateiVorhanden(ordner / "fehlt.txt"));
+    // A FIFO (whose reading would wait for a writer) and a device are no text files.
+    ASSERT_EQ(mkfifo((ordner / "rohr.txt").c_str(), 0600), 0);
+    EXPECT_FALSE(DateiVorhanden(ordner / "rohr.txt"));
+    EXPECT_FALSE(DateiVorhanden("/dev/zero"));
+}
+
+TEST(LiesTextzeilenTest, LesefehlerSprechenDeutsch) {
+    TTestordner ordner;
+    ASSERT_EQ(mkfifo((ordner / "rohr.txt").c_str(), 0600), 0);
+    struct Fall { std::string name, grund; };
+    const Fall faelle[] = {
+        {ordner / "fehlt.txt", "die Datei existiert nicht"},
+        {"/proc/self/mem", "Ein-/Ausgabefehler"},   // a regular file whose first page cannot be read
+        {ordner / "rohr.txt", "es ist keine gew\xF6hnliche Datei"},
+        {ordner.Pfad, "es ist ein Ordner"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        try {
+            LiesTextzeilen(f.name);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& fehler) {
+            EXPECT_EQ(std::string(fehler.what()), "Die Datei \"" + f.name + "\" kann nicht gelesen werden: " + f.grund + ".");
+        }
+    }
 }
 
 TEST(LiesTextzeilenTest, ZeilenendenUndZeichensaetze) {

@@ -162,12 +162,14 @@ std::string Vorschlagstabelle(const TAufruf& aufruf, std::int32_t anzahl) {
                 Feld(Dezimal(v.Rand * 100.0L, 1), 7, true) + "  " + optionen + "\n";
     }
     std::string uebrige;
-    for (const auto& [name, wert] : aufruf.Werte) {
+    for (const auto& gegeben : aufruf.Werte) {
+        const std::string& name = gegeben.first;
         if (name == "--vorschlag" || name == "--uhrzeit" || name == "--ausgabe" || (!AufsFenster && name == "--zentrum-hoehe"))
             continue;
+        // An option without a value (--refraktion) is passed on alone.
         const bool schalter = std::any_of(Optionen().begin(), Optionen().end(),
-                                          [&](const TOption& o) { return name == o.Name && o.Wert == nullptr; });
-        uebrige += " " + name + (schalter ? "" : " " + Shellwort(wert));
+                                          [&name](const TOption& o) { return name == o.Name && *o.Wert == '\0'; });
+        uebrige += " " + name + (schalter ? "" : " " + Shellwort(gegeben.second));
     }
     const TVorschlag& bester = vorschlaege.front();
     text += "\nJede Zeile ergibt mit den \xFC" "brigen Optionen dieses Aufrufs ihre Tabelle, Vorlage und Kalender,\n"

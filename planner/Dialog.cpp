@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "Ablage.h"
 #include "Anordnung.h"
@@ -100,10 +101,19 @@ void ParameterEingabe() {
     }
     LoescheBild();
     const std::string info = Infodatei(Programmname + ".txt");
-    Infoseite(info, "Courier", Version, Schwarz);
+    bool obenBelegt = DateiVorhanden(info);
+    try {
+        Infoseite(info, "Courier", Version, Schwarz);
+    } catch (const std::runtime_error& fehler) {
+        // The dialogue works without its page: it says why the page is missing and goes on.
+        Schrift("Courier", 12, 1);
+        Schreibposition(0, 2 * Zeilenhoehe);
+        SchreibeZeile(fehler.what());
+        obenBelegt = true;
+    }
     Schrift("Courier", 12, 1);
     // Without the information page the headings start at the top, two lines down, on the screen.
-    if (!DateiVorhanden(info)) Schreibposition(0, 2 * Zeilenhoehe);
+    if (!obenBelegt) Schreibposition(0, 2 * Zeilenhoehe);
 
     if (ErsterLauf) {
         SchreibeZeile("Geografische Position");

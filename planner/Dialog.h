@@ -19,7 +19,8 @@ void ZeichneAnordnung();
 // defaults (and the answers of Planvorlage) and asks everything; every later call ("Esc") asks
 // from the projection mode on, with the previous answers as defaults. A number that cannot be
 // meant is asked again with the reason under the field. Ends by drawing the room picture and
-// setting EingabeFertig.
+// setting EingabeFertig. An information file that exists but cannot be read leaves the page out:
+// its German error text stands in its place, and the prompts follow.
 void ParameterEingabe();
 
 }  // namespace planer

@@ -32,6 +32,17 @@ constexpr std::int32_t Meldungsdauer = 4;                        // seconds a me
 
 std::chrono::steady_clock::time_point NaechsterSchritt;
 
+// The input dialogue. A failure inside it leaves no way forward (the next tick would start it
+// again and fail again; after Esc, Abgebrochen would stay set and every tick return at once), so
+// it ends the program after one message.
+void Eingabe() {
+    try {
+        EingabeProc();
+    } catch (const std::exception& fehler) {
+        ProgrammEnde(fehler);
+    }
+}
+
 }  // namespace
 
 void PauseAn() { Pause = true; }
@@ -84,7 +95,7 @@ void PlanerStart() {
 }
 
 void Messschritt() {
-    if (!EingabeFertig) EingabeProc();
+    if (!EingabeFertig) Eingabe();
     if (Abgebrochen || !EingabeFertig) return;
     PruefeMeldung();
     if (std::chrono::steady_clock::now() < NaechsterSchritt) return;
@@ -99,7 +110,7 @@ void Messschritt() {
     switch (Taste) {
         case Esc:
             Abgebrochen = true;
-            EingabeProc();   // the whole dialogue runs inside this tick
+            Eingabe();   // the whole dialogue runs inside this tick
             break;
         case TasteE:
             Einzelschritt = !Einzelschritt;

@@ -242,12 +242,26 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         return 2;
     }
     if (aufruf.Hilfe) {
-        std::fputs(Utf8AusLatin1(Hilfetext()).c_str(), stdout);
+        TGanzeDatei aus;
+        aus.OeffneStandardausgabe();
+        if (!aus.Schreibe(Utf8AusLatin1(Hilfetext())) || !aus.Schliesse()) {
+            Meldung("Die Hilfe konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
+            return 1;
+        }
         return 0;
     }
     if (aufruf.Version) {
-        std::printf("%s %s\n", Programm, Programmversion());
+        TGanzeDatei aus;
+        aus.OeffneStandardausgabe();
+        if (!aus.Schreibe(std::string(Programm) + " " + Programmversion() + "\n") || !aus.Schliesse()) {
+            Meldung("Die Version konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
+            return 1;
+        }
         return 0;
+    }
+    if (aufruf.MitAusgabe && aufruf.Ausgabe.empty()) {
+        Meldung("Die Option --ausgabe braucht einen Dateinamen.");
+        return 2;
     }
 
     if (aufruf.Werte.count("--zuletzt") && aufruf.Werte.count("--plan")) {

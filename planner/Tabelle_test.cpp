@@ -9,7 +9,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <csignal>
+#include <cstring>
+#include <set>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -30,6 +36,12 @@ using namespace planer;
 namespace {
 
 namespace fs = std::filesystem;
+
+mode_t Rechte(const fs::path& p) {
+    struct stat info {};
+    stat(p.c_str(), &info);
+    return info.st_mode & 07777;
+}
 
 // A working directory of its own for every test.
 class Tabelle : public TWerkzeugTest {};
@@ -257,6 +269,8 @@ TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
         {{"--start", "1.1.10000"}, {"--start", "1.1.10000", "9999"}},
         {{"--start", "1.12.9999", "--intervall", "1", "--tage", "40"}, {"9999"}},
         {{"--start", "1.1.-4712", "--intervall", "-1", "--tage", "2"}, {"-4712"}},
+        {{"--ausgabe="}, {"--ausgabe"}},
+        {{"--ausgabe", ""}, {"--ausgabe"}},
         {{"vorwärts"}, {"vorwärts"}},
         // The picture: its name, size and steps, and the two drawing questions.
         {{"--bild", "zimmer.jpg"}, {"--bild", "zimmer.jpg"}},
@@ -398,5 +412,129 @@ TEST_F(Tabelle, HilfeNenntJedeOption) {
     }
 }
 
-}  // namespace
+TEST_F(Tabelle, JedeAusgabeWirdGeprueft) {
+    // A full disk, a closed standard output and a file-size limit: status 1 and the reason, for
+    // the help as for the table.
+    const bool geraete = fs::is_character_file("/dev/full");
+    struct Fall { std::vector<std::string> argumente; std::string vorher, umleitung, meldung; };
+    std::vector<Fall> faelle = {
+        {{"--hilfe"}, "", ">&-", "Die Hilfe konnte nicht ausgegeben werden: die Ausgabe ist geschlossen."},
+        {{"--tage", "3"}, "", ">&-", "Die Tabelle konnte nicht ausgegeben werden: die Ausgabe ist geschlossen."},
+        {{"--tage", "3000"}, "ulimit -f 8;", ">aus.txt",
+         "Die Tabelle konnte nicht ausgegeben werden: die Datei w\xC3\xBCrde zu gro\xC3\x9F werden."},
+        {{"--tage", "3000", "--ausgabe", "tabelle.csv"}, "ulimit -f 8;", ">aus.txt",
+         "Die Datei \"tabelle.csv\" konnte nicht geschrieben werden: die Datei w\xC3\xBCrde zu gro\xC3\x9F werden."},
+    };
+    if (geraete) {
+        faelle.push_back({{"--hilfe"}, "", ">/dev/full",
+                          "Die Hilfe konnte nicht ausgegeben werden: kein Platz mehr auf dem Datentr\xC3\xA4ger."});
+        faelle.push_back({{}, "", ">/dev/full",
+                          "Die Tabelle konnte nicht ausgegeben werden: kein Platz mehr auf dem Datentr\xC3\xA4ger."});
+        faelle.push_back({{"--ausgabe", "/dev/full"}, "", ">aus.txt",
+                          "Die Datei \"/dev/full\" konnte nicht geschrieben werden: kein Platz mehr auf dem "
+                          "Datentr\xC3\xA4ger."});
+    }
+    std::ofstream(ordner / "tabelle.csv") << "alt";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.empty() ? f.umleitung : f.argumente.front() + " " + f.vorher + f.umleitung);
+        const TLauf lauf = Lauf(f.argumente, f.vorher, f.umleitung);
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_EQ(lauf.fehler, "analemma-tabelle: " + f.meldung + "\n");
+        EXPECT_EQ(Lies(ordner / "tabelle.csv"), "alt");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
+    }
+    if (geraete) {
+        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    }
+}
 
+TEST_F(Tabelle, SonderdateienBleibenWasSieSind) {
+    const std::string tabelle = Lauf({"--tage", "4", "--start", "1.1.2030"}).aus;
+    ASSERT_EQ(Zeilen(tabelle).size(), 5u);
+    const std::vector<std::string> vier = {"--tage", "4", "--start", "1.1.2030", "--ausgabe"};
+    auto mit = [&](const std::string& name) {
+        std::vector<std::string> a = vier;
+        a.push_back(name);
+        return a;
+    };
+    // A FIFO is written into, not replaced.
+    ASSERT_EQ(mkfifo((ordner / "rohr").c_str(), 0600), 0);
+    TLauf lauf = Lauf(mit("rohr"), "cat rohr >gelesen.txt &");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(Lies(ordner / "gelesen.txt"), tabelle);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(ordner / "rohr")));
+    // A link stays a link; the file it names gets the table and keeps its mode.
+    fs::create_directory(ordner / "daten");
+    std::ofstream(ordner / "daten/ziel.csv") << "alt";
+    fs::permissions(ordner / "daten/ziel.csv", fs::perms(0604));
+    fs::create_symlink("daten/ziel.csv", ordner / "link.csv");
+    lauf = Lauf(mit("link.csv"));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner / "link.csv")));
+    EXPECT_EQ(Lies(ordner / "daten/ziel.csv"), tabelle);
+    EXPECT_EQ(Rechte(ordner / "daten/ziel.csv"), 0604u);
+    // A new file: 0666 less the umask.
+    lauf = Lauf(mit("neu.csv"), "umask 027;");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(Rechte(ordner / "neu.csv"), 0640u);
+    // Device nodes of its own, where the process may make them: written, not replaced.
+    if (mknod((ordner / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        lauf = Lauf(mit("null"));
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_TRUE(fs::is_character_file(ordner / "null"));
+        fs::remove(ordner / "null");
+    }
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) namen.insert(e.path().filename());
+    EXPECT_EQ(namen, (std::set<std::string>{"rohr", "gelesen.txt", "daten", "link.csv", "neu.csv"}));
+    // A read-only folder. Root writes into any folder: the program runs as user "nobody" then
+    // (setpriv of util-linux; the shell still opens the output files as root).
+    const bool root = geteuid() == 0;
+    if (root && !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to run as another user";
+    fs::permissions(ordner / "daten", fs::perms(0555));
+    lauf = Lauf(mit("daten/neu.csv"), root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
+    fs::permissions(ordner / "daten", fs::perms(0755));
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, "analemma-tabelle: Die Datei \"daten/neu.csv\" kann nicht geschrieben werden: keine "
+                           "Berechtigung zum Schreiben.\n");
+    EXPECT_FALSE(fs::exists(ordner / "daten/neu.csv"));
+}
+
+TEST_F(Tabelle, SignalMittenImLaufLaesstNichtsZurueck) {
+    // A run of millions of rows, ended while it writes; the old file stays, and nothing else is
+    // left in the folder, not even after SIGKILL.
+    std::ofstream(ordner / "gross.csv") << "alt";
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        const pid_t kind = fork();
+        if (kind == 0) {
+            if (chdir(ordner.c_str()) != 0) _exit(100);
+            std::signal(SIGINT, SIG_DFL);   // as typed at a terminal, not as a background job
+            execl(TABELLE_PROGRAMM, TABELLE_PROGRAMM, "--start", "1.1.-4000", "--intervall", "1", "--tage", "4000000",
+                  "--ausgabe", "gross.csv", static_cast<char*>(nullptr));
+            _exit(101);
+        }
+        // Signalled once the program holds its output open, that is in the middle of writing it.
+        const fs::path offen = fs::path("/proc") / std::to_string(kind) / "fd";
+        auto schreibt = [&] {
+            std::error_code f;
+            for (const auto& e : fs::directory_iterator(offen, f)) {
+                const fs::path ziel = fs::read_symlink(e.path(), f);
+                if (ziel.string().rfind(ordner.string() + "/", 0) == 0) return true;
+            }
+            return false;
+        };
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!schreibt() && std::chrono::steady_clock::now() < ende)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        kill(kind, signal);
+        int status = 0;
+        waitpid(kind, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(Lies(ordner / "gross.csv"), "alt");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
+    }
+}
+
+}  // namespace

@@ -55,12 +55,15 @@ inline long double Zahl(const std::string& feld) {
 }
 
 // Runs programm with argumente in the folder ordner, its output caught in two files there that
-// are removed again. vorsatz goes before the command: "env -u DISPLAY", say.
+// are removed again. vorher is shell text before the program in the same shell ("env -u DISPLAY",
+// "umask 027;", "cat rohr >gelesen &"; background jobs are waited for), umleitung its standard
+// output.
 inline TLauf Fuehre(const std::string& programm, const std::filesystem::path& ordner,
-                    const std::vector<std::string>& argumente, const std::string& vorsatz = "") {
-    std::string befehl = "cd " + Zitiert(ordner.string()) + " && " + vorsatz + " " + Zitiert(programm);
+                    const std::vector<std::string>& argumente, const std::string& vorher = "",
+                    const std::string& umleitung = ">aus.txt") {
+    std::string befehl = "cd " + Zitiert(ordner.string()) + " && { " + vorher + " " + Zitiert(programm);
     for (const std::string& a : argumente) befehl += " " + Zitiert(a);
-    befehl += " >aus.txt 2>fehler.txt";
+    befehl += " " + umleitung + " 2>fehler.txt; status=$?; wait; exit $status; }";
     TLauf lauf;
     const int roh = std::system(befehl.c_str());
     lauf.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
@@ -83,9 +86,10 @@ class TWerkzeugTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(ordner); }
 
-    // Runs the tool in the folder; umgebung goes before it on the command line ("env -u DISPLAY").
-    TLauf Lauf(const std::vector<std::string>& argumente, const std::string& umgebung = "") {
-        return Fuehre(TABELLE_PROGRAMM, ordner, argumente, umgebung);
+    // Runs the tool in the folder (vorher and umleitung as for Fuehre).
+    TLauf Lauf(const std::vector<std::string>& argumente, const std::string& vorher = "",
+               const std::string& umleitung = ">aus.txt") {
+        return Fuehre(TABELLE_PROGRAMM, ordner, argumente, vorher, umleitung);
     }
 
     std::filesystem::path ordner;

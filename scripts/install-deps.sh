@@ -11,6 +11,7 @@ analemma_pakete=(
   fonts-liberation fonts-dejavu-core
   dpkg-dev lintian desktop-file-utils librsvg2-bin man-db
   weston xwayland xdotool
+  clang libclang-rt-dev llvm
 )
 
 analemma_installiere_fehlende() {

@@ -1,0 +1,38 @@
+#pragma once
+// What the fuzz targets share: a scratch folder, files in it, a headless window, and the check
+// that ends the run like a sanitizer finding.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace fuzz {
+
+// Ends the run with the text when a property does not hold (libFuzzer saves the input).
+inline void Pruefe(bool gilt, const std::string& was) {
+    if (gilt) return;
+    std::fprintf(stderr, "\nFEHLER: %s\n", was.c_str());
+    std::abort();
+}
+
+// A folder of this process's own (in /dev/shm where it exists: nothing touches a disk), made at
+// the first call, removed at the end of the process. Ends in '/'.
+const std::string& Arbeitsordner();
+
+// Writes daten as the file name (inside Arbeitsordner) and returns its path.
+std::string LegeDateiAn(const std::string& name, const std::uint8_t* daten, std::size_t laenge);
+
+// Removes every entry of Arbeitsordner; returns their names, sorted, separated by '/'.
+std::string LeereArbeitsordner();
+
+// Makes fds 0, 1 and 2 valid (/dev/null where closed: libFuzzer's -close_fd_mask closes them,
+// and a file opened later must not take their number).
+void SichereStandardkanaele();
+
+// A headless application whose main window covers a screen of breite x hoehe pixels, the palette
+// set and the window cleared, made at the first call (platform "offscreen"). A small window makes
+// every clearing cheap.
+void StarteFenster(std::int32_t breite, std::int32_t hoehe);
+
+}  // namespace fuzz

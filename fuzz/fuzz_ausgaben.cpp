@@ -1,0 +1,94 @@
+// The template and the calendar writers through the table tool's whole run: the input holds
+// arguments of the arrangement, separated by NUL bytes; the target asks for both outputs into the
+// scratch folder. Checked: status 0 writes exactly the two files, a PDF and an iCalendar file each
+// whole (from its first line to its last); status 2 (a German refusal) writes nothing; status 1 (a
+// file that could not be written) leaves no temporary file.
+
+#include <cstdint>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+#include "Datei.h"
+#include "Fuzzhilfe.h"
+#include "Tabelle.h"
+#include "Zahlen.h"
+
+using fuzz::Pruefe;
+
+namespace {
+
+constexpr std::size_t HoechsteArgumente = 32;
+// Days of one run: a longer series costs time and reaches nothing new.
+constexpr std::int32_t HoechsteTage = 40;
+
+bool Endet(const std::string& text, const std::string& ende) {
+    return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
+    static const bool bereit = [] {
+        fuzz::SichereStandardkanaele();
+        const int fd = memfd_create("standardausgabe", 0);
+        Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
+        Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
+        return true;
+    }();
+    (void)bereit;
+
+    std::vector<std::string> argumente;
+    std::string teil;
+    for (std::size_t i = 0; i < laenge; ++i) {
+        if (daten[i] == 0) {
+            argumente.push_back(teil);
+            teil.clear();
+        } else {
+            teil.push_back(static_cast<char>(daten[i]));
+        }
+    }
+    if (laenge > 0) argumente.push_back(teil);
+    if (argumente.size() > HoechsteArgumente) return -1;
+    // Only the arrangement comes from the input: every file the run touches is the target's.
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        for (const char* eigen : {"--ausgabe", "--vorlage", "--kalender", "--bild", "--plan", "--zuletzt", "--vorschlag",
+                                  "--hilfe", "--help", "--version"})
+            if (a.rfind(eigen, 0) == 0) return -1;
+        std::int32_t tage = 0;
+        if (a == "--tage" && i + 1 < argumente.size() && basis::WandleInteger(argumente[i + 1], tage) &&
+            tage > HoechsteTage)
+            return -1;
+        if (a.rfind("--tage=", 0) == 0 && basis::WandleInteger(a.substr(7), tage) && tage > HoechsteTage) return -1;
+    }
+    bool mitTagen = false;
+    for (const std::string& a : argumente) mitTagen = mitTagen || a.rfind("--tage", 0) == 0;
+    if (!mitTagen) argumente.insert(argumente.begin(), {"--tage", "12"});
+    argumente.insert(argumente.end(), {"--vorlage", "vorlage.pdf", "--kalender", "messtage.ics"});
+
+    std::vector<const char*> argv = {"analemma-tabelle"};
+    for (const std::string& a : argumente) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+
+    std::string pdf, ics;
+    int fehler = 0;
+    const bool mitPdf = basis::LiesGanzeDatei(fuzz::Arbeitsordner() + "vorlage.pdf", pdf, fehler);
+    const bool mitIcs = basis::LiesGanzeDatei(fuzz::Arbeitsordner() + "messtage.ics", ics, fehler);
+    const std::string geblieben = fuzz::LeereArbeitsordner();
+
+    Pruefe(status == 0 || status == 1 || status == 2, "exit status " + std::to_string(status));
+    if (status == 0) {
+        Pruefe(geblieben == "messtage.ics/vorlage.pdf", "files after a run: " + geblieben);
+        Pruefe(mitPdf && pdf.rfind("%PDF-", 0) == 0 && Endet(pdf, "%%EOF\n"), "the template is no whole PDF");
+        Pruefe(mitIcs && ics.rfind("BEGIN:VCALENDAR\r\n", 0) == 0 && Endet(ics, "END:VCALENDAR\r\n"),
+               "the calendar is no whole iCalendar file");
+    } else if (status == 2) {
+        Pruefe(geblieben.empty(), "a refusal, but files were written: " + geblieben);
+    } else {
+        Pruefe(geblieben.find(".tmp") == std::string::npos, "a temporary file after a failed run: " + geblieben);
+    }
+    return 0;
+}

@@ -1,0 +1,156 @@
+// The table tool's whole run from an argument vector: the input holds the arguments, separated by
+// NUL bytes. The run happens in the scratch folder, standard output goes into a memory file;
+// output names with a '/' are not run, so nothing is written outside the scratch folder.
+// Checked: the exit status says what happened (0 done, 1 not written, 2 bad input and nothing
+// written), the table has its twelve fields in every row, no number is NaN or infinite and every
+// date is a date of the years -4712 to 9999, and no file is left but the one named. The outputs
+// besides the table (template, calendar, picture, proposals) and the plan files have targets and
+// tests of their own: inputs with them are not run here.
+
+#include <cstdint>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "Datei.h"
+#include "Fuzzhilfe.h"
+#include "Optionen.h"
+#include "Tabelle.h"
+#include "Zahlen.h"
+
+using fuzz::Pruefe;
+
+namespace {
+
+constexpr std::size_t HoechsteArgumente = 48;
+// Rows of one run: more only cost time (the row loop is the same for every row).
+constexpr std::int32_t HoechsteTage = 2000;
+
+// Every value given to the option name, "--name wert" and "--name=wert", wherever it stands
+// (more than the tool reads: a value is also what follows a value).
+std::vector<std::string> Werte(const std::vector<std::string>& argumente, const std::string& name) {
+    std::vector<std::string> werte;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        if (argumente[i] == name && i + 1 < argumente.size()) werte.push_back(argumente[i + 1]);
+        if (argumente[i].rfind(name + "=", 0) == 0) werte.push_back(argumente[i].substr(name.size() + 1));
+    }
+    return werte;
+}
+
+std::string Inhalt(int fd) {
+    struct stat info {};
+    fstat(fd, &info);
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    Pruefe(pread(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()), "cannot read the output");
+    return text;
+}
+
+// The fields of one row.
+std::vector<std::string> Felder(const std::string& zeile) {
+    std::vector<std::string> felder(1);
+    for (char c : zeile) {
+        if (c == ';') felder.emplace_back();
+        else felder.back().push_back(c);
+    }
+    return felder;
+}
+
+// A date TT.MM.JJJJ of the calendar the program computes in.
+bool IstDatum(const std::string& text) {
+    const std::size_t p1 = text.find('.'), p2 = text.find('.', p1 + 1);
+    std::int32_t tag = 0, monat = 0, jahr = 0;
+    if (p1 != 2 || p2 != 5 || !basis::WandleInteger(text.substr(0, 2), tag) ||
+        !basis::WandleInteger(text.substr(3, 2), monat) || !basis::WandleInteger(text.substr(6), jahr))
+        return false;
+    return tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12 && jahr >= -4712 && jahr <= 9999;
+}
+
+void PruefeTabelle(const std::string& text) {
+    Pruefe(text.rfind("Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;", 0) == 0, "the table has no header");
+    Pruefe(!text.empty() && text.back() == '\n', "the table does not end with a line end");
+    Pruefe(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos, "NaN or infinity in the table");
+    std::size_t zeilen = 0;
+    for (std::size_t anfang = 0; anfang < text.size(); ++zeilen) {
+        const std::size_t ende = text.find('\n', anfang);
+        const std::string zeile = text.substr(anfang, ende - anfang);
+        const std::vector<std::string> felder = Felder(zeile);
+        Pruefe(felder.size() == 12, "a row without twelve fields: " + zeile);
+        if (zeilen > 0) Pruefe(IstDatum(felder[1]), "a row without a date of the calendar: " + zeile);
+        anfang = ende + 1;
+    }
+    Pruefe(zeilen >= 2, "a table without rows");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
+    static const int ausgabe = [] {
+        fuzz::SichereStandardkanaele();
+        const int fd = memfd_create("standardausgabe", 0);
+        Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
+        Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
+        return STDOUT_FILENO;
+    }();
+
+    std::vector<std::string> argumente;
+    std::string teil;
+    for (std::size_t i = 0; i < laenge; ++i) {
+        if (daten[i] == 0) {
+            argumente.push_back(teil);
+            teil.clear();
+        } else {
+            teil.push_back(static_cast<char>(daten[i]));
+        }
+    }
+    if (laenge > 0) argumente.push_back(teil);
+    if (argumente.size() > HoechsteArgumente) return -1;
+    for (const std::string& a : argumente)
+        for (const char* andere : {"--vorlage", "--kalender", "--vorschlag", "--bild", "--plan", "--zuletzt"})
+            if (a.rfind(andere, 0) == 0) return -1;
+    for (const std::string& name : Werte(argumente, "--ausgabe"))
+        if (name.find('/') != std::string::npos) return -1;
+    for (const std::string& tage : Werte(argumente, "--tage")) {
+        std::int32_t n = 0;
+        if (basis::WandleInteger(tage, n) && n > HoechsteTage) return -1;
+    }
+
+    std::vector<const char*> argv = {"analemma-tabelle"};
+    for (const std::string& a : argumente) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    Pruefe(ftruncate(ausgabe, 0) == 0 && lseek(ausgabe, 0, SEEK_SET) == 0, "cannot empty the output");
+    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+
+    // What the command line asked for, read by the tool's own reader.
+    planer::TAufruf aufruf;
+    std::string meldung;
+    const bool gelesen = planer::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), aufruf, meldung);
+    const std::string aus = Inhalt(ausgabe);
+    std::string datei;
+    if (status == 0 && aufruf.MitAusgabe && !aufruf.Hilfe && !aufruf.Version) {
+        int fehler = 0;
+        Pruefe(basis::LiesGanzeDatei(fuzz::Arbeitsordner() + aufruf.Ausgabe, datei, fehler), "the table file is missing");
+    }
+    const std::string geblieben = fuzz::LeereArbeitsordner();
+
+    Pruefe(status == 0 || status == 1 || status == 2, "exit status " + std::to_string(status));
+    if (!gelesen) Pruefe(status == 2, "an unreadable command line did not give status 2");
+    if (status == 2) {
+        Pruefe(aus.empty() && geblieben.empty(), "bad input, but something was written");
+    } else if (status == 1) {
+        Pruefe(geblieben.empty(), "a failed run left files: " + geblieben);
+    } else if (aufruf.Hilfe) {
+        Pruefe(aus.rfind("Aufruf: analemma-tabelle", 0) == 0 && geblieben.empty(), "the help is not the help");
+    } else if (aufruf.Version) {
+        Pruefe(aus.rfind("analemma-tabelle ", 0) == 0 && geblieben.empty(), "the version is not the version");
+    } else if (aufruf.MitAusgabe) {
+        Pruefe(aus.empty(), "the table went to standard output and to a file");
+        Pruefe(geblieben == aufruf.Ausgabe, "files left beside the table: " + geblieben);
+        PruefeTabelle(datei);
+    } else {
+        Pruefe(geblieben.empty(), "files left: " + geblieben);
+        PruefeTabelle(aus);
+    }
+    return 0;
+}

@@ -1,0 +1,144 @@
+// The planner when something fails under it, headless: it either goes on or ends with one
+// message, never stays alive without a way forward.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "FensterGraf.h"
+#include "Grafik.h"
+#include "Messung.h"
+#include "Parameter.h"
+#include "Testhilfe.h"
+
+using namespace planer;
+using grafik::GezeigteFehlermeldungen;
+using grafik::LiesPixel;
+using grafik::PlaneAntworten;
+using grafik::RGBFarbe;
+using grafik::VerarbeiteEreignisse;
+using grafik::WarteBis;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own as the working directory, where the planner looks for its information
+// file (named after this program: planner_fehler_test.txt).
+class PlanerFehler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner = fs::temp_directory_path() / ("analemma-planer-fehler-" + std::to_string(getpid()));
+        fs::create_directories(ordner);
+        fs::current_path(ordner);
+        grafik::VergissAntworten();
+        grafik::SchliesseFehlermeldungen(true);
+        grafik::Programmstart();
+    }
+    void TearDown() override {
+        grafik::SchrittProc = [] {};
+        fs::current_path("/");
+        fs::remove_all(ordner);
+    }
+    fs::path ordner;
+};
+
+// Ink (not white) in columns x0 ... and rows 0 ... y1 - 1 of the window.
+bool TinteRechtsOben(std::int32_t x0, std::int32_t y1) {
+    for (std::int32_t y = 0; y < y1; ++y)
+        for (std::int32_t x = x0; x <= grafik::MaxX(); ++x)
+            if (LiesPixel(x, y) != RGBFarbe(255, 255, 255)) return true;
+    return false;
+}
+
+// Whether a tick before the first answer found ink far to the right in the window's top lines.
+bool TinteWaehrendDerEingabe = false;
+
+// Runs a whole first input on the defaults, looking at the window on every tick until the first
+// prompt is answered (the ticks keep coming while a prompt is open and the test body waits).
+void ErsteEingabeMitBlickAufDieInfoseite() {
+    grafik::Programmstart();
+    grafik::VergissAntworten();
+    PlanerStart();
+    TinteWaehrendDerEingabe = false;
+    grafik::SchrittProc = [] {
+        if (!TinteWaehrendDerEingabe && grafik::GestellteFragen().empty())
+            TinteWaehrendDerEingabe = TinteRechtsOben(400, 100);
+        Messschritt();
+    };
+    PlaneAntworten(std::vector<std::string>(22, "\n"));
+    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000));
+}
+
+TEST_F(PlanerFehler, UnlesbareInfoseiteFaelltWegUndDieEingabeGehtWeiter) {
+    // Without an information file the top lines hold only the short heading of the first prompt.
+    ErsteEingabeMitBlickAufDieInfoseite();
+    EXPECT_FALSE(TinteWaehrendDerEingabe);
+    // An information file that exists but fails on reading (an input/output error): its place
+    // holds the German reason, a line far wider than the heading, and the prompts follow.
+    fs::create_symlink("/proc/self/mem", ordner / "planner_fehler_test.txt");
+    ErsteEingabeMitBlickAufDieInfoseite();
+    EXPECT_TRUE(TinteWaehrendDerEingabe);
+    EXPECT_EQ(GezeigteFehlermeldungen(), std::vector<std::string>{});
+    EXPECT_FALSE(Abgebrochen);
+}
+
+// At the end of a death test's child: prints the texts of its error boxes and removes its
+// folder (the child ends inside the test, before TearDown).
+std::string OrdnerDesKindes;
+void MeldeFehlerboxen() {
+    const auto texte = GezeigteFehlermeldungen();
+    std::fprintf(stderr, "Fehlerboxen: %zu:", texte.size());
+    for (const std::string& t : texte) std::fprintf(stderr, " %s", t.c_str());
+    std::fprintf(stderr, "\n");
+    std::error_code fehler;
+    fs::remove_all(OrdnerDesKindes, fehler);
+}
+
+TEST_F(PlanerFehler, FehlerInDerErstenEingabeBeendetMitEinerMeldung) {
+    EXPECT_EXIT(
+        {
+            OrdnerDesKindes = ordner;
+            std::atexit(MeldeFehlerboxen);
+            PlanerStart();
+            grafik::EingabeProc = [] { throw std::runtime_error("Die Eingabe ist gescheitert."); };
+            VerarbeiteEreignisse(5000);
+            std::_Exit(7);   // still alive: the fault
+        },
+        ::testing::ExitedWithCode(1), "Fehlerboxen: 1: Die Eingabe ist gescheitert\\.\n");
+}
+
+TEST_F(PlanerFehler, FehlerInEinerNeuenEingabeBeendetMitEinerMeldung) {
+    // Esc after a finished input sets Abgebrochen; a failing dialogue must not leave it set.
+    EXPECT_EXIT(
+        {
+            OrdnerDesKindes = ordner;
+            std::atexit(MeldeFehlerboxen);
+            PlanerStart();
+            grafik::EingabeFertig = true;
+            grafik::Tastenpuffer = "\x1b";
+            grafik::EingabeProc = [] { throw std::bad_alloc(); };
+            VerarbeiteEreignisse(5000);
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(1), "Fehlerboxen: 1: Der Arbeitsspeicher reicht nicht aus\\.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Ending the program is what two of these tests look for: they run in a child that starts afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    bool auflisten = false;
+    for (int i = 1; i < argc; ++i) auflisten = auflisten || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    if (!auflisten) grafik::StarteTestanwendung(1280, 1024);
+    return RUN_ALL_TESTS();
+}
