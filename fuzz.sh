@@ -6,19 +6,22 @@
 #   ./fuzz.sh [SEKUNDEN] [ZIEL...]
 #   ./fuzz.sh abdeckung [ZIEL...]   line and branch coverage of each target's own source files,
 #                                   reached by its seeds and grown corpus (build-fuzz-abdeckung)
+#   ./fuzz.sh bauen                 only builds the targets
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/install-deps.sh
 analemma_installiere_fehlende
 
-abdeckung=
+abdeckung= nurbauen=
 [ "${1:-}" = abdeckung ] && abdeckung=1 && shift
+[ "${1:-}" = bauen ] && nurbauen=1 && shift
 sekunden=60
 [ -z "$abdeckung" ] && [ $# -gt 0 ] && sekunden=$1 && shift
 ordner=$PWD/build-fuzz${abdeckung:+-abdeckung}
 cmake -S . -B "$ordner" -DCMAKE_CXX_COMPILER=clang++ -DANALEMMA_FUZZ=ON -DANALEMMA_TESTS=OFF \
   -DANALEMMA_FUZZ_ABDECKUNG=${abdeckung:-OFF} >/dev/null
 cmake --build "$ordner" -j"$(nproc)" --target fuzzer
+[ -n "$nurbauen" ] && exit 0
 mkdir -p "$PWD/build-fuzz/korpus" "$PWD/build-fuzz/funde"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

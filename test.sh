@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both builds. The exit status is the verdict.
+# UndefinedBehaviorSanitizer) and runs every test in both builds; then the Debian package from the
+# plain build, tried from an extracted copy, and the fuzz targets for a few seconds each. The exit
+# status is the verdict.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/install-deps.sh
@@ -14,23 +16,39 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Without debug information and without the benchmarks: neither is needed to judge the tests,
 # and both cost compile time.
-for variante in build build-asan; do
-  rm -rf "$variante"
-  extra=(-DANALEMMA_BENCHMARKS=OFF)
-  if [ "$variante" = build-asan ]; then
-    extra+=(-DANALEMMA_SANITIZE=ON)
+konfiguriere() {
+  rm -rf "$1"
+  cmake -S . -B "$1" -DANALEMMA_BENCHMARKS=OFF "${@:2}" >/dev/null
+}
+# A build's tests, their report kept in the build folder and shown when one fails.
+pruefe() {
+  if (cd "$1" && ctest --output-on-failure -j"$jobs") >"$1/tests.log" 2>&1; then
+    tail -n 3 "$1/tests.log"
   else
-    extra+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2)
+    cat "$1/tests.log"
+    return 1
   fi
-  cmake -S . -B "$variante" "${extra[@]}" >/dev/null
-  cmake --build "$variante" -j"$jobs"
-  (cd "$variante" && ctest --output-on-failure -j"$jobs")
-done
+}
+# Waits for a build's tests that ran in the background.
+warte_auf() { wait "$1" || { echo "Tests gescheitert ($2)." >&2; exit 1; }; }
+
+# The tests spend much of their time waiting (for timers, windows, other programs), so each build's
+# tests run while the next build compiles.
+konfiguriere build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2
+cmake --build build -j"$jobs"
+pruefe build & normal=$!
+
+konfiguriere build-asan -DANALEMMA_SANITIZE=ON
+cmake --build build-asan -j"$jobs"
+warte_auf $normal "normaler Bau"
+pruefe build-asan & asan=$!
+
+# The fuzz targets (clang, libFuzzer) are built meanwhile and then run a few seconds each on their
+# seeds and corpus, so that they keep building and keep finding nothing; ./fuzz.sh runs them longer.
+./fuzz.sh bauen
+warte_auf $asan "Bau mit Sanitizern"
 
 # The Debian package, made from the plain build and tried from an extracted copy.
 scripts/paket-test.sh build
-
-# The fuzz targets (clang, libFuzzer), a few seconds each on their seeds and corpus, so that they
-# keep building and keep finding nothing; ./fuzz.sh runs them longer.
 ./fuzz.sh 3
 echo "Alle Tests bestanden."
