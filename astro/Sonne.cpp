@@ -1,7 +1,10 @@
 #include "Sonne.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "Vektor.h"
 
@@ -110,23 +113,47 @@ struct TReihe {
     long double& s(int k) { return S[k + 8]; }
 
     // Multiples -1 ... -n of the planet's mean anomaly Mp, then its terms in order.
-    template <std::size_t Anzahl>
-    void Planet(long double Mp, int n, const TTerm (&terme)[Anzahl]) {
+    template <const auto& terme>
+    void Planet(long double Mp, int n) {
         long double sinMp, cosMp;
         SinusKosinus(Mp, sinMp, cosMp);
         c(-1) = cosMp;
         s(-1) = -sinMp;
         for (int k = -1; k >= -n; --k) Addiere(c(k), s(k), c(-1), s(-1), c(k - 1), s(k - 1));
-        for (const TTerm& t : terme) {
-            if (t.it == 0) {
-                Addiere(c3(t.i1), s3(t.i1), c(t.i), s(t.i), U, V);
-            } else {
-                U = U * T;
-                V = V * T;
-            }
-            DL += t.dlc * U + t.dls * V;
-            DR += t.drc * U + t.drs * V;
-            DB += t.dbc * U + t.dbs * V;
+        Terme<terme>(std::make_index_sequence<std::size(terme)>{});
+    }
+
+    template <const auto& terme, std::size_t... Nummer>
+    void Terme(std::index_sequence<Nummer...>) {
+        (Term<terme[Nummer]>(), ...);
+    }
+
+    // One term, unrolled with its coefficients known: a product with a coefficient of 0 is left
+    // out. That changes no bit: such a product is a zero, and adding a zero leaves every number
+    // but -0 as it is. Nothing here is -0: the sums start at +0, and a product kc * U is a zero
+    // only when U is exactly 0.
+    template <const TTerm& t>
+    void Term() {
+        if constexpr (t.it == 0) {
+            Addiere(c3(t.i1), s3(t.i1), c(t.i), s(t.i), U, V);
+        } else {
+            U = U * T;
+            V = V * T;
+        }
+        Beitrag<t.dlc, t.dls>(DL);
+        Beitrag<t.drc, t.drs>(DR);
+        Beitrag<t.dbc, t.dbs>(DB);
+    }
+
+    // summe += kc * U + ks * V.
+    template <long double kc, long double ks>
+    void Beitrag(long double& summe) const {
+        if constexpr (kc != 0.0L && ks != 0.0L) {
+            summe += kc * U + ks * V;
+        } else if constexpr (kc != 0.0L) {
+            summe += kc * U;
+        } else if constexpr (ks != 0.0L) {
+            summe += ks * V;
         }
     }
 };
@@ -157,10 +184,10 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
 
     r.c(0) = 1.0L;   // only the Earth's own terms among Venus' use index 0
     r.s(0) = 0.0L;
-    r.Planet(M2, 5, TermeVenus);
-    r.Planet(M4, 7, TermeMars);
-    r.Planet(M5, 3, TermeJupiter);
-    r.Planet(M6, 1, TermeSaturn);
+    r.Planet<TermeVenus>(M2, 5);
+    r.Planet<TermeMars>(M4, 7);
+    r.Planet<TermeJupiter>(M5, 3);
+    r.Planet<TermeSaturn>(M6, 1);
 
     // The Earth's centre circles the Earth-Moon barycentre. The sums and differences of D with A
     // and with M3 come from the addition theorems, so that two sine-cosine pairs serve all five.
