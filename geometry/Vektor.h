@@ -43,6 +43,16 @@ void SinusKosinus(long double x, long double& sinus, long double& kosinus);
 // The sine alone, with the same reduction as SinusKosinus.
 long double Sinus(long double x);
 
+// Sine and cosine of x together, at about a third of the cost of SinusKosinus and not tied to
+// the library's values: the nearest of 64 points k * pi/32 on the circle from a table, and short
+// series in the rest r (|r| <= pi/64). Within 2 units in the last place of the exact values for
+// |x| < 1e5 (1.63 at most in twenty million angles; the library's sincosl itself is off by
+// up to 1.5 beyond pi/4), so it may differ from SinusKosinus by 3; beyond 1e5 it is SinusKosinus.
+void SinusKosinusRasch(long double x, long double& sinus, long double& kosinus);
+
+// The sine alone, as SinusKosinusRasch gives it (bit for bit); beyond 1e5 Sinus.
+long double SinusRasch(long double x);
+
 // Arcsine in radians.
 //   |x| = 1 exactly   -> x * pi/2, without the arctangent
 //   |x| <= 1e-7       -> x itself (the small-angle value)
