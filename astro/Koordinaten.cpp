@@ -32,7 +32,7 @@ void AequatorZuHorizont(long double& alpha, long double& delta, long double sinP
                         long double lst) {
     const long double tau = lst - alpha;   // hour angle, positive towards the west
     long double sinTau, cosTau, sinDelta, cosDelta;
-    SinusKosinus(tau, sinTau, cosTau);
+    SinusKosinusRasch(tau, sinTau, cosTau);
     SinusKosinus(delta, sinDelta, cosDelta);
     const long double g = sinTau * cosDelta;
     const long double sinH = sinDelta * sinPhi + cosDelta * cosPhi * cosTau;

@@ -116,7 +116,7 @@ struct TReihe {
     template <const auto& terme>
     void Planet(long double Mp, int n) {
         long double sinMp, cosMp;
-        SinusKosinus(Mp, sinMp, cosMp);
+        SinusKosinusRasch(Mp, sinMp, cosMp);
         c(-1) = cosMp;
         s(-1) = -sinMp;
         for (int k = -1; k >= -n; --k) Addiere(c(k), s(k), c(-1), s(-1), c(k - 1), s(k - 1));
@@ -177,7 +177,7 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
     // Multiples of the Earth's mean anomaly by angle addition: one sine and cosine for all.
     r.c3(0) = 1.0L;
     r.s3(0) = 0.0L;
-    SinusKosinus(M3, r.s3(1), r.c3(1));
+    SinusKosinusRasch(M3, r.s3(1), r.c3(1));
     r.c3(-1) = r.c3(1);
     r.s3(-1) = -r.s3(1);
     for (int k = 2; k <= 7; ++k) Addiere(r.c3(k - 1), r.s3(k - 1), r.c3(1), r.s3(1), r.c3(k), r.s3(k));
@@ -192,8 +192,8 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
     // The Earth's centre circles the Earth-Moon barycentre. The sums and differences of D with A
     // and with M3 come from the addition theorems, so that two sine-cosine pairs serve all five.
     long double sinD, cosD, sinA, cosA;
-    SinusKosinus(D, sinD, cosD);
-    SinusKosinus(A, sinA, cosA);
+    SinusKosinusRasch(D, sinD, cosD);
+    SinusKosinusRasch(A, sinA, cosA);
     long double cosDmA, sinDmA, cosDpA, sinDpA, cosDmM3, sinDmM3, cosDpM3, sinDpM3;
     Addiere(cosD, sinD, cosA, -sinA, cosDmA, sinDmA);
     Addiere(cosD, sinD, cosA, sinA, cosDpA, sinDpA);
@@ -201,11 +201,11 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
     Addiere(cosD, sinD, r.c3(1), r.s3(1), cosDpM3, sinDpM3);
     r.DL += 6.45L * sinD - 0.42L * sinDmA + 0.18L * sinDpA + 0.17L * sinDmM3 - 0.06L * sinDpM3;
     r.DR += 30.76L * cosD - 3.06L * cosDmA + 0.85L * cosDpA - 0.58L * cosDpM3 + 0.57L * cosDmM3;
-    r.DB += 0.576L * Sinus(UU);
+    r.DB += 0.576L * SinusRasch(UU);
 
     // Long-period perturbations.
-    r.DL += 6.40L * Sinus(P2 * (0.6983L + 0.0561L * T)) + 1.87L * Sinus(P2 * (0.5764L + 0.4174L * T)) +
-            0.27L * Sinus(P2 * (0.4189L + 0.3306L * T)) + 0.20L * Sinus(P2 * (0.3581L + 2.4814L * T));
+    r.DL += 6.40L * SinusRasch(P2 * (0.6983L + 0.0561L * T)) + 1.87L * SinusRasch(P2 * (0.5764L + 0.4174L * T)) +
+            0.27L * SinusRasch(P2 * (0.4189L + 0.3306L * T)) + 0.20L * SinusRasch(P2 * (0.3581L + 2.4814L * T));
 
     L = ZweiPiLaenge * frac(0.7859453L + M3 / P2 + ((6191.2L + 1.1L * T) * T + r.DL) / BogensekundenJeUmlauf);
     R = 1.0001398L - 0.0000007L * T + r.DR * 1e-6L;
