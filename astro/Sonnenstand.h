@@ -20,6 +20,11 @@ struct TSonnenstand {
     long double Deklination = 0.0L;   // [-pi/2, pi/2]
     long double Azimut = 0.0L;        // from south, positive towards west, (-pi, pi]
     long double Hoehe = 0.0L;         // altitude above the horizon, [-pi/2, pi/2]
+    // The unit vector towards the Sun in the horizontal frame, as HorizontOrt forms it before the
+    // two angles are taken (length 1 up to rounding): towards south, west and the zenith.
+    long double Sued = 0.0L;
+    long double West = 0.0L;
+    long double Zenit = 0.0L;
 };
 
 // The Sun's place at instant jd for a site.
@@ -31,7 +36,10 @@ struct TSonnenstand {
 // In this order: KalDatum(jd) gives the CET date and clock value; Sternzeit of these; SUN200 of the
 // Julian centuries of jd gives L, B, R; the ecliptic vector (R, L, B) is turned by the obliquity
 // about its x axis (Drehe of y and z); its polar form gives right ascension and declination;
-// AequatorZuHorizont gives azimuth and altitude.
+// HorizontOrt of the hour angle and the declination gives azimuth and altitude, as
+// AequatorZuHorizont does. The sines and cosines of L, B and the hour angle come from
+// SinusKosinusRasch; those of the declination are the ratios of the equatorial vector's
+// components to its length.
 TSonnenstand Sonnenstand(long double jd, long double laenge, long double sinBreite, long double cosBreite,
                          long double sinEps, long double cosEps);
 
