@@ -1,6 +1,7 @@
 #include "Sonne.h"
 
 #include <cmath>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -91,6 +92,30 @@ constexpr TTerm TermeSaturn[4] = {
     {  2, -2, 0,    0.04L,     0.10L,     -0.35L,   0.13L,  0.00L,  0.00L},
 };
 
+// The six coefficients of a term, each as the exact sum of two doubles (hi: its leading 53 bits,
+// lo: the remaining 11). The x87 loads a double in one simple step, an 80-bit value only through a
+// slow microcoded one, and hi + lo gives the coefficient bit for bit.
+struct TZerlegt {
+    double hi[6], lo[6];
+};
+
+template <std::size_t Anzahl>
+constexpr std::array<TZerlegt, Anzahl> Zerlege(const TTerm (&terme)[Anzahl]) {
+    std::array<TZerlegt, Anzahl> z{};
+    for (std::size_t n = 0; n < Anzahl; ++n) {
+        const long double k[6] = {terme[n].dlc, terme[n].dls, terme[n].drc, terme[n].drs, terme[n].dbc, terme[n].dbs};
+        for (int j = 0; j < 6; ++j) {
+            z[n].hi[j] = static_cast<double>(k[j]);
+            z[n].lo[j] = static_cast<double>(k[j] - static_cast<long double>(z[n].hi[j]));
+        }
+    }
+    return z;
+}
+constexpr auto ZerlegtVenus = Zerlege(TermeVenus);
+constexpr auto ZerlegtMars = Zerlege(TermeMars);
+constexpr auto ZerlegtJupiter = Zerlege(TermeJupiter);
+constexpr auto ZerlegtSaturn = Zerlege(TermeSaturn);
+
 // Cosine and sine of the sum of two angles given by their cosines and sines.
 inline void Addiere(long double c1, long double s1, long double c2, long double s2,
                     long double& c, long double& s) {
@@ -113,19 +138,23 @@ struct TReihe {
     long double& s(int k) { return S[k + 8]; }
 
     // Multiples -1 ... -n of the planet's mean anomaly Mp, then its terms in order.
-    template <const auto& terme>
+    template <const auto& terme, const auto& zerlegt>
     void Planet(long double Mp, int n) {
         long double sinMp, cosMp;
         SinusKosinusRasch(Mp, sinMp, cosMp);
         c(-1) = cosMp;
         s(-1) = -sinMp;
         for (int k = -1; k >= -n; --k) Addiere(c(k), s(k), c(-1), s(-1), c(k - 1), s(k - 1));
-        Terme<terme>(std::make_index_sequence<std::size(terme)>{});
+        // Through a pointer the compiler cannot follow, the parts are loaded as they are stored;
+        // seen as constants, they would be folded back into 80-bit ones.
+        const TZerlegt* z = zerlegt.data();
+        asm("" : "+r"(z));
+        Terme<terme>(z, std::make_index_sequence<std::size(terme)>{});
     }
 
     template <const auto& terme, std::size_t... Nummer>
-    void Terme(std::index_sequence<Nummer...>) {
-        (Term<terme[Nummer]>(), ...);
+    void Terme(const TZerlegt* z, std::index_sequence<Nummer...>) {
+        (Term<terme[Nummer]>(z[Nummer]), ...);
     }
 
     // One term, unrolled with its coefficients known: a product with a coefficient of 0 is left
@@ -133,27 +162,28 @@ struct TReihe {
     // but -0 as it is. Nothing here is -0: the sums start at +0, and a product kc * U is a zero
     // only when U is exactly 0.
     template <const TTerm& t>
-    void Term() {
+    void Term(const TZerlegt& z) {
         if constexpr (t.it == 0) {
             Addiere(c3(t.i1), s3(t.i1), c(t.i), s(t.i), U, V);
         } else {
             U = U * T;
             V = V * T;
         }
-        Beitrag<t.dlc, t.dls>(DL);
-        Beitrag<t.drc, t.drs>(DR);
-        Beitrag<t.dbc, t.dbs>(DB);
+        Beitrag<t.dlc, t.dls>(DL, z, 0);
+        Beitrag<t.drc, t.drs>(DR, z, 2);
+        Beitrag<t.dbc, t.dbs>(DB, z, 4);
     }
 
-    // summe += kc * U + ks * V.
+    // summe += kc * U + ks * V, the coefficients from their parts at j and j + 1.
     template <long double kc, long double ks>
-    void Beitrag(long double& summe) const {
+    void Beitrag(long double& summe, const TZerlegt& z, int j) const {
+        const auto koeffizient = [&](int i) { return static_cast<long double>(z.hi[i]) + z.lo[i]; };
         if constexpr (kc != 0.0L && ks != 0.0L) {
-            summe += kc * U + ks * V;
+            summe += koeffizient(j) * U + koeffizient(j + 1) * V;
         } else if constexpr (kc != 0.0L) {
-            summe += kc * U;
+            summe += koeffizient(j) * U;
         } else if constexpr (ks != 0.0L) {
-            summe += ks * V;
+            summe += koeffizient(j + 1) * V;
         }
     }
 };
@@ -184,10 +214,10 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
 
     r.c(0) = 1.0L;   // only the Earth's own terms among Venus' use index 0
     r.s(0) = 0.0L;
-    r.Planet<TermeVenus>(M2, 5);
-    r.Planet<TermeMars>(M4, 7);
-    r.Planet<TermeJupiter>(M5, 3);
-    r.Planet<TermeSaturn>(M6, 1);
+    r.Planet<TermeVenus, ZerlegtVenus>(M2, 5);
+    r.Planet<TermeMars, ZerlegtMars>(M4, 7);
+    r.Planet<TermeJupiter, ZerlegtJupiter>(M5, 3);
+    r.Planet<TermeSaturn, ZerlegtSaturn>(M6, 1);
 
     // The Earth's centre circles the Earth-Moon barycentre. The sums and differences of D with A
     // and with M3 come from the addition theorems, so that two sine-cosine pairs serve all five.
