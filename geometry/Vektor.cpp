@@ -21,7 +21,7 @@ constexpr long double KleinerWinkel = 1e-7L;
 constexpr long double P1 = 0x1.921fb54442c00000p+0L;
 constexpr long double P2 = 0x1.18469898cc400000p-44L;
 constexpr long double P3 = 0x1.1701b839a252049cp-88L;
-constexpr long double GrenzeReduktion = 1e5L;   // keeps n far below 2^20
+using intern::GrenzeReduktion;
 
 long double Laenge(long double x, long double y, long double z) {
     return std::sqrt((x * x + y * y) + z * z);
@@ -82,17 +82,10 @@ long double ArcTan2(long double y, long double x) {
     return f;
 }
 
-namespace {
-
 // sin(k * pi/32) for k = 0 ... 63, computed to 200 bits and split into three doubles: hi + mitte
 // is the long double nearest to it (a 64-bit significand is the exact sum of its leading 53 bits
-// and the rest), rest the remainder to the exact value, rounded. The parts are stored as doubles
-// because an 80-bit value costs the x87 a slow microcoded load, a double one simple step, and
-// the sum hi + mitte is formed exactly in long double.
-struct TStuetze {
-    double hi, mitte, rest;
-};
-constexpr TStuetze SinusStuetzen[64] = {
+// and the rest), rest the remainder to the exact value, rounded.
+const intern::TStuetze intern::SinusStuetzen[64] = {
     {0.0, 0.0, 0.0},   // k = 0
     {0x1.917a6bc29b42cp-4, -0x1.e200000000000p-60, -0x1.c6349bb5a2046p-70},
     {0x1.8f8b83c69a60bp-3, -0x1.2700000000000p-57, 0x1.732300393f336p-68},
@@ -158,80 +151,6 @@ constexpr TStuetze SinusStuetzen[64] = {
     {-0x1.8f8b83c69a60bp-3, 0x1.2700000000000p-57, -0x1.732300393f336p-68},
     {-0x1.917a6bc29b42cp-4, 0x1.e200000000000p-60, 0x1.c6349bb5a2046p-70},
 };
-
-// pi/32 = Q1 + Q2 + Q3 (pi/2 = P1 + P2 + P3 above, divided by 16): Q1 and Q2 have 44 significant
-// bits, so that n * Q1 and n * Q2 are exact for n below 2^20, which GrenzeReduktion keeps
-// (1e5 * 32/pi is about 1.02e6); Q3 is rounded to 53 bits, leaving an error below n * 2^-145.
-// Each is a double, loaded in one step.
-constexpr long double Q1 = 0x1.921fb54442cp-4L;
-constexpr long double Q2 = 0x1.18469898cc4p-48L;
-constexpr long double Q3 = 0x1.1701b839a252p-92L;
-// 32/pi rounded to 53 bits: a multiple n off by one near a half only moves |r| a hair past pi/64.
-constexpr long double ZweiunddreissigDurchPi = 0x1.45f306dc9c883p+3L;
-// The Taylor coefficients of sin r = r + r^3 * S3 + ... and cos r = 1 + r^2 * K2 + .... On
-// |r| <= pi/64 the term r^3/6 reaches 4e-4 * r, so S3 is the full long double -1/6; every later
-// term is below 5e-8 of the result, and its coefficient rounded to 53 bits (a double, loaded in
-// one step) moves the result by less than a thousandth of a unit in the last place. The series
-// end at r^9 and r^10: the next terms are below 0.04 units in the last place.
-constexpr long double S3 = -1.0L / 6.0L;
-constexpr long double S5 = 0x1.1111111111111p-7L;    // 1/5!
-constexpr long double S7 = -0x1.a01a01a01a01ap-13L;  // -1/7!
-constexpr long double S9 = 0x1.71de3a556c734p-19L;   // 1/9!
-constexpr long double K2 = -0.5L;                    // -1/2!
-constexpr long double K4 = 0x1.5555555555555p-5L;    // 1/4!
-constexpr long double K6 = -0x1.6c16c16c16c17p-10L;  // -1/6!
-constexpr long double K8 = 0x1.a01a01a01a01ap-16L;   // 1/8!
-constexpr long double K10 = -0x1.27e4fb7789f5cp-22L; // -1/10!
-
-// x = n * pi/32 + r with |r| <= pi/64 (about), for |x| < GrenzeReduktion. Gives the table rows of
-// sin(n * pi/32) and cos(n * pi/32) = sin((n + 16) * pi/32), the two points as long double and
-// the parts of sin r and cos r: sin r = r + r * sinRest, cos r = 1 + cosRest.
-struct TTafelstelle {
-    const TStuetze* sinZeile;
-    const TStuetze* cosZeile;
-    long double sinStuetze, cosStuetze, r, sinRest, cosRest;
-};
-
-TTafelstelle Tafelstelle(long double x) {
-    constexpr long double Runder = 0x1.8p63L;
-    // The sum has the exponent 63: its significand's low bits are n in two's complement.
-    const long double summe = x * ZweiunddreissigDurchPi + Runder;
-    const long double n = summe - Runder;
-    std::uint64_t signifikand;
-    std::memcpy(&signifikand, &summe, sizeof signifikand);
-    const unsigned k = static_cast<unsigned>(signifikand & 63u);
-    TTafelstelle t;
-    t.sinZeile = &SinusStuetzen[k];
-    t.cosZeile = &SinusStuetzen[(k + 16u) & 63u];
-    t.sinStuetze = static_cast<long double>(t.sinZeile->hi) + t.sinZeile->mitte;
-    t.cosStuetze = static_cast<long double>(t.cosZeile->hi) + t.cosZeile->mitte;
-    t.r = ((x - n * Q1) - n * Q2) - n * Q3;
-    const long double r2 = t.r * t.r;
-    t.sinRest = r2 * (S3 + r2 * (S5 + r2 * (S7 + r2 * S9)));
-    t.cosRest = r2 * (K2 + r2 * (K4 + r2 * (K6 + r2 * (K8 + r2 * K10))));
-    return t;
-}
-
-}  // namespace
-
-// sin(a + r) = sin a + (cos a * r + (sin a * (cos r - 1) + cos a * (sin r - r))), the small
-// parts first, the table's remainder among them; cos(a + r) likewise with cos a - sin a * r.
-void SinusKosinusRasch(long double x, long double& sinus, long double& kosinus) {
-    if (!(std::fabs(x) < GrenzeReduktion)) {
-        SinusKosinus(x, sinus, kosinus);
-        return;
-    }
-    const TTafelstelle t = Tafelstelle(x);
-    const long double rs = t.r * t.sinRest;
-    sinus = t.sinStuetze + (t.cosStuetze * t.r + ((t.sinStuetze * t.cosRest + t.sinZeile->rest) + t.cosStuetze * rs));
-    kosinus = t.cosStuetze - (t.sinStuetze * t.r - ((t.cosStuetze * t.cosRest + t.cosZeile->rest) - t.sinStuetze * rs));
-}
-
-long double SinusRasch(long double x) {
-    if (!(std::fabs(x) < GrenzeReduktion)) return Sinus(x);
-    const TTafelstelle t = Tafelstelle(x);
-    return t.sinStuetze + (t.cosStuetze * t.r + ((t.sinStuetze * t.cosRest + t.sinZeile->rest) + t.cosStuetze * (t.r * t.sinRest)));
-}
 
 TVektor Vektor(long double x, long double y, long double z) {
     return TVektor{Laenge(x, y, z), x, y, z};
