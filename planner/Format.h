@@ -28,4 +28,11 @@ std::string Datumstext(const astro::TDatum& datum);
 // hair below 13.30 too.
 std::string Uhrzeittext(long double uhrzeit);
 
+// The same texts appended to ziel, for a line built piece by piece without a string for each
+// piece. ZahlAnhaengen writes an integer as std::to_string does.
+void DezimalAnhaengen(std::string& ziel, long double wert, int stellen);
+void DatumstextAnhaengen(std::string& ziel, const astro::TDatum& datum);
+void UhrzeittextAnhaengen(std::string& ziel, long double uhrzeit);
+void ZahlAnhaengen(std::string& ziel, std::int32_t zahl);
+
 }  // namespace planer

@@ -54,6 +54,21 @@ TEST(Uhrzeittext, AufDieMinuteGerundet) {
     for (const Fall& f : faelle) EXPECT_EQ(Uhrzeittext(f.uhrzeit), f.text) << f.text;
 }
 
+TEST(DezimalAnhaengen, HaengtAnWasSchonDaSteht) {
+    // The appending forms leave what the line holds and add the same text as the plain ones.
+    std::string zeile = "7;";
+    ZahlAnhaengen(zeile, -42);
+    zeile += ';';
+    DatumstextAnhaengen(zeile, {5, 3, 15});
+    zeile += ';';
+    UhrzeittextAnhaengen(zeile, 9.05L);
+    zeile += ';';
+    DezimalAnhaengen(zeile, -0.004L, 3);
+    zeile += ';';
+    DezimalAnhaengen(zeile, 1234.5L, 0);
+    EXPECT_EQ(zeile, "7;-42;05.03.0015;09:05;-0,004;1234");
+}
+
 TEST(Rechtsbuendig, MitLeerzeichenAufgefuellt) {
     EXPECT_EQ(Rechtsbuendig(7, 2), " 7");
     EXPECT_EQ(Rechtsbuendig(12, 2), "12");

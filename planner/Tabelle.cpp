@@ -122,15 +122,29 @@ const char* const KopfFenster =
 const char* const KopfBoden =
     "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
 
-// One line of the table for a measurement day.
+// One line of the table for a measurement day, appended piece by piece to the emptied string,
+// whose memory serves every line.
 void Zeile(std::string& zeile, const TMesstag& tag) {
-    zeile = std::to_string(tag.Nummer) + ";" + Datumstext(tag.Datum) + ";" + Uhrzeittext(tag.Uhrzeit) + ";" +
-            Dezimal(BogenZuGrad(tag.Azimut), 3) + ";" + Dezimal(BogenZuGrad(tag.Hoehe), 3) + ";" +
-            (tag.ImRechteck ? "ja;" : "nein;");
+    zeile.clear();
+    ZahlAnhaengen(zeile, tag.Nummer);
+    zeile += ';';
+    DatumstextAnhaengen(zeile, tag.Datum);
+    zeile += ';';
+    UhrzeittextAnhaengen(zeile, tag.Uhrzeit);
+    zeile += ';';
+    DezimalAnhaengen(zeile, BogenZuGrad(tag.Azimut), 3);
+    zeile += ';';
+    DezimalAnhaengen(zeile, BogenZuGrad(tag.Hoehe), 3);
+    zeile += tag.ImRechteck ? ";ja;" : ";nein;";
     if (tag.Gekreuzt) {
-        zeile += AufsFenster ? Dezimal(tag.Rechts * 100.0L, 1) + ";" + Dezimal(tag.Hoch * 100.0L, 1) + ";"
-                             : Dezimal(tag.Abstand * 100.0L, 1) + ";" + Dezimal(tag.Rechts * 100.0L, 1) + ";";
-        zeile += Dezimal(tag.FilmX * 1000.0L, 2) + ";" + Dezimal(tag.FilmY * 1000.0L, 2) + ";" + (tag.ImBild ? "ja" : "nein");
+        DezimalAnhaengen(zeile, (AufsFenster ? tag.Rechts : tag.Abstand) * 100.0L, 1);
+        zeile += ';';
+        DezimalAnhaengen(zeile, (AufsFenster ? tag.Hoch : tag.Rechts) * 100.0L, 1);
+        zeile += ';';
+        DezimalAnhaengen(zeile, tag.FilmX * 1000.0L, 2);
+        zeile += ';';
+        DezimalAnhaengen(zeile, tag.FilmY * 1000.0L, 2);
+        zeile += tag.ImBild ? ";ja" : ";nein";
     } else {
         zeile += ";;;;";
     }
