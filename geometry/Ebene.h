@@ -3,6 +3,7 @@
 // meet in the planner (the camera's film, the window, the floor, the sky plane) is such a
 // rectangle. Extended precision throughout; lengths in the scene's unit (metres in the planner).
 
+#include <cmath>
 #include <cstdint>
 
 #include "Vektor.h"
@@ -49,6 +50,36 @@ TEbene Ebene(TVektor P1, TVektor P2, TVektor P3, std::uint8_t kennung);
 // front of it. The result goes into the caller's record. u, v and Kosinus are reset to 0 first;
 // an invalid ray or plane, or a ray exactly parallel to the plane, then gives Innen false and
 // leaves Wert, Rand and Punkt as the record held them before.
-void Treffer(TStrahl strahl, TEbene ebene, TTreffer& treffer);
+inline void Treffer(TStrahl strahl, TEbene ebene, TTreffer& treffer);
+
+// Inline: three hits are made for every measurement day.
+inline void Treffer(TStrahl strahl, TEbene ebene, TTreffer& treffer) {
+    treffer.u = 0.0L;
+    treffer.v = 0.0L;
+    treffer.Kosinus = 0.0L;
+    if (!strahl.Gueltig || !ebene.Gueltig) {
+        treffer.Innen = false;
+        return;
+    }
+    const long double a = Skalarprodukt(strahl.Richtung, ebene.Normale);
+    if (a == 0.0L) {   // parallel to the plane: no crossing at all
+        treffer.Innen = false;
+        return;
+    }
+    const long double b = Skalarprodukt(strahl.Ursprung, ebene.Normale);
+    const long double t = (ebene.Abstand - b) / a;
+    treffer.Punkt = strahl.Richtung;
+    Skaliere(treffer.Punkt, t);
+    treffer.Punkt = Summe(strahl.Ursprung, treffer.Punkt);
+    // Differenz(Punkt, Mitte) without its length, which nothing reads.
+    const TVektor d{0.0L, treffer.Punkt.x - ebene.Mitte.x, treffer.Punkt.y - ebene.Mitte.y, treffer.Punkt.z - ebene.Mitte.z};
+    treffer.u = Skalarprodukt(d, ebene.Seite1);
+    treffer.v = Skalarprodukt(d, ebene.Seite2);
+    treffer.Kosinus = a;
+    treffer.Rand = (std::fabs(treffer.u) > RandFaktor * ebene.Halb1) ||
+                   (std::fabs(treffer.v) > RandFaktor * ebene.Halb2);
+    treffer.Innen = (std::fabs(treffer.u) <= ebene.Halb1) && (std::fabs(treffer.v) <= ebene.Halb2);
+    treffer.Wert = static_cast<std::int32_t>(ebene.Kennung) * 64;
+}
 
 }  // namespace geometrie

@@ -23,10 +23,6 @@ constexpr long double P2 = 0x1.18469898cc400000p-44L;
 constexpr long double P3 = 0x1.1701b839a252049cp-88L;
 using intern::GrenzeReduktion;
 
-long double Laenge(long double x, long double y, long double z) {
-    return std::sqrt((x * x + y * y) + z * z);
-}
-
 // x = n * pi/2 + r with |r| <= pi/4 (about), for |x| < GrenzeReduktion; returns n mod 4.
 // The library reduces every angle beyond pi/4 with its general algorithm for huge arguments,
 // which costs three times the sine itself.
@@ -152,38 +148,6 @@ const intern::TStuetze intern::SinusStuetzen[64] = {
     {-0x1.917a6bc29b42cp-4, 0x1.e200000000000p-60, 0x1.c6349bb5a2046p-70},
 };
 
-TVektor Vektor(long double x, long double y, long double z) {
-    return TVektor{Laenge(x, y, z), x, y, z};
-}
-
-void Normiere(TVektor& v) {
-    if (v.Betrag > 0.0L) {
-        v.x = v.x / v.Betrag;
-        v.y = v.y / v.Betrag;
-        v.z = v.z / v.Betrag;
-    }
-    v.Betrag = 1.0L;
-}
-
-TVektor Summe(TVektor a, TVektor b) { return Vektor(a.x + b.x, a.y + b.y, a.z + b.z); }
-
-TVektor Differenz(TVektor a, TVektor b) { return Vektor(a.x - b.x, a.y - b.y, a.z - b.z); }
-
-void Skaliere(TVektor& v, long double k) {
-    v.Betrag = k * v.Betrag;
-    v.x = k * v.x;
-    v.y = k * v.y;
-    v.z = k * v.z;
-    v.Betrag = std::fabs(v.Betrag);
-}
-
-TVektor Kreuzprodukt(TVektor a, TVektor b) {
-    return Vektor(a.y * b.z - a.z * b.y,
-                  a.z * b.x - a.x * b.z,
-                  a.x * b.y - a.y * b.x);
-}
-
-long double Skalarprodukt(TVektor a, TVektor b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
 
 TVektor PolarZuKartesisch(TPolar p) {
     long double sinB, cosB, sinL, cosL;
@@ -207,20 +171,5 @@ TPolar KartesischZuPolar(TVektor v) {
     if (p.Laenge < 0.0L) p.Laenge = p.Laenge + ZweiPi;
     return p;
 }
-
-TStrahl Strahl(TVektor ursprung, TVektor richtung) {
-    TStrahl s;
-    if (richtung.Betrag == 0.0L) {
-        s.Gueltig = false;
-        return s;
-    }
-    s.Ursprung = ursprung;
-    s.Richtung = richtung;
-    Normiere(s.Richtung);
-    s.Gueltig = true;
-    return s;
-}
-
-TStrahl StrahlDurch(TVektor a, TVektor b) { return Strahl(a, Differenz(b, a)); }
 
 }  // namespace geometrie

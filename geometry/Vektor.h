@@ -71,25 +71,25 @@ long double ArcSin(long double x);
 long double ArcTan2(long double y, long double x);
 
 // The vector (x, y, z) with Betrag = sqrt((x*x + y*y) + z*z).
-TVektor Vektor(long double x, long double y, long double z);
+inline TVektor Vektor(long double x, long double y, long double z);
 
 // Divides the components by the stored Betrag when that is positive (a zero or negative Betrag
 // leaves them untouched); Betrag becomes 1 in every case.
-void Normiere(TVektor& v);
+inline void Normiere(TVektor& v);
 
 // Component-wise a + b and a - b; Betrag from the new components.
-TVektor Summe(TVektor a, TVektor b);
-TVektor Differenz(TVektor a, TVektor b);
+inline TVektor Summe(TVektor a, TVektor b);
+inline TVektor Differenz(TVektor a, TVektor b);
 
 // Multiplies all four elements by k, then Betrag := |Betrag|: scaling by -2 reverses the
 // components and doubles the stored length.
-void Skaliere(TVektor& v, long double k);
+inline void Skaliere(TVektor& v, long double k);
 
 // a x b; Betrag from the new components.
-TVektor Kreuzprodukt(TVektor a, TVektor b);
+inline TVektor Kreuzprodukt(TVektor a, TVektor b);
 
 // (a.x*b.x + a.y*b.y) + a.z*b.z; the stored lengths take no part.
-long double Skalarprodukt(TVektor a, TVektor b);
+inline long double Skalarprodukt(TVektor a, TVektor b);
 
 // Polar to Cartesian: x = cos(Laenge) * (cos(Breite) * r), y = sin(Laenge) * (cos(Breite) * r),
 // z = sin(Breite) * r; Betrag := r as given, not recomputed.
@@ -103,10 +103,60 @@ TPolar KartesischZuPolar(TVektor v);
 
 // A ray from ursprung along richtung, normalised by its stored Betrag. A Betrag of exactly 0 gives
 // Gueltig false and leaves the rest unset; any other length, however small, is accepted.
-TStrahl Strahl(TVektor ursprung, TVektor richtung);
+inline TStrahl Strahl(TVektor ursprung, TVektor richtung);
 
 // The ray from a towards b: Strahl(a, Differenz(b, a)). Equal points give Gueltig false.
-TStrahl StrahlDurch(TVektor a, TVektor b);
+inline TStrahl StrahlDurch(TVektor a, TVektor b);
+
+// --- The vector operations, inline: they run many times for every measurement day -------------
+
+inline TVektor Vektor(long double x, long double y, long double z) {
+    return TVektor{std::sqrt((x * x + y * y) + z * z), x, y, z};
+}
+
+inline void Normiere(TVektor& v) {
+    if (v.Betrag > 0.0L) {
+        v.x = v.x / v.Betrag;
+        v.y = v.y / v.Betrag;
+        v.z = v.z / v.Betrag;
+    }
+    v.Betrag = 1.0L;
+}
+
+inline TVektor Summe(TVektor a, TVektor b) { return Vektor(a.x + b.x, a.y + b.y, a.z + b.z); }
+
+inline TVektor Differenz(TVektor a, TVektor b) { return Vektor(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+inline void Skaliere(TVektor& v, long double k) {
+    v.Betrag = k * v.Betrag;
+    v.x = k * v.x;
+    v.y = k * v.y;
+    v.z = k * v.z;
+    v.Betrag = std::fabs(v.Betrag);
+}
+
+inline TVektor Kreuzprodukt(TVektor a, TVektor b) {
+    return Vektor(a.y * b.z - a.z * b.y,
+                  a.z * b.x - a.x * b.z,
+                  a.x * b.y - a.y * b.x);
+}
+
+inline long double Skalarprodukt(TVektor a, TVektor b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
+
+inline TStrahl Strahl(TVektor ursprung, TVektor richtung) {
+    TStrahl s;
+    if (richtung.Betrag == 0.0L) {
+        s.Gueltig = false;
+        return s;
+    }
+    s.Ursprung = ursprung;
+    s.Richtung = richtung;
+    Normiere(s.Richtung);
+    s.Gueltig = true;
+    return s;
+}
+
+inline TStrahl StrahlDurch(TVektor a, TVektor b) { return Strahl(a, Differenz(b, a)); }
 
 // --- The table sine and cosine ------------------------------------------------------------------
 
