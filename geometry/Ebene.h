@@ -50,10 +50,10 @@ TEbene Ebene(TVektor P1, TVektor P2, TVektor P3, std::uint8_t kennung);
 // front of it. The result goes into the caller's record. u, v and Kosinus are reset to 0 first;
 // an invalid ray or plane, or a ray exactly parallel to the plane, then gives Innen false and
 // leaves Wert, Rand and Punkt as the record held them before.
-inline void Treffer(TStrahl strahl, TEbene ebene, TTreffer& treffer);
+inline void Treffer(const TStrahl& strahl, const TEbene& ebene, TTreffer& treffer);
 
 // Inline: three hits are made for every measurement day.
-inline void Treffer(TStrahl strahl, TEbene ebene, TTreffer& treffer) {
+inline void Treffer(const TStrahl& strahl, const TEbene& ebene, TTreffer& treffer) {
     treffer.u = 0.0L;
     treffer.v = 0.0L;
     treffer.Kosinus = 0.0L;
