@@ -50,7 +50,7 @@ TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
     // altitude Hoehe, without taking sines and cosines of the two angles again.
     const TVektor s{1.0L, CosAbweichung * sonne.Sued + SinAbweichung * sonne.West,
                     SinAbweichung * sonne.Sued - CosAbweichung * sonne.West, sonne.Zenit};
-    tag.SonnenLinie = Strahl(Zentrum, s);
+    tag.SonnenLinie = TStrahl{Zentrum, s, true};   // Strahl(Zentrum, s): s has the length 1 already
 
     Treffer(tag.SonnenLinie, Fensterebene, tag.Fenster);
     const TVektor& obenLinks = FensterEcke[0];
