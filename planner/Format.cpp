@@ -12,63 +12,67 @@ using namespace basis;
 
 namespace {
 
-// The decimal digits of zahl, with a minus sign when it is negative.
-void GanzeZahlAnhaengen(std::string& ziel, std::int64_t zahl) {
-    char text[24];
-    const auto ende = std::to_chars(text, text + sizeof text, zahl).ptr;
-    ziel.append(text, ende);
-}
+// The decimal digits of zahl, with a minus sign when it is negative: at most ZahlLaenge.
+char* GanzeZahlSchreiben(char* ziel, std::int32_t zahl) { return std::to_chars(ziel, ziel + ZahlLaenge, zahl).ptr; }
 
 // At least two digits: a number from 0 to 9 gets a leading zero.
-void ZweistelligAnhaengen(std::string& ziel, std::int32_t zahl) {
+char* ZweistelligSchreiben(char* ziel, std::int32_t zahl) {
     if (zahl >= 0 && zahl < 10) {
-        const char text[2] = {'0', static_cast<char>('0' + zahl)};
-        ziel.append(text, 2);
-    } else {
-        GanzeZahlAnhaengen(ziel, zahl);
+        ziel[0] = '0';
+        ziel[1] = static_cast<char>('0' + zahl);
+        return ziel + 2;
     }
+    return GanzeZahlSchreiben(ziel, zahl);
+}
+
+// The string of a writer's text.
+template <std::size_t Laenge, typename TSchreiber>
+std::string Text(TSchreiber schreiber) {
+    char text[Laenge];
+    return std::string(text, schreiber(text));
 }
 
 }  // namespace
 
-void DezimalAnhaengen(std::string& ziel, long double wert, int stellen) {
-    static const long double Faktor[] = {1.0L, 10.0L, 100.0L, 1000.0L};
-    const long double skaliert = Gerundet(wert * Faktor[stellen]);
-    if (!(std::fabs(skaliert) < 1e18L)) {   // far outside any room: let printf do the digits
-        char text[96];
-        const int laenge = std::snprintf(text, sizeof text, "%.*Lf", stellen, wert);
-        for (int i = 0; i < laenge; ++i)
-            if (text[i] == '.') text[i] = ',';
-        ziel.append(text, static_cast<std::size_t>(laenge));
-        return;
+char* DezimalSchreiben(char* ziel, long double wert, int stellen) {
+    static const double Faktor[] = {1.0, 10.0, 100.0, 1000.0};   // exact, loaded in one step
+    constexpr std::int64_t Grenze = 1000000000000000000;          // 1e18
+    const long double skaliert = wert * Faktor[stellen];
+    // Ganzzahl rounds to nearest with halves to even, as Gerundet does, and below 2^62 gives the
+    // same integer; from 1e18 on (and for what is not a number) printf does the digits.
+    std::int64_t ganz = std::fabs(skaliert) < 0x1p62L ? Ganzzahl(skaliert) : Grenze;
+    if (!(ganz < Grenze && ganz > -Grenze)) {   // far outside any room
+        char text[DezimalLaenge + 1];   // as many as fit, with printf's terminating zero
+        std::snprintf(text, sizeof text, "%.*Lf", stellen, wert);
+        for (const char* c = text; *c != '\0'; ++c) *ziel++ = (*c == '.') ? ',' : *c;
+        return ziel;
     }
-    std::int64_t ganz = Ganzzahl(skaliert);
     if (ganz < 0) {   // a value that rounds to zero is not negative here, so "-0,0" cannot arise
-        ziel += '-';
+        *ziel++ = '-';
         ganz = -ganz;
     }
-    // The digits, padded with zeros to one more than the decimals, the comma before the last ones.
-    char ziffern[24];
-    char* const ende = std::to_chars(ziffern + 4, ziffern + sizeof ziffern, ganz).ptr;
-    char* anfang = ziffern + 4;
-    while (ende - anfang <= stellen) *--anfang = '0';
-    ziel.append(anfang, ende - stellen);
-    if (stellen > 0) {
-        ziel += ',';
-        ziel.append(ende - stellen, ende);
+    // As many digits as the number has, at least one more than the decimals, written from the
+    // last one backwards, with the comma before the last stellen.
+    std::uint64_t rest = static_cast<std::uint64_t>(ganz);
+    int ziffern = 1;
+    for (std::uint64_t stelle = 10; ziffern < 19 && rest >= stelle; stelle *= 10) ++ziffern;
+    if (ziffern <= stellen) ziffern = stellen + 1;
+    char* const ende = ziel + ziffern + (stellen > 0 ? 1 : 0);
+    char* p = ende;
+    for (int n = 0; n < ziffern; ++n) {
+        if (n == stellen && stellen > 0) *--p = ',';
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
+    return ende;
 }
 
 std::string Dezimal(long double wert, int stellen) {
-    std::string text;
-    DezimalAnhaengen(text, wert, stellen);
-    return text;
+    return Text<DezimalLaenge>([&](char* ziel) { return DezimalSchreiben(ziel, wert, stellen); });
 }
 
 std::string Zweistellig(std::int32_t zahl) {
-    std::string text;
-    ZweistelligAnhaengen(text, zahl);
-    return text;
+    return Text<ZahlLaenge>([&](char* ziel) { return ZweistelligSchreiben(ziel, zahl); });
 }
 
 std::string Rechtsbuendig(std::int32_t zahl, int breite) {
@@ -77,34 +81,31 @@ std::string Rechtsbuendig(std::int32_t zahl, int breite) {
     return text;
 }
 
-void DatumstextAnhaengen(std::string& ziel, const astro::TDatum& datum) {
-    ZweistelligAnhaengen(ziel, datum.Tag);
-    ziel += '.';
-    ZweistelligAnhaengen(ziel, datum.Monat);
-    ziel += '.';
-    if (datum.Jahr >= 0 && datum.Jahr < 1000) ziel.append(datum.Jahr < 10 ? 3 : datum.Jahr < 100 ? 2 : 1, '0');
-    GanzeZahlAnhaengen(ziel, datum.Jahr);
+char* DatumstextSchreiben(char* ziel, const astro::TDatum& datum) {
+    ziel = ZweistelligSchreiben(ziel, datum.Tag);
+    *ziel++ = '.';
+    ziel = ZweistelligSchreiben(ziel, datum.Monat);
+    *ziel++ = '.';
+    if (datum.Jahr >= 0)
+        for (std::int32_t stelle = 1000; stelle > 1 && datum.Jahr < stelle; stelle /= 10) *ziel++ = '0';
+    return GanzeZahlSchreiben(ziel, datum.Jahr);
 }
 
 std::string Datumstext(const astro::TDatum& datum) {
-    std::string text;
-    DatumstextAnhaengen(text, datum);
-    return text;
+    return Text<DatumstextLaenge>([&](char* ziel) { return DatumstextSchreiben(ziel, datum); });
 }
 
-void UhrzeittextAnhaengen(std::string& ziel, long double uhrzeit) {
+char* UhrzeittextSchreiben(char* ziel, long double uhrzeit) {
     const std::int64_t minuten = Ganzzahl(Gerundet(astro::HhMmZuStunden(uhrzeit) * 60.0L));
-    ZweistelligAnhaengen(ziel, static_cast<std::int32_t>(minuten / 60));
-    ziel += ':';
-    ZweistelligAnhaengen(ziel, static_cast<std::int32_t>(minuten % 60));
+    ziel = ZweistelligSchreiben(ziel, static_cast<std::int32_t>(minuten / 60));
+    *ziel++ = ':';
+    return ZweistelligSchreiben(ziel, static_cast<std::int32_t>(minuten % 60));
 }
 
 std::string Uhrzeittext(long double uhrzeit) {
-    std::string text;
-    UhrzeittextAnhaengen(text, uhrzeit);
-    return text;
+    return Text<UhrzeittextLaenge>([&](char* ziel) { return UhrzeittextSchreiben(ziel, uhrzeit); });
 }
 
-void ZahlAnhaengen(std::string& ziel, std::int32_t zahl) { GanzeZahlAnhaengen(ziel, zahl); }
+char* ZahlSchreiben(char* ziel, std::int32_t zahl) { return GanzeZahlSchreiben(ziel, zahl); }
 
 }  // namespace planer

@@ -28,11 +28,16 @@ std::string Datumstext(const astro::TDatum& datum);
 // hair below 13.30 too.
 std::string Uhrzeittext(long double uhrzeit);
 
-// The same texts appended to ziel, for a line built piece by piece without a string for each
-// piece. ZahlAnhaengen writes an integer as std::to_string does.
-void DezimalAnhaengen(std::string& ziel, long double wert, int stellen);
-void DatumstextAnhaengen(std::string& ziel, const astro::TDatum& datum);
-void UhrzeittextAnhaengen(std::string& ziel, long double uhrzeit);
-void ZahlAnhaengen(std::string& ziel, std::int32_t zahl);
+// The same texts written into a character buffer, for a line built in one piece: each writes at
+// ziel and returns the end of what it wrote (no terminating zero), at most the number of
+// characters beside it. ZahlSchreiben writes an integer as std::to_string does.
+inline constexpr int DezimalLaenge = 95;       // printf's digits beyond 1e18 are cut there
+inline constexpr int DatumstextLaenge = 36;
+inline constexpr int UhrzeittextLaenge = 23;
+inline constexpr int ZahlLaenge = 11;
+char* DezimalSchreiben(char* ziel, long double wert, int stellen);
+char* DatumstextSchreiben(char* ziel, const astro::TDatum& datum);
+char* UhrzeittextSchreiben(char* ziel, long double uhrzeit);
+char* ZahlSchreiben(char* ziel, std::int32_t zahl);
 
 }  // namespace planer

@@ -54,19 +54,25 @@ TEST(Uhrzeittext, AufDieMinuteGerundet) {
     for (const Fall& f : faelle) EXPECT_EQ(Uhrzeittext(f.uhrzeit), f.text) << f.text;
 }
 
-TEST(DezimalAnhaengen, HaengtAnWasSchonDaSteht) {
-    // The appending forms leave what the line holds and add the same text as the plain ones.
-    std::string zeile = "7;";
-    ZahlAnhaengen(zeile, -42);
-    zeile += ';';
-    DatumstextAnhaengen(zeile, {5, 3, 15});
-    zeile += ';';
-    UhrzeittextAnhaengen(zeile, 9.05L);
-    zeile += ';';
-    DezimalAnhaengen(zeile, -0.004L, 3);
-    zeile += ';';
-    DezimalAnhaengen(zeile, 1234.5L, 0);
-    EXPECT_EQ(zeile, "7;-42;05.03.0015;09:05;-0,004;1234");
+TEST(DezimalSchreiben, SchreibtOhneAbschlussHinterEinander) {
+    // The writers place the same texts one after the other and return where each ended; the
+    // widest values stay within the lengths the header gives.
+    char text[256];
+    char* p = ZahlSchreiben(text, -42);
+    *p++ = ';';
+    p = DatumstextSchreiben(p, {5, 3, 15});
+    *p++ = ';';
+    p = UhrzeittextSchreiben(p, 9.05L);
+    *p++ = ';';
+    p = DezimalSchreiben(p, -0.004L, 3);
+    *p++ = ';';
+    p = DezimalSchreiben(p, 1234.5L, 0);
+    EXPECT_EQ(std::string(text, p), "-42;05.03.0015;09:05;-0,004;1234");
+    EXPECT_EQ(DatumstextSchreiben(text, {-2147483647 - 1, -2147483647 - 1, -2147483647 - 1}) - text, DatumstextLaenge - 1);
+    EXPECT_EQ(ZahlSchreiben(text, -2147483647 - 1) - text, ZahlLaenge);
+    EXPECT_LE(UhrzeittextSchreiben(text, -1e30L) - text, UhrzeittextLaenge);
+    EXPECT_EQ(DezimalSchreiben(text, -1e300L, 3) - text, DezimalLaenge);   // cut after 95 characters
+    EXPECT_EQ(std::string(text, 5), "-1000");
 }
 
 TEST(Rechtsbuendig, MitLeerzeichenAufgefuellt) {

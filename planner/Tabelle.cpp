@@ -122,33 +122,39 @@ const char* const KopfFenster =
 const char* const KopfBoden =
     "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
 
-// One line of the table for a measurement day, appended piece by piece to the emptied string,
-// whose memory serves every line.
+// One line of the table for a measurement day, built in one piece in a buffer that holds the
+// widest (six numbers of DezimalLaenge, the date, the clock time, the flags) and then given to
+// the string, whose memory serves every line.
 void Zeile(std::string& zeile, const TMesstag& tag) {
-    zeile.clear();
-    ZahlAnhaengen(zeile, tag.Nummer);
-    zeile += ';';
-    DatumstextAnhaengen(zeile, tag.Datum);
-    zeile += ';';
-    UhrzeittextAnhaengen(zeile, tag.Uhrzeit);
-    zeile += ';';
-    DezimalAnhaengen(zeile, BogenZuGrad(tag.Azimut), 3);
-    zeile += ';';
-    DezimalAnhaengen(zeile, BogenZuGrad(tag.Hoehe), 3);
-    zeile += tag.ImRechteck ? ";ja;" : ";nein;";
+    char text[ZahlLaenge + DatumstextLaenge + UhrzeittextLaenge + 6 * DezimalLaenge + 64];
+    char* p = text;
+    const auto zeichen = [&p](const char* folge) {
+        while (*folge != '\0') *p++ = *folge++;
+    };
+    p = ZahlSchreiben(p, tag.Nummer);
+    *p++ = ';';
+    p = DatumstextSchreiben(p, tag.Datum);
+    *p++ = ';';
+    p = UhrzeittextSchreiben(p, tag.Uhrzeit);
+    *p++ = ';';
+    p = DezimalSchreiben(p, BogenZuGrad(tag.Azimut), 3);
+    *p++ = ';';
+    p = DezimalSchreiben(p, BogenZuGrad(tag.Hoehe), 3);
+    zeichen(tag.ImRechteck ? ";ja;" : ";nein;");
     if (tag.Gekreuzt) {
-        DezimalAnhaengen(zeile, (AufsFenster ? tag.Rechts : tag.Abstand) * 100.0L, 1);
-        zeile += ';';
-        DezimalAnhaengen(zeile, (AufsFenster ? tag.Hoch : tag.Rechts) * 100.0L, 1);
-        zeile += ';';
-        DezimalAnhaengen(zeile, tag.FilmX * 1000.0L, 2);
-        zeile += ';';
-        DezimalAnhaengen(zeile, tag.FilmY * 1000.0L, 2);
-        zeile += tag.ImBild ? ";ja" : ";nein";
+        p = DezimalSchreiben(p, (AufsFenster ? tag.Rechts : tag.Abstand) * 100.0L, 1);
+        *p++ = ';';
+        p = DezimalSchreiben(p, (AufsFenster ? tag.Hoch : tag.Rechts) * 100.0L, 1);
+        *p++ = ';';
+        p = DezimalSchreiben(p, tag.FilmX * 1000.0L, 2);
+        *p++ = ';';
+        p = DezimalSchreiben(p, tag.FilmY * 1000.0L, 2);
+        zeichen(tag.ImBild ? ";ja" : ";nein");
     } else {
-        zeile += ";;;;";
+        zeichen(";;;;");
     }
-    zeile += tag.SonneSichtbar ? ";ja\n" : ";nein\n";
+    zeichen(tag.SonneSichtbar ? ";ja\n" : ";nein\n");
+    zeile.assign(text, p);
 }
 
 }  // namespace
