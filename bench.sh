@@ -28,6 +28,22 @@ if laeuft tabelle; then
   echo "Zum Vergleich 365 Zeilen:"
   /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
     --intervall 1 --tage 365 --ausgabe /dev/null 2>&1 >/dev/null | tail -1
+  echo "== Tabelle: eine Zeile gegen die Kette eines Messtags (1000 Jahre, 365 250 Zeilen) =="
+  # Abwechselnd gemessen, je die schnellste von fünf Runden: die Kette aus bench_sonne
+  # (BM_Messtag), die Zeile als Laufzeit von analemma-tabelle geteilt durch die Zeilen.
+  kette=; zeile=
+  for runde in 1 2 3 4 5; do
+    k=$(build-bench/astro/bench_sonne --benchmark_filter=BM_Messtag --benchmark_min_time=0.2 \
+        --benchmark_format=csv 2>/dev/null | awk -F, '/BM_Messtag/ {print $3}')
+    anfang=$(date +%s%N)
+    build-bench/planner/analemma-tabelle --intervall 1 --tage 365250 --start 01.01.2000 --ausgabe /dev/null
+    ende=$(date +%s%N)
+    z=$(awk -v t=$((ende - anfang)) 'BEGIN {print t / 365250}')
+    kette=$(awk -v a="$kette" -v b="$k" 'BEGIN {print (a == "" || b < a) ? b : a}')
+    zeile=$(awk -v a="$zeile" -v b="$z" 'BEGIN {print (a == "" || b < a) ? b : a}')
+  done
+  awk -v k="$kette" -v z="$zeile" 'BEGIN {
+    printf "eine Zeile %.2f µs, die Kette %.2f µs: %.2f × die Kette\n", z / 1000, k / 1000, z / k }'
 fi
 
 if laeuft planer; then
