@@ -23,11 +23,11 @@ if laeuft tabelle; then
   echo "== Tabelle: 100 Jahre täglicher Zeilen (36 525) =="
   for lauf in 1 2 3; do
     /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
-      --intervall 1 --tage 36525 --ausgabe /dev/null 2>&1 >/dev/null | tail -1
+      --intervall 1 --tage 36525 2>&1 >/dev/null | tail -1
   done
   echo "Zum Vergleich 365 Zeilen:"
   /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
-    --intervall 1 --tage 365 --ausgabe /dev/null 2>&1 >/dev/null | tail -1
+    --intervall 1 --tage 365 2>&1 >/dev/null | tail -1
   echo "== Tabelle: eine Zeile gegen die Kette eines Messtags (1000 Jahre, 365 250 Zeilen) =="
   # Abwechselnd gemessen, je die schnellste von fünf Runden: die Kette aus bench_sonne
   # (BM_Messtag), die Zeile als Laufzeit von analemma-tabelle geteilt durch die Zeilen.
@@ -36,7 +36,7 @@ if laeuft tabelle; then
     k=$(build-bench/astro/bench_sonne --benchmark_filter=BM_Messtag --benchmark_min_time=0.2 \
         --benchmark_format=csv 2>/dev/null | awk -F, '/BM_Messtag/ {print $3}')
     anfang=$(date +%s%N)
-    build-bench/planner/analemma-tabelle --intervall 1 --tage 365250 --start 01.01.2000 --ausgabe /dev/null
+    build-bench/planner/analemma-tabelle --intervall 1 --tage 365250 --start 01.01.2000 >/dev/null
     ende=$(date +%s%N)
     z=$(awk -v t=$((ende - anfang)) 'BEGIN {print t / 365250}')
     kette=$(awk -v a="$kette" -v b="$k" 'BEGIN {print (a == "" || b < a) ? b : a}')
