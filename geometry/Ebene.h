@@ -61,24 +61,28 @@ inline void Treffer(const TStrahl& strahl, const TEbene& ebene, TTreffer& treffe
         treffer.Innen = false;
         return;
     }
-    const long double a = Skalarprodukt(strahl.Richtung, ebene.Normale);
+    // The arithmetic of Skalarprodukt, Skaliere and Summe, on values taken once.
+    const TVektor& r = strahl.Richtung;
+    const TVektor& o = strahl.Ursprung;
+    const TVektor& n = ebene.Normale;
+    const long double a = (r.x * n.x + r.y * n.y) + r.z * n.z;
     if (a == 0.0L) {   // parallel to the plane: no crossing at all
         treffer.Innen = false;
         return;
     }
-    const long double b = Skalarprodukt(strahl.Ursprung, ebene.Normale);
+    const long double b = (o.x * n.x + o.y * n.y) + o.z * n.z;
     const long double t = (ebene.Abstand - b) / a;
-    treffer.Punkt = strahl.Richtung;
-    Skaliere(treffer.Punkt, t);
-    treffer.Punkt = Summe(strahl.Ursprung, treffer.Punkt);
-    // Differenz(Punkt, Mitte) without its length, which nothing reads.
-    const TVektor d{0.0L, treffer.Punkt.x - ebene.Mitte.x, treffer.Punkt.y - ebene.Mitte.y, treffer.Punkt.z - ebene.Mitte.z};
-    treffer.u = Skalarprodukt(d, ebene.Seite1);
-    treffer.v = Skalarprodukt(d, ebene.Seite2);
+    const long double px = o.x + t * r.x, py = o.y + t * r.y, pz = o.z + t * r.z;
+    treffer.Punkt = Vektor(px, py, pz);
+    // The difference from the centre without its length, which nothing reads.
+    const long double dx = px - ebene.Mitte.x, dy = py - ebene.Mitte.y, dz = pz - ebene.Mitte.z;
+    const long double u = (dx * ebene.Seite1.x + dy * ebene.Seite1.y) + dz * ebene.Seite1.z;
+    const long double v = (dx * ebene.Seite2.x + dy * ebene.Seite2.y) + dz * ebene.Seite2.z;
+    treffer.u = u;
+    treffer.v = v;
     treffer.Kosinus = a;
-    treffer.Rand = (std::fabs(treffer.u) > RandFaktor * ebene.Halb1) ||
-                   (std::fabs(treffer.v) > RandFaktor * ebene.Halb2);
-    treffer.Innen = (std::fabs(treffer.u) <= ebene.Halb1) && (std::fabs(treffer.v) <= ebene.Halb2);
+    treffer.Rand = (std::fabs(u) > RandFaktor * ebene.Halb1) || (std::fabs(v) > RandFaktor * ebene.Halb2);
+    treffer.Innen = (std::fabs(u) <= ebene.Halb1) && (std::fabs(v) <= ebene.Halb2);
     treffer.Wert = static_cast<std::int32_t>(ebene.Kennung) * 64;
 }
 
