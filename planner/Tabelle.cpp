@@ -122,11 +122,12 @@ const char* const KopfFenster =
 const char* const KopfBoden =
     "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
 
-// One line of the table for a measurement day, built in one piece in a buffer that holds the
-// widest (six numbers of DezimalLaenge, the date, the clock time, the flags) and then given to
-// the string, whose memory serves every line.
-void Zeile(std::string& zeile, const TMesstag& tag) {
-    char text[ZahlLaenge + DatumstextLaenge + UhrzeittextLaenge + 6 * DezimalLaenge + 64];
+// The widest line: six numbers of DezimalLaenge, the number, the date, the clock time, the flags.
+constexpr std::size_t ZeilenLaenge = ZahlLaenge + DatumstextLaenge + UhrzeittextLaenge + 6 * DezimalLaenge + 64;
+
+// One line of the table for a measurement day, written at text (room for ZeilenLaenge); returns
+// its end.
+char* Zeile(char* text, const TMesstag& tag) {
     char* p = text;
     const auto zeichen = [&p](const char* folge) {
         while (*folge != '\0') *p++ = *folge++;
@@ -154,7 +155,7 @@ void Zeile(std::string& zeile, const TMesstag& tag) {
         zeichen(";;;;");
     }
     zeichen(tag.SonneSichtbar ? ";ja\n" : ";nein\n");
-    zeile.assign(text, p);
+    return p;
 }
 
 }  // namespace
@@ -185,11 +186,11 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         return 1;
     }
     aus.Schreibe(AufsFenster ? KopfFenster : KopfBoden);
-    std::string zeile;
+    char zeile[ZeilenLaenge];
     for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
         NaechsterMesstag();
-        Zeile(zeile, Messtag);
-        if (!aus.Schreibe(zeile)) break;
+        const char* const ende = Zeile(zeile, Messtag);
+        if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
     }
     if (!aus.Schliesse()) {
         Meldung(aufruf.MitAusgabe ? "Die Datei \"" + Latin1AusUtf8(aufruf.Ausgabe) + "\" konnte nicht geschrieben werden: " +
