@@ -34,16 +34,20 @@ std::string Text(TSchreiber schreiber) {
 
 }  // namespace
 
-char* DezimalSchreiben(char* ziel, long double wert, int stellen) {
-    static const double Faktor[] = {1.0, 10.0, 100.0, 1000.0};   // exact, loaded in one step
-    constexpr std::int64_t Grenze = 1000000000000000000;          // 1e18
-    const long double skaliert = wert * Faktor[stellen];
+namespace {
+
+// DezimalSchreiben for a number of decimals known here, so that the digit loops unroll.
+template <int Stellen>
+char* DezimalMit(char* ziel, long double wert) {
+    constexpr long double Faktor = Stellen == 0 ? 1.0L : Stellen == 1 ? 10.0L : Stellen == 2 ? 100.0L : 1000.0L;
+    constexpr std::int64_t Grenze = 1000000000000000000;   // 1e18
+    const long double skaliert = wert * Faktor;
     // Ganzzahl rounds to nearest with halves to even, as Gerundet does, and below 2^62 gives the
     // same integer; from 1e18 on (and for what is not a number) printf does the digits.
     std::int64_t ganz = std::fabs(skaliert) < 0x1p62L ? Ganzzahl(skaliert) : Grenze;
     if (!(ganz < Grenze && ganz > -Grenze)) {   // far outside any room
         char text[DezimalLaenge + 1];   // as many as fit, with printf's terminating zero
-        std::snprintf(text, sizeof text, "%.*Lf", stellen, wert);
+        std::snprintf(text, sizeof text, "%.*Lf", Stellen, wert);
         for (const char* c = text; *c != '\0'; ++c) *ziel++ = (*c == '.') ? ',' : *c;
         return ziel;
     }
@@ -51,20 +55,36 @@ char* DezimalSchreiben(char* ziel, long double wert, int stellen) {
         *ziel++ = '-';
         ganz = -ganz;
     }
-    // As many digits as the number has, at least one more than the decimals, written from the
-    // last one backwards, with the comma before the last stellen.
+    // The decimals from the last one, the comma, then the whole part: as many digits as it has,
+    // at least one.
     std::uint64_t rest = static_cast<std::uint64_t>(ganz);
+    std::uint64_t ganzteil = rest;
+    for (int n = 0; n < Stellen; ++n) ganzteil /= 10;
     int ziffern = 1;
-    for (std::uint64_t stelle = 10; ziffern < 19 && rest >= stelle; stelle *= 10) ++ziffern;
-    if (ziffern <= stellen) ziffern = stellen + 1;
-    char* const ende = ziel + ziffern + (stellen > 0 ? 1 : 0);
+    for (std::uint64_t stelle = 10; ziffern < 19 && ganzteil >= stelle; stelle *= 10) ++ziffern;
+    char* const ende = ziel + ziffern + (Stellen > 0 ? Stellen + 1 : 0);
     char* p = ende;
-    for (int n = 0; n < ziffern; ++n) {
-        if (n == stellen && stellen > 0) *--p = ',';
+    for (int n = 0; n < Stellen; ++n) {
         *--p = static_cast<char>('0' + rest % 10);
         rest /= 10;
     }
+    if (Stellen > 0) *--p = ',';
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (p != ziel);
     return ende;
+}
+
+}  // namespace
+
+char* DezimalSchreiben(char* ziel, long double wert, int stellen) {
+    switch (stellen) {
+        case 0: return DezimalMit<0>(ziel, wert);
+        case 1: return DezimalMit<1>(ziel, wert);
+        case 2: return DezimalMit<2>(ziel, wert);
+        default: return DezimalMit<3>(ziel, wert);
+    }
 }
 
 std::string Dezimal(long double wert, int stellen) {
