@@ -3,6 +3,7 @@
 # Not part of ./test.sh: timings depend on the machine and its load.
 #   ./bench.sh            all benchmarks
 #   ./bench.sh sonne      only the solar series and the chain of one measurement day
+#   ./bench.sh start      only the planner's start to its first prompt against a minimal Qt program
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/install-deps.sh
@@ -48,7 +49,40 @@ fi
 
 if laeuft planer; then
   echo "== Planer: Start, Schritt, Warten, Speicher (ohne Bildschirm, 1920 x 1080) =="
-  (cd build-bench/planner && ./bench_planer "$(date +%s%N)" 2>/dev/null)
+  build-bench/planner/bench_planer "$(date +%s%N)" 2>/dev/null
+fi
+
+if laeuft start; then
+  echo "== Start bis zur ersten Eingabe: der Planer gegen ein minimales Qt-Programm (1920 × 1080) =="
+  # Beide vom Start durch die Shell an gemessen, bis die erste Frage getippt werden kann;
+  # abwechselnd je sieben Läufe, Median und schnellster.
+  schirm=$(mktemp --suffix=.json)
+  echo '{"screens":[{"name":"s","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBpi":96,"dpr":1}]}' >"$schirm"
+  ms() { awk '/Start bis zur ersten Eingabe/ {print $(NF-1)}'; }
+  vergleiche() {   # $1: Beschriftung, dann die Umgebung der Läufe
+    local name=$1; shift
+    local planer=() minimal=()
+    for runde in 1 2 3 4 5 6 7; do
+      planer+=("$(env "$@" build-bench/planner/bench_planer "$(date +%s%N)" --nur-start $ANZEIGE 2>/dev/null | ms)")
+      minimal+=("$(env "$@" build-bench/planner/qt_minimal "$(date +%s%N)" 2>/dev/null | ms)")
+    done
+    printf '%s\n' "${planer[@]}" | sort -n >"$schirm.p"
+    printf '%s\n' "${minimal[@]}" | sort -n >"$schirm.m"
+    paste "$schirm.p" "$schirm.m" | awk -v name="$name" '
+      { p[NR] = $1; m[NR] = $2 }
+      END { printf "%s: Planer %.1f ms (schnellster %.1f), minimales Qt-Programm %.1f ms (%.1f): %.2f ×\n",
+                   name, p[4], p[1], m[4], m[1], p[4] / m[4] }'
+  }
+  ANZEIGE= vergleiche "ohne Bildschirm" QT_QPA_PLATFORM="offscreen:configfile=$schirm"
+  if command -v Xvfb >/dev/null; then
+    for n in $(seq 90 140); do [ -e "/tmp/.X$n-lock" ] || break; done
+    Xvfb ":$n" -screen 0 1920x1080x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    ANZEIGE=--anzeige vergleiche "Xvfb" QT_QPA_PLATFORM=xcb DISPLAY=":$n"
+    kill "$xvfb"
+  fi
+  rm -f "$schirm" "$schirm.p" "$schirm.m"
 fi
 
 if laeuft grafik; then
