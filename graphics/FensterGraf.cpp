@@ -145,6 +145,7 @@ void TGrundfenster::OnCreate() {
     Zeichnung.setDotsPerMeterX(punkteJeMeter);
     Zeichnung.setDotsPerMeterY(punkteJeMeter);
     VerbindeZeichenflaeche(&Zeichnung, this);
+    Zeichenflaeche.Unbemalt = true;
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -244,7 +245,14 @@ void TGrundfenster::paintEvent(QPaintEvent* e) {
     // and a line of text, say) can be most of the screen.
     ImRahmen([this, e] {
         QPainter maler(this);
-        for (const QRect& r : e->region()) maler.drawImage(r, Zeichnung, r);
+        // An image that holds nothing but white (the first paint of a new window) is filled, not
+        // read: the same pixels for half the memory traffic.
+        for (const QRect& r : e->region()) {
+            if (Zeichenflaeche.Fenster == this && Zeichenflaeche.Unbemalt)
+                maler.fillRect(r, Qt::white);
+            else
+                maler.drawImage(r, Zeichnung, r);
+        }
     });
 }
 
