@@ -327,6 +327,10 @@ void TGrundfenster::Maus(QMouseEvent* e) {
     MausTasten = links && rechts ? 3 : links ? 1 : rechts ? 2 : 0;
 }
 
+void TGrundfenster::focusInEvent(QFocusEvent*) {}
+
+void TGrundfenster::focusOutEvent(QFocusEvent*) {}
+
 void TGrundfenster::mouseMoveEvent(QMouseEvent* e) {
     ImRahmen([this, e] { Maus(e); });
 }
