@@ -13,8 +13,12 @@
 #include <chrono>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "Grundfenster.h"
 #include "Numerik.h"
@@ -30,6 +34,24 @@ using namespace basis;
 namespace {
 
 void LeereProzedur() {}
+
+// madvise's MADV_POPULATE_WRITE (Linux 5.14 on), spelt out for older headers.
+constexpr int MadviseAusfuellen = 23;
+
+// A white RGB32 image of the given size. A screen-sized image is megabytes that the kernel would
+// hand out a page at a time, each on a fault of its own as the fill first touches it; asked to
+// provide them all in one call, it does so in a fraction of the time (where it cannot, this is
+// only advice and nothing changes).
+QImage WeissesBild(QSize groesse) {
+    QImage bild(groesse, QImage::Format_RGB32);
+    const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto anfang = reinterpret_cast<std::uintptr_t>(bild.bits()) / seite * seite;
+    const auto ende = (reinterpret_cast<std::uintptr_t>(bild.bits()) + static_cast<std::uintptr_t>(bild.sizeInBytes()) +
+                       seite - 1) / seite * seite;
+    madvise(reinterpret_cast<void*>(anfang), ende - anfang, MadviseAusfuellen);
+    bild.fill(Qt::white);
+    return bild;
+}
 
 constexpr std::size_t Puffergroesse = 255;
 
@@ -138,8 +160,7 @@ void TGrundfenster::OnCreate() {
     const QRect schirm = screen()->geometry();
     Bildschirmbreite = schirm.width();
     Bildschirmhoehe = schirm.height();
-    Zeichnung = QImage(schirm.size(), QImage::Format_RGB32);
-    Zeichnung.fill(Qt::white);
+    Zeichnung = WeissesBild(schirm.size());
     // Point sizes of fonts drawn into the image follow the screen, as on the screen itself.
     const int punkteJeMeter = static_cast<int>(Ganzzahl(Gerundet(screen()->logicalDotsPerInchY() / 0.0254L)));
     Zeichnung.setDotsPerMeterX(punkteJeMeter);
