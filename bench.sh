@@ -3,6 +3,7 @@
 # Not part of ./test.sh: timings depend on the machine and its load.
 #   ./bench.sh            all benchmarks
 #   ./bench.sh sonne      only the solar series and the chain of one measurement day
+#   ./bench.sh start      only the planner's start to its first prompt against a minimal Qt program
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/install-deps.sh
@@ -23,16 +24,65 @@ if laeuft tabelle; then
   echo "== Tabelle: 100 Jahre täglicher Zeilen (36 525) =="
   for lauf in 1 2 3; do
     /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
-      --intervall 1 --tage 36525 --ausgabe /dev/null 2>&1 >/dev/null | tail -1
+      --intervall 1 --tage 36525 2>&1 >/dev/null | tail -1
   done
   echo "Zum Vergleich 365 Zeilen:"
   /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
-    --intervall 1 --tage 365 --ausgabe /dev/null 2>&1 >/dev/null | tail -1
+    --intervall 1 --tage 365 2>&1 >/dev/null | tail -1
+  echo "== Tabelle: eine Zeile gegen die Kette eines Messtags (1000 Jahre, 365 250 Zeilen) =="
+  # Abwechselnd gemessen, je die schnellste von fünf Runden: die Kette aus bench_sonne
+  # (BM_Messtag), die Zeile als Laufzeit von analemma-tabelle geteilt durch die Zeilen.
+  kette=; zeile=
+  for runde in 1 2 3 4 5; do
+    k=$(build-bench/astro/bench_sonne --benchmark_filter=BM_Messtag --benchmark_min_time=0.2 \
+        --benchmark_format=csv 2>/dev/null | awk -F, '/BM_Messtag/ {print $3}')
+    anfang=$(date +%s%N)
+    build-bench/planner/analemma-tabelle --intervall 1 --tage 365250 --start 01.01.2000 >/dev/null
+    ende=$(date +%s%N)
+    z=$(awk -v t=$((ende - anfang)) 'BEGIN {print t / 365250}')
+    kette=$(awk -v a="$kette" -v b="$k" 'BEGIN {print (a == "" || b < a) ? b : a}')
+    zeile=$(awk -v a="$zeile" -v b="$z" 'BEGIN {print (a == "" || b < a) ? b : a}')
+  done
+  awk -v k="$kette" -v z="$zeile" 'BEGIN {
+    printf "eine Zeile %.2f µs, die Kette %.2f µs: %.2f × die Kette\n", z / 1000, k / 1000, z / k }'
 fi
 
 if laeuft planer; then
   echo "== Planer: Start, Schritt, Warten, Speicher (ohne Bildschirm, 1920 x 1080) =="
-  (cd build-bench/planner && ./bench_planer "$(date +%s%N)" 2>/dev/null)
+  build-bench/planner/bench_planer "$(date +%s%N)" 2>/dev/null
+fi
+
+if laeuft start; then
+  echo "== Start bis zur ersten Eingabe: der Planer gegen ein minimales Qt-Programm (1920 × 1080) =="
+  # Beide vom Start durch die Shell an gemessen, bis die erste Frage getippt werden kann;
+  # abwechselnd je sieben Läufe, Median und schnellster.
+  schirm=$(mktemp --suffix=.json)
+  echo '{"screens":[{"name":"s","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBpi":96,"dpr":1}]}' >"$schirm"
+  ms() { awk '/Start bis zur ersten Eingabe/ {print $(NF-1)}'; }
+  vergleiche() {   # $1: Beschriftung, dann die Umgebung der Läufe
+    local name=$1; shift
+    local planer=() minimal=()
+    for runde in 1 2 3 4 5 6 7; do
+      planer+=("$(env "$@" build-bench/planner/bench_planer "$(date +%s%N)" --nur-start $ANZEIGE 2>/dev/null | ms)")
+      minimal+=("$(env "$@" build-bench/planner/qt_minimal "$(date +%s%N)" 2>/dev/null | ms)")
+    done
+    printf '%s\n' "${planer[@]}" | sort -n >"$schirm.p"
+    printf '%s\n' "${minimal[@]}" | sort -n >"$schirm.m"
+    paste "$schirm.p" "$schirm.m" | awk -v name="$name" '
+      { p[NR] = $1; m[NR] = $2 }
+      END { printf "%s: Planer %.1f ms (schnellster %.1f), minimales Qt-Programm %.1f ms (%.1f): %.2f ×\n",
+                   name, p[4], p[1], m[4], m[1], p[4] / m[4] }'
+  }
+  ANZEIGE= vergleiche "ohne Bildschirm" QT_QPA_PLATFORM="offscreen:configfile=$schirm"
+  if command -v Xvfb >/dev/null; then
+    for n in $(seq 90 140); do [ -e "/tmp/.X$n-lock" ] || break; done
+    Xvfb ":$n" -screen 0 1920x1080x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    ANZEIGE=--anzeige vergleiche "Xvfb" QT_QPA_PLATFORM=xcb DISPLAY=":$n"
+    kill "$xvfb"
+  fi
+  rm -f "$schirm" "$schirm.p" "$schirm.m"
 fi
 
 if laeuft grafik; then

@@ -19,6 +19,9 @@ constexpr long double SternstundenJeTag = 0.0657098242L;
 constexpr long double SternstundenJeStunde = 1.0027379093L;
 // Last Julian Date number (at noon) that the Julian calendar counts.
 constexpr std::int64_t LetzterJulianischerTag = 2299160;
+// Below this magnitude of JD + 0.5 the calendar's quotients are taken in integers (see KalDatum);
+// beyond it, where no year fits 32 bits anyway, in extended precision as the formulas stand.
+constexpr long double GrenzeGanzzahlig = 0x1p40L;
 // 1582 October 15 as year * 10000 + month * 100 + day: the first Gregorian day.
 constexpr long double ErsterGregorianischerTag = 15821015.0L;
 }  // namespace
@@ -60,16 +63,34 @@ void KalDatum(TDatum& datum, long double& uhrzeit, long double jd) {
     // 0) belongs to the day before; for every later instant this is the truncation.
     const std::int64_t z = Ganzzahl(Abrunden(b));
     const long double f = b - z;
-    std::int64_t a = z;
-    if (z > LetzterJulianischerTag) {
-        const std::int64_t alpha = Ganzzahl(Abschneiden((z - 1867216.25L) / 36524.25L));
-        a = z + 1 + alpha - Ganzzahl(Abschneiden(alpha / 4.0L));
+    std::int64_t a = z, n, d, e, g;
+    if (std::fabs(b) < GrenzeGanzzahlig) {
+        // Each truncated quotient of the formulas below as one of integers, which the compiler
+        // turns into a multiplication. The values are the same: where the exact quotient is an
+        // integer the extended one is exact too (or, for 122.1 and 30.6001, which binary cannot
+        // hold, it never is an integer here), and elsewhere it lies at least 1/306001 from the
+        // next integer, far beyond the rounding of the extended quotient.
+        if (z > LetzterJulianischerTag) {
+            const std::int64_t alpha = (4 * z - 7468865) / 146097;   // (z - 1867216.25) / 36524.25
+            a = z + 1 + alpha - alpha / 4;
+        }
+        a = a + 1524;
+        n = (20 * a - 2442) / 7305;        // (a - 122.1) / 365.25
+        d = 1461 * n / 4;                  // 365.25 * n
+        e = 10000 * (a - d) / 306001;      // (a - d) / 30.6001
+        g = 306001 * e / 10000;            // 30.6001 * e
+    } else {
+        if (z > LetzterJulianischerTag) {
+            const std::int64_t alpha = Ganzzahl(Abschneiden((z - 1867216.25L) / 36524.25L));
+            a = z + 1 + alpha - Ganzzahl(Abschneiden(alpha / 4.0L));
+        }
+        a = a + 1524;
+        n = Ganzzahl(Abschneiden((a - 122.1L) / 365.25L));
+        d = Ganzzahl(Abschneiden(365.25L * n));
+        e = Ganzzahl(Abschneiden((a - d) / 30.6001L));
+        g = Ganzzahl(Abschneiden(30.6001L * e));
     }
-    a = a + 1524;
-    const std::int64_t n = Ganzzahl(Abschneiden((a - 122.1L) / 365.25L));
-    const std::int64_t d = Ganzzahl(Abschneiden(365.25L * n));
-    const std::int64_t e = Ganzzahl(Abschneiden((a - d) / 30.6001L));
-    const long double t = ((a - d) - Ganzzahl(Abschneiden(30.6001L * e))) + f;
+    const long double t = ((a - d) - g) + f;
     datum.Tag = static_cast<std::int32_t>(Ganzzahl(Abschneiden(t)));
     datum.Monat = static_cast<std::int32_t>(e - 1);
     datum.Jahr = static_cast<std::int32_t>(n - 4716);

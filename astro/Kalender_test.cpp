@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "Nahe.h"
 #include "Vektor.h"
@@ -142,6 +143,36 @@ TEST(KalDatum, KehrtJulDatumUm) {
                 if (++erwartet.Monat > 12) erwartet.Monat = 1, ++erwartet.Jahr;
             }
         }
+    }
+}
+
+TEST(KalDatum, KehrtJulDatumUmVonDerEpocheBisInFerneJahre) {
+    // The first and last days of every month in years spread from the first year JulDatum counts
+    // (-4711) through the calendar reform to far beyond any measurement, and the two days of the
+    // reform itself.
+    const int laenge[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (std::int32_t jahr = -4711; jahr <= 1000000; jahr += (jahr < 3000 ? 37 : 9973)) {
+        for (std::int32_t monat = 1; monat <= 12; ++monat) {
+            const bool schalt = jahr < 1583 ? jahr % 4 == 0 : jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
+            const std::int32_t letzter = laenge[monat - 1] - ((monat == 2 && !schalt) ? 1 : 0);
+            for (std::int32_t tag : {1, letzter}) {
+                if (jahr == 1582 && monat == 10) continue;   // the reform's gap, below
+                TDatum d;
+                long double uhrzeit;
+                KalDatum(d, uhrzeit, JulDatum({tag, monat, jahr}, 12.00L));
+                ASSERT_EQ(d.Tag, tag) << jahr << "-" << monat;
+                ASSERT_EQ(d.Monat, monat) << jahr << "-" << monat;
+                ASSERT_EQ(d.Jahr, jahr) << jahr << "-" << monat;
+            }
+        }
+    }
+    for (const TDatum reform : {TDatum{4, 10, 1582}, TDatum{15, 10, 1582}}) {
+        TDatum d;
+        long double uhrzeit;
+        KalDatum(d, uhrzeit, JulDatum(reform, 12.00L));
+        EXPECT_EQ(d.Tag, reform.Tag);
+        EXPECT_EQ(d.Monat, 10);
+        EXPECT_EQ(d.Jahr, 1582);
     }
 }
 

@@ -28,28 +28,40 @@ void Drehe(long double& p, long double& q, long double sinW, long double cosW) {
     q = q1;
 }
 
-void AequatorZuHorizont(long double& alpha, long double& delta, long double sinPhi, long double cosPhi,
-                        long double lst) {
-    const long double tau = lst - alpha;   // hour angle, positive towards the west
-    long double sinTau, cosTau, sinDelta, cosDelta;
-    SinusKosinus(tau, sinTau, cosTau);
-    SinusKosinus(delta, sinDelta, cosDelta);
+THorizontOrt HorizontOrt(long double sinTau, long double cosTau, long double sinDelta, long double cosDelta,
+                         long double sinPhi, long double cosPhi) {
+    THorizontOrt ort;
     const long double g = sinTau * cosDelta;
     const long double sinH = sinDelta * sinPhi + cosDelta * cosPhi * cosTau;
     const long double k = sinDelta * cosPhi - cosDelta * sinPhi * cosTau;
-    delta = ArcSin(sinH);
-    long double sinHoehe, cosHoehe;
-    SinusKosinus(delta, sinHoehe, cosHoehe);
+    ort.Sued = -k;
+    ort.West = g;
+    ort.Zenit = sinH;
+    ort.Hoehe = ArcSin(sinH);
+    // The cosine of the arcsine, without a cosine: the root ArcSin takes as well.
+    const long double cosHoehe = std::fabs(sinH) < 1.0L ? std::sqrt(1.0L - sinH * sinH) : 0.0L;
     // g = cos h * sin A and -k = cos h * cos A, so cos h - k = cos h * (1 + cos A) >= 0: the
     // half-angle form loses its digits as the Sun approaches due north, where both g and the
     // denominator vanish. There, and at the zenith and nadir, the two-argument arctangent of the
     // same two quantities is well conditioned.
     const long double nenner = cosHoehe - k;
     if (nenner > NordGrenze * cosHoehe) {
-        alpha = 2.0L * std::atan(g / nenner);
+        ort.Azimut = 2.0L * std::atan(g / nenner);
     } else {
-        alpha = ArcTan2(g, -k);
+        ort.Azimut = ArcTan2(g, -k);
     }
+    return ort;
+}
+
+void AequatorZuHorizont(long double& alpha, long double& delta, long double sinPhi, long double cosPhi,
+                        long double lst) {
+    const long double tau = lst - alpha;   // hour angle, positive towards the west
+    long double sinTau, cosTau, sinDelta, cosDelta;
+    SinusKosinusRasch(tau, sinTau, cosTau);
+    SinusKosinusRasch(delta, sinDelta, cosDelta);
+    const THorizontOrt ort = HorizontOrt(sinTau, cosTau, sinDelta, cosDelta, sinPhi, cosPhi);
+    alpha = ort.Azimut;
+    delta = ort.Hoehe;
 }
 
 }  // namespace astro

@@ -113,5 +113,26 @@ TEST(AequatorZuHorizont, VormittagUndNachmittagSpiegelbildlich) {
     }
 }
 
+TEST(HorizontOrt, EinheitsvektorPasstZuAzimutUndHoehe) {
+    // The vector must point where the two angles say; second method: the library's sine and
+    // cosine of the angles given in, with the ratios of a real equatorial vector for delta.
+    const long double phi = 52.25L * Grad;
+    for (long double tau = -3.0L; tau < 3.1L; tau += 0.5L) {
+        for (long double delta : {-0.41L, 0.0L, 0.2L, 1.2L}) {
+            const long double x = std::cos(delta) * 0.7L, z = std::sin(delta) * 0.7L;   // length 0.7
+            const long double laenge = std::sqrt(x * x + z * z);
+            const THorizontOrt ort = HorizontOrt(std::sin(tau), std::cos(tau), z / laenge, x / laenge, std::sin(phi), std::cos(phi));
+            SCOPED_TRACE(tau);
+            SCOPED_TRACE(delta);
+            EXPECT_TRUE(Nahe(ort.Sued, std::cos(ort.Hoehe) * std::cos(ort.Azimut), 1e-17L));
+            EXPECT_TRUE(Nahe(ort.West, std::cos(ort.Hoehe) * std::sin(ort.Azimut), 1e-17L));
+            EXPECT_TRUE(Nahe(ort.Zenit, std::sin(ort.Hoehe), 1e-17L));
+            EXPECT_TRUE(Nahe(ort.Sued * ort.Sued + ort.West * ort.West + ort.Zenit * ort.Zenit, 1.0L, 1e-17L));
+            const long double sinH = std::sin(delta) * std::sin(phi) + std::cos(delta) * std::cos(phi) * std::cos(tau);
+            EXPECT_TRUE(Nahe(ort.Hoehe, std::asin(sinH), 1e-17L));
+        }
+    }
+}
+
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include "Sonne.h"
 
 #include <cmath>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "Vektor.h"
 
@@ -88,6 +92,30 @@ constexpr TTerm TermeSaturn[4] = {
     {  2, -2, 0,    0.04L,     0.10L,     -0.35L,   0.13L,  0.00L,  0.00L},
 };
 
+// The six coefficients of a term, each as the exact sum of two doubles (hi: its leading 53 bits,
+// lo: the remaining 11). The x87 loads a double in one simple step, an 80-bit value only through a
+// slow microcoded one, and hi + lo gives the coefficient bit for bit.
+struct TZerlegt {
+    double hi[6], lo[6];
+};
+
+template <std::size_t Anzahl>
+constexpr std::array<TZerlegt, Anzahl> Zerlege(const TTerm (&terme)[Anzahl]) {
+    std::array<TZerlegt, Anzahl> z{};
+    for (std::size_t n = 0; n < Anzahl; ++n) {
+        const long double k[6] = {terme[n].dlc, terme[n].dls, terme[n].drc, terme[n].drs, terme[n].dbc, terme[n].dbs};
+        for (int j = 0; j < 6; ++j) {
+            z[n].hi[j] = static_cast<double>(k[j]);
+            z[n].lo[j] = static_cast<double>(k[j] - static_cast<long double>(z[n].hi[j]));
+        }
+    }
+    return z;
+}
+constexpr auto ZerlegtVenus = Zerlege(TermeVenus);
+constexpr auto ZerlegtMars = Zerlege(TermeMars);
+constexpr auto ZerlegtJupiter = Zerlege(TermeJupiter);
+constexpr auto ZerlegtSaturn = Zerlege(TermeSaturn);
+
 // Cosine and sine of the sum of two angles given by their cosines and sines.
 inline void Addiere(long double c1, long double s1, long double c2, long double s2,
                     long double& c, long double& s) {
@@ -110,23 +138,52 @@ struct TReihe {
     long double& s(int k) { return S[k + 8]; }
 
     // Multiples -1 ... -n of the planet's mean anomaly Mp, then its terms in order.
-    template <std::size_t Anzahl>
-    void Planet(long double Mp, int n, const TTerm (&terme)[Anzahl]) {
+    template <const auto& terme, const auto& zerlegt>
+    void Planet(long double Mp, int n) {
         long double sinMp, cosMp;
-        SinusKosinus(Mp, sinMp, cosMp);
+        SinusKosinusRasch(Mp, sinMp, cosMp);
         c(-1) = cosMp;
         s(-1) = -sinMp;
         for (int k = -1; k >= -n; --k) Addiere(c(k), s(k), c(-1), s(-1), c(k - 1), s(k - 1));
-        for (const TTerm& t : terme) {
-            if (t.it == 0) {
-                Addiere(c3(t.i1), s3(t.i1), c(t.i), s(t.i), U, V);
-            } else {
-                U = U * T;
-                V = V * T;
-            }
-            DL += t.dlc * U + t.dls * V;
-            DR += t.drc * U + t.drs * V;
-            DB += t.dbc * U + t.dbs * V;
+        // Through a pointer the compiler cannot follow, the parts are loaded as they are stored;
+        // seen as constants, they would be folded back into 80-bit ones.
+        const TZerlegt* z = zerlegt.data();
+        asm("" : "+r"(z));
+        Terme<terme>(z, std::make_index_sequence<std::size(terme)>{});
+    }
+
+    template <const auto& terme, std::size_t... Nummer>
+    void Terme(const TZerlegt* z, std::index_sequence<Nummer...>) {
+        (Term<terme[Nummer]>(z[Nummer]), ...);
+    }
+
+    // One term, unrolled with its coefficients known: a product with a coefficient of 0 is left
+    // out. That changes no bit: such a product is a zero, and adding a zero leaves every number
+    // but -0 as it is. Nothing here is -0: the sums start at +0, and a product kc * U is a zero
+    // only when U is exactly 0.
+    template <const TTerm& t>
+    void Term(const TZerlegt& z) {
+        if constexpr (t.it == 0) {
+            Addiere(c3(t.i1), s3(t.i1), c(t.i), s(t.i), U, V);
+        } else {
+            U = U * T;
+            V = V * T;
+        }
+        Beitrag<t.dlc, t.dls>(DL, z, 0);
+        Beitrag<t.drc, t.drs>(DR, z, 2);
+        Beitrag<t.dbc, t.dbs>(DB, z, 4);
+    }
+
+    // summe += kc * U + ks * V, the coefficients from their parts at j and j + 1.
+    template <long double kc, long double ks>
+    void Beitrag(long double& summe, const TZerlegt& z, int j) const {
+        const auto koeffizient = [&](int i) { return static_cast<long double>(z.hi[i]) + z.lo[i]; };
+        if constexpr (kc != 0.0L && ks != 0.0L) {
+            summe += koeffizient(j) * U + koeffizient(j + 1) * V;
+        } else if constexpr (kc != 0.0L) {
+            summe += koeffizient(j) * U;
+        } else if constexpr (ks != 0.0L) {
+            summe += koeffizient(j + 1) * V;
         }
     }
 };
@@ -150,23 +207,23 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
     // Multiples of the Earth's mean anomaly by angle addition: one sine and cosine for all.
     r.c3(0) = 1.0L;
     r.s3(0) = 0.0L;
-    SinusKosinus(M3, r.s3(1), r.c3(1));
+    SinusKosinusRasch(M3, r.s3(1), r.c3(1));
     r.c3(-1) = r.c3(1);
     r.s3(-1) = -r.s3(1);
     for (int k = 2; k <= 7; ++k) Addiere(r.c3(k - 1), r.s3(k - 1), r.c3(1), r.s3(1), r.c3(k), r.s3(k));
 
     r.c(0) = 1.0L;   // only the Earth's own terms among Venus' use index 0
     r.s(0) = 0.0L;
-    r.Planet(M2, 5, TermeVenus);
-    r.Planet(M4, 7, TermeMars);
-    r.Planet(M5, 3, TermeJupiter);
-    r.Planet(M6, 1, TermeSaturn);
+    r.Planet<TermeVenus, ZerlegtVenus>(M2, 5);
+    r.Planet<TermeMars, ZerlegtMars>(M4, 7);
+    r.Planet<TermeJupiter, ZerlegtJupiter>(M5, 3);
+    r.Planet<TermeSaturn, ZerlegtSaturn>(M6, 1);
 
     // The Earth's centre circles the Earth-Moon barycentre. The sums and differences of D with A
     // and with M3 come from the addition theorems, so that two sine-cosine pairs serve all five.
     long double sinD, cosD, sinA, cosA;
-    SinusKosinus(D, sinD, cosD);
-    SinusKosinus(A, sinA, cosA);
+    SinusKosinusRasch(D, sinD, cosD);
+    SinusKosinusRasch(A, sinA, cosA);
     long double cosDmA, sinDmA, cosDpA, sinDpA, cosDmM3, sinDmM3, cosDpM3, sinDpM3;
     Addiere(cosD, sinD, cosA, -sinA, cosDmA, sinDmA);
     Addiere(cosD, sinD, cosA, sinA, cosDpA, sinDpA);
@@ -174,11 +231,11 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
     Addiere(cosD, sinD, r.c3(1), r.s3(1), cosDpM3, sinDpM3);
     r.DL += 6.45L * sinD - 0.42L * sinDmA + 0.18L * sinDpA + 0.17L * sinDmM3 - 0.06L * sinDpM3;
     r.DR += 30.76L * cosD - 3.06L * cosDmA + 0.85L * cosDpA - 0.58L * cosDpM3 + 0.57L * cosDmM3;
-    r.DB += 0.576L * Sinus(UU);
+    r.DB += 0.576L * SinusRasch(UU);
 
     // Long-period perturbations.
-    r.DL += 6.40L * Sinus(P2 * (0.6983L + 0.0561L * T)) + 1.87L * Sinus(P2 * (0.5764L + 0.4174L * T)) +
-            0.27L * Sinus(P2 * (0.4189L + 0.3306L * T)) + 0.20L * Sinus(P2 * (0.3581L + 2.4814L * T));
+    r.DL += 6.40L * SinusRasch(P2 * (0.6983L + 0.0561L * T)) + 1.87L * SinusRasch(P2 * (0.5764L + 0.4174L * T)) +
+            0.27L * SinusRasch(P2 * (0.4189L + 0.3306L * T)) + 0.20L * SinusRasch(P2 * (0.3581L + 2.4814L * T));
 
     L = ZweiPiLaenge * frac(0.7859453L + M3 / P2 + ((6191.2L + 1.1L * T) * T + r.DL) / BogensekundenJeUmlauf);
     R = 1.0001398L - 0.0000007L * T + r.DR * 1e-6L;

@@ -5,11 +5,13 @@
 // angles in radians.
 
 #include "Kalender.h"
+#include "Koordinaten.h"
 
 namespace astro {
 
-// Everything the chain finds on its way, for one instant.
-struct TSonnenstand {
+// Everything the chain finds on its way, for one instant; the horizontal place it ends with
+// (azimuth, altitude and the unit vector towards the Sun) is the THorizontOrt part.
+struct TSonnenstand : THorizontOrt {
     TDatum Datum;                     // CET calendar date of the instant
     long double Uhrzeit = 0.0L;       // CET clock value, hh.mm notation
     long double Sternzeit = 0.0L;     // local mean sidereal time, [0, 2*pi)
@@ -18,8 +20,6 @@ struct TSonnenstand {
     long double R = 0.0L;             // Earth-Sun distance in astronomical units
     long double Rektaszension = 0.0L; // [0, 2*pi]
     long double Deklination = 0.0L;   // [-pi/2, pi/2]
-    long double Azimut = 0.0L;        // from south, positive towards west, (-pi, pi]
-    long double Hoehe = 0.0L;         // altitude above the horizon, [-pi/2, pi/2]
 };
 
 // The Sun's place at instant jd for a site.
@@ -31,7 +31,10 @@ struct TSonnenstand {
 // In this order: KalDatum(jd) gives the CET date and clock value; Sternzeit of these; SUN200 of the
 // Julian centuries of jd gives L, B, R; the ecliptic vector (R, L, B) is turned by the obliquity
 // about its x axis (Drehe of y and z); its polar form gives right ascension and declination;
-// AequatorZuHorizont gives azimuth and altitude.
+// HorizontOrt of the hour angle and the declination gives azimuth and altitude, as
+// AequatorZuHorizont does. The sines and cosines of L, B and the hour angle come from
+// SinusKosinusRasch; those of the declination are the ratios of the equatorial vector's
+// components to its length.
 TSonnenstand Sonnenstand(long double jd, long double laenge, long double sinBreite, long double cosBreite,
                          long double sinEps, long double cosEps);
 

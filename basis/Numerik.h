@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -54,7 +55,18 @@ inline long double Gerundet(long double x) {
 // An integral long double (one that Abschneiden or Gerundet returned) as a 64-bit integer,
 // converted in the current rounding mode, which leaves an integral value as it is. Out of range
 // (and NaN) gives INT64_MIN.
-inline std::int64_t Ganzzahl(long double ganz) { return llrintl(ganz); }
+// Below 2^62 in magnitude no library call is made: 1.5 * 2^63 + ganz has the exponent 63, so its
+// 64-bit significand (the low eight bytes of the x87 format, with the explicit leading bit) is
+// that sum as an unsigned integer, and removing 1.5 * 2^63 from it leaves ganz in two's
+// complement. The addition rounds a non-integral value as the current mode does, like llrintl.
+inline std::int64_t Ganzzahl(long double ganz) {
+    constexpr long double Runder = 0x1.8p63L;
+    if (!(std::fabs(ganz) < 0x1p62L)) return llrintl(ganz);
+    const long double summe = ganz + Runder;
+    std::uint64_t signifikand;
+    std::memcpy(&signifikand, &summe, sizeof signifikand);
+    return static_cast<std::int64_t>(signifikand - 0xC000000000000000u);
+}
 
 // Angles: one degree and one arc second in radians, as units to multiply with (0.02L * Grad).
 inline constexpr long double Grad = Pi / 180.0L;

@@ -36,32 +36,4 @@ TEbene Ebene(TVektor P1, TVektor P2, TVektor P3, std::uint8_t kennung) {
     return e;
 }
 
-void Treffer(TStrahl strahl, TEbene ebene, TTreffer& treffer) {
-    treffer.u = 0.0L;
-    treffer.v = 0.0L;
-    treffer.Kosinus = 0.0L;
-    if (!strahl.Gueltig || !ebene.Gueltig) {
-        treffer.Innen = false;
-        return;
-    }
-    const long double a = Skalarprodukt(strahl.Richtung, ebene.Normale);
-    if (a == 0.0L) {   // parallel to the plane: no crossing at all
-        treffer.Innen = false;
-        return;
-    }
-    const long double b = Skalarprodukt(strahl.Ursprung, ebene.Normale);
-    const long double t = (ebene.Abstand - b) / a;
-    treffer.Punkt = strahl.Richtung;
-    Skaliere(treffer.Punkt, t);
-    treffer.Punkt = Summe(strahl.Ursprung, treffer.Punkt);
-    const TVektor d = Differenz(treffer.Punkt, ebene.Mitte);
-    treffer.u = Skalarprodukt(d, ebene.Seite1);
-    treffer.v = Skalarprodukt(d, ebene.Seite2);
-    treffer.Kosinus = a;
-    treffer.Rand = (std::fabs(treffer.u) > RandFaktor * ebene.Halb1) ||
-                   (std::fabs(treffer.v) > RandFaktor * ebene.Halb2);
-    treffer.Innen = (std::fabs(treffer.u) <= ebene.Halb1) && (std::fabs(treffer.v) <= ebene.Halb2);
-    treffer.Wert = static_cast<std::int32_t>(ebene.Kennung) * 64;
-}
-
 }  // namespace geometrie

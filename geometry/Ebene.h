@@ -3,6 +3,7 @@
 // meet in the planner (the camera's film, the window, the floor, the sky plane) is such a
 // rectangle. Extended precision throughout; lengths in the scene's unit (metres in the planner).
 
+#include <cmath>
 #include <cstdint>
 
 #include "Vektor.h"
@@ -49,6 +50,40 @@ TEbene Ebene(TVektor P1, TVektor P2, TVektor P3, std::uint8_t kennung);
 // front of it. The result goes into the caller's record. u, v and Kosinus are reset to 0 first;
 // an invalid ray or plane, or a ray exactly parallel to the plane, then gives Innen false and
 // leaves Wert, Rand and Punkt as the record held them before.
-void Treffer(TStrahl strahl, TEbene ebene, TTreffer& treffer);
+inline void Treffer(const TStrahl& strahl, const TEbene& ebene, TTreffer& treffer);
+
+// Inline: three hits are made for every measurement day.
+inline void Treffer(const TStrahl& strahl, const TEbene& ebene, TTreffer& treffer) {
+    treffer.u = 0.0L;
+    treffer.v = 0.0L;
+    treffer.Kosinus = 0.0L;
+    if (!strahl.Gueltig || !ebene.Gueltig) {
+        treffer.Innen = false;
+        return;
+    }
+    // The arithmetic of Skalarprodukt, Skaliere and Summe, on values taken once.
+    const TVektor& r = strahl.Richtung;
+    const TVektor& o = strahl.Ursprung;
+    const TVektor& n = ebene.Normale;
+    const long double a = (r.x * n.x + r.y * n.y) + r.z * n.z;
+    if (a == 0.0L) {   // parallel to the plane: no crossing at all
+        treffer.Innen = false;
+        return;
+    }
+    const long double b = (o.x * n.x + o.y * n.y) + o.z * n.z;
+    const long double t = (ebene.Abstand - b) / a;
+    const long double px = o.x + t * r.x, py = o.y + t * r.y, pz = o.z + t * r.z;
+    treffer.Punkt = Vektor(px, py, pz);
+    // The difference from the centre without its length, which nothing reads.
+    const long double dx = px - ebene.Mitte.x, dy = py - ebene.Mitte.y, dz = pz - ebene.Mitte.z;
+    const long double u = (dx * ebene.Seite1.x + dy * ebene.Seite1.y) + dz * ebene.Seite1.z;
+    const long double v = (dx * ebene.Seite2.x + dy * ebene.Seite2.y) + dz * ebene.Seite2.z;
+    treffer.u = u;
+    treffer.v = v;
+    treffer.Kosinus = a;
+    treffer.Rand = (std::fabs(u) > RandFaktor * ebene.Halb1) || (std::fabs(v) > RandFaktor * ebene.Halb2);
+    treffer.Innen = (std::fabs(u) <= ebene.Halb1) && (std::fabs(v) <= ebene.Halb2);
+    treffer.Wert = static_cast<std::int32_t>(ebene.Kennung) * 64;
+}
 
 }  // namespace geometrie

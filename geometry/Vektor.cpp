@@ -1,6 +1,8 @@
 #include "Vektor.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace geometrie {
 
@@ -19,11 +21,7 @@ constexpr long double KleinerWinkel = 1e-7L;
 constexpr long double P1 = 0x1.921fb54442c00000p+0L;
 constexpr long double P2 = 0x1.18469898cc400000p-44L;
 constexpr long double P3 = 0x1.1701b839a252049cp-88L;
-constexpr long double GrenzeReduktion = 1e5L;   // keeps n far below 2^20
-
-long double Laenge(long double x, long double y, long double z) {
-    return std::sqrt((x * x + y * y) + z * z);
-}
+using intern::GrenzeReduktion;
 
 // x = n * pi/2 + r with |r| <= pi/4 (about), for |x| < GrenzeReduktion; returns n mod 4.
 // The library reduces every angle beyond pi/4 with its general algorithm for huge arguments,
@@ -80,38 +78,76 @@ long double ArcTan2(long double y, long double x) {
     return f;
 }
 
-TVektor Vektor(long double x, long double y, long double z) {
-    return TVektor{Laenge(x, y, z), x, y, z};
-}
+// sin(k * pi/32) for k = 0 ... 63, computed to 200 bits and split into three doubles: hi + mitte
+// is the long double nearest to it (a 64-bit significand is the exact sum of its leading 53 bits
+// and the rest), rest the remainder to the exact value, rounded.
+const intern::TStuetze intern::SinusStuetzen[64] = {
+    {0.0, 0.0, 0.0},   // k = 0
+    {0x1.917a6bc29b42cp-4, -0x1.e200000000000p-60, -0x1.c6349bb5a2046p-70},
+    {0x1.8f8b83c69a60bp-3, -0x1.2700000000000p-57, 0x1.732300393f336p-68},
+    {0x1.294062ed59f06p-2, -0x1.5d00000000000p-56, -0x1.46d1623096502p-67},
+    {0x1.87de2a6aea963p-2, -0x1.7300000000000p-57, 0x1.8916152cf7eeep-68},
+    {0x1.e2b5d3806f63bp-2, 0x1.e000000000000p-58, 0x1.b123a78d082c4p-67},
+    {0x1.1c73b39ae68c8p-1, 0x1.b280000000000p-55, -0x1.116cc04d002aep-66},
+    {0x1.44cf325091dd6p-1, 0x1.8000000000000p-57, 0x1.da8b3f71acd12p-67},
+    {0x1.6a09e667f3bcdp-1, -0x1.be00000000000p-55, 0x1.65f626cdd52b0p-66},   // k = 8
+    {0x1.8bc806b151741p-1, -0x1.2c80000000000p-55, 0x1.0f689766499cdp-66},
+    {0x1.a9b66290ea1a3p-1, 0x1.a000000000000p-60, -0x1.39e2e924a6f83p-69},
+    {0x1.c38b2f180bdb1p-1, -0x1.6e00000000000p-56, -0x1.62eaf91a0e750p-69},
+    {0x1.d906bcf328d46p-1, 0x1.4500000000000p-56, 0x1.f98408c6b0758p-66},
+    {0x1.e9f4156c62ddap-1, 0x1.7600000000000p-55, 0x1.63c5c7f03b719p-68},
+    {0x1.f6297cff75cb0p-1, 0x1.5600000000000p-56, 0x1.0b951b0fe9539p-67},
+    {0x1.fd88da3d12526p-1, -0x1.8800000000000p-55, 0x1.04e43bf71c9bap-66},
+    {0x1.0000000000000p+0, 0.0, 0.0},   // k = 16
+    {0x1.fd88da3d12526p-1, -0x1.8800000000000p-55, 0x1.04e43bf71c9bap-66},
+    {0x1.f6297cff75cb0p-1, 0x1.5600000000000p-56, 0x1.0b951b0fe9539p-67},
+    {0x1.e9f4156c62ddap-1, 0x1.7600000000000p-55, 0x1.63c5c7f03b719p-68},
+    {0x1.d906bcf328d46p-1, 0x1.4500000000000p-56, 0x1.f98408c6b0758p-66},
+    {0x1.c38b2f180bdb1p-1, -0x1.6e00000000000p-56, -0x1.62eaf91a0e750p-69},
+    {0x1.a9b66290ea1a3p-1, 0x1.a000000000000p-60, -0x1.39e2e924a6f83p-69},
+    {0x1.8bc806b151741p-1, -0x1.2c80000000000p-55, 0x1.0f689766499cdp-66},
+    {0x1.6a09e667f3bcdp-1, -0x1.be00000000000p-55, 0x1.65f626cdd52b0p-66},   // k = 24
+    {0x1.44cf325091dd6p-1, 0x1.8000000000000p-57, 0x1.da8b3f71acd12p-67},
+    {0x1.1c73b39ae68c8p-1, 0x1.b280000000000p-55, -0x1.116cc04d002aep-66},
+    {0x1.e2b5d3806f63bp-2, 0x1.e000000000000p-58, 0x1.b123a78d082c4p-67},
+    {0x1.87de2a6aea963p-2, -0x1.7300000000000p-57, 0x1.8916152cf7eeep-68},
+    {0x1.294062ed59f06p-2, -0x1.5d00000000000p-56, -0x1.46d1623096502p-67},
+    {0x1.8f8b83c69a60bp-3, -0x1.2700000000000p-57, 0x1.732300393f336p-68},
+    {0x1.917a6bc29b42cp-4, -0x1.e200000000000p-60, -0x1.c6349bb5a2046p-70},
+    {0.0, 0.0, 0.0},   // k = 32
+    {-0x1.917a6bc29b42cp-4, 0x1.e200000000000p-60, 0x1.c6349bb5a2046p-70},
+    {-0x1.8f8b83c69a60bp-3, 0x1.2700000000000p-57, -0x1.732300393f336p-68},
+    {-0x1.294062ed59f06p-2, 0x1.5d00000000000p-56, 0x1.46d1623096502p-67},
+    {-0x1.87de2a6aea963p-2, 0x1.7300000000000p-57, -0x1.8916152cf7eeep-68},
+    {-0x1.e2b5d3806f63bp-2, -0x1.e000000000000p-58, -0x1.b123a78d082c4p-67},
+    {-0x1.1c73b39ae68c8p-1, -0x1.b280000000000p-55, 0x1.116cc04d002aep-66},
+    {-0x1.44cf325091dd6p-1, -0x1.8000000000000p-57, -0x1.da8b3f71acd12p-67},
+    {-0x1.6a09e667f3bcdp-1, 0x1.be00000000000p-55, -0x1.65f626cdd52b0p-66},   // k = 40
+    {-0x1.8bc806b151741p-1, 0x1.2c80000000000p-55, -0x1.0f689766499cdp-66},
+    {-0x1.a9b66290ea1a3p-1, -0x1.a000000000000p-60, 0x1.39e2e924a6f83p-69},
+    {-0x1.c38b2f180bdb1p-1, 0x1.6e00000000000p-56, 0x1.62eaf91a0e750p-69},
+    {-0x1.d906bcf328d46p-1, -0x1.4500000000000p-56, -0x1.f98408c6b0758p-66},
+    {-0x1.e9f4156c62ddap-1, -0x1.7600000000000p-55, -0x1.63c5c7f03b719p-68},
+    {-0x1.f6297cff75cb0p-1, -0x1.5600000000000p-56, -0x1.0b951b0fe9539p-67},
+    {-0x1.fd88da3d12526p-1, 0x1.8800000000000p-55, -0x1.04e43bf71c9bap-66},
+    {-0x1.0000000000000p+0, 0.0, 0.0},   // k = 48
+    {-0x1.fd88da3d12526p-1, 0x1.8800000000000p-55, -0x1.04e43bf71c9bap-66},
+    {-0x1.f6297cff75cb0p-1, -0x1.5600000000000p-56, -0x1.0b951b0fe9539p-67},
+    {-0x1.e9f4156c62ddap-1, -0x1.7600000000000p-55, -0x1.63c5c7f03b719p-68},
+    {-0x1.d906bcf328d46p-1, -0x1.4500000000000p-56, -0x1.f98408c6b0758p-66},
+    {-0x1.c38b2f180bdb1p-1, 0x1.6e00000000000p-56, 0x1.62eaf91a0e750p-69},
+    {-0x1.a9b66290ea1a3p-1, -0x1.a000000000000p-60, 0x1.39e2e924a6f83p-69},
+    {-0x1.8bc806b151741p-1, 0x1.2c80000000000p-55, -0x1.0f689766499cdp-66},
+    {-0x1.6a09e667f3bcdp-1, 0x1.be00000000000p-55, -0x1.65f626cdd52b0p-66},   // k = 56
+    {-0x1.44cf325091dd6p-1, -0x1.8000000000000p-57, -0x1.da8b3f71acd12p-67},
+    {-0x1.1c73b39ae68c8p-1, -0x1.b280000000000p-55, 0x1.116cc04d002aep-66},
+    {-0x1.e2b5d3806f63bp-2, -0x1.e000000000000p-58, -0x1.b123a78d082c4p-67},
+    {-0x1.87de2a6aea963p-2, 0x1.7300000000000p-57, -0x1.8916152cf7eeep-68},
+    {-0x1.294062ed59f06p-2, 0x1.5d00000000000p-56, 0x1.46d1623096502p-67},
+    {-0x1.8f8b83c69a60bp-3, 0x1.2700000000000p-57, -0x1.732300393f336p-68},
+    {-0x1.917a6bc29b42cp-4, 0x1.e200000000000p-60, 0x1.c6349bb5a2046p-70},
+};
 
-void Normiere(TVektor& v) {
-    if (v.Betrag > 0.0L) {
-        v.x = v.x / v.Betrag;
-        v.y = v.y / v.Betrag;
-        v.z = v.z / v.Betrag;
-    }
-    v.Betrag = 1.0L;
-}
-
-TVektor Summe(TVektor a, TVektor b) { return Vektor(a.x + b.x, a.y + b.y, a.z + b.z); }
-
-TVektor Differenz(TVektor a, TVektor b) { return Vektor(a.x - b.x, a.y - b.y, a.z - b.z); }
-
-void Skaliere(TVektor& v, long double k) {
-    v.Betrag = k * v.Betrag;
-    v.x = k * v.x;
-    v.y = k * v.y;
-    v.z = k * v.z;
-    v.Betrag = std::fabs(v.Betrag);
-}
-
-TVektor Kreuzprodukt(TVektor a, TVektor b) {
-    return Vektor(a.y * b.z - a.z * b.y,
-                  a.z * b.x - a.x * b.z,
-                  a.x * b.y - a.y * b.x);
-}
-
-long double Skalarprodukt(TVektor a, TVektor b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
 
 TVektor PolarZuKartesisch(TPolar p) {
     long double sinB, cosB, sinL, cosL;
@@ -135,20 +171,5 @@ TPolar KartesischZuPolar(TVektor v) {
     if (p.Laenge < 0.0L) p.Laenge = p.Laenge + ZweiPi;
     return p;
 }
-
-TStrahl Strahl(TVektor ursprung, TVektor richtung) {
-    TStrahl s;
-    if (richtung.Betrag == 0.0L) {
-        s.Gueltig = false;
-        return s;
-    }
-    s.Ursprung = ursprung;
-    s.Richtung = richtung;
-    Normiere(s.Richtung);
-    s.Gueltig = true;
-    return s;
-}
-
-TStrahl StrahlDurch(TVektor a, TVektor b) { return Strahl(a, Differenz(b, a)); }
 
 }  // namespace geometrie

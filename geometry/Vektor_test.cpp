@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
+
+#include <quadmath.h>
 
 #include "Nahe.h"
 
@@ -39,6 +42,49 @@ TEST(SinusKosinus, StimmtMitDerBibliothekAufDieLetzteStelle) {
         EXPECT_TRUE(einUlp(s, sSoll)) << w;
         EXPECT_TRUE(einUlp(c, cSoll)) << w;
     }
+}
+
+TEST(SinusKosinusRasch, HoechstensZweiEinheitenDerLetztenStelleVomGenauenWert) {
+    // The exact values from libquadmath's 113-bit sine and cosine; the unit in the last place is
+    // that of the exact value's own binade.
+    auto fehler = [](long double ist, __float128 genau) {
+        const long double soll = static_cast<long double>(genau);
+        if (soll == 0.0L) return ist == 0.0L ? 0.0L : std::numeric_limits<long double>::infinity();
+        int exponent;
+        std::frexp(soll, &exponent);
+        return static_cast<long double>(fabsq(static_cast<__float128>(ist) - genau)) / std::ldexp(1.0L, exponent - 64);
+    };
+    auto pruefe = [&](long double x) {
+        long double s, c;
+        SinusKosinusRasch(x, s, c);
+        const __float128 xq = x;
+        const long double fs = fehler(s, sinq(xq)), fk = fehler(c, cosq(xq));
+        ASSERT_LE(fs, 2.0L) << "sin " << x;
+        ASSERT_LE(fk, 2.0L) << "cos " << x;
+        ASSERT_EQ(SinusRasch(x), s) << x;
+    };
+    // Angles spread over +-200 with all 64 significand bits in use, then the table points
+    // k * pi/32 and the borders half-way between them, where the rest r is largest.
+    std::mt19937_64 zufall(13);
+    std::uniform_real_distribution<long double> winkel(-200.0L, 200.0L);
+    for (int i = 0; i < 200000; ++i) pruefe(winkel(zufall));
+    for (int k = -130; k <= 130; ++k) {
+        const long double punkt = k * (Pi / 32.0L);
+        for (long double x : {punkt, punkt * (1.0L + 0x1p-63L), punkt + Pi / 64.0L, punkt - Pi / 64.0L}) pruefe(x);
+    }
+    for (long double x : {0.0L, 1e-30L, -1e-5L, 99999.9L, -99999.9L}) pruefe(x);
+    // From 1e5 on it is SinusKosinus; what is not a number stays so.
+    for (long double x : {1e5L, -3e5L, 1e300L}) {
+        long double s, c, sGross, cGross;
+        SinusKosinusRasch(x, s, c);
+        SinusKosinus(x, sGross, cGross);
+        EXPECT_EQ(s, sGross) << x;
+        EXPECT_EQ(c, cGross) << x;
+        EXPECT_EQ(SinusRasch(x), Sinus(x)) << x;
+    }
+    long double s, c;
+    SinusKosinusRasch(std::numeric_limits<long double>::quiet_NaN(), s, c);
+    EXPECT_TRUE(std::isnan(s) && std::isnan(c));
 }
 
 TEST(ArcSin, ExakteZweige) {

@@ -14,12 +14,16 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "Grundfenster.h"
 #include "Numerik.h"
@@ -42,6 +46,24 @@ void LeereProzedur() {}
 std::string Fehlertext(const std::exception& fehler) {
     if (dynamic_cast<const std::bad_alloc*>(&fehler)) return "Der Arbeitsspeicher reicht nicht aus.";
     return fehler.what();
+}
+
+// madvise's MADV_POPULATE_WRITE (Linux 5.14 on), spelt out for older headers.
+constexpr int MadviseAusfuellen = 23;
+
+// A white RGB32 image of the given size. A screen-sized image is megabytes that the kernel would
+// hand out a page at a time, each on a fault of its own as the fill first touches it; asked to
+// provide them all in one call, it does so in a fraction of the time (where it cannot, this is
+// only advice and nothing changes).
+QImage WeissesBild(QSize groesse) {
+    QImage bild(groesse, QImage::Format_RGB32);
+    const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto anfang = reinterpret_cast<std::uintptr_t>(bild.bits()) / seite * seite;
+    const auto ende = (reinterpret_cast<std::uintptr_t>(bild.bits()) + static_cast<std::uintptr_t>(bild.sizeInBytes()) +
+                       seite - 1) / seite * seite;
+    madvise(reinterpret_cast<void*>(anfang), ende - anfang, MadviseAusfuellen);
+    bild.fill(Qt::white);
+    return bild;
 }
 
 constexpr std::size_t Puffergroesse = 255;
@@ -243,13 +265,13 @@ void TGrundfenster::OnCreate() {
     const QRect schirm = screen()->geometry();
     Bildschirmbreite = schirm.width();
     Bildschirmhoehe = schirm.height();
-    Zeichnung = QImage(schirm.size(), QImage::Format_RGB32);
-    Zeichnung.fill(Qt::white);
+    Zeichnung = WeissesBild(schirm.size());
     // Point sizes of fonts drawn into the image follow the screen, as on the screen itself.
     const int punkteJeMeter = static_cast<int>(Ganzzahl(Gerundet(screen()->logicalDotsPerInchY() / 0.0254L)));
     Zeichnung.setDotsPerMeterX(punkteJeMeter);
     Zeichnung.setDotsPerMeterY(punkteJeMeter);
     VerbindeZeichenflaeche(&Zeichnung, this);
+    Zeichenflaeche.Unbemalt = true;
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -349,7 +371,14 @@ void TGrundfenster::paintEvent(QPaintEvent* e) {
     // and a line of text, say) can be most of the screen.
     ImRahmen([this, e] {
         QPainter maler(this);
-        for (const QRect& r : e->region()) maler.drawImage(r, Zeichnung, r);
+        // An image that holds nothing but white (the first paint of a new window) is filled, not
+        // read: the same pixels for half the memory traffic.
+        for (const QRect& r : e->region()) {
+            if (Zeichenflaeche.Fenster == this && Zeichenflaeche.Unbemalt)
+                maler.fillRect(r, Qt::white);
+            else
+                maler.drawImage(r, Zeichnung, r);
+        }
     });
 }
 
@@ -426,6 +455,10 @@ void TGrundfenster::Maus(QMouseEvent* e) {
     const bool links = e->buttons() & Qt::LeftButton, rechts = e->buttons() & Qt::RightButton;
     MausTasten = links && rechts ? 3 : links ? 1 : rechts ? 2 : 0;
 }
+
+void TGrundfenster::focusInEvent(QFocusEvent*) {}
+
+void TGrundfenster::focusOutEvent(QFocusEvent*) {}
 
 void TGrundfenster::mouseMoveEvent(QMouseEvent* e) {
     ImRahmen([this, e] { Maus(e); });

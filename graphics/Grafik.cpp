@@ -157,6 +157,7 @@ QFont BaueSchrift(const std::string& name, std::int32_t punkte, bool fett) {
 }
 
 void Aktualisiere(const QRect& r) {
+    Zeichenflaeche.Unbemalt = false;
     if (Zeichenflaeche.Fenster && !r.isEmpty()) Zeichenflaeche.Fenster->update(r.intersected(Zeichenflaeche.Fenster->rect()));
 }
 
@@ -201,8 +202,12 @@ void GrafikVoreinstellung() {
 void LoescheBild() {
     Statustext.clear();
     if (!Verbunden()) return;
+    // An image with nothing drawn since it was white is shown white already: the fill of the
+    // whole screen and its repaint (milliseconds each) would change no pixel.
+    if (Zeichenflaeche.Unbemalt) return;
     Fuelle(Geschnitten(0, 0, Bildschirmbreite, Bildschirmhoehe), Hintergrundfarbe);
     Aktualisiere(Bildrahmen());
+    Zeichenflaeche.Unbemalt = true;
 }
 
 std::int32_t MaxX() { return Zeichenflaeche.Fenster ? Zeichenflaeche.Fenster->width() - 1 : -1; }
@@ -343,9 +348,13 @@ void StandardPalette() {
     }
     Weiss = 15, Schwarz = 0, Blau = 1, Gruen = 2, Cyan = 3, Rot = 4, Magenta = 5, Braun = 6, Hellgrau = 7,
     Dunkelgrau = 8, Hellblau = 9, Hellgruen = 10, Hellcyan = 11, Hellrot = 12, Hellmagenta = 13, Gelb = 14;
+    const bool unbemalt = Zeichenflaeche.Unbemalt;
     Farbtabelle[15] = realisiere(255, 255, 255);
     Texthintergrund = Weiss;
     Aktualisiere(QRect(0, 0, 1, 1));
+    // Pixel (0, 0) is white again: an image that was all background still is.
+    if (unbemalt && Verbunden() && Zeichenflaeche.Bild->pixel(0, 0) == (0xFF000000u | NachQColor(Hintergrundfarbe).rgb()))
+        Zeichenflaeche.Unbemalt = true;
 }
 
 void Stiftbreite(std::int32_t breite) { Zeichenflaeche.Stiftbreite = breite; }

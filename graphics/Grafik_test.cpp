@@ -120,6 +120,36 @@ TEST_F(LinieTest, EndpunktFehlt) {
     }
 }
 
+using LoescheBildTest = Fenster;
+
+TEST_F(LoescheBildTest, RaeumtNachJederArtZuZeichnenAuf) {
+    // LoescheBild leaves out the fill of an image that nothing has been drawn into since it was
+    // white: every kind of drawing must count as one, and a fresh window's image is all white.
+    EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+    struct Fall { const char* was; void (*zeichne)(); };
+    const Fall faelle[] = {
+        {"line", [] { Linie(5, 5, 60, 40, Rot); }},
+        {"rectangle", [] { Fuellfarbe(255, Blau, Rot); Rechteck(20, 20, 30, 10); }},
+        {"ellipse", [] { Ellipse(100, 100, 20, 10); }},
+        {"polygon", [] {
+             static const TPixelpunkt p[] = {{300, 300}, {340, 300}, {320, 330}};
+             Vieleck(p, 3);
+         }},
+        {"text", [] { TextAus(200, 200, "Tinte", Schwarz); }},
+        {"written line", [] { SchreibeZeile("geschrieben"); }},
+        {"a box, then the palette's probe of pixel (0, 0)", [] { Rechteck(0, 0, 4, 4); StandardPalette(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.zeichne();
+        ASSERT_GT(Tinte(0, 0, 1024, 768), 0);
+        LoescheBild();
+        EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+        LoescheBild();   // twice in a row: still white
+        EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+    }
+}
+
 TEST_F(LinieTest, FerneEndpunkteAendernDieSichtbarenPixelNicht) {
     const TFarbe rot = Farbtabelle[Rot];
     Linie(10, 10, 2147483647, 10, Rot);

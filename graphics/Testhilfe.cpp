@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
 #include <deque>
 
 #include "EingabeDialog.h"
@@ -28,6 +30,7 @@ namespace {
 
 std::deque<std::string> Antworten;
 std::vector<std::pair<std::string, std::string>> Fragen;
+std::vector<std::int64_t> Zeitpunkte;
 bool FehlerSelbstSchliessen = false;
 std::int32_t FehlerWartezeit = 0;
 std::vector<std::string> Fehlertexte;
@@ -71,6 +74,8 @@ void Beobachte() {
     if (Antworten.empty() || !d || modal != d || QApplication::activeWindow() != d ||
         QApplication::focusWidget() != d->Edit)
         return;
+    Zeitpunkte.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch()).count());
     Fragen.emplace_back(AusQString(d->Label1->text()), AusQString(d->Edit->text()));
     const std::string antwort = Antworten.front();
     Antworten.pop_front();
@@ -97,6 +102,13 @@ Qt::KeyboardModifiers Umschalter(bool umschalt, bool strg, bool alt) {
     return m;
 }
 
+// The observer of prompts and error boxes, every millisecond.
+void StarteBeobachter() {
+    auto* beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, &Beobachte);
+    beobachter->start(1);
+}
+
 }  // namespace
 
 void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe) {
@@ -104,9 +116,15 @@ void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe) {
     static char name[] = "analemma-test";
     static char* argv[] = {name, nullptr};
     ErzeugeAnwendungOhneBildschirm(argc, argv, breite, hoehe);
-    auto* beobachter = new QTimer(qApp);
-    QObject::connect(beobachter, &QTimer::timeout, &Beobachte);
-    beobachter->start(1);
+    StarteBeobachter();
+}
+
+void StarteTestanwendungAmBildschirm() {
+    static int argc = 1;
+    static char name[] = "analemma-test";
+    static char* argv[] = {name, nullptr};
+    ErzeugeAnwendung(argc, argv);
+    StarteBeobachter();
 }
 
 void PlaneAntworten(const std::vector<std::string>& antworten) {
@@ -116,10 +134,12 @@ void PlaneAntworten(const std::vector<std::string>& antworten) {
 std::size_t OffeneAntworten() { return Antworten.size(); }
 
 std::vector<std::pair<std::string, std::string>> GestellteFragen() { return Fragen; }
+std::vector<std::int64_t> FragenZeitpunkte() { return Zeitpunkte; }
 
 void VergissAntworten() {
     Antworten.clear();
     Fragen.clear();
+    Zeitpunkte.clear();
     Fehlertexte.clear();
 }
 

@@ -63,6 +63,12 @@ BENCHMARK(NurFormen)->Unit(benchmark::kMicrosecond);
 
 void LoescheBildGanz(benchmark::State& state) {
     for (auto _ : state) {
+        // A dot first: LoescheBild of an image with nothing drawn since the last one has nothing
+        // to do.
+        state.PauseTiming();
+        Linie(0, 0, 1, 1, Schwarz);
+        VerarbeiteEreignisse(0);
+        state.ResumeTiming();
         LoescheBild();
         VerarbeiteEreignisse(0);
     }

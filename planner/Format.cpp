@@ -1,5 +1,6 @@
 #include "Format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -9,24 +10,86 @@ namespace planer {
 
 using namespace basis;
 
-std::string Dezimal(long double wert, int stellen) {
-    static const long double Faktor[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
-    const long double skaliert = Gerundet(wert * Faktor[stellen]);
-    if (!(std::fabs(skaliert) < 1e18L)) {   // far outside any room: let printf do the digits
-        char text[96];
-        std::snprintf(text, sizeof text, "%.*Lf", stellen, wert);
-        std::string s = text;
-        for (char& c : s)
-            if (c == '.') c = ',';
-        return s;
+namespace {
+
+// The decimal digits of zahl, with a minus sign when it is negative: at most ZahlLaenge.
+char* GanzeZahlSchreiben(char* ziel, std::int32_t zahl) { return std::to_chars(ziel, ziel + ZahlLaenge, zahl).ptr; }
+
+// At least two digits: a number from 0 to 9 gets a leading zero.
+char* ZweistelligSchreiben(char* ziel, std::int32_t zahl) {
+    if (zahl >= 0 && zahl < 10) {
+        ziel[0] = '0';
+        ziel[1] = static_cast<char>('0' + zahl);
+        return ziel + 2;
     }
-    std::int64_t ganz = Ganzzahl(skaliert);
-    const bool negativ = ganz < 0;
-    if (negativ) ganz = -ganz;
-    std::string ziffern = std::to_string(ganz);
-    if (static_cast<int>(ziffern.size()) <= stellen) ziffern.insert(0, stellen + 1 - ziffern.size(), '0');
-    if (stellen > 0) ziffern.insert(ziffern.size() - stellen, 1, ',');
-    return (negativ && ganz != 0) ? "-" + ziffern : ziffern;
+    return GanzeZahlSchreiben(ziel, zahl);
+}
+
+// The string of a writer's text.
+template <std::size_t Laenge, typename TSchreiber>
+std::string Text(TSchreiber schreiber) {
+    char text[Laenge];
+    return std::string(text, schreiber(text));
+}
+
+// DezimalSchreiben for a number of decimals known here, so that the digit loops unroll.
+template <int Stellen>
+char* DezimalMit(char* ziel, long double wert) {
+    constexpr long double Faktor = Stellen == 0   ? 1.0L
+                                   : Stellen == 1 ? 10.0L
+                                   : Stellen == 2 ? 100.0L
+                                   : Stellen == 3 ? 1000.0L
+                                                  : 10000.0L;
+    constexpr std::int64_t Grenze = 1000000000000000000;   // 1e18
+    const long double skaliert = wert * Faktor;
+    // Ganzzahl rounds to nearest with halves to even, as Gerundet does, and below 2^62 gives the
+    // same integer; from 1e18 on (and for what is not a number) printf does the digits.
+    std::int64_t ganz = std::fabs(skaliert) < 0x1p62L ? Ganzzahl(skaliert) : Grenze;
+    if (!(ganz < Grenze && ganz > -Grenze)) {   // far outside any room
+        char text[DezimalLaenge + 1];   // as many as fit, with printf's terminating zero
+        std::snprintf(text, sizeof text, "%.*Lf", Stellen, wert);
+        for (const char* c = text; *c != '\0'; ++c) *ziel++ = (*c == '.') ? ',' : *c;
+        return ziel;
+    }
+    if (ganz < 0) {   // a value that rounds to zero is not negative here, so "-0,0" cannot arise
+        *ziel++ = '-';
+        ganz = -ganz;
+    }
+    // The decimals from the last one, the comma, then the whole part: as many digits as it has,
+    // at least one.
+    std::uint64_t rest = static_cast<std::uint64_t>(ganz);
+    std::uint64_t ganzteil = rest;
+    for (int n = 0; n < Stellen; ++n) ganzteil /= 10;
+    int ziffern = 1;
+    for (std::uint64_t stelle = 10; ziffern < 19 && ganzteil >= stelle; stelle *= 10) ++ziffern;
+    char* const ende = ziel + ziffern + (Stellen > 0 ? Stellen + 1 : 0);
+    char* p = ende;
+    for (int n = 0; n < Stellen; ++n) {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    if (Stellen > 0) *--p = ',';
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (p != ziel);
+    return ende;
+}
+
+}  // namespace
+
+char* DezimalSchreiben(char* ziel, long double wert, int stellen) {
+    switch (stellen) {
+        case 0: return DezimalMit<0>(ziel, wert);
+        case 1: return DezimalMit<1>(ziel, wert);
+        case 2: return DezimalMit<2>(ziel, wert);
+        case 3: return DezimalMit<3>(ziel, wert);
+        default: return DezimalMit<4>(ziel, wert);
+    }
+}
+
+std::string Dezimal(long double wert, int stellen) {
+    return Text<DezimalLaenge>([&](char* ziel) { return DezimalSchreiben(ziel, wert, stellen); });
 }
 
 std::string DezimalKnapp(long double wert, int stellen) {
@@ -46,8 +109,7 @@ std::string Zahltext(long double wert) {
 }
 
 std::string Zweistellig(std::int32_t zahl) {
-    std::string text = std::to_string(zahl);
-    return (zahl >= 0 && zahl < 10) ? "0" + text : text;
+    return Text<ZahlLaenge>([&](char* ziel) { return ZweistelligSchreiben(ziel, zahl); });
 }
 
 std::string Rechtsbuendig(std::int32_t zahl, int breite) {
@@ -56,30 +118,40 @@ std::string Rechtsbuendig(std::int32_t zahl, int breite) {
     return text;
 }
 
+char* DatumstextSchreiben(char* ziel, const astro::TDatum& datum) {
+    ziel = ZweistelligSchreiben(ziel, datum.Tag);
+    *ziel++ = '.';
+    ziel = ZweistelligSchreiben(ziel, datum.Monat);
+    *ziel++ = '.';
+    if (datum.Jahr >= 0)
+        for (std::int32_t stelle = 1000; stelle > 1 && datum.Jahr < stelle; stelle /= 10) *ziel++ = '0';
+    return GanzeZahlSchreiben(ziel, datum.Jahr);
+}
+
 std::string Datumstext(const astro::TDatum& datum) {
-    std::string jahr = std::to_string(datum.Jahr);
-    if (datum.Jahr >= 0 && jahr.size() < 4) jahr.insert(0, 4 - jahr.size(), '0');
-    return Zweistellig(datum.Tag) + "." + Zweistellig(datum.Monat) + "." + jahr;
+    return Text<DatumstextLaenge>([&](char* ziel) { return DatumstextSchreiben(ziel, datum); });
 }
 
-namespace {
-
-std::int64_t Minuten(long double uhrzeit) { return Ganzzahl(Gerundet(astro::HhMmZuStunden(uhrzeit) * 60.0L)); }
-
-std::string Minutentext(std::int64_t minuten) {
-    return Zweistellig(static_cast<std::int32_t>(minuten / 60)) + ":" +
-           Zweistellig(static_cast<std::int32_t>(minuten % 60));
+char* UhrzeittextSchreiben(char* ziel, long double uhrzeit) {
+    const std::int64_t minuten = Ganzzahl(Gerundet(astro::HhMmZuStunden(uhrzeit) * 60.0L));
+    ziel = ZweistelligSchreiben(ziel, static_cast<std::int32_t>(minuten / 60));
+    *ziel++ = ':';
+    return ZweistelligSchreiben(ziel, static_cast<std::int32_t>(minuten % 60));
 }
 
-}  // namespace
-
-std::string Uhrzeittext(long double uhrzeit) { return Minutentext(Minuten(uhrzeit)); }
+std::string Uhrzeittext(long double uhrzeit) {
+    return Text<UhrzeittextLaenge>([&](char* ziel) { return UhrzeittextSchreiben(ziel, uhrzeit); });
+}
 
 std::string Sommeruhrtext(long double jd, long double uhrzeit) {
-    std::int64_t minuten = Minuten(uhrzeit);
-    if (!astro::Sommerzeit(jd)) return Minutentext(minuten);
-    minuten += 60;
-    return minuten >= 24 * 60 ? Minutentext(minuten - 24 * 60) + " (+1 Tag)" : Minutentext(minuten);
+    if (!astro::Sommerzeit(jd)) return Uhrzeittext(uhrzeit);
+    const std::int64_t minuten = Ganzzahl(Gerundet(astro::HhMmZuStunden(uhrzeit) * 60.0L)) + 60;
+    const std::int64_t tagesminuten = minuten % (24 * 60);
+    const std::string text = Zweistellig(static_cast<std::int32_t>(tagesminuten / 60)) + ":" +
+                             Zweistellig(static_cast<std::int32_t>(tagesminuten % 60));
+    return minuten >= 24 * 60 ? text + " (+1 Tag)" : text;
 }
+
+char* ZahlSchreiben(char* ziel, std::int32_t zahl) { return GanzeZahlSchreiben(ziel, zahl); }
 
 }  // namespace planer

@@ -42,4 +42,16 @@ std::string Uhrzeittext(long double uhrzeit);
 // 23.30 CET in summer gives "00:30 (+1 Tag)".
 std::string Sommeruhrtext(long double jd, long double uhrzeit);
 
+// The same texts written into a character buffer, for a line built in one piece: each writes at
+// ziel and returns the end of what it wrote (no terminating zero), at most the number of
+// characters beside it. ZahlSchreiben writes an integer as std::to_string does.
+inline constexpr int DezimalLaenge = 95;       // printf's digits beyond 1e18 are cut there
+inline constexpr int DatumstextLaenge = 36;
+inline constexpr int UhrzeittextLaenge = 23;
+inline constexpr int ZahlLaenge = 11;
+char* DezimalSchreiben(char* ziel, long double wert, int stellen);
+char* DatumstextSchreiben(char* ziel, const astro::TDatum& datum);
+char* UhrzeittextSchreiben(char* ziel, long double uhrzeit);
+char* ZahlSchreiben(char* ziel, std::int32_t zahl);
+
 }  // namespace planer

@@ -21,6 +21,8 @@ TEST(Dezimal, RundetHalbeZurGeradenStelle) {
         {"tie of tenths", 0.25L, 1, "0,2"},
         {"tie of thousandths", 1.0625L, 3, "1,062"},
         {"plain rounding", 12.3456L, 3, "12,346"},
+        {"tie of ten-thousandths", 0.78125L, 4, "0,7812"},
+        {"four decimals", -3.14159L, 4, "-3,1416"},
         {"leading zeros of the fraction", 0.004L, 3, "0,004"},
         {"negative zero", -0.0L, 1, "0,0"},
         {"rounds to negative zero", -0.04L, 1, "0,0"},
@@ -43,6 +45,11 @@ TEST(DezimalKnapp, OhneNullenAmEnde) {
         {52.25L, 3, "52,25"}, {0.0004L, 3, "0,0"}, {1.2L, 0, "1"}, {10.1L, 1, "10,1"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(DezimalKnapp(f.wert, f.stellen), f.text) << f.text;
+    // Zahltext: up to four decimals, no trailing zeros at all.
+    EXPECT_EQ(Zahltext(1.2L), "1,2");
+    EXPECT_EQ(Zahltext(-11.0L), "-11");
+    EXPECT_EQ(Zahltext(52.5201L), "52,5201");
+    EXPECT_EQ(Zahltext(0.00004L), "0");
 }
 
 TEST(Datumstext, TagMonatJahrMitNullen) {
@@ -80,6 +87,27 @@ TEST(Sommeruhrtext, EineStundeSpaeterInDerSommerzeit) {
         SCOPED_TRACE(f.was);
         EXPECT_EQ(Sommeruhrtext(astro::JulDatum(f.datum, f.uhrzeit), f.uhrzeit), f.text);
     }
+}
+
+TEST(DezimalSchreiben, SchreibtOhneAbschlussHinterEinander) {
+    // The writers place the same texts one after the other and return where each ended; the
+    // widest values stay within the lengths the header gives.
+    char text[256];
+    char* p = ZahlSchreiben(text, -42);
+    *p++ = ';';
+    p = DatumstextSchreiben(p, {5, 3, 15});
+    *p++ = ';';
+    p = UhrzeittextSchreiben(p, 9.05L);
+    *p++ = ';';
+    p = DezimalSchreiben(p, -0.004L, 3);
+    *p++ = ';';
+    p = DezimalSchreiben(p, 1234.5L, 0);
+    EXPECT_EQ(std::string(text, p), "-42;05.03.0015;09:05;-0,004;1234");
+    EXPECT_EQ(DatumstextSchreiben(text, {-2147483647 - 1, -2147483647 - 1, -2147483647 - 1}) - text, DatumstextLaenge - 1);
+    EXPECT_EQ(ZahlSchreiben(text, -2147483647 - 1) - text, ZahlLaenge);
+    EXPECT_LE(UhrzeittextSchreiben(text, -1e30L) - text, UhrzeittextLaenge);
+    EXPECT_EQ(DezimalSchreiben(text, -1e300L, 3) - text, DezimalLaenge);   // cut after 95 characters
+    EXPECT_EQ(std::string(text, 5), "-1000");
 }
 
 TEST(Rechtsbuendig, MitLeerzeichenAufgefuellt) {

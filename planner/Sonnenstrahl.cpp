@@ -21,16 +21,6 @@ void Merke(const TMesstag& tag) {
 
 }  // namespace
 
-void Abbilden(TVektor p, long double& x, long double& y, bool& innen) {
-    const TStrahl s = Strahl(Kamera, p);
-    TTreffer t;
-    Treffer(s, Filmebene, t);
-    // The film lies behind the pinhole: the two sign changes set the picture upright and unmirrored.
-    x = -t.u;
-    y = -t.v;
-    innen = t.Innen;
-}
-
 void Sonnenpunkt(long double jd, long double& x, long double& y, bool& gefunden) {
     const TMesstag tag = BerechneMesstag(Messtag.Nummer, jd);
     Merke(tag);

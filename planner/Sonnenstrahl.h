@@ -1,8 +1,11 @@
 #pragma once
 // The sun ray through the projection centre, day by day, and the camera mapping.
 
+#include <cmath>
+
 #include "Ebene.h"
 #include "Messtag.h"
+#include "Szene.h"
 #include "Vektor.h"
 
 namespace planer {
@@ -27,7 +30,8 @@ extern TMesstag Messtag;
 //   innen  the point falls within the 36 x 24 mm frame (|x| <= 0.018, |y| <= 0.012)
 // x and y are meaningful also when innen is false; points outside the frame are drawn outside
 // the picture.
-void Abbilden(TVektor p, long double& x, long double& y, bool& innen);
+// Inline (below): every measurement day maps its crossing.
+inline void Abbilden(TVektor p, long double& x, long double& y, bool& innen);
 
 // The analemma point of one measurement day (BerechneMesstag of jd).
 //   jd        Julian Date (UT) of the measurement instant
@@ -41,5 +45,24 @@ void Sonnenpunkt(long double jd, long double& x, long double& y, bool& gefunden)
 // The step of the series: JD advances by Intervall and Messtag becomes the day at the new JD,
 // numbered one more; Start, Uhrzeit and SonnenTreffer as Sonnenpunkt leaves them.
 void NaechsterMesstag();
+
+inline void Abbilden(TVektor p, long double& x, long double& y, bool& innen) {
+    // The whole line from the pinhole through p meets the film's plane x = -f (f from the scene's
+    // film) where the ratios of the components are those of p: the film is a rectangle facing the
+    // pinhole, so the general hit (Treffer) is not needed. Behind the pinhole the picture stands
+    // upright and unmirrored: hence the signs. A point level with the pinhole (p.x = 0) never
+    // reaches the film.
+    const long double f = -Filmebene.Mitte.x;
+    const long double dx = p.x - Kamera.x, dy = p.y - Kamera.y, dz = p.z - Kamera.z;
+    if (dx == 0.0L || !Filmebene.Gueltig) {
+        x = -0.0L;
+        y = -0.0L;
+        innen = false;
+        return;
+    }
+    x = -f * dy / dx;
+    y = f * dz / dx;
+    innen = std::fabs(x) <= Filmebene.Halb1 && std::fabs(y) <= Filmebene.Halb2;
+}
 
 }  // namespace planer

@@ -23,6 +23,7 @@ TEbene Bodenebene;
 TEbene Fensterebene;
 TEbene Himmelsebene;
 long double Schiefe = 0.0L, SinSchiefe = 0.0L, CosSchiefe = 1.0L;
+long double SinAbweichung = 0.0L, CosAbweichung = 1.0L;
 
 namespace {
 // Half the film's width and height: the 36 x 24 mm small-picture frame.
@@ -37,6 +38,7 @@ void SzeneAufbauen() {
     JD = JulDatum(Start, Uhrzeit) - Intervall;
     Messtag = TMesstag{};   // the series starts anew: the first step is day 1
     EkliptikSchiefe(JulJahrhunderte(JD), Schiefe, SinSchiefe, CosSchiefe);
+    SinusKosinus(Abweichung, SinAbweichung, CosAbweichung);
 
     Kamera = Vektor(0.0L, 0.0L, 0.0L);
     HalbeHoehe = h * 0.5L;

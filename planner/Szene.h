@@ -36,12 +36,14 @@ extern TEbene Bodenebene;               // the floor, normal +z
 extern TEbene Fensterebene;             // the window, normal -x
 extern TEbene Himmelsebene;             // the vertical plane 1 m outside the window wall
 extern long double Schiefe, SinSchiefe, CosSchiefe;   // obliquity of the ecliptic for the series
+extern long double SinAbweichung, CosAbweichung;      // of the room axis's deviation from south
 
 // Builds the scene from the parameter set, once per input:
 //   1. Brennweite from millimetres (as asked) to metres;
 //   2. JD := Julian Date of the start date at the clock time, one interval early, so that the
 //      first step lands on the start date itself; Messtag is cleared (its Nummer 0);
-//   3. the obliquity for T of that JD, used unchanged for the whole series;
+//   3. the obliquity for T of that JD, used unchanged for the whole series, and the sine and
+//      cosine of Abweichung;
 //   4.-10. camera, film, sky plane, corners, floor, window corners, window, centre.
 // Floor mode puts the centre into the window plane, ZentrumHoehe above the window's lower edge.
 void SzeneAufbauen();

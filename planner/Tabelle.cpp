@@ -215,19 +215,40 @@ const char* const KopfFenster =
 const char* const KopfBoden =
     "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
 
-// One line of the table for a measurement day.
-void Zeile(std::string& zeile, const TMesstag& tag) {
-    zeile = std::to_string(tag.Nummer) + ";" + Datumstext(tag.Datum) + ";" + Uhrzeittext(tag.Uhrzeit) + ";" +
-            Dezimal(BogenZuGrad(tag.Azimut), 3) + ";" + Dezimal(BogenZuGrad(tag.Hoehe), 3) + ";" +
-            (tag.ImRechteck ? "ja;" : "nein;");
+// The widest line: six numbers of DezimalLaenge, the number, the date, the clock time, the flags.
+constexpr std::size_t ZeilenLaenge = ZahlLaenge + DatumstextLaenge + UhrzeittextLaenge + 6 * DezimalLaenge + 64;
+
+// One line of the table for a measurement day, written at text (room for ZeilenLaenge); returns
+// its end.
+char* Zeile(char* text, const TMesstag& tag) {
+    char* p = text;
+    const auto zeichen = [&p](const char* folge) {
+        while (*folge != '\0') *p++ = *folge++;
+    };
+    p = ZahlSchreiben(p, tag.Nummer);
+    *p++ = ';';
+    p = DatumstextSchreiben(p, tag.Datum);
+    *p++ = ';';
+    p = UhrzeittextSchreiben(p, tag.Uhrzeit);
+    *p++ = ';';
+    p = DezimalSchreiben(p, BogenZuGrad(tag.Azimut), 3);
+    *p++ = ';';
+    p = DezimalSchreiben(p, BogenZuGrad(tag.Hoehe), 3);
+    zeichen(tag.ImRechteck ? ";ja;" : ";nein;");
     if (tag.Gekreuzt) {
-        zeile += AufsFenster ? Dezimal(tag.Rechts * 100.0L, 1) + ";" + Dezimal(tag.Hoch * 100.0L, 1) + ";"
-                             : Dezimal(tag.Abstand * 100.0L, 1) + ";" + Dezimal(tag.Rechts * 100.0L, 1) + ";";
-        zeile += Dezimal(tag.FilmX * 1000.0L, 2) + ";" + Dezimal(tag.FilmY * 1000.0L, 2) + ";" + (tag.ImBild ? "ja" : "nein");
+        p = DezimalSchreiben(p, (AufsFenster ? tag.Rechts : tag.Abstand) * 100.0L, 1);
+        *p++ = ';';
+        p = DezimalSchreiben(p, (AufsFenster ? tag.Hoch : tag.Rechts) * 100.0L, 1);
+        *p++ = ';';
+        p = DezimalSchreiben(p, tag.FilmX * 1000.0L, 2);
+        *p++ = ';';
+        p = DezimalSchreiben(p, tag.FilmY * 1000.0L, 2);
+        zeichen(tag.ImBild ? ";ja" : ";nein");
     } else {
-        zeile += ";;;;";
+        zeichen(";;;;");
     }
-    zeile += tag.SonneSichtbar ? ";ja\n" : ";nein\n";
+    zeichen(tag.SonneSichtbar ? ";ja\n" : ";nein\n");
+    return p;
 }
 
 }  // namespace
@@ -333,11 +354,11 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     } else {
         aus.Schreibe(AufsFenster ? KopfFenster : KopfBoden);
     }
-    std::string zeile;
+    char zeile[ZeilenLaenge];
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag();
-        Zeile(zeile, Messtag);
-        if (!aus.Schreibe(zeile)) break;
+        const char* const ende = Zeile(zeile, Messtag);
+        if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
     }
     if (!aus.Schliesse()) {
         Meldung(aufruf.MitAusgabe ? "Die Datei \"" + Latin1AusUtf8(aufruf.Ausgabe) + "\" konnte nicht geschrieben werden: " +

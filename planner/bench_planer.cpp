@@ -1,7 +1,13 @@
 // Timing of the planner itself, headless at 1920 x 1080: the time from the program's start to its
 // first prompt, the work of one continuous step without its 100 ms wait, the processor share
 // while single-step mode waits for a key, and the resident memory. Run with ./bench.sh planer.
-//   bench_planer START_NS   START_NS: the wall clock (ns since the epoch) when the shell started it
+//   bench_planer START_NS              START_NS: the wall clock (ns since the epoch) when the
+//                                      shell started it
+//   bench_planer START_NS --anzeige    on the display of $DISPLAY (an X server, say Xvfb)
+//   bench_planer START_NS --nur-start  only the time to the first prompt (for ./bench.sh start)
+// The first prompt counts as there when it is ready for typing: the prompt is the active modal
+// window and its edit field has the focus, as qt_minimal counts it. Run in the source directory,
+// the planner shows its information page analemma.txt before the first prompt, as it does there.
 
 #include <algorithm>
 #include <chrono>
@@ -54,15 +60,25 @@ int main(int argc, char** argv) {
     // The built-in defaults, and nothing remembered in the user's configuration.
     char konfig[] = "/tmp/analemma-bench-XXXXXX";
     if (mkdtemp(konfig)) setenv("XDG_CONFIG_HOME", konfig, 1);
-    StarteTestanwendung(1920, 1080);
+    const auto schalter = [&](const char* name) {
+        for (int i = 2; i < argc; ++i)
+            if (std::string(argv[i]) == name) return true;
+        return false;
+    };
+    if (schalter("--anzeige"))
+        StarteTestanwendungAmBildschirm();
+    else
+        StarteTestanwendung(1920, 1080);
     Programmstart();
+    Programmname = "analemma";   // its information page analemma.txt, in the directory it runs in
     PlanerStart();
-    // Enter on every default: 22 prompts.
+    // Enter on every default: 22 prompts. The whole dialogue runs inside the step that starts it.
     PlaneAntworten(std::vector<std::string>(22, "\n"));
-    WarteBis([] { return !GestellteFragen().empty() || OffeneAntworten() < 22; }, 10000);
-    const long long ersteFrage = Jetzt();
     WarteBis([] { return EingabeFertig; }, 20000);
+    const long long ersteFrage = FragenZeitpunkte().empty() ? Jetzt() : FragenZeitpunkte().front();
     std::printf("Start bis zur ersten Eingabe:     %7.1Lf ms\n", (ersteFrage - gestartet) / 1e6L);
+    std::fflush(stdout);
+    if (schalter("--nur-start")) ProgrammEnde();
 
     // A continuous step's own work: the day's computation and drawing, and bringing it on screen.
     // Single-step mode stays on, so that the ticks in between draw nothing of their own.

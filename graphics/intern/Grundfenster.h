@@ -39,6 +39,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // Nothing: the window shows no focus, and Qt's default repaints the whole window whenever the
+    // focus comes or goes, as it does around every prompt.
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     // Runs a handler inside the error boundary: whatever it throws is shown in the error box, and

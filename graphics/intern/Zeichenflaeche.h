@@ -28,6 +28,10 @@ struct TZeichenflaeche {
     std::int32_t Schriftpunkte = 0;   // 0 while the window font (given in pixels) is in use
     bool Fett = false;
     TFarbe Schriftfarbe = 0;
+    // The image holds nothing but the background, white, as LoescheBild leaves it: set by window
+    // creation and LoescheBild, cleared by every drawing (Aktualisiere). LoescheBild of such an
+    // image has nothing to do.
+    bool Unbemalt = false;
 };
 
 // The surface of the main window; Bild and Fenster are null while no window exists.
@@ -51,7 +55,7 @@ std::string AusQString(const QString& text);
 // antialiasing off.
 QFont BaueSchrift(const std::string& name, std::int32_t punkte, bool fett);
 
-// Schedules the repaint of the part r of the window (clipped to it).
+// Schedules the repaint of the part r of the window (clipped to it), after a drawing into r.
 void Aktualisiere(const QRect& r);
 
 }  // namespace grafik

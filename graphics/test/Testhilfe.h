@@ -31,6 +31,10 @@ namespace grafik {
 // breite x hoehe pixels at 96 DPI, then ErzeugeAnwendung. Call once, before any window.
 void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe);
 
+// The same on the window system the environment names (an X server in $DISPLAY, say), with its
+// own screen: for benchmarks that measure what a real display costs.
+void StarteTestanwendungAmBildschirm();
+
 // Queues answers for the coming prompts of the input dialog, in order. Each time the dialog is
 // the active modal window and its edit field has the focus, the next answer is given:
 //   "\n"    Enter on the shown default, unchanged
@@ -44,6 +48,9 @@ std::size_t OffeneAntworten();
 
 // Every prompt answered so far: (prompt text, default text shown), oldest first.
 std::vector<std::pair<std::string, std::string>> GestellteFragen();
+
+// When each of those prompts was ready for typing: the system clock in nanoseconds since the epoch.
+std::vector<std::int64_t> FragenZeitpunkte();
 
 // Forgets the queued answers, the recorded prompts and the recorded error texts.
 void VergissAntworten();
