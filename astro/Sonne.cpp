@@ -154,35 +154,37 @@ struct TReihe {
 
     template <const auto& terme, std::size_t... Nummer>
     void Terme(const TZerlegt* z, std::index_sequence<Nummer...>) {
-        (Term<terme[Nummer]>(z[Nummer]), ...);
+        (Term<terme, Nummer>(z[Nummer]), ...);
     }
 
     // One term, unrolled with its coefficients known: a product with a coefficient of 0 is left
     // out. That changes no bit: such a product is a zero, and adding a zero leaves every number
     // but -0 as it is. Nothing here is -0: the sums start at +0, and a product kc * U is a zero
     // only when U is exactly 0.
-    template <const TTerm& t>
+    template <const auto& terme, std::size_t Nummer>
     void Term(const TZerlegt& z) {
+        constexpr const TTerm& t = terme[Nummer];
         if constexpr (t.it == 0) {
             Addiere(c3(t.i1), s3(t.i1), c(t.i), s(t.i), U, V);
         } else {
             U = U * T;
             V = V * T;
         }
-        Beitrag<t.dlc, t.dls>(DL, z, 0);
-        Beitrag<t.drc, t.drs>(DR, z, 2);
-        Beitrag<t.dbc, t.dbs>(DB, z, 4);
+        Beitrag<t.dlc != 0.0L, t.dls != 0.0L>(DL, z, 0);
+        Beitrag<t.drc != 0.0L, t.drs != 0.0L>(DR, z, 2);
+        Beitrag<t.dbc != 0.0L, t.dbs != 0.0L>(DB, z, 4);
     }
 
-    // summe += kc * U + ks * V, the coefficients from their parts at j and j + 1.
-    template <long double kc, long double ks>
+    // summe += kc * U + ks * V, the coefficients kc and ks from their parts at j and j + 1, each
+    // product only where its coefficient is not 0.
+    template <bool MitKc, bool MitKs>
     void Beitrag(long double& summe, const TZerlegt& z, int j) const {
         const auto koeffizient = [&](int i) { return static_cast<long double>(z.hi[i]) + z.lo[i]; };
-        if constexpr (kc != 0.0L && ks != 0.0L) {
+        if constexpr (MitKc && MitKs) {
             summe += koeffizient(j) * U + koeffizient(j + 1) * V;
-        } else if constexpr (kc != 0.0L) {
+        } else if constexpr (MitKc) {
             summe += koeffizient(j) * U;
-        } else if constexpr (ks != 0.0L) {
+        } else if constexpr (MitKs) {
             summe += koeffizient(j + 1) * V;
         }
     }

@@ -33,7 +33,7 @@ namespace {
 // --- The page, in millimetres from its top left corner --------------------------------------------
 // Qt's coordinates are doubles; the drawing's metres become them here, at the boundary.
 
-constexpr double SeitenBreite = 210.0, SeitenHoehe = 297.0;
+constexpr double SeitenBreite = 210.0;              // A4 portrait: 210 mm by 297 mm
 constexpr double RandLinks = 10.0;                  // the frame's left edge and every margin
 constexpr double RahmenOben = 26.0;                 // below the header band
 const double RahmenB = static_cast<double>(Rahmenbreite * 1000.0L);
