@@ -6,22 +6,28 @@
 #   ./fuzz.sh [SEKUNDEN] [ZIEL...]
 #   ./fuzz.sh abdeckung [ZIEL...]   line and branch coverage of each target's own source files,
 #                                   reached by its seeds and grown corpus (build-fuzz-abdeckung)
-#   ./fuzz.sh bauen                 only builds the targets
+#   ./fuzz.sh --bau ORDNER SEKUNDEN [ZIEL...]
+#                                   runs the targets of a build that has them already (./test.sh's
+#                                   sanitizer build, configured with ANALEMMA_FUZZ) instead
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/install-deps.sh
 analemma_installiere_fehlende
 
-abdeckung= nurbauen=
+abdeckung= ordner=
 [ "${1:-}" = abdeckung ] && abdeckung=1 && shift
-[ "${1:-}" = bauen ] && nurbauen=1 && shift
+if [ "${1:-}" = --bau ]; then
+  ordner=$(realpath "$2")
+  shift 2
+fi
 sekunden=60
 [ -z "$abdeckung" ] && [ $# -gt 0 ] && sekunden=$1 && shift
-ordner=$PWD/build-fuzz${abdeckung:+-abdeckung}
-cmake -S . -B "$ordner" -DCMAKE_CXX_COMPILER=clang++ -DANALEMMA_FUZZ=ON -DANALEMMA_TESTS=OFF \
-  -DANALEMMA_FUZZ_ABDECKUNG=${abdeckung:-OFF} >/dev/null
-cmake --build "$ordner" -j"$(nproc)" --target fuzzer
-[ -n "$nurbauen" ] && exit 0
+if [ -z "$ordner" ]; then
+  ordner=$PWD/build-fuzz${abdeckung:+-abdeckung}
+  cmake -S . -B "$ordner" -DCMAKE_CXX_COMPILER=clang++ -DANALEMMA_FUZZ=ON -DANALEMMA_TESTS=OFF \
+    -DANALEMMA_FUZZ_ABDECKUNG=${abdeckung:-OFF} >/dev/null
+  cmake --build "$ordner" -j"$(nproc)" --target fuzzer
+fi
 mkdir -p "$PWD/build-fuzz/korpus" "$PWD/build-fuzz/funde"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

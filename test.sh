@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from scratch twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both builds; then the Debian package from the
-# plain build, tried from an extracted copy, and the fuzz targets for a few seconds each. The exit
-# status is the verdict.
+# Installs what is missing, builds from scratch twice (plain with g++, and with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both builds; then the
+# Debian package from the plain build, tried from an extracted copy, and the fuzz targets for a few
+# seconds each. The exit status is the verdict.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/install-deps.sh
@@ -33,22 +33,22 @@ pruefe() {
 warte_auf() { wait "$1" || { echo "Tests gescheitert ($2)." >&2; exit 1; }; }
 
 # The tests spend much of their time waiting (for timers, windows, other programs), so each build's
-# tests run while the next build compiles.
+# tests run while the next build compiles or the package is made.
 konfiguriere build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2
 cmake --build build -j"$jobs"
 pruefe build & normal=$!
 
-konfiguriere build-asan -DANALEMMA_SANITIZE=ON
+# The second build is clang's, with the sanitizers and with the libFuzzer targets beside the tests:
+# one compile of the libraries serves both, and a second compiler reads every line.
+konfiguriere build-asan -DCMAKE_CXX_COMPILER=clang++ -DANALEMMA_SANITIZE=ON -DANALEMMA_FUZZ=ON
 cmake --build build-asan -j"$jobs"
 warte_auf $normal "normaler Bau"
 pruefe build-asan & asan=$!
 
-# The fuzz targets (clang, libFuzzer) are built meanwhile and then run a few seconds each on their
-# seeds and corpus, so that they keep building and keep finding nothing; ./fuzz.sh runs them longer.
-./fuzz.sh bauen
-warte_auf $asan "Bau mit Sanitizern"
-
 # The Debian package, made from the plain build and tried from an extracted copy.
 scripts/paket-test.sh build
-./fuzz.sh 3
+# The fuzz targets a few seconds each on their seeds and corpus, so that they keep building and
+# keep finding nothing; ./fuzz.sh runs them longer.
+./fuzz.sh --bau build-asan 3
+warte_auf $asan "Bau mit Sanitizern"
 echo "Alle Tests bestanden."

@@ -12,8 +12,6 @@ using namespace astro;
 
 namespace {
 
-constexpr long double Bogenminute = Grad / 60.0L;
-
 // The true altitude at which a body is seen at the apparent altitude a, by bisection over the
 // routine under test (its apparent altitude rises with the true one).
 long double WahreHoeheZu(long double a, long double druck = 1010.0L, long double temperatur = 10.0L) {

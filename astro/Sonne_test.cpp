@@ -12,10 +12,7 @@ using namespace basis;
 using namespace geometrie;
 using namespace astro;
 
-
 namespace {
-
-constexpr long double Bogenminute = Grad / 60.0L;
 
 // The Sun at a UT instant, longitude brought into [0, 2 pi).
 struct TSonne { long double L, B, R; };

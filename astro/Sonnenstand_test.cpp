@@ -57,10 +57,10 @@ TEST(Sonnenstand, DatumUndUhrzeitInMez) {
     EXPECT_TRUE(Nahe(s.R, 0.9833L, 0.0003L));   // early January: near perihelion
 }
 
-struct THorizont { long double A, h; };
+struct TAmHimmel { long double A, h; };
 
-bool Schneiden(const THorizont& a, const THorizont& b, const THorizont& c, const THorizont& d) {
-    auto seite = [](const THorizont& p, const THorizont& q, const THorizont& r) {
+bool Schneiden(const TAmHimmel& a, const TAmHimmel& b, const TAmHimmel& c, const TAmHimmel& d) {
+    auto seite = [](const TAmHimmel& p, const TAmHimmel& q, const TAmHimmel& r) {
         return (q.A - p.A) * (r.h - p.h) - (q.h - p.h) * (r.A - p.A);
     };
     return seite(a, b, c) * seite(a, b, d) < 0.0L && seite(c, d, a) * seite(c, d, b) < 0.0L;
@@ -73,21 +73,21 @@ TEST(Sonnenstand, EinJahrZurMittlerenMittagszeitIstEineAcht) {
     long double eps, sinEps, cosEps;
     const long double jd0 = JulDatum({1, 1, 2024}, 12.00L);
     EkliptikSchiefe(JulJahrhunderte(jd0), eps, sinEps, cosEps);
-    std::vector<THorizont> punkte;
+    std::vector<TAmHimmel> punkte;
     for (int tag = 0; tag < 366; ++tag) {
         const TSonnenstand s = Sonnenstand(jd0 + tag, 15.0L * Grad, std::sin(phi), std::cos(phi), sinEps, cosEps);
         punkte.push_back({s.Azimut, s.Hoehe});
     }
 
     const auto [tiefster, hoechster] = std::minmax_element(punkte.begin(), punkte.end(),
-        [](const THorizont& a, const THorizont& b) { return a.h < b.h; });
+        [](const TAmHimmel& a, const TAmHimmel& b) { return a.h < b.h; });
     EXPECT_TRUE(Nahe(hoechster->h, 90.0L * Grad - phi + 23.44L * Grad, 0.1L * Grad));
     EXPECT_TRUE(Nahe(tiefster->h, 90.0L * Grad - phi - 23.44L * Grad, 0.1L * Grad));
 
     // West of south in early November (the Sun is 16 min ahead of the clock), east in
     // mid-February (14 min behind); both about 4 deg at this latitude.
     const auto [oestlichster, westlichster] = std::minmax_element(punkte.begin(), punkte.end(),
-        [](const THorizont& a, const THorizont& b) { return a.A < b.A; });
+        [](const TAmHimmel& a, const TAmHimmel& b) { return a.A < b.A; });
     const long ostTag = oestlichster - punkte.begin();
     const long westTag = westlichster - punkte.begin();
     EXPECT_GT(westlichster->A, 3.0L * Grad);

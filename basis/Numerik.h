@@ -68,8 +68,9 @@ inline std::int64_t Ganzzahl(long double ganz) {
     return static_cast<std::int64_t>(signifikand - 0xC000000000000000u);
 }
 
-// Angles: one degree and one arc second in radians, as units to multiply with (0.02L * Grad).
+// Angles: one degree, one arc minute and one arc second in radians, as units to multiply with (0.02L * Grad).
 inline constexpr long double Grad = Pi / 180.0L;
+inline constexpr long double Bogenminute = Grad / 60.0L;
 inline constexpr long double Bogensekunde = Grad / 3600.0L;
 inline constexpr long double BogensekundenJeGrad = 3600.0L;
 
