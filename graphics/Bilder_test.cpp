@@ -157,6 +157,8 @@ TEST_F(BilderTest, AbgebrochenesSchreibenLaesstDasAlteBild) {
 
 TEST_F(BilderTest, OrdnerOhneSchreibrechtLaesstDasAlteBild) {
     // As root, permission bits do not stop writing: the attempt runs as user "nobody" in a child.
+    // Only the effective user changes, so that the child becomes root again and removes its folder
+    // (it runs the test afresh, with a folder of its own, and ends without destructors).
     EXPECT_EXIT(
         {
             const std::string name = ordner / "bild.bmp";
@@ -165,7 +167,8 @@ TEST_F(BilderTest, OrdnerOhneSchreibrechtLaesstDasAlteBild) {
             namespace fs = std::filesystem;
             fs::permissions(ordner.Pfad, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-            if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(3);
+            const bool root = geteuid() == 0;
+            if (root && seteuid(65534) != 0) std::_Exit(3);
             std::string meldung;
             try {
                 SpeichereBild(name, 0, 0, MaxX(), MaxY());
@@ -175,6 +178,8 @@ TEST_F(BilderTest, OrdnerOhneSchreibrechtLaesstDasAlteBild) {
             const bool richtig = meldung.find("keine Berechtigung") != std::string::npos && LiesDatei(name) == alt &&
                                  ordner.Eintraege() == 1;
             std::fprintf(stderr, "%s\n", meldung.c_str());
+            if (root && seteuid(0) != 0) std::_Exit(4);
+            ordner.Entferne();
             std::_Exit(richtig ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "Berechtigung");

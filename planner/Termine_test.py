@@ -6,6 +6,7 @@ arrangement. The program comes from the environment variable TABELLE_PROGRAMM.""
 import datetime
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -38,6 +39,7 @@ def termine(pfad):
 class Kalender(unittest.TestCase):
     def setUp(self):
         self.ordner = tempfile.mkdtemp(prefix="analemma-kalender-")
+        self.addCleanup(shutil.rmtree, self.ordner, ignore_errors=True)
 
     def pfad(self, name):
         return os.path.join(self.ordner, name)

@@ -13,7 +13,9 @@ public:
         char muster[] = "/tmp/analemma-test-XXXXXX";
         Pfad = mkdtemp(muster);
     }
-    ~TTestordner() {
+    ~TTestordner() { Entferne(); }
+    // Also for a death test's child, which ends without destructors.
+    void Entferne() const {
         std::error_code fehler;
         std::filesystem::permissions(Pfad, std::filesystem::perms::owner_all, fehler);
         std::filesystem::remove_all(Pfad, fehler);
