@@ -11,7 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <regex.h>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -124,6 +125,33 @@ std::vector<TKreis> RoteKreise(const TBild& bild) {
     return kreise;
 }
 
+// An extended POSIX regular expression, the C library's: std::regex took most of this file's
+// compile time and, in the checks of the PDF pages' text, most of its run.
+class TMuster {
+  public:
+    explicit TMuster(const std::string& ausdruck) {
+        if (regcomp(&roh, ausdruck.c_str(), REG_EXTENDED) != 0) throw std::invalid_argument(ausdruck);
+    }
+    ~TMuster() { regfree(&roh); }
+    TMuster(const TMuster&) = delete;
+    TMuster& operator=(const TMuster&) = delete;
+
+    // The groups of the first match in text (0: the whole match; a group that took no part is
+    // empty), or nothing when there is none.
+    std::vector<std::string> Suche(const std::string& text) const {
+        regmatch_t gruppen[10];
+        if (regexec(&roh, text.c_str(), 10, gruppen, 0) != 0) return {};
+        std::vector<std::string> teile;
+        for (std::size_t i = 0; i <= roh.re_nsub && i < 10; ++i)
+            teile.push_back(gruppen[i].rm_so < 0 ? std::string()
+                                                 : text.substr(gruppen[i].rm_so, gruppen[i].rm_eo - gruppen[i].rm_so));
+        return teile;
+    }
+
+  private:
+    regex_t roh;
+};
+
 // Where a sheet's frame lies in the room, from its header: "Der Rahmen reicht von 19,0 bis 38,0 cm
 // rechts der linken Fensterkante und von -7,2 bis 17,4 cm ..." (cm).
 struct TRahmen {
@@ -132,12 +160,14 @@ struct TRahmen {
 };
 
 bool LiesRahmen(const std::string& text, TRahmen& rahmen) {
-    std::smatch m;
-    if (!std::regex_search(text, m, std::regex("Blatt ([A-Z]+[0-9]+)"))) return false;
-    rahmen.Name = m[1];
-    const std::regex bereich("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm rechts der linken Fensterkante und von "
-                             "(-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm");
-    if (!std::regex_search(text, m, bereich)) return false;
+    const std::vector<std::string> blatt = TMuster("Blatt ([A-Z]+[0-9]+)").Suche(text);
+    if (blatt.empty()) return false;
+    rahmen.Name = blatt[1];
+    const std::vector<std::string> m =
+        TMuster("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm rechts der linken Fensterkante und von "
+                "(-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm")
+            .Suche(text);
+    if (m.empty()) return false;
     rahmen.Links = Zahl(m[1]);
     rahmen.Rechts = Zahl(m[2]);
     rahmen.Von = Zahl(m[3]);
@@ -171,9 +201,8 @@ class Ausgaben : public TWerkzeugTest {
 
     int Seiten(const std::string& pdf) {
         const std::string info = Befehl(std::string(PDFINFO) + " " + Zitiert((ordner / pdf).string()));
-        std::smatch m;
-        if (!std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) return 0;
-        return std::stoi(m[1]);
+        const std::vector<std::string> m = TMuster("Pages:[[:space:]]+([0-9]+)").Suche(info);
+        return m.empty() ? 0 : std::stoi(m[1]);
     }
 
     // The text of a page: in the order it was written (-raw), or laid out as it looks (-layout).
@@ -266,13 +295,14 @@ class Ausgaben : public TWerkzeugTest {
 
     // The rows of a page of the list of days, each against its table row. Returns their number.
     static int PruefeListe(const std::string& text, const std::vector<TZeile>& tabelle, bool fenster) {
-        const std::regex muster("^\\s*([0-9]+)\\s+([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})\\s+([0-9]{2}:[0-9]{2})\\s+([0-9]{2}:[0-9]{2})"
-                                "\\s+(-?[0-9]+,[0-9])?\\s+(-?[0-9]+,[0-9])?\\s+(ja|nein)\\s+(ja|nein)\\b.*$");
+        const TMuster muster("^[[:space:]]*([0-9]+)[[:space:]]+([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})[[:space:]]+([0-9]{2}:[0-9]{2})"
+                             "[[:space:]]+([0-9]{2}:[0-9]{2})[[:space:]]+(-?[0-9]+,[0-9])?[[:space:]]+(-?[0-9]+,[0-9])?"
+                             "[[:space:]]+(ja|nein)[[:space:]]+(ja|nein)([^[:alnum:]_].*)?$");
         int n = 0;
         std::istringstream ein(text);
         for (std::string zeile; std::getline(ein, zeile);) {
-            std::smatch m;
-            if (!std::regex_match(zeile, m, muster)) continue;
+            const std::vector<std::string> m = muster.Suche(zeile);
+            if (m.empty()) continue;
             ++n;
             const std::size_t nr = std::stoul(m[1]);
             EXPECT_GE(nr, 1u);
@@ -404,13 +434,13 @@ TEST_F(Ausgaben, VorschlagGibtDieTabelleSeinerOptionen) {
         const TLauf lauf = Lauf(mit);
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
         // "   1  13:00    37 von 37        20,0     136,1      7,6  --uhrzeit 13.00"
-        const std::regex muster(fenster ? " +([0-9]+)  [0-9:]+ +([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +([0-9]+,[0-9])  (--uhrzeit [0-9.]+)"
-                                        : " +([0-9]+)  [0-9:]+ +[0-9]+ +([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +([0-9]+,[0-9])  (--uhrzeit [0-9.]+ --zentrum-hoehe [0-9.]+)");
+        const TMuster muster(fenster ? "^ +([0-9]+)  [0-9:]+ +([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +([0-9]+,[0-9])  (--uhrzeit [0-9.]+)$"
+                                     : "^ +([0-9]+)  [0-9:]+ +[0-9]+ +([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +([0-9]+,[0-9])  (--uhrzeit [0-9.]+ --zentrum-hoehe [0-9.]+)$");
         int zeilen = 0, vorige = 1000;
         std::istringstream ein(lauf.aus);
         for (std::string zeile; std::getline(ein, zeile);) {
-            std::smatch m;
-            if (!std::regex_match(zeile, m, muster)) continue;
+            const std::vector<std::string> m = muster.Suche(zeile);
+            if (m.empty()) continue;
             ++zeilen;
             EXPECT_EQ(std::stoi(m[1]), zeilen);
             const int tage = std::stoi(m[2]);
@@ -419,7 +449,7 @@ TEST_F(Ausgaben, VorschlagGibtDieTabelleSeinerOptionen) {
             if (zeilen > 3) continue;
             // The table of the proposal's options: its days and the extent of their points.
             std::vector<std::string> vorschlag = anordnung;
-            std::istringstream optionen(m[6].str());
+            std::istringstream optionen(m[6]);
             for (std::string wort; optionen >> wort;) vorschlag.push_back(wort);
             const TLauf tabelle = Lauf(vorschlag);
             ASSERT_EQ(tabelle.status, 0);
