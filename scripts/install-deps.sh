@@ -3,7 +3,7 @@
 # line builds and checks the Debian package (./paket.sh), the third lets the test under Wayland
 # run (a compositor without a screen, with XWayland, and keys sent through X).
 analemma_pakete=(
-  cmake g++ make pkg-config
+  cmake ninja-build g++ make pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev
   libical-dev
@@ -13,6 +13,11 @@ analemma_pakete=(
   weston xwayland xdotool
   clang libclang-rt-dev llvm
 )
+
+# New build folders are Ninja's: it compiles a library's files while the libraries it needs are
+# still being linked, so the first build of the planner takes half as long as with make. A folder
+# made before keeps its generator, and a CMAKE_GENERATOR of one's own wins.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 analemma_installiere_fehlende() {
   local fehlend=() p
