@@ -39,8 +39,10 @@ cmake --build build -j"$jobs"
 pruefe build & normal=$!
 
 # The second build is clang's, with the sanitizers and with the libFuzzer targets beside the tests:
-# one compile of the libraries serves both, and a second compiler reads every line.
-konfiguriere build-asan -DCMAKE_CXX_COMPILER=clang++ -DANALEMMA_SANITIZE=ON -DANALEMMA_FUZZ=ON
+# one compile of the libraries serves both, and a second compiler reads every line of the
+# program. Its test programs link the test code the first build compiled (it carries no sanitizer).
+konfiguriere build-asan -DCMAKE_CXX_COMPILER=clang++ -DANALEMMA_SANITIZE=ON -DANALEMMA_FUZZ=ON \
+  -DANALEMMA_TESTCODE_AUS="$PWD/build"
 cmake --build build-asan -j"$jobs"
 warte_auf $normal "normaler Bau"
 pruefe build-asan & asan=$!

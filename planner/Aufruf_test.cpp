@@ -29,7 +29,7 @@ class Planeraufruf : public ::testing::Test {
     // The planner with argumente, in an environment of umgebung ("VAR=wert ...") and no display
     // beyond it.
     TLauf Planer(const std::vector<std::string>& argumente, const std::string& umgebung = "") {
-        return Fuehre(PLANER_PROGRAMM, ordner, argumente,
+        return Fuehre(Planerprogramm(), ordner, argumente,
                       "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM " + umgebung);
     }
 

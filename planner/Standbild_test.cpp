@@ -90,7 +90,7 @@ fs::path PlanerBild(const std::vector<std::string>& antworten, bool neu, int sch
 // The table tool's picture for the same answers, at the test's screen size.
 TTestbild Werkzeugbild(std::vector<std::string> optionen, const std::string& datei) {
     optionen.insert(optionen.end(), {"--bild", datei, "--groesse", std::to_string(Breite) + "x" + std::to_string(Hoehe)});
-    const TLauf lauf = Fuehre(TABELLE_PROGRAMM, Standbild::ordner, optionen, "env -u DISPLAY -u WAYLAND_DISPLAY");
+    const TLauf lauf = Fuehre(Tabellenprogramm(), Standbild::ordner, optionen, "env -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.aus, "");
     const fs::path pfad = Standbild::ordner / datei;

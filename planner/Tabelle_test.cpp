@@ -355,7 +355,7 @@ TEST_F(Tabelle, PlanDateiUndZuletzt) {
 TEST_F(Tabelle, BildOhneBildschirm) {
     // Drawn without any display; the table only when --ausgabe asks for it.
     const std::string ohneAnzeige = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
-    const TLauf bild = Fuehre(TABELLE_PROGRAMM, ordner, {"--bild", "zimmer.PNG", "--groesse", "640x480", "--schritte", "3"},
+    const TLauf bild = Fuehre(Tabellenprogramm(), ordner, {"--bild", "zimmer.PNG", "--groesse", "640x480", "--schritte", "3"},
                               ohneAnzeige);
     ASSERT_EQ(bild.status, 0) << bild.fehler;
     EXPECT_EQ(bild.aus, "");
@@ -504,13 +504,14 @@ TEST_F(Tabelle, SignalMittenImLaufLaesstNichtsZurueck) {
     // A run of millions of rows, ended while it writes; the old file stays, and nothing else is
     // left in the folder, not even after SIGKILL.
     std::ofstream(ordner / "gross.csv") << "alt";
+    const std::string programm = Tabellenprogramm();   // before fork: the child only execs
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
         SCOPED_TRACE(strsignal(signal));
         const pid_t kind = fork();
         if (kind == 0) {
             if (chdir(ordner.c_str()) != 0) _exit(100);
             std::signal(SIGINT, SIG_DFL);   // as typed at a terminal, not as a background job
-            execl(TABELLE_PROGRAMM, TABELLE_PROGRAMM, "--start", "1.1.-4000", "--intervall", "1", "--tage", "4000000",
+            execl(programm.c_str(), programm.c_str(), "--start", "1.1.-4000", "--intervall", "1", "--tage", "4000000",
                   "--ausgabe", "gross.csv", static_cast<char*>(nullptr));
             _exit(101);
         }

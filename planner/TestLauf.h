@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the tests that run the table tool as a user does: a working folder of its own for
 // every test, the program started there with arguments, its output, messages and exit status,
-// and the fields of its table. The test target defines TABELLE_PROGRAMM, the tool's path.
+// and the fields of its table. The programs are those of the build the test program belongs to:
+// they lie beside it, in the build's planner folder.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,18 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Plattform.h"
 #include "Zahlen.h"
 
 namespace planer {
+
+// A program of the build, found beside the running test program.
+inline std::string ProgrammDesBaus(const char* name) {
+    const std::string selbst = basis::ProgrammPfad();
+    return selbst.substr(0, selbst.rfind('/') + 1) + name;
+}
+inline std::string Tabellenprogramm() { return ProgrammDesBaus("analemma-tabelle"); }
+inline std::string Planerprogramm() { return ProgrammDesBaus("analemma"); }
 
 struct TLauf {
     int status = -1;
@@ -89,7 +99,7 @@ class TWerkzeugTest : public ::testing::Test {
     // Runs the tool in the folder (vorher and umleitung as for Fuehre).
     TLauf Lauf(const std::vector<std::string>& argumente, const std::string& vorher = "",
                const std::string& umleitung = ">aus.txt") {
-        return Fuehre(TABELLE_PROGRAMM, ordner, argumente, vorher, umleitung);
+        return Fuehre(Tabellenprogramm(), ordner, argumente, vorher, umleitung);
     }
 
     std::filesystem::path ordner;
