@@ -49,7 +49,7 @@ TEST(Refraktion, StimmtMitSaemundssonsFormel) {
     // Both formulas fit the same tables; they agree to 0.1' from where the Sun is seen on the
     // horizon (a true altitude of -0.57 deg) to the zenith.
     for (long double h = -0.6L; h <= 89.0L; h += 0.1L) {
-        SCOPED_TRACE(static_cast<double>(h));
+        SCOPED_TRACE(h);
         ASSERT_TRUE(Nahe(Refraktion(h * Grad, 1010.0L, 10.0L) / Bogenminute, Saemundsson(h), 0.1L));
     }
 }
@@ -75,8 +75,8 @@ TEST(Refraktion, ScheinbareHoeheSteigtMitDerWahren) {
     long double vorher = -Pi;
     for (long double h = -1.0L; h <= 89.9L; h += 0.01L) {
         const long double gesehen = h * Grad + Refraktion(h * Grad, 1010.0L, 10.0L);
-        ASSERT_GT(gesehen, vorher) << static_cast<double>(h);
-        ASSERT_GT(Refraktion(h * Grad, 1010.0L, 10.0L), 0.0L) << static_cast<double>(h);
+        ASSERT_GT(gesehen, vorher) << h;
+        ASSERT_GT(Refraktion(h * Grad, 1010.0L, 10.0L), 0.0L) << h;
         vorher = gesehen;
     }
 }

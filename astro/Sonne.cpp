@@ -1,7 +1,6 @@
 #include "Sonne.h"
 
 #include <cmath>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -92,29 +91,13 @@ constexpr TTerm TermeSaturn[4] = {
     {  2, -2, 0,    0.04L,     0.10L,     -0.35L,   0.13L,  0.00L,  0.00L},
 };
 
-// The six coefficients of a term, each as the exact sum of two doubles (hi: its leading 53 bits,
-// lo: the remaining 11). The x87 loads a double in one simple step, an 80-bit value only through a
-// slow microcoded one, and hi + lo gives the coefficient bit for bit.
-struct TZerlegt {
-    double hi[6], lo[6];
-};
-
-template <std::size_t Anzahl>
-constexpr std::array<TZerlegt, Anzahl> Zerlege(const TTerm (&terme)[Anzahl]) {
-    std::array<TZerlegt, Anzahl> z{};
-    for (std::size_t n = 0; n < Anzahl; ++n) {
-        const long double k[6] = {terme[n].dlc, terme[n].dls, terme[n].drc, terme[n].drs, terme[n].dbc, terme[n].dbs};
-        for (int j = 0; j < 6; ++j) {
-            z[n].hi[j] = static_cast<double>(k[j]);
-            z[n].lo[j] = static_cast<double>(k[j] - static_cast<long double>(z[n].hi[j]));
-        }
-    }
-    return z;
+// A published coefficient (two decimals) in hundredths: a whole number, which the planets' sums
+// take exactly and the x87 loads in one simple step (an 80-bit constant only through a slow
+// microcoded one). The sums are divided by 100 once, after the last planet.
+constexpr long double Hundertstel(long double koeffizient) {
+    const long double h = koeffizient * 100.0L;
+    return static_cast<long double>(static_cast<std::int64_t>(h < 0.0L ? h - 0.5L : h + 0.5L));
 }
-constexpr auto ZerlegtVenus = Zerlege(TermeVenus);
-constexpr auto ZerlegtMars = Zerlege(TermeMars);
-constexpr auto ZerlegtJupiter = Zerlege(TermeJupiter);
-constexpr auto ZerlegtSaturn = Zerlege(TermeSaturn);
 
 // Cosine and sine of the sum of two angles given by their cosines and sines.
 inline void Addiere(long double c1, long double s1, long double c2, long double s2,
@@ -123,8 +106,8 @@ inline void Addiere(long double c1, long double s1, long double c2, long double 
     s = s1 * c2 + c1 * s2;
 }
 
-// Working state of one evaluation: the corrections, the Earth's multiples and those of the
-// planet in hand.
+// Working state of one evaluation: the corrections (during the planets in hundredths), the
+// Earth's multiples and those of the planet in hand.
 struct TReihe {
     long double T;
     long double DL = 0.0L, DR = 0.0L, DB = 0.0L;
@@ -138,23 +121,19 @@ struct TReihe {
     long double& s(int k) { return S[k + 8]; }
 
     // Multiples -1 ... -n of the planet's mean anomaly Mp, then its terms in order.
-    template <const auto& terme, const auto& zerlegt>
+    template <const auto& terme>
     void Planet(long double Mp, int n) {
         long double sinMp, cosMp;
         SinusKosinusRasch(Mp, sinMp, cosMp);
         c(-1) = cosMp;
         s(-1) = -sinMp;
         for (int k = -1; k >= -n; --k) Addiere(c(k), s(k), c(-1), s(-1), c(k - 1), s(k - 1));
-        // Through a pointer the compiler cannot follow, the parts are loaded as they are stored;
-        // seen as constants, they would be folded back into 80-bit ones.
-        const TZerlegt* z = zerlegt.data();
-        asm("" : "+r"(z));
-        Terme<terme>(z, std::make_index_sequence<std::size(terme)>{});
+        Terme<terme>(std::make_index_sequence<std::size(terme)>{});
     }
 
     template <const auto& terme, std::size_t... Nummer>
-    void Terme(const TZerlegt* z, std::index_sequence<Nummer...>) {
-        (Term<terme, Nummer>(z[Nummer]), ...);
+    void Terme(std::index_sequence<Nummer...>) {
+        (Term<terme, Nummer>(), ...);
     }
 
     // One term, unrolled with its coefficients known: a product with a coefficient of 0 is left
@@ -162,7 +141,7 @@ struct TReihe {
     // but -0 as it is. Nothing here is -0: the sums start at +0, and a product kc * U is a zero
     // only when U is exactly 0.
     template <const auto& terme, std::size_t Nummer>
-    void Term(const TZerlegt& z) {
+    void Term() {
         constexpr const TTerm& t = terme[Nummer];
         if constexpr (t.it == 0) {
             Addiere(c3(t.i1), s3(t.i1), c(t.i), s(t.i), U, V);
@@ -170,22 +149,20 @@ struct TReihe {
             U = U * T;
             V = V * T;
         }
-        Beitrag<t.dlc != 0.0L, t.dls != 0.0L>(DL, z, 0);
-        Beitrag<t.drc != 0.0L, t.drs != 0.0L>(DR, z, 2);
-        Beitrag<t.dbc != 0.0L, t.dbs != 0.0L>(DB, z, 4);
+        Beitrag<t.dlc != 0.0L, t.dls != 0.0L>(DL, Hundertstel(t.dlc), Hundertstel(t.dls));
+        Beitrag<t.drc != 0.0L, t.drs != 0.0L>(DR, Hundertstel(t.drc), Hundertstel(t.drs));
+        Beitrag<t.dbc != 0.0L, t.dbs != 0.0L>(DB, Hundertstel(t.dbc), Hundertstel(t.dbs));
     }
 
-    // summe += kc * U + ks * V, the coefficients kc and ks from their parts at j and j + 1, each
-    // product only where its coefficient is not 0.
+    // summe += kc * U + ks * V, each product only where its coefficient is not 0.
     template <bool MitKc, bool MitKs>
-    void Beitrag(long double& summe, const TZerlegt& z, int j) const {
-        const auto koeffizient = [&](int i) { return static_cast<long double>(z.hi[i]) + z.lo[i]; };
+    void Beitrag(long double& summe, long double kc, long double ks) const {
         if constexpr (MitKc && MitKs) {
-            summe += koeffizient(j) * U + koeffizient(j + 1) * V;
+            summe += kc * U + ks * V;
         } else if constexpr (MitKc) {
-            summe += koeffizient(j) * U;
+            summe += kc * U;
         } else if constexpr (MitKs) {
-            summe += koeffizient(j + 1) * V;
+            summe += ks * V;
         }
     }
 };
@@ -216,10 +193,13 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
 
     r.c(0) = 1.0L;   // only the Earth's own terms among Venus' use index 0
     r.s(0) = 0.0L;
-    r.Planet<TermeVenus, ZerlegtVenus>(M2, 5);
-    r.Planet<TermeMars, ZerlegtMars>(M4, 7);
-    r.Planet<TermeJupiter, ZerlegtJupiter>(M5, 3);
-    r.Planet<TermeSaturn, ZerlegtSaturn>(M6, 1);
+    r.Planet<TermeVenus>(M2, 5);
+    r.Planet<TermeMars>(M4, 7);
+    r.Planet<TermeJupiter>(M5, 3);
+    r.Planet<TermeSaturn>(M6, 1);
+    r.DL = r.DL / 100.0L;
+    r.DR = r.DR / 100.0L;
+    r.DB = r.DB / 100.0L;
 
     // The Earth's centre circles the Earth-Moon barycentre. The sums and differences of D with A
     // and with M3 come from the addition theorems, so that two sine-cosine pairs serve all five.

@@ -165,18 +165,16 @@ namespace intern {
 // Below this the angle reduction's multiple n of pi/32 stays below 2^20.
 inline constexpr long double GrenzeReduktion = 1e5L;
 
-// A point of the table, as three doubles: hi + mitte is the long double nearest to
-// sin(k * pi/32), rest the remainder to the exact value. The parts are doubles because the x87
-// loads an 80-bit value only through a slow microcoded step, a double in one simple one, and the
-// sum hi + mitte is formed exactly.
+// A point of the table: wert is the long double nearest to sin(k * pi/32), rest the remainder to
+// the exact value.
 struct TStuetze {
-    double hi, mitte, rest;
+    long double wert, rest;
 };
 extern const TStuetze SinusStuetzen[64];   // k = 0 ... 63
 
 // pi/32 = Q1 + Q2 + Q3 (the pi/2 = P1 + P2 + P3 of SinusKosinus divided by 16): Q1 and Q2 have 44
 // significant bits, so that n * Q1 and n * Q2 are exact for n below 2^20 (1e5 * 32/pi is about
-// 1.02e6); Q3 is rounded to 53 bits, leaving an error below n * 2^-145. Each is a double.
+// 1.02e6); Q3 is rounded to 53 bits, leaving an error below n * 2^-145.
 inline constexpr long double Q1 = 0x1.921fb54442cp-4L;
 inline constexpr long double Q2 = 0x1.18469898cc4p-48L;
 inline constexpr long double Q3 = 0x1.1701b839a252p-92L;
@@ -184,7 +182,7 @@ inline constexpr long double Q3 = 0x1.1701b839a252p-92L;
 inline constexpr long double ZweiunddreissigDurchPi = 0x1.45f306dc9c883p+3L;
 // The Taylor coefficients of sin r = r + r^3 * S3 + ... and cos r = 1 + r^2 * K2 + .... On
 // |r| <= pi/64 the term r^3/6 reaches 4e-4 * r, so S3 is the full long double -1/6; every later
-// term is below 5e-8 of the result, and its coefficient rounded to 53 bits (a double, loaded in
+// term is below 5e-8 of the result, and its coefficient rounded to 53 bits (so that it is loaded in
 // one step) moves the result by less than a thousandth of a unit in the last place. The series
 // end at r^9 and r^10: the next terms are below 0.04 units in the last place.
 inline constexpr long double S3 = -1.0L / 6.0L;
@@ -217,8 +215,8 @@ inline TTafelstelle Tafelstelle(long double x) {
     TTafelstelle t;
     t.sinZeile = &SinusStuetzen[k];
     t.cosZeile = &SinusStuetzen[(k + 16u) & 63u];
-    t.sinStuetze = static_cast<long double>(t.sinZeile->hi) + t.sinZeile->mitte;
-    t.cosStuetze = static_cast<long double>(t.cosZeile->hi) + t.cosZeile->mitte;
+    t.sinStuetze = t.sinZeile->wert;
+    t.cosStuetze = t.cosZeile->wert;
     t.r = ((x - n * Q1) - n * Q2) - n * Q3;
     const long double r2 = t.r * t.r;
     t.sinRest = r2 * (S3 + r2 * (S5 + r2 * (S7 + r2 * S9)));
