@@ -10,6 +10,37 @@ namespace fuzz {
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> Argumente(const std::uint8_t* daten, std::size_t laenge) {
+    std::vector<std::string> argumente;
+    std::string teil;
+    for (std::size_t i = 0; i < laenge; ++i) {
+        if (daten[i] == 0) {
+            argumente.push_back(teil);
+            teil.clear();
+        } else {
+            teil.push_back(static_cast<char>(daten[i]));
+        }
+    }
+    if (laenge > 0) argumente.push_back(teil);
+    return argumente;
+}
+
+std::vector<std::string> Werte(const std::vector<std::string>& argumente, const std::string& name) {
+    std::vector<std::string> werte;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        if (argumente[i] == name && i + 1 < argumente.size()) werte.push_back(argumente[i + 1]);
+        if (argumente[i].rfind(name + "=", 0) == 0) werte.push_back(argumente[i].substr(name.size() + 1));
+    }
+    return werte;
+}
+
+std::vector<const char*> Argumentvektor(const char* programm, const std::vector<std::string>& argumente) {
+    std::vector<const char*> argv = {programm};
+    for (const std::string& a : argumente) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    return argv;
+}
+
 const std::string& Arbeitsordner() {
     static const std::string ordner = [] {
         std::string muster = (fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/analemma-fuzz-XXXXXX");

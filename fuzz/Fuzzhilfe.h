@@ -1,11 +1,12 @@
 #pragma once
-// What the fuzz targets share: a scratch folder, files in it, a headless window, and the check
-// that ends the run like a sanitizer finding.
+// What the fuzz targets share: the arguments an input holds, a scratch folder, files in it, a
+// headless window, and the check that ends the run like a sanitizer finding.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -15,6 +16,16 @@ inline void Pruefe(bool gilt, const std::string& was) {
     std::fprintf(stderr, "\nFEHLER: %s\n", was.c_str());
     std::abort();
 }
+
+// The arguments the input holds, separated by NUL bytes (none for an empty input).
+std::vector<std::string> Argumente(const std::uint8_t* daten, std::size_t laenge);
+
+// Every value given to the option name, "--name wert" and "--name=wert", wherever it stands
+// (more than the tool reads: a value is also what follows a value).
+std::vector<std::string> Werte(const std::vector<std::string>& argumente, const std::string& name);
+
+// The argument vector of a run of programm with the arguments: its name first, nullptr last.
+std::vector<const char*> Argumentvektor(const char* programm, const std::vector<std::string>& argumente);
 
 // A folder of this process's own (in /dev/shm where it exists: nothing touches a disk), made at
 // the first call, removed at the end of the process. Ends in '/'.

@@ -39,38 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     }();
     (void)bereit;
 
-    std::vector<std::string> argumente;
-    std::string teil;
-    for (std::size_t i = 0; i < laenge; ++i) {
-        if (daten[i] == 0) {
-            argumente.push_back(teil);
-            teil.clear();
-        } else {
-            teil.push_back(static_cast<char>(daten[i]));
-        }
-    }
-    if (laenge > 0) argumente.push_back(teil);
+    std::vector<std::string> argumente = fuzz::Argumente(daten, laenge);
     if (argumente.size() > HoechsteArgumente) return -1;
     // Only the arrangement comes from the input: every file the run touches is the target's.
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        const std::string& a = argumente[i];
+    for (const std::string& a : argumente)
         for (const char* eigen : {"--ausgabe", "--vorlage", "--kalender", "--bild", "--plan", "--zuletzt", "--vorschlag",
                                   "--hilfe", "--help", "--version"})
             if (a.rfind(eigen, 0) == 0) return -1;
-        std::int32_t tage = 0;
-        if (a == "--tage" && i + 1 < argumente.size() && basis::WandleInteger(argumente[i + 1], tage) &&
-            tage > HoechsteTage)
-            return -1;
-        if (a.rfind("--tage=", 0) == 0 && basis::WandleInteger(a.substr(7), tage) && tage > HoechsteTage) return -1;
+    for (const std::string& tage : fuzz::Werte(argumente, "--tage")) {
+        std::int32_t n = 0;
+        if (basis::WandleInteger(tage, n) && n > HoechsteTage) return -1;
     }
     bool mitTagen = false;
     for (const std::string& a : argumente) mitTagen = mitTagen || a.rfind("--tage", 0) == 0;
     if (!mitTagen) argumente.insert(argumente.begin(), {"--tage", "12"});
     argumente.insert(argumente.end(), {"--vorlage", "vorlage.pdf", "--kalender", "messtage.ics"});
 
-    std::vector<const char*> argv = {"analemma-tabelle"};
-    for (const std::string& a : argumente) argv.push_back(a.c_str());
-    argv.push_back(nullptr);
+    std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
     const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
 
     std::string pdf, ics;

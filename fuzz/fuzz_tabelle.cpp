@@ -28,17 +28,6 @@ constexpr std::size_t HoechsteArgumente = 48;
 // Rows of one run: more only cost time (the row loop is the same for every row).
 constexpr std::int32_t HoechsteTage = 2000;
 
-// Every value given to the option name, "--name wert" and "--name=wert", wherever it stands
-// (more than the tool reads: a value is also what follows a value).
-std::vector<std::string> Werte(const std::vector<std::string>& argumente, const std::string& name) {
-    std::vector<std::string> werte;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        if (argumente[i] == name && i + 1 < argumente.size()) werte.push_back(argumente[i + 1]);
-        if (argumente[i].rfind(name + "=", 0) == 0) werte.push_back(argumente[i].substr(name.size() + 1));
-    }
-    return werte;
-}
-
 std::string Inhalt(int fd) {
     struct stat info {};
     fstat(fd, &info);
@@ -94,31 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
         return STDOUT_FILENO;
     }();
 
-    std::vector<std::string> argumente;
-    std::string teil;
-    for (std::size_t i = 0; i < laenge; ++i) {
-        if (daten[i] == 0) {
-            argumente.push_back(teil);
-            teil.clear();
-        } else {
-            teil.push_back(static_cast<char>(daten[i]));
-        }
-    }
-    if (laenge > 0) argumente.push_back(teil);
+    std::vector<std::string> argumente = fuzz::Argumente(daten, laenge);
     if (argumente.size() > HoechsteArgumente) return -1;
     for (const std::string& a : argumente)
         for (const char* andere : {"--vorlage", "--kalender", "--vorschlag", "--bild", "--plan", "--zuletzt"})
             if (a.rfind(andere, 0) == 0) return -1;
-    for (const std::string& name : Werte(argumente, "--ausgabe"))
+    for (const std::string& name : fuzz::Werte(argumente, "--ausgabe"))
         if (name.find('/') != std::string::npos) return -1;
-    for (const std::string& tage : Werte(argumente, "--tage")) {
+    for (const std::string& tage : fuzz::Werte(argumente, "--tage")) {
         std::int32_t n = 0;
         if (basis::WandleInteger(tage, n) && n > HoechsteTage) return -1;
     }
 
-    std::vector<const char*> argv = {"analemma-tabelle"};
-    for (const std::string& a : argumente) argv.push_back(a.c_str());
-    argv.push_back(nullptr);
+    std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
     Pruefe(ftruncate(ausgabe, 0) == 0 && lseek(ausgabe, 0, SEEK_SET) == 0, "cannot empty the output");
     const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
 
