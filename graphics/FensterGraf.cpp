@@ -54,7 +54,8 @@ constexpr int MadviseAusfuellen = 23;
 // A white RGB32 image of the given size. A screen-sized image is megabytes that the kernel would
 // hand out a page at a time, each on a fault of its own as the fill first touches it; asked to
 // provide them all in one call, it does so in a fraction of the time (where it cannot, this is
-// only advice and nothing changes).
+// only advice and nothing changes). (2 MB pages would halve it again on a quiet machine, but
+// after a few starts in a row the kernel compacts memory for them first, for up to 14 ms.)
 QImage WeissesBild(QSize groesse) {
     QImage bild(groesse, QImage::Format_RGB32);
     const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -238,6 +239,8 @@ bool HauptfensterAktiv() {
     return Hauptfenster && Hauptfenster->isActiveWindow() && !QApplication::activeModalWidget();
 }
 
+bool HauptfensterFrei() { return Hauptfenster && !QApplication::activeModalWidget(); }
+
 int Ereignisschleife() { return QApplication::exec(); }
 
 void ProgrammEnde() { std::exit(0); }
@@ -271,7 +274,7 @@ void TGrundfenster::OnCreate() {
     Zeichnung.setDotsPerMeterX(punkteJeMeter);
     Zeichnung.setDotsPerMeterY(punkteJeMeter);
     VerbindeZeichenflaeche(&Zeichnung, this);
-    Zeichenflaeche.Unbemalt = true;
+    Zeichenflaeche.Bemalt = QRect();
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -316,6 +319,10 @@ void TGrundfenster::OnCreate() {
     Texthintergrund = Weiss;
 
     Takt.start(1, Qt::PreciseTimer, this);
+    // The first step runs as soon as the event loop starts, ahead of the window system's first
+    // paint of the window (about 10 ms for a full screen, most of it the kernel providing the
+    // window's fresh backing store), so that a prompt that step opens is on the screen at once.
+    PosteSchritt();
 }
 
 void TGrundfenster::OnTimer() {
@@ -336,9 +343,13 @@ void TGrundfenster::timerEvent(QTimerEvent* e) {
     // prompt for a long time. So the tick only posts the step: the posted calls are handled by
     // whichever event loop runs, the prompt's nested one included, and SchrittProc is re-entered
     // there as the module expects. One posted step at a time is enough.
+    ImRahmen([this] { PosteSchritt(); });
+}
+
+void TGrundfenster::PosteSchritt() {
     if (SchrittGepostet) return;
     SchrittGepostet = true;
-    ImRahmen([this] { QMetaObject::invokeMethod(this, [this] { Schritt(); }, Qt::QueuedConnection); });
+    QMetaObject::invokeMethod(this, [this] { Schritt(); }, Qt::QueuedConnection);
 }
 
 void TGrundfenster::Schritt() {
@@ -371,13 +382,15 @@ void TGrundfenster::paintEvent(QPaintEvent* e) {
     // and a line of text, say) can be most of the screen.
     ImRahmen([this, e] {
         QPainter maler(this);
-        // An image that holds nothing but white (the first paint of a new window) is filled, not
-        // read: the same pixels for half the memory traffic.
+        // What lies outside the part drawn on is white, and filled rather than read: the same
+        // pixels for half the memory traffic (the first paint of the window, behind the first
+        // prompt, shows the few lines of the information page and a screen of white).
+        const bool verbunden = Zeichenflaeche.Fenster == this;
         for (const QRect& r : e->region()) {
-            if (Zeichenflaeche.Fenster == this && Zeichenflaeche.Unbemalt)
-                maler.fillRect(r, Qt::white);
-            else
-                maler.drawImage(r, Zeichnung, r);
+            const QRect bemalt = verbunden ? r.intersected(Zeichenflaeche.Bemalt) : r;
+            if (!bemalt.isEmpty()) maler.drawImage(bemalt, Zeichnung, bemalt);
+            if (bemalt != r)
+                for (const QRect& weiss : QRegion(r).subtracted(bemalt)) maler.fillRect(weiss, Qt::white);
         }
     });
 }

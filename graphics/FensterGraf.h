@@ -84,6 +84,11 @@ void ErzeugeGrundfenster();
 // open. False before the window exists and for about 20 ms after it is shown.
 bool HauptfensterAktiv();
 
+// Whether a prompt may be opened over the main window: it exists and no modal window (prompt,
+// message box) is open. True at once after ErzeugeGrundfenster, without waiting for the window
+// system to make the window active.
+bool HauptfensterFrei();
+
 // Runs the window system's event loop until it ends; returns its exit code.
 int Ereignisschleife();
 

@@ -68,6 +68,30 @@ TEST_F(Grundfenster, RahmenlosBildschirmgrossWeissMitFadenkreuz) {
     EXPECT_TRUE(WarteBis(HauptfensterAktiv, 2000));
 }
 
+TEST_F(Grundfenster, ZeigtGenauDasBild) {
+    // A repaint copies the part drawn on since the image was last white and fills the rest: the
+    // window must show the image itself, after drawing here and there, after a colour table that
+    // tried its colours on pixel (0, 0), and after LoescheBild.
+    const auto gezeigt = [] { return Hauptfenster->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(gezeigt(), Hauptfenster->Bild());
+    TextAus(500, 300, "Probe", Rot);
+    Linie(10, 700, 1023, 767, Blau);
+    Stiftbreite(3);
+    Ellipse(100, 100, 30, 20);
+    StandardPalette();
+    EXPECT_GT(Tinte(0, 0, 1024, 768), 0);
+    EXPECT_EQ(gezeigt(), Hauptfenster->Bild());
+    LoescheBild();
+    EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
+    EXPECT_EQ(gezeigt(), Hauptfenster->Bild());
+    Stiftbreite(1);
+    Linie(0, 0, 1, 0, Gruen);   // pixel (0, 0) alone, then tried over by the colour table
+    StandardPalette();
+    Linie(5, 5, 6, 5, Gruen);
+    EXPECT_EQ(LiesPixel(0, 0), RGBFarbe(255, 255, 255));
+    EXPECT_EQ(gezeigt(), Hauptfenster->Bild());
+}
+
 TEST_F(Grundfenster, TextmetrikUndCursorAusDerFensterschrift) {
     Programmstart();
     ErzeugeGrundfenster();
@@ -140,9 +164,9 @@ TEST_F(Takt, FehlerImSchrittWirdGezeigtUndDieSchleifeGehtWeiter) {
 }
 
 TEST_F(Takt, SchrittWirdWaehrendEinerEingabeWiederBetreten) {
-    static std::int32_t verschachtelt, aktivDrinnen;
+    static std::int32_t verschachtelt, aktivDrinnen, freiDrinnen;
     static bool drinnen, fertig;
-    verschachtelt = aktivDrinnen = 0;
+    verschachtelt = aktivDrinnen = freiDrinnen = 0;
     drinnen = fertig = false;
     ASSERT_TRUE(WarteBis(HauptfensterAktiv, 2000));
     SchrittProc = [] {
@@ -150,6 +174,7 @@ TEST_F(Takt, SchrittWirdWaehrendEinerEingabeWiederBetreten) {
             // The answer is given only after 20 calls inside the prompt.
             if (++verschachtelt == 20) PlaneAntworten({"\n"});
             aktivDrinnen += HauptfensterAktiv();
+            freiDrinnen += HauptfensterFrei();
             return;
         }
         if (fertig) return;
@@ -162,7 +187,9 @@ TEST_F(Takt, SchrittWirdWaehrendEinerEingabeWiederBetreten) {
     ASSERT_TRUE(WarteBis([] { return fertig; }, 5000));
     EXPECT_GE(verschachtelt, 20);
     EXPECT_EQ(aktivDrinnen, 0);
+    EXPECT_EQ(freiDrinnen, 0);
     EXPECT_TRUE(WarteBis(HauptfensterAktiv, 2000));   // active again after the prompt
+    EXPECT_TRUE(HauptfensterFrei());
 }
 
 TEST_F(Takt, TitelMitStatustext) {

@@ -157,7 +157,7 @@ QFont BaueSchrift(const std::string& name, std::int32_t punkte, bool fett) {
 }
 
 void Aktualisiere(const QRect& r) {
-    Zeichenflaeche.Unbemalt = false;
+    if (Zeichenflaeche.Bild) Zeichenflaeche.Bemalt |= r.intersected(Bildrahmen());
     if (Zeichenflaeche.Fenster && !r.isEmpty()) Zeichenflaeche.Fenster->update(r.intersected(Zeichenflaeche.Fenster->rect()));
 }
 
@@ -202,12 +202,13 @@ void GrafikVoreinstellung() {
 void LoescheBild() {
     Statustext.clear();
     if (!Verbunden()) return;
-    // An image with nothing drawn since it was white is shown white already: the fill of the
-    // whole screen and its repaint (milliseconds each) would change no pixel.
-    if (Zeichenflaeche.Unbemalt) return;
-    Fuelle(Geschnitten(0, 0, Bildschirmbreite, Bildschirmhoehe), Hintergrundfarbe);
-    Aktualisiere(Bildrahmen());
-    Zeichenflaeche.Unbemalt = true;
+    // Outside the part drawn on since the image was last white every pixel is white already: a
+    // fill and repaint of the whole screen (milliseconds each) would change no pixel there.
+    const QRect bemalt = Zeichenflaeche.Bemalt;
+    if (bemalt.isEmpty()) return;
+    Fuelle(bemalt, Hintergrundfarbe);
+    Aktualisiere(bemalt);
+    Zeichenflaeche.Bemalt = QRect();
 }
 
 std::int32_t MaxX() { return Zeichenflaeche.Fenster ? Zeichenflaeche.Fenster->width() - 1 : -1; }
@@ -342,19 +343,19 @@ void StandardPalette() {
         Zeichenflaeche.Bild->setPixel(0, 0, 0xFF000000u | NachQColor(soll).rgb());
         return AusQRgb(Zeichenflaeche.Bild->pixel(0, 0));
     };
+    const QRect bemalt = Zeichenflaeche.Bemalt;
     for (std::int32_t i = 0; i <= 255; ++i) {
         const std::uint8_t* p = Grundpalette[i % 16];
         Farbtabelle[i] = realisiere(4u * p[0], 4u * p[1], 4u * p[2]);
     }
     Weiss = 15, Schwarz = 0, Blau = 1, Gruen = 2, Cyan = 3, Rot = 4, Magenta = 5, Braun = 6, Hellgrau = 7,
     Dunkelgrau = 8, Hellblau = 9, Hellgruen = 10, Hellcyan = 11, Hellrot = 12, Hellmagenta = 13, Gelb = 14;
-    const bool unbemalt = Zeichenflaeche.Unbemalt;
     Farbtabelle[15] = realisiere(255, 255, 255);
     Texthintergrund = Weiss;
     Aktualisiere(QRect(0, 0, 1, 1));
-    // Pixel (0, 0) is white again: an image that was all background still is.
-    if (unbemalt && Verbunden() && Zeichenflaeche.Bild->pixel(0, 0) == (0xFF000000u | NachQColor(Hintergrundfarbe).rgb()))
-        Zeichenflaeche.Unbemalt = true;
+    // Pixel (0, 0) is white again, and no other pixel changed: the part drawn on is what it was.
+    if (Verbunden() && Zeichenflaeche.Bild->pixel(0, 0) == (0xFF000000u | NachQColor(Hintergrundfarbe).rgb()))
+        Zeichenflaeche.Bemalt = bemalt;
 }
 
 void Stiftbreite(std::int32_t breite) { Zeichenflaeche.Stiftbreite = breite; }

@@ -91,7 +91,7 @@ void ZeichneAnordnung() {
 }
 
 void ParameterEingabe() {
-    if (!HauptfensterAktiv()) return;
+    if (!HauptfensterFrei()) return;
     if (!VoreinstellungFertig) {
         StandardPalette();
         Voreinstellung();

@@ -14,8 +14,10 @@ extern std::string Planvorlage;
 // lines and the mode before the first day, and a word in the band when no day can be seen.
 void ZeichneAnordnung();
 
-// The planner's input procedure. Returns at once, changing nothing, while the main window is not
-// the active window (the ticks that arrive during a prompt). The first call of a run sets the
+// The planner's input procedure. Returns at once, changing nothing, while a prompt or message
+// box is open over the main window (the ticks that arrive during a prompt); it does not wait for
+// the window system to make the new main window active, so the first prompt opens as soon as the
+// event loop starts. The first call of a run sets the
 // defaults (and the answers of Planvorlage) and asks everything; every later call ("Esc") asks
 // from the projection mode on, with the previous answers as defaults. A number that cannot be
 // meant is asked again with the reason under the field. Ends by drawing the room picture and

@@ -1,5 +1,5 @@
 // The planner when something fails under it, headless: it either goes on or ends with one
-// message, never stays alive without a way forward.
+// message, never stays alive without a way forward. And its first input, which does not wait.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +129,20 @@ TEST_F(PlanerFehler, FehlerInEinerNeuenEingabeBeendetMitEinerMeldung) {
             std::_Exit(7);
         },
         ::testing::ExitedWithCode(1), "Fehlerboxen: 1: Der Arbeitsspeicher reicht nicht aus\\.\n");
+}
+
+// The first step asks the whole first input at once: it does not wait until the window system has
+// made the new main window active (some 20 ms after it is shown), so the first prompt is up as soon
+// as the event loop runs.
+using PlanerStart_ = PlanerFehler;
+
+TEST_F(PlanerStart_, ErsteEingabeImErstenSchrittOhneAufsAktivwerdenZuWarten) {
+    PlanerStart();
+    ASSERT_FALSE(grafik::HauptfensterAktiv());
+    PlaneAntworten(std::vector<std::string>(22, "\n"));
+    Messschritt();
+    EXPECT_TRUE(grafik::EingabeFertig);
+    EXPECT_EQ(grafik::GestellteFragen().size(), 22u);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ private:
     void OnCreate();
     void Taste(QKeyEvent* e);
     void Maus(QMouseEvent* e);
+    // Posts one step for whichever event loop runs next (one at a time).
+    void PosteSchritt();
 
     QImage Zeichnung;
     QBasicTimer Takt;

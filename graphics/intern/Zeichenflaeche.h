@@ -28,10 +28,11 @@ struct TZeichenflaeche {
     std::int32_t Schriftpunkte = 0;   // 0 while the window font (given in pixels) is in use
     bool Fett = false;
     TFarbe Schriftfarbe = 0;
-    // The image holds nothing but the background, white, as LoescheBild leaves it: set by window
-    // creation and LoescheBild, cleared by every drawing (Aktualisiere). LoescheBild of such an
-    // image has nothing to do.
-    bool Unbemalt = false;
+    // The part of the image drawn on since it was last all background (white, as LoescheBild
+    // leaves it): the bounding rectangle of every drawing (Aktualisiere), empty after window
+    // creation and LoescheBild. Every pixel outside it is white, so LoescheBild refills only this
+    // part, and a repaint copies only this part of the image and fills the rest.
+    QRect Bemalt;
 };
 
 // The surface of the main window; Bild and Fenster are null while no window exists.
