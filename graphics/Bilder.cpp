@@ -140,6 +140,7 @@ bool Speichere(const std::string& name, std::int32_t x1, std::int32_t y1, std::i
     const int w = static_cast<int>(breite), h = static_cast<int>(hoehe);
     QImage ausschnitt(w, h, QImage::Format_RGB32);
     ausschnitt.fill(Qt::black);
+    FuelleZeilen(QRect(x1, y1, w, h));
     {
         QPainter maler(&ausschnitt);
         maler.setCompositionMode(QPainter::CompositionMode_Source);
@@ -213,6 +214,7 @@ void LadeBild(const std::string& name, std::int32_t x, std::int32_t y) {
     if (rechts <= links || unten <= oben) return;
     const QRect ziel(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
                      static_cast<int>(unten - oben));
+    FuelleZeilen(ziel);
     {
         QPainter maler(Zeichenflaeche.Bild);
         maler.setCompositionMode(QPainter::CompositionMode_Source);

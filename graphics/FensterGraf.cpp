@@ -22,9 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "Grundfenster.h"
 #include "Numerik.h"
 #include "Plattform.h"
@@ -46,25 +43,6 @@ void LeereProzedur() {}
 std::string Fehlertext(const std::exception& fehler) {
     if (dynamic_cast<const std::bad_alloc*>(&fehler)) return "Der Arbeitsspeicher reicht nicht aus.";
     return fehler.what();
-}
-
-// madvise's MADV_POPULATE_WRITE (Linux 5.14 on), spelt out for older headers.
-constexpr int MadviseAusfuellen = 23;
-
-// A white RGB32 image of the given size. A screen-sized image is megabytes that the kernel would
-// hand out a page at a time, each on a fault of its own as the fill first touches it; asked to
-// provide them all in one call, it does so in a fraction of the time (where it cannot, this is
-// only advice and nothing changes). (2 MB pages would halve it again on a quiet machine, but
-// after a few starts in a row the kernel compacts memory for them first, for up to 14 ms.)
-QImage WeissesBild(QSize groesse) {
-    QImage bild(groesse, QImage::Format_RGB32);
-    const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto anfang = reinterpret_cast<std::uintptr_t>(bild.bits()) / seite * seite;
-    const auto ende = (reinterpret_cast<std::uintptr_t>(bild.bits()) + static_cast<std::uintptr_t>(bild.sizeInBytes()) +
-                       seite - 1) / seite * seite;
-    madvise(reinterpret_cast<void*>(anfang), ende - anfang, MadviseAusfuellen);
-    bild.fill(Qt::white);
-    return bild;
 }
 
 constexpr std::size_t Puffergroesse = 255;
@@ -264,17 +242,24 @@ TGrundfenster::~TGrundfenster() {
     if (Hauptfenster == this) Hauptfenster = nullptr;
 }
 
+QImage& TGrundfenster::Bild() {
+    if (Zeichenflaeche.Bild == &Zeichnung) FuelleZeilen(Zeichnung.rect());
+    return Zeichnung;
+}
+
 void TGrundfenster::OnCreate() {
     const QRect schirm = screen()->geometry();
     Bildschirmbreite = schirm.width();
     Bildschirmhoehe = schirm.height();
-    Zeichnung = WeissesBild(schirm.size());
+    // Its rows are filled as they are first drawn on (Zeichenflaeche.GefuellteZeilen).
+    Zeichnung = QImage(schirm.size(), QImage::Format_RGB32);
     // Point sizes of fonts drawn into the image follow the screen, as on the screen itself.
     const int punkteJeMeter = static_cast<int>(Ganzzahl(Gerundet(screen()->logicalDotsPerInchY() / 0.0254L)));
     Zeichnung.setDotsPerMeterX(punkteJeMeter);
     Zeichnung.setDotsPerMeterY(punkteJeMeter);
     VerbindeZeichenflaeche(&Zeichnung, this);
     Zeichenflaeche.Bemalt = QRect();
+    Zeichenflaeche.GefuellteZeilen = 0;
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

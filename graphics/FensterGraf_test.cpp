@@ -5,18 +5,22 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QTest>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "Bilder.h"
 #include "Grundfenster.h"
 #include "TestFenster.h"
+#include "Zeichenflaeche.h"
 
 using namespace basis;
 using namespace grafik;
@@ -90,6 +94,36 @@ TEST_F(Grundfenster, ZeigtGenauDasBild) {
     Linie(5, 5, 6, 5, Gruen);
     EXPECT_EQ(LiesPixel(0, 0), RGBFarbe(255, 255, 255));
     EXPECT_EQ(gezeigt(), Hauptfenster->Bild());
+}
+
+TEST_F(Grundfenster, ZeilenWerdenErstBeimZeichnenWeiss) {
+    // A new window's image fills its rows only as they are first drawn on; until then they count
+    // as white, in the window, in a saved picture and to LiesPixel. Here the rows not filled yet
+    // hold a colour of their own, so that any of them that showed through would be seen.
+    QImage& roh = *Zeichenflaeche.Bild;
+    ASSERT_LT(Zeichenflaeche.GefuellteZeilen, 100);
+    for (int y = Zeichenflaeche.GefuellteZeilen; y < roh.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(roh.scanLine(y)), roh.width(), qRgb(1, 2, 3));
+    TextAus(500, 300, "Probe", Rot);
+    EXPECT_LT(Zeichenflaeche.GefuellteZeilen, 400);
+    EXPECT_EQ(LiesPixel(0, 767), RGBFarbe(255, 255, 255));
+
+    const std::string datei = (std::filesystem::temp_directory_path() / "analemma-zeilen-test.bmp").string();
+    SpeichereBild(datei, 0, 600, 1023, 767);
+    const QImage unten = QImageReader(QString::fromStdString(datei)).read().convertToFormat(QImage::Format_RGB32);
+    std::filesystem::remove(datei);
+    QImage weiss(1024, 168, QImage::Format_RGB32);
+    weiss.fill(Qt::white);
+    EXPECT_EQ(unten, weiss);
+
+    const QImage gezeigt = Hauptfenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage faul = Hauptfenster->Bild().copy();
+    ErzeugeGrundfenster();
+    StandardPalette();
+    Hauptfenster->Bild();   // every row white from the start
+    TextAus(500, 300, "Probe", Rot);
+    EXPECT_EQ(faul, Hauptfenster->Bild());
+    EXPECT_EQ(gezeigt, faul);
 }
 
 TEST_F(Grundfenster, TextmetrikUndCursorAusDerFensterschrift) {

@@ -10,8 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "Numerik.h"
 #include "Raster.h"
@@ -42,6 +46,9 @@ namespace {
 
 constexpr TFarbe Hintergrundfarbe = RGBFarbe(255, 255, 255);   // the main window's background
 
+// madvise's MADV_POPULATE_WRITE (Linux 5.14 on), spelt out for older headers.
+constexpr int MadviseAusfuellen = 23;
+
 // The 16-colour palette in 6-bit units (0 ... 63), in the order of the colour variables.
 constexpr std::uint8_t Grundpalette[16][3] = {
     {0, 0, 0},    {0, 0, 40},   {0, 40, 0},   {0, 40, 40},  {40, 7, 7},   {40, 0, 40},
@@ -51,10 +58,14 @@ constexpr std::uint8_t Grundpalette[16][3] = {
 
 QRect Bildrahmen() { return Zeichenflaeche.Bild->rect(); }
 
-// A painter on the backing image; antialiasing is off by default on a QImage.
+// A painter on the backing image for a drawing inside ziel (whose rows it fills first);
+// antialiasing is off by default on a QImage.
 class TMaler {
 public:
-    TMaler() : maler(Zeichenflaeche.Bild) {}
+    explicit TMaler(const QRect& ziel) {
+        FuelleZeilen(ziel);
+        maler.begin(Zeichenflaeche.Bild);
+    }
     QPainter* operator->() { return &maler; }
 
 private:
@@ -65,6 +76,7 @@ private:
 // several times faster than QPainter::fillRect.
 void Fuelle(const QRect& r, TFarbe farbe) {
     if (r.isEmpty()) return;
+    FuelleZeilen(r);
     QImage& bild = *Zeichenflaeche.Bild;
     const QRgb wert = 0xFF000000u | NachQColor(farbe).rgb();
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -88,6 +100,7 @@ QRect Geschnitten(std::int64_t links, std::int64_t oben, std::int64_t rechts, st
 // The 1-pixel line from (x1, y1) towards (x2, y2), end point excluded, as TStrecke rasters it.
 void Strecke1(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, QRgb farbe) {
     QImage& bild = *Zeichenflaeche.Bild;
+    FuelleZeilenBis(std::max(y1, y2));
     TStrecke strecke(x1, y1, x2, y2, bild.width(), bild.height());
     std::int32_t x, y;
     if (!strecke.Naechster(x, y)) return;
@@ -113,13 +126,16 @@ void ZieheStrecke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_
     const long double rand = breite + 2;
     long double ax = x1, ay = y1, bx = x2, by = y2;
     if (!SchneideStrecke(ax, ay, bx, by, -rand, rahmen.width() + rand, -rand, rahmen.height() + rand)) return;
-    TMaler maler;
-    maler->setPen(QPen(NachQColor(farbe), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPointF a(static_cast<qreal>(ax) + 0.5, static_cast<qreal>(ay) + 0.5);
     const QPointF b(static_cast<qreal>(bx) + 0.5, static_cast<qreal>(by) + 0.5);
-    maler->drawLine(a, b);
     const int r = breite / 2 + 2;
-    Aktualisiere(QRectF(a, b).normalized().toAlignedRect().adjusted(-r, -r, r, r));
+    const QRect geaendert = QRectF(a, b).normalized().toAlignedRect().adjusted(-r, -r, r, r);
+    {
+        TMaler maler(geaendert);
+        maler->setPen(QPen(NachQColor(farbe), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        maler->drawLine(a, b);
+    }
+    Aktualisiere(geaendert);
 }
 
 void MissSchrift() {
@@ -156,7 +172,34 @@ QFont BaueSchrift(const std::string& name, std::int32_t punkte, bool fett) {
     return schrift;
 }
 
+void FuelleZeilenBis(std::int64_t letzteZeile) {
+    QImage* bild = Zeichenflaeche.Bild;
+    if (!bild) return;
+    const std::int32_t von = Zeichenflaeche.GefuellteZeilen;
+    const auto bis = static_cast<std::int32_t>(std::min<std::int64_t>(letzteZeile + 1, bild->height()));
+    if (bis <= von) return;
+    uchar* anfang = bild->scanLine(von);
+    const auto bytes = static_cast<std::size_t>(bild->bytesPerLine()) * static_cast<std::size_t>(bis - von);
+    // The kernel would hand the fresh pages out one at a time, each on a fault of its own as the
+    // fill first touches it; asked to provide them all in one call, it does so in a fraction of
+    // the time (where it cannot, this is only advice and nothing changes).
+    const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto erste = reinterpret_cast<std::uintptr_t>(anfang) / seite * seite;
+    const auto ende = (reinterpret_cast<std::uintptr_t>(anfang) + bytes + seite - 1) / seite * seite;
+    madvise(reinterpret_cast<void*>(erste), ende - erste, MadviseAusfuellen);
+    auto* pixel = reinterpret_cast<QRgb*>(anfang);
+    std::fill(pixel, pixel + bytes / sizeof(QRgb), 0xFF000000u | NachQColor(Hintergrundfarbe).rgb());
+    Zeichenflaeche.GefuellteZeilen = bis;
+}
+
+void FuelleZeilen(const QRect& r) {
+    if (!r.isEmpty()) FuelleZeilenBis(r.bottom());
+}
+
 void Aktualisiere(const QRect& r) {
+    // The rows of r hold their pixels already (the writer filled them first); this only makes
+    // sure that the part drawn on never reaches rows that do not.
+    FuelleZeilen(r);
     if (Zeichenflaeche.Bild) Zeichenflaeche.Bemalt |= r.intersected(Bildrahmen());
     if (Zeichenflaeche.Fenster && !r.isEmpty()) Zeichenflaeche.Fenster->update(r.intersected(Zeichenflaeche.Fenster->rect()));
 }
@@ -164,6 +207,7 @@ void Aktualisiere(const QRect& r) {
 void VerbindeZeichenflaeche(QImage* bild, QWidget* fenster) {
     Zeichenflaeche.Bild = bild;
     Zeichenflaeche.Fenster = fenster;
+    Zeichenflaeche.GefuellteZeilen = bild->height();
     QFont schrift = BaueSchrift("System", 0, false);
     schrift.setPixelSize(13);
     Zeichenflaeche.Schrift = schrift;
@@ -242,16 +286,17 @@ void TextAus(std::int32_t x, std::int32_t y, const std::string& text, std::int32
     const QRect rahmen = Bildrahmen();
     if (links > rahmen.width() || oben > rahmen.height() || links + w + h < 0 || oben + 2 * h < 0) return;
     const QRect kasten(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(w), static_cast<int>(h));
+    // Glyphs may reach a little beyond their advance box (italic or bold overhang).
+    const int rand = m.height() / 2 + 2;
+    const QRect geaendert = kasten.adjusted(-rand, -rand, rand, rand);
     {
+        TMaler maler(geaendert);
         if (Texthintergrund != -1) Fuelle(kasten.intersected(rahmen), Farbtabelle[Texthintergrund]);
-        TMaler maler;
         maler->setFont(Zeichenflaeche.Schrift);
         maler->setPen(NachQColor(Zeichenflaeche.Schriftfarbe));
         maler->drawText(kasten.left(), kasten.top() + m.ascent(), q);
     }
-    // Glyphs may reach a little beyond their advance box (italic or bold overhang).
-    const int rand = m.height() / 2 + 2;
-    Aktualisiere(kasten.adjusted(-rand, -rand, rand, rand));
+    Aktualisiere(geaendert);
 }
 
 void Fuellfarbe(std::int32_t helligkeit, std::int32_t farbe, std::int32_t randfarbe) {
@@ -340,6 +385,7 @@ void StandardPalette() {
     const auto realisiere = [](std::uint32_t r, std::uint32_t g, std::uint32_t b) {
         const TFarbe soll = RGBFarbe(r, g, b);
         if (!Verbunden()) return soll;
+        FuelleZeilenBis(0);
         Zeichenflaeche.Bild->setPixel(0, 0, 0xFF000000u | NachQColor(soll).rgb());
         return AusQRgb(Zeichenflaeche.Bild->pixel(0, 0));
     };
@@ -370,8 +416,10 @@ void Ellipse(std::int32_t x, std::int32_t y, std::int32_t rx, std::int32_t ry) {
     // Boxes beyond the 32-bit range of Qt's rectangles are cut to it; no module draws those.
     const auto k = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 29), 1 << 29)); };
     const QRect kasten(k(links), k(oben), k(rechts - links - 1), k(unten - oben - 1));
+    const int r = Zeichenflaeche.Stiftbreite / 2 + 2;
+    const QRect geaendert = kasten.adjusted(-r, -r, r, r);
     {
-        TMaler maler;
+        TMaler maler(geaendert);
         maler->setBrush(NachQColor(Zeichenflaeche.Pinselfarbe));
         if (Zeichenflaeche.Stiftstil == TStiftstil::Unsichtbar)
             maler->setPen(Qt::NoPen);
@@ -379,8 +427,7 @@ void Ellipse(std::int32_t x, std::int32_t y, std::int32_t rx, std::int32_t ry) {
             maler->setPen(QPen(NachQColor(Farbtabelle[Randfarbe]), Zeichenflaeche.Stiftbreite));
         maler->drawEllipse(kasten);
     }
-    const int r = Zeichenflaeche.Stiftbreite / 2 + 2;
-    Aktualisiere(kasten.adjusted(-r, -r, r, r));
+    Aktualisiere(geaendert);
 }
 
 TFarbe PinselFarbe() { return Zeichenflaeche.Pinselfarbe; }
@@ -403,13 +450,14 @@ void Vieleck(const TPixelpunkt* punkte, std::int32_t n) {
     if (teil.size() >= 3) {
         QPolygonF vieleck;
         for (const TPunktR& p : teil) vieleck << QPointF(static_cast<qreal>(p.x), static_cast<qreal>(p.y));
+        const QRect geaendert = vieleck.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
         {
-            TMaler maler;
+            TMaler maler(geaendert);
             maler->setPen(Qt::NoPen);
             maler->setBrush(NachQColor(Zeichenflaeche.Pinselfarbe));
             maler->drawPolygon(vieleck, Qt::OddEvenFill);
         }
-        Aktualisiere(vieleck.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+        Aktualisiere(geaendert);
     }
     for (std::int32_t i = 0; i < n; ++i) {
         const TPixelpunkt& a = punkte[i];
@@ -420,6 +468,7 @@ void Vieleck(const TPixelpunkt* punkte, std::int32_t n) {
 
 TFarbe LiesPixel(std::int32_t x, std::int32_t y) {
     if (!Verbunden() || !Zeichenflaeche.Bild->rect().contains(x, y)) return 0;
+    if (y >= Zeichenflaeche.GefuellteZeilen) return Hintergrundfarbe;
     return AusQRgb(Zeichenflaeche.Bild->pixel(x, y));
 }
 

@@ -18,7 +18,8 @@ public:
     TGrundfenster();
     ~TGrundfenster() override;
 
-    QImage& Bild() { return Zeichnung; }
+    // The whole image, every row filled.
+    QImage& Bild();
 
     // One tick: the title from Statustext, then SchrittProc. Not while an error box is open.
     void OnTimer();

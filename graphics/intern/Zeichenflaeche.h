@@ -33,6 +33,11 @@ struct TZeichenflaeche {
     // creation and LoescheBild. Every pixel outside it is white, so LoescheBild refills only this
     // part, and a repaint copies only this part of the image and fills the rest.
     QRect Bemalt;
+    // Rows 0 ... GefuellteZeilen - 1 of the image hold its pixels. The rows below have not been
+    // written since the window was created: they count as white and are not even in memory yet
+    // (a screen-sized image is megabytes, and the information page behind the first prompt covers
+    // a few hundred rows of it). Whatever writes into the image fills the rows first (FuelleZeilen).
+    std::int32_t GefuellteZeilen = 0;
 };
 
 // The surface of the main window; Bild and Fenster are null while no window exists.
@@ -58,5 +63,11 @@ QFont BaueSchrift(const std::string& name, std::int32_t punkte, bool fett);
 
 // Schedules the repaint of the part r of the window (clipped to it), after a drawing into r.
 void Aktualisiere(const QRect& r);
+
+// Makes every row of the image down to the last row of r (or down to row letzteZeile) hold its
+// pixels: the rows not filled yet become white. Every writer calls it for the rectangle it is
+// about to write, every reader of whole rows for the rows it reads.
+void FuelleZeilen(const QRect& r);
+void FuelleZeilenBis(std::int64_t letzteZeile);
 
 }  // namespace grafik
