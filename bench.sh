@@ -55,14 +55,14 @@ fi
 if laeuft start; then
   echo "== Start bis zur ersten Eingabe: der Planer gegen ein minimales Qt-Programm (1920 × 1080) =="
   # Beide vom Start durch die Shell an gemessen, bis die erste Frage getippt werden kann;
-  # abwechselnd je sieben Läufe, Median und schnellster.
+  # abwechselnd je 15 Läufe, Median und schnellster.
   schirm=$(mktemp --suffix=.json)
   echo '{"screens":[{"name":"s","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBpi":96,"dpr":1}]}' >"$schirm"
   ms() { awk '/Start bis zur ersten Eingabe/ {print $(NF-1)}'; }
   vergleiche() {   # $1: Beschriftung, dann die Umgebung der Läufe
     local name=$1; shift
     local planer=() minimal=()
-    for runde in 1 2 3 4 5 6 7; do
+    for runde in $(seq 15); do
       planer+=("$(env "$@" build-bench/planner/bench_planer "$(date +%s%N)" --nur-start $ANZEIGE 2>/dev/null | ms)")
       minimal+=("$(env "$@" build-bench/planner/qt_minimal "$(date +%s%N)" 2>/dev/null | ms)")
     done
@@ -71,7 +71,7 @@ if laeuft start; then
     paste "$schirm.p" "$schirm.m" | awk -v name="$name" '
       { p[NR] = $1; m[NR] = $2 }
       END { printf "%s: Planer %.1f ms (schnellster %.1f), minimales Qt-Programm %.1f ms (%.1f): %.2f ×\n",
-                   name, p[4], p[1], m[4], m[1], p[4] / m[4] }'
+                   name, p[8], p[1], m[8], m[1], p[8] / m[8] }'
   }
   ANZEIGE= vergleiche "ohne Bildschirm" QT_QPA_PLATFORM="offscreen:configfile=$schirm"
   if command -v Xvfb >/dev/null; then
@@ -80,6 +80,15 @@ if laeuft start; then
     xvfb=$!
     sleep 1
     ANZEIGE=--anzeige vergleiche "Xvfb" QT_QPA_PLATFORM=xcb DISPLAY=":$n"
+    if [ -x build-bench/planner/bench_startfenster ]; then
+      # Von außen, wie der X-Server es sieht: das Programm selbst, ohne Messhilfe, je 21 Läufe.
+      echo "Xvfb, von außen gesehen (Median):"
+      konfig=$(mktemp -d)
+      env QT_QPA_PLATFORM=xcb DISPLAY=":$n" XDG_CONFIG_HOME="$konfig" build-bench/planner/bench_startfenster 21 \
+        Planer build-bench/planner/analemma --neu -- "minimales Qt-Programm" build-bench/planner/qt_minimal --bleiben \
+        2>/dev/null | sed 's/^/  /'
+      rm -rf "$konfig"
+    fi
     kill "$xvfb"
   fi
   rm -f "$schirm" "$schirm.p" "$schirm.m"

@@ -4,6 +4,7 @@
 // Abbruch). It reports the time from its start until the prompt is ready for typing (the prompt
 // is the active modal window and its edit field has the focus), then ends.
 //   qt_minimal START_NS   START_NS: the wall clock (ns since the epoch) when the shell started it
+//   qt_minimal --bleiben  reports nothing and stays, for a measurement from outside
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -27,7 +29,8 @@ long long Jetzt() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const long long gestartet = argc > 1 ? std::atoll(argv[1]) : Jetzt();
+    const bool bleiben = argc > 1 && std::strcmp(argv[1], "--bleiben") == 0;
+    const long long gestartet = argc > 1 && !bleiben ? std::atoll(argv[1]) : Jetzt();
     QApplication anwendung(argc, argv);
 
     QWidget fenster(nullptr, Qt::Window | Qt::FramelessWindowHint);
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::exit(0);
     });
-    beobachter.start(1);
+    if (!bleiben) beobachter.start(1);
     frage.exec();
     return 0;
 }
