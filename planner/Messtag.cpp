@@ -37,6 +37,12 @@ bool Kreuzung(const TStrahl& linie, const TTreffer& treffer, const TEbene& ebene
 
 TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
     TMesstag tag;
+    BerechneMesstag(nummer, jd, tag);
+    return tag;
+}
+
+void BerechneMesstag(std::int32_t nummer, long double jd, TMesstag& tag) {
+    tag = TMesstag{};
     tag.Nummer = nummer;
     tag.JD = jd;
     const astro::TSonnenstand sonne =
@@ -50,7 +56,11 @@ TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
         tag.Hoehe = sonne.Hoehe + tag.Refraktion;
     }
 
-    TVektor s;
+    // The line is built where it stays: its direction s is written once, in place (a copy of
+    // freshly computed 80-bit values costs more than the arithmetic around it here).
+    tag.SonnenLinie.Ursprung = Zentrum;
+    tag.SonnenLinie.Gueltig = true;   // Strahl(Zentrum, s): s has the length 1 already
+    TVektor& s = tag.SonnenLinie.Richtung;
     if (MitRefraktion) {
         // The Sun where it is seen: the direction of the refracted altitude.
         s = PolarZuKartesisch(TPolar{sonne.R, -(sonne.Azimut - Abweichung), tag.Hoehe});
@@ -63,7 +73,6 @@ TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
         s = TVektor{1.0L, CosAbweichung * sonne.Sued + SinAbweichung * sonne.West,
                     SinAbweichung * sonne.Sued - CosAbweichung * sonne.West, sonne.Zenit};
     }
-    tag.SonnenLinie = TStrahl{Zentrum, s, true};   // Strahl(Zentrum, s): s has the length 1 already
 
     Treffer(tag.SonnenLinie, Fensterebene, tag.Fenster);
     const TVektor& obenLinks = FensterEcke[0];
@@ -95,7 +104,6 @@ TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
                           (tag.Kreuzung.z - Zentrum.z) * s.z;
     tag.SonneSichtbar = tag.Hoehe > 0.0L && s.x > 0.0L && tag.Gekreuzt && (AufsFenster ? t > 0.0L : t < 0.0L);
     tag.Gefunden = tag.ImRechteck && tag.ImBild && tag.SonneSichtbar;
-    return tag;
 }
 
 void ZaehleTage(std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden) {

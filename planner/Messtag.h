@@ -62,6 +62,9 @@ struct TMesstag {
 // the visibility belong to the Sun where it is seen. No altitude test is made. Changes nothing
 // but the result.
 TMesstag BerechneMesstag(std::int32_t nummer, long double jd);
+// The same into tag, which it overwrites whole: the series' step computes its day in place
+// instead of copying a record of some 800 bytes.
+void BerechneMesstag(std::int32_t nummer, long double jd, TMesstag& tag);
 
 // How the series as SzeneAufbauen set it up goes in its first year: of its days within 366 days
 // (one day for an interval of 0, and no day beyond the calendar) tage are counted, sichtbar of

@@ -33,7 +33,7 @@ void Sonnenpunkt(long double jd, long double& x, long double& y, bool& gefunden)
 
 void NaechsterMesstag() {
     JD = JD + Intervall;
-    Messtag = BerechneMesstag(Messtag.Nummer + 1, JD);
+    BerechneMesstag(Messtag.Nummer + 1, JD, Messtag);
     Merke(Messtag);
 }
 
