@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Datei.h"
+#include "FuzzQtTeile.h"
 #include "Fuzzhilfe.h"
 #include "Tabelle.h"
 #include "Zahlen.h"
@@ -32,6 +33,7 @@ bool Endet(const std::string& text, const std::string& ende) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     static const bool bereit = [] {
         fuzz::SichereStandardkanaele();
+        fuzz::SetzePlanUndVorlage();
         const int fd = memfd_create("standardausgabe", 0);
         Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
         Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");

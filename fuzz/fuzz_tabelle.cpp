@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Datei.h"
+#include "FuzzQtTeile.h"
 #include "Fuzzhilfe.h"
 #include "Optionen.h"
 #include "Tabelle.h"
@@ -77,6 +78,7 @@ void PruefeTabelle(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     static const int ausgabe = [] {
         fuzz::SichereStandardkanaele();
+        fuzz::SetzePlanUndVorlage();
         const int fd = memfd_create("standardausgabe", 0);
         Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
         Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");

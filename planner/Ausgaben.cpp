@@ -6,9 +6,9 @@
 #include "Format.h"
 #include "Messreihe.h"
 #include "Parameter.h"
+#include "Tabelle.h"
 #include "Termine.h"
 #include "Text.h"
-#include "Vorlage.h"
 #include "Vorschlag.h"
 #include "Zahlen.h"
 
@@ -124,10 +124,10 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TZusatz& zusatz, voi
 
 int ZusatzSchreiben(const TZusatz& zusatz, std::int32_t anzahl, std::string& meldung) {
     const std::vector<TMesstag> tage = Messreihe(anzahl);
-    if (zusatz.MitVorlage) meldung = VorlagePruefen(tage, zusatz.Loch);
+    if (zusatz.MitVorlage) meldung = QtTeile.VorlagePruefen(tage, zusatz.Loch);
     if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage);
     if (!meldung.empty()) return 2;
-    if (zusatz.MitVorlage) meldung = SchreibeVorlage(zusatz.Vorlage, tage, zusatz.Loch);
+    if (zusatz.MitVorlage) meldung = QtTeile.SchreibeVorlage(zusatz.Vorlage, tage, zusatz.Loch);
     if (meldung.empty() && zusatz.MitKalender) meldung = SchreibeKalender(zusatz.Kalender, tage);
     return meldung.empty() ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "Anordnung.h"
 #include "Ausgaben.h"
@@ -15,7 +16,7 @@
 #include "Numerik.h"
 #include "Optionen.h"
 #include "Parameter.h"
-#include "Plan.h"
+#include "Plattform.h"
 #include "Sonnenstrahl.h"
 #include "Szene.h"
 #include "Text.h"
@@ -28,7 +29,7 @@ using namespace basis;
 
 namespace {
 
-std::string KeinZeichner(const TStandbild&) { return "Dieses Programm kann keine Bilder zeichnen."; }
+const char* const OhneQt = "Dieses Programm kann keine Plan-Dateien lesen, keine Vorlage und keine Bilder zeichnen.";
 
 const char* const Programm = "analemma-tabelle";
 
@@ -253,7 +254,35 @@ char* Zeile(char* text, const TMesstag& tag) {
 
 }  // namespace
 
-std::string (*StandbildProc)(const TStandbild& bild) = KeinZeichner;
+TQtTeile QtTeile = {
+    [](const std::string&, std::string& meldung) {
+        meldung = OhneQt;
+        return false;
+    },
+    [] { return std::string(); },
+    [](const std::vector<TMesstag>&, long double) { return std::string(OhneQt); },
+    [](const std::string&, const std::vector<TMesstag>&, long double) { return std::string(OhneQt); },
+    [](const TStandbild&) { return std::string(OhneQt); },
+};
+
+bool BrauchtQt(int argc, const char* const* argv) {
+    TAufruf aufruf;
+    std::string meldung;
+    if (!LiesAufruf(argc, argv, aufruf, meldung) || aufruf.Hilfe || aufruf.Version) return false;
+    for (const char* option : {"--bild", "--vorlage", "--plan", "--zuletzt"})
+        if (aufruf.Werte.count(option)) return true;
+    return false;
+}
+
+int StarteMitQt(char** argv) {
+    const std::filesystem::path ordner = std::filesystem::path(ProgrammPfad()).parent_path();
+    for (const std::filesystem::path& programm :
+         {ordner / "analemma-tabelle-qt", ordner / ".." / "lib" / "analemma" / "analemma-tabelle-qt"})
+        if (::access(programm.c_str(), X_OK) == 0) ::execv(programm.c_str(), argv);
+    Meldung("F\xFCr --bild, --vorlage, --plan und --zuletzt fehlt analemma-tabelle-qt (neben diesem Programm oder in "
+            "../lib/analemma).");
+    return 1;
+}
 
 int TabelleAusfuehren(int argc, const char* const* argv) {
     TAufruf aufruf;
@@ -289,8 +318,8 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         Meldung("--zuletzt und --plan schlie\xDF" "en sich aus.");
         return 2;
     }
-    if (aufruf.Werte.count("--zuletzt") && !std::filesystem::exists(ZuletztDatei())) {
-        Meldung("Der Planer hat sich noch keine Anordnung gemerkt (" + Latin1AusUtf8(ZuletztDatei()) +
+    if (aufruf.Werte.count("--zuletzt") && !std::filesystem::exists(QtTeile.ZuletztDatei())) {
+        Meldung("Der Planer hat sich noch keine Anordnung gemerkt (" + Latin1AusUtf8(QtTeile.ZuletztDatei()) +
                 " gibt es nicht): sie entsteht bei der ersten Eingabe im Planer.");
         return 2;
     }
@@ -300,7 +329,8 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         Voreinstellung();
         if (aufruf.Werte.count("--zuletzt") || aufruf.Werte.count("--plan")) {
             std::string grund;
-            if (!LiesPlan(aufruf.Werte.count("--plan") ? aufruf.Werte.at("--plan") : ZuletztDatei(), grund)) {
+            if (!QtTeile.LiesPlan(aufruf.Werte.count("--plan") ? aufruf.Werte.at("--plan") : QtTeile.ZuletztDatei(),
+                                  grund)) {
                 Meldung(grund);
                 return false;
             }
@@ -318,7 +348,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     if (aufruf.MitBild) {
         // The planner's picture, which knows no refraction.
         MitRefraktion = false;
-        const std::string fehler = StandbildProc(bild);
+        const std::string fehler = QtTeile.Standbild(bild);
         if (!fehler.empty()) {
             Meldung(fehler);
             return 2;

@@ -391,6 +391,35 @@ TEST_F(Tabelle, BildOhneBildschirm) {
     fs::permissions(ordner / "nur-lesen", fs::perms::owner_all);
 }
 
+TEST_F(Tabelle, DieTabelleLaedtKeinQtUndDerRestKommtVomHelfer) {
+    // The dynamic loader's own list of what the table program loads: no library of Qt.
+    const TLauf geladen = Lauf({"--tage", "1"}, "LD_TRACE_LOADED_OBJECTS=1");
+    ASSERT_EQ(geladen.status, 0) << geladen.fehler;
+    EXPECT_NE(geladen.aus.find("libc.so"), std::string::npos) << geladen.aus;
+    EXPECT_EQ(geladen.aus.find("libQt6"), std::string::npos) << geladen.aus;
+
+    // Alone in a folder, without analemma-tabelle-qt: the table as ever, but for a picture a
+    // German message that names the missing program, status 1, and no file.
+    fs::copy_file(Tabellenprogramm(), ordner / "analemma-tabelle");
+    const std::string allein = (ordner / "analemma-tabelle").string();
+    const TLauf tabelle = Fuehre(allein, ordner, {"--start", "1.1.2030", "--tage", "4"});
+    EXPECT_EQ(tabelle.status, 0) << tabelle.fehler;
+    EXPECT_EQ(tabelle.aus, Lauf({"--start", "1.1.2030", "--tage", "4"}).aus);
+    for (const std::vector<std::string>& aufruf :
+         {std::vector<std::string>{"--bild", "zimmer.png"}, {"--vorlage=vorlage.pdf", "--tage", "3"}, {"--zuletzt"}}) {
+        SCOPED_TRACE(aufruf.front());
+        const TLauf ohne = Fuehre(allein, ordner, aufruf);
+        EXPECT_EQ(ohne.status, 1);
+        EXPECT_EQ(ohne.aus, "");
+        EXPECT_NE(ohne.fehler.find("analemma-tabelle: F\xC3\xBCr --bild, --vorlage, --plan und --zuletzt fehlt "
+                                   "analemma-tabelle-qt"),
+                  std::string::npos)
+            << ohne.fehler;
+    }
+    EXPECT_FALSE(fs::exists(ordner / "zimmer.png"));
+    EXPECT_FALSE(fs::exists(ordner / "vorlage.pdf"));
+}
+
 TEST_F(Tabelle, VersionAusDemBau) {
     const TLauf lauf = Lauf({"--version"});
     EXPECT_EQ(lauf.status, 0);

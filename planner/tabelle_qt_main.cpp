@@ -1,0 +1,9 @@
+// analemma-tabelle-qt: analemma-tabelle with its parts that need Qt (the picture, the template, the
+// plan files); analemma-tabelle starts it for the command lines that ask for them.
+#include "Tabelle.h"
+#include "TabelleQt.h"
+
+int main(int argc, char** argv) {
+    planer::SetzeQtTeile();
+    return planer::TabelleAusfuehren(argc, argv);
+}
