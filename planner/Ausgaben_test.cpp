@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,21 +52,21 @@ bool Markiert(const TZeile& z) { return z.at("Treffer") == "ja" && z.at("Sonne_s
 // A rendered page: 8-bit RGB from pdftoppm's PPM (P6).
 struct TBild {
     int Breite = 0, Hoehe = 0;
-    double PixelJeMm = 0.0;
+    long double PixelJeMm = 0.0L;
     std::vector<unsigned char> Daten;
     const unsigned char* Pixel(int x, int y) const { return &Daten[3 * (static_cast<std::size_t>(y) * Breite + x)]; }
 };
 
 // A red circle found on a page: the centre of its ring's box, page millimetres.
 struct TKreis {
-    double x, y;
+    long double x, y;
 };
 
 
 // The length of the scale bar: the longest run of dark pixels in the row through the bar's
 // middle (280 to 282 mm from the top), in mm.
-double Balkenlaenge(const TBild& bild) {
-    const int y = static_cast<int>(std::lround(281.0 * bild.PixelJeMm));
+long double Balkenlaenge(const TBild& bild) {
+    const int y = static_cast<int>(std::lround(281.0L * bild.PixelJeMm));
     int besteLaenge = 0, lauf = 0;
     for (int x = 0; x < bild.Breite; ++x) {
         const unsigned char* p = bild.Pixel(x, y);
@@ -78,15 +79,16 @@ double Balkenlaenge(const TBild& bild) {
 // The red circles of a page, also where two of them overlap: every red pixel votes for the
 // centres 1.5 mm away from it (a circle of 72 directions); a circle's centre gathers the votes of
 // its whole ring. Centres are the peaks of the votes in 3 x 3 pixels that reach 60 % of what a
-// whole ring gives, at least 1 mm apart.
+// whole ring gives, at least 1 mm apart. Votes are counted whole: a full circle of directions is
+// Richtungen of them.
 std::vector<TKreis> RoteKreise(const TBild& bild) {
     const int b = bild.Breite, h = bild.Hoehe;
-    const double r = 1.5 * bild.PixelJeMm;
+    const long double r = 1.5L * bild.PixelJeMm;
     constexpr int Richtungen = 72;
-    std::vector<float> stimmen(static_cast<std::size_t>(b) * h, 0.0f);
+    std::vector<std::uint16_t> stimmen(static_cast<std::size_t>(b) * h, 0);
     std::vector<std::pair<int, int>> versatz;
     for (int i = 0; i < Richtungen; ++i) {
-        const double w = 2.0 * 3.14159265358979323846 * i / Richtungen;
+        const long double w = 2.0L * 3.14159265358979323846264338327950288L * i / Richtungen;
         versatz.push_back({static_cast<int>(std::lround(r * std::cos(w))), static_cast<int>(std::lround(r * std::sin(w)))});
     }
     for (int y = 0; y < h; ++y)
@@ -95,31 +97,31 @@ std::vector<TKreis> RoteKreise(const TBild& bild) {
             if (!(p[0] > 200 && p[1] < 110 && p[2] < 110)) continue;
             for (const auto& [dx, dy] : versatz) {
                 const int cx = x - dx, cy = y - dy;
-                if (cx >= 0 && cy >= 0 && cx < b && cy < h) stimmen[static_cast<std::size_t>(cy) * b + cx] += 1.0f / Richtungen;
+                if (cx >= 0 && cy >= 0 && cx < b && cy < h) ++stimmen[static_cast<std::size_t>(cy) * b + cx];
             }
         }
     // Each pixel of a ring (2 pi r times the pen's 0.3 mm) puts 3 / (2 pi r) of its votes into
     // the 3 x 3 pixels at the centre: a whole ring gives 3 times the pen's width in pixels.
-    const double ganz = 3.0 * 0.3 * bild.PixelJeMm;
+    const long double ganz = 3.0L * 0.3L * bild.PixelJeMm * Richtungen;
     auto summe = [&](int x, int y) {
-        float s = 0.0f;
+        int s = 0;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) s += stimmen[static_cast<std::size_t>(y + dy) * b + (x + dx)];
         return s;
     };
-    struct TSpitze { double s; int x, y; };
+    struct TSpitze { int s, x, y; };
     std::vector<TSpitze> spitzen;
     for (int y = 1; y + 1 < h; ++y)
         for (int x = 1; x + 1 < b; ++x) {
-            if (stimmen[static_cast<std::size_t>(y) * b + x] < 0.05f) continue;
-            const float s = summe(x, y);
-            if (s >= 0.6 * ganz) spitzen.push_back({s, x, y});
+            if (stimmen[static_cast<std::size_t>(y) * b + x] * 20 < Richtungen) continue;   // below 5 % of a circle
+            const int s = summe(x, y);
+            if (s >= 0.6L * ganz) spitzen.push_back({s, x, y});
         }
     std::sort(spitzen.begin(), spitzen.end(), [](const TSpitze& a, const TSpitze& c) { return a.s > c.s; });
     std::vector<TKreis> kreise;
     for (const TSpitze& s : spitzen) {
-        const double x = (s.x + 0.5) / bild.PixelJeMm, y = (s.y + 0.5) / bild.PixelJeMm;
-        if (std::none_of(kreise.begin(), kreise.end(), [&](const TKreis& k) { return std::hypot(k.x - x, k.y - y) < 1.0; }))
+        const long double x = (s.x + 0.5L) / bild.PixelJeMm, y = (s.y + 0.5L) / bild.PixelJeMm;
+        if (std::none_of(kreise.begin(), kreise.end(), [&](const TKreis& k) { return std::hypot(k.x - x, k.y - y) < 1.0L; }))
             kreise.push_back({x, y});
     }
     return kreise;
@@ -226,7 +228,7 @@ class Ausgaben : public TWerkzeugTest {
         EXPECT_EQ(magie, "P6");
         bild.Daten.assign(std::istreambuf_iterator<char>(ein), {});
         EXPECT_EQ(bild.Daten.size(), 3u * bild.Breite * bild.Hoehe);
-        bild.PixelJeMm = dpi / 25.4;
+        bild.PixelJeMm = dpi / 25.4L;
         return bild;
     }
 
@@ -246,7 +248,7 @@ class Ausgaben : public TWerkzeugTest {
     // from its top edge), and every circle found is a marked day's; every marked day is found on
     // some sheet. The list of days on the overview pages agrees with the table. Returns the
     // number of sheets.
-    int PruefeVorlage(const std::string& pdf, const std::vector<TZeile>& tabelle, bool fenster, double tol) {
+    int PruefeVorlage(const std::string& pdf, const std::vector<TZeile>& tabelle, bool fenster, long double tol) {
         const int seiten = Seiten(pdf);
         EXPECT_GT(seiten, 1);
         std::vector<bool> gefunden(tabelle.size(), false);
@@ -269,11 +271,11 @@ class Ausgaben : public TWerkzeugTest {
                 if (!Markiert(tabelle[i])) continue;
                 const long double quer = Zahl(tabelle[i].at("Rechts_cm"));
                 const long double laengs = Zahl(tabelle[i].at(fenster ? "Hoch_cm" : "Abstand_cm"));
-                const double x = 10.0 + static_cast<double>((quer - r.Links) * 10.0L);
-                const double y = 26.0 + static_cast<double>((fenster ? r.Bis - laengs : laengs - r.Von) * 10.0L);
-                double naechster = 1e9;
+                const long double x = 10.0L + (quer - r.Links) * 10.0L;
+                const long double y = 26.0L + (fenster ? r.Bis - laengs : laengs - r.Von) * 10.0L;
+                long double naechster = 1e9L;
                 for (std::size_t k = 0; k < kreise.size(); ++k) {
-                    const double d = std::hypot(kreise[k].x - x, kreise[k].y - y);
+                    const long double d = std::hypot(kreise[k].x - x, kreise[k].y - y);
                     naechster = std::min(naechster, d);
                     if (d <= tol) zugeordnet[k] = true;
                 }
@@ -465,8 +467,8 @@ TEST_F(Ausgaben, VorschlagGibtDieTabelleSeinerOptionen) {
                 oben = std::max(oben, laengs);
             }
             EXPECT_EQ(markiert, tage) << m[6];
-            EXPECT_NEAR(static_cast<double>(Zahl(m[3])), static_cast<double>(rechts - links), 0.11) << m[6];
-            EXPECT_NEAR(static_cast<double>(Zahl(m[4])), static_cast<double>(oben - unten), 0.11) << m[6];
+            EXPECT_LE(std::fabs(Zahl(m[3]) - (rechts - links)), 0.11L) << m[6] << ": " << m[3];
+            EXPECT_LE(std::fabs(Zahl(m[4]) - (oben - unten)), 0.11L) << m[6] << ": " << m[4];
         }
         EXPECT_EQ(zeilen, 10);
         EXPECT_NE(lauf.aus.find("\n  analemma-tabelle "), std::string::npos);
