@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "Datei.h"
-#include "FuzzQtTeile.h"
 #include "Fuzzhilfe.h"
 #include "Optionen.h"
 #include "Tabelle.h"
+#include "TabelleQt.h"
 #include "Zahlen.h"
 
 using fuzz::Pruefe;
@@ -78,7 +78,9 @@ void PruefeTabelle(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     static const int ausgabe = [] {
         fuzz::SichereStandardkanaele();
-        fuzz::SetzePlanUndVorlage();
+        // The plan files and the template as analemma-tabelle-qt has them, the picture not (drawing
+        // is another target's matter, and a screen's worth of time per input).
+        planer::SetzePlanUndVorlage();
         const int fd = memfd_create("standardausgabe", 0);
         Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
         Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");

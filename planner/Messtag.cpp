@@ -33,16 +33,8 @@ bool Kreuzung(const TStrahl& linie, const TTreffer& treffer, const TEbene& ebene
     return true;
 }
 
-}  // namespace
-
-TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
-    TMesstag tag;
-    BerechneMesstag(nummer, jd, tag);
-    return tag;
-}
-
-void BerechneMesstag(std::int32_t nummer, long double jd, TMesstag& tag) {
-    tag = TMesstag{};
+// The day into a record that holds the defaults of a new one (fields a path leaves alone stay so).
+void Berechne(std::int32_t nummer, long double jd, TMesstag& tag) {
     tag.Nummer = nummer;
     tag.JD = jd;
     const astro::TSonnenstand sonne =
@@ -104,6 +96,19 @@ void BerechneMesstag(std::int32_t nummer, long double jd, TMesstag& tag) {
                           (tag.Kreuzung.z - Zentrum.z) * s.z;
     tag.SonneSichtbar = tag.Hoehe > 0.0L && s.x > 0.0L && tag.Gekreuzt && (AufsFenster ? t > 0.0L : t < 0.0L);
     tag.Gefunden = tag.ImRechteck && tag.ImBild && tag.SonneSichtbar;
+}
+
+}  // namespace
+
+TMesstag BerechneMesstag(std::int32_t nummer, long double jd) {
+    TMesstag tag;
+    Berechne(nummer, jd, tag);
+    return tag;
+}
+
+void BerechneMesstag(std::int32_t nummer, long double jd, TMesstag& tag) {
+    tag = TMesstag{};
+    Berechne(nummer, jd, tag);
 }
 
 void ZaehleTage(std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden) {

@@ -22,7 +22,8 @@ struct TStandbild {
 // class, see Plan.h), the template (Qt's PDF writer, see Vorlage.h) and the picture (the window
 // framework). They are reached through these procedures, so that the table and the calendar run
 // in a program that does not load Qt's libraries (some 13 ms a start). A program that links them
-// sets them (SetzeQtTeile, TabelleQt.h); until then each says in German that this program cannot
+// sets them (analemma-tabelle-qt; SetzePlanUndVorlage in TabelleQt.h); until then each says in
+// German that this program cannot
 // do it.
 //   Standbild  draws and saves the picture for the parameter set as the options left it (the
 //              scene not yet built); "" when the picture is saved, otherwise a German message

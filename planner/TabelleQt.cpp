@@ -1,12 +1,16 @@
 #include "TabelleQt.h"
 
 #include "Plan.h"
-#include "Standbild.h"
 #include "Tabelle.h"
 #include "Vorlage.h"
 
 namespace planer {
 
-void SetzeQtTeile() { QtTeile = TQtTeile{LiesPlan, ZuletztDatei, VorlagePruefen, SchreibeVorlage, ZeichneStandbild}; }
+void SetzePlanUndVorlage() {
+    QtTeile.LiesPlan = LiesPlan;
+    QtTeile.ZuletztDatei = ZuletztDatei;
+    QtTeile.VorlagePruefen = VorlagePruefen;
+    QtTeile.SchreibeVorlage = SchreibeVorlage;
+}
 
 }  // namespace planer
