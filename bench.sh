@@ -17,27 +17,27 @@ laeuft() { [ "$auswahl" = alle ] || [ "$auswahl" = "$1" ]; }
 
 if laeuft sonne; then
   echo "== Sonne: SUN200 und die Kette eines Messtags =="
-  build-bench/astro/bench_sonne --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  build-bench/bin/bench_sonne --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 fi
 
 if laeuft tabelle; then
   echo "== Tabelle: 100 Jahre täglicher Zeilen (36 525) =="
   for lauf in 1 2 3; do
-    /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
+    /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/bin/analemma-tabelle \
       --intervall 1 --tage 36525 2>&1 >/dev/null | tail -1
   done
   echo "Zum Vergleich 365 Zeilen:"
-  /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/planner/analemma-tabelle \
+  /usr/bin/time -f "%e s, höchstens %M kB belegt" build-bench/bin/analemma-tabelle \
     --intervall 1 --tage 365 2>&1 >/dev/null | tail -1
   echo "== Tabelle: eine Zeile gegen die Kette eines Messtags (1000 Jahre, 365 250 Zeilen) =="
   # Abwechselnd gemessen, je die schnellste von fünf Runden: die Kette aus bench_sonne
   # (BM_Messtag), die Zeile als Laufzeit von analemma-tabelle geteilt durch die Zeilen.
   kette=; zeile=
   for runde in 1 2 3 4 5; do
-    k=$(build-bench/astro/bench_sonne --benchmark_filter=BM_Messtag --benchmark_min_time=0.2 \
+    k=$(build-bench/bin/bench_sonne --benchmark_filter=BM_Messtag --benchmark_min_time=0.2 \
         --benchmark_format=csv 2>/dev/null | awk -F, '/BM_Messtag/ {print $3}')
     anfang=$(date +%s%N)
-    build-bench/planner/analemma-tabelle --intervall 1 --tage 365250 --start 01.01.2000 >/dev/null
+    build-bench/bin/analemma-tabelle --intervall 1 --tage 365250 --start 01.01.2000 >/dev/null
     ende=$(date +%s%N)
     z=$(awk -v t=$((ende - anfang)) 'BEGIN {print t / 365250}')
     kette=$(awk -v a="$kette" -v b="$k" 'BEGIN {print (a == "" || b < a) ? b : a}')
@@ -49,7 +49,7 @@ fi
 
 if laeuft planer; then
   echo "== Planer: Start, Schritt, Warten, Speicher (ohne Bildschirm, 1920 x 1080) =="
-  build-bench/planner/bench_planer "$(date +%s%N)" 2>/dev/null
+  build-bench/bin/bench_planer "$(date +%s%N)" 2>/dev/null
 fi
 
 if laeuft start; then
@@ -63,8 +63,8 @@ if laeuft start; then
     local name=$1; shift
     local planer=() minimal=()
     for runde in $(seq 15); do
-      planer+=("$(env "$@" build-bench/planner/bench_planer "$(date +%s%N)" --nur-start $ANZEIGE 2>/dev/null | ms)")
-      minimal+=("$(env "$@" build-bench/planner/qt_minimal "$(date +%s%N)" 2>/dev/null | ms)")
+      planer+=("$(env "$@" build-bench/bin/bench_planer "$(date +%s%N)" --nur-start $ANZEIGE 2>/dev/null | ms)")
+      minimal+=("$(env "$@" build-bench/bin/qt_minimal "$(date +%s%N)" 2>/dev/null | ms)")
     done
     printf '%s\n' "${planer[@]}" | sort -n >"$schirm.p"
     printf '%s\n' "${minimal[@]}" | sort -n >"$schirm.m"
@@ -80,12 +80,12 @@ if laeuft start; then
     xvfb=$!
     sleep 1
     ANZEIGE=--anzeige vergleiche "Xvfb" QT_QPA_PLATFORM=xcb DISPLAY=":$n"
-    if [ -x build-bench/planner/bench_startfenster ]; then
+    if [ -x build-bench/bin/bench_startfenster ]; then
       # Von außen, wie der X-Server es sieht: das Programm selbst, ohne Messhilfe, je 21 Läufe.
       echo "Xvfb, von außen gesehen (Median):"
       konfig=$(mktemp -d)
-      env QT_QPA_PLATFORM=xcb DISPLAY=":$n" XDG_CONFIG_HOME="$konfig" build-bench/planner/bench_startfenster 21 \
-        Planer build-bench/planner/analemma --neu -- "minimales Qt-Programm" build-bench/planner/qt_minimal --bleiben \
+      env QT_QPA_PLATFORM=xcb DISPLAY=":$n" XDG_CONFIG_HOME="$konfig" build-bench/bin/bench_startfenster 21 \
+        Planer build-bench/bin/analemma --neu -- "minimales Qt-Programm" build-bench/bin/qt_minimal --bleiben \
         2>/dev/null | sed 's/^/  /'
       rm -rf "$konfig"
     fi
@@ -96,6 +96,6 @@ fi
 
 if laeuft grafik; then
   echo "== Grafik: ein Takt bei 1920 × 1080, Leerlauf =="
-  build-bench/graphics/bench_grafik --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-  build-bench/graphics/bench_leerlauf 5
+  build-bench/bin/bench_grafik --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  build-bench/bin/bench_leerlauf 5
 fi

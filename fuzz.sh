@@ -41,7 +41,7 @@ laufe() {
   local name=$1 korpus=$2 protokoll=$3
   shift 3
   # -close_fd_mask=3: the targets' own output (tables, Qt's notes) stays out of the report.
-  if "$ordner/fuzz/fuzz_$name" -max_total_time="$sekunden" -timeout=10 -close_fd_mask=3 -print_final_stats=1 \
+  if "$ordner/bin/fuzz_$name" -max_total_time="$sekunden" -timeout=10 -close_fd_mask=3 -print_final_stats=1 \
        -artifact_prefix="$PWD/build-fuzz/funde/$name-" "$korpus" "$@" >"$protokoll" 2>&1; then
     local laeufe kanten gesamt
     laeufe=$(sed -n 's/^stat::number_of_executed_units: *//p' "$protokoll")
@@ -68,12 +68,12 @@ while read -r name saat dateien; do
   protokoll=$ordner/$name.log
   if [ -n "$abdeckung" ]; then
     # Every input once; the profile is written when the program ends.
-    LLVM_PROFILE_FILE=$ordner/$name.profraw "$ordner/fuzz/fuzz_$name" -runs=0 -close_fd_mask=3 \
+    LLVM_PROFILE_FILE=$ordner/$name.profraw "$ordner/bin/fuzz_$name" -runs=0 -close_fd_mask=3 \
       "$korpus" "${saaten[@]}" >"$protokoll" 2>&1
     llvm-profdata merge -o "$ordner/$name.profdata" "$ordner/$name.profraw"
     IFS=: read -ra quellen <<<"$dateien"
     for q in "${quellen[@]}"; do
-      llvm-cov report "$ordner/fuzz/fuzz_$name" -instr-profile="$ordner/$name.profdata" "$PWD/$q" |
+      llvm-cov report "$ordner/bin/fuzz_$name" -instr-profile="$ordner/$name.profdata" "$PWD/$q" |
         awk -v z="$name" -v q="$q" '$1 ~ /\.cpp$/ {print z ": " q ": Zeilen " $10 ", Zweige " $13}'
     done
     continue

@@ -23,13 +23,13 @@ else
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" >/dev/null
 fi
-cmake --build "$bau" -j"$(nproc)" --target analemma analemma-tabelle analemma-tabelle-qt handbuch symbole >/dev/null
+cmake --build "$bau" -j"$(nproc)" --target analemma analemma-tabelle handbuch symbole >/dev/null
 
 stufe=$(mktemp -d)
 trap 'rm -rf "$stufe"' EXIT
 wurzel=$stufe/debian/analemma
 DESTDIR=$wurzel cmake --install "$bau" --prefix /usr --strip >/dev/null
-for datei in usr/bin/analemma usr/bin/analemma-tabelle usr/lib/analemma/analemma-tabelle-qt usr/share/analemma/analemma.txt \
+for datei in usr/bin/analemma usr/bin/analemma-tabelle usr/share/analemma/analemma.txt \
              usr/share/man/man1/analemma.1.gz usr/share/applications/analemma.desktop \
              usr/share/icons/hicolor/48x48/apps/analemma.png usr/share/doc/analemma/copyright; do
   [ -f "$wurzel/$datei" ] || { echo "paket.sh: $datei fehlt im Paket" >&2; exit 1; }
@@ -38,8 +38,7 @@ done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
 architektur=$(dpkg --print-architecture)
 # Only what the programs need at run time: no .comment and .note sections.
-strip --remove-section=.comment --remove-section=.note "$wurzel/usr/bin/analemma" "$wurzel/usr/bin/analemma-tabelle" \
-  "$wurzel/usr/lib/analemma/analemma-tabelle-qt"
+strip --remove-section=.comment --remove-section=.note "$wurzel/usr/bin/analemma" "$wurzel/usr/bin/analemma-tabelle"
 # The information page is the program's data (it shows it), not documentation beside it.
 mkdir -p "$wurzel/usr/share/lintian/overrides"
 echo "analemma: package-contains-documentation-outside-usr-share-doc [usr/share/analemma/analemma.txt]" \
@@ -49,7 +48,6 @@ echo "analemma: package-contains-documentation-outside-usr-share-doc [usr/share/
 mkdir -p "$wurzel/DEBIAN"
 printf 'Source: analemma\n\nPackage: analemma\nArchitecture: any\n' >"$stufe/debian/control"
 bibliotheken=$(cd "$stufe" && dpkg-shlibdeps -O debian/analemma/usr/bin/analemma debian/analemma/usr/bin/analemma-tabelle \
-               debian/analemma/usr/lib/analemma/analemma-tabelle-qt \
                | sed -n 's/^shlibs:Depends=//p')
 [ -n "$bibliotheken" ] || { echo "paket.sh: dpkg-shlibdeps nennt keine Bibliotheken" >&2; exit 1; }
 

@@ -76,4 +76,11 @@ bool IstUtf8MitUmlauten(const std::string& bytes) {
     return umlaut;
 }
 
+std::string Gekuerzt(const std::string& text, std::size_t zeichen) {
+    std::string kurz = text.substr(0, zeichen);
+    for (char& c : kurz)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    return text.size() > zeichen ? kurz + "..." : kurz;
+}
+
 }  // namespace basis

@@ -20,4 +20,9 @@ std::string Latin1AusUtf8(const std::string& utf8);
 // ASCII: a text file is read as UTF-8 then, and as Latin-1 otherwise.
 bool IstUtf8MitUmlauten(const std::string& bytes);
 
+// A text as a message quotes it: at most zeichen characters (then "..." behind them), and every
+// control character (below 32, and 127) as '?', so that a value of a million digits or one with a
+// NUL or an escape sequence neither floods a terminal nor cuts the message. Latin-1.
+std::string Gekuerzt(const std::string& text, std::size_t zeichen);
+
 }  // namespace basis

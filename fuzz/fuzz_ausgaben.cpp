@@ -12,8 +12,8 @@
 
 #include "Datei.h"
 #include "Fuzzhilfe.h"
-#include "Tabelle.h"
-#include "TabelleQt.h"
+#include "Optionen.h"
+#include "Werkzeug.h"
 #include "Zahlen.h"
 
 using fuzz::Pruefe;
@@ -33,9 +33,6 @@ bool Endet(const std::string& text, const std::string& ende) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     static const bool bereit = [] {
         fuzz::SichereStandardkanaele();
-        // The plan files and the template as analemma-tabelle-qt has them, the picture not (drawing
-        // is another target's matter, and a screen's worth of time per input).
-        planer::SetzePlanUndVorlage();
         const int fd = memfd_create("standardausgabe", 0);
         Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
         Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");

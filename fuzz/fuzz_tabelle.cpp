@@ -17,8 +17,8 @@
 #include "Datei.h"
 #include "Fuzzhilfe.h"
 #include "Optionen.h"
-#include "Tabelle.h"
-#include "TabelleQt.h"
+#include "Optionen.h"
+#include "Werkzeug.h"
 #include "Zahlen.h"
 
 using fuzz::Pruefe;
@@ -78,9 +78,6 @@ void PruefeTabelle(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     static const int ausgabe = [] {
         fuzz::SichereStandardkanaele();
-        // The plan files and the template as analemma-tabelle-qt has them, the picture not (drawing
-        // is another target's matter, and a screen's worth of time per input).
-        planer::SetzePlanUndVorlage();
         const int fd = memfd_create("standardausgabe", 0);
         Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
         Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
@@ -106,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     // What the command line asked for, read by the tool's own reader.
     planer::TAufruf aufruf;
     std::string meldung;
-    const bool gelesen = planer::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), aufruf, meldung);
+    const bool gelesen = planer::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), planer::FuerWerkzeug, aufruf, meldung);
     const std::string aus = Inhalt(ausgabe);
     std::string datei;
     if (status == 0 && aufruf.MitAusgabe && !aufruf.Hilfe && !aufruf.Version) {

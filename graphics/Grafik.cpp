@@ -374,8 +374,10 @@ void Schreibe(const std::string& text) {
     SchreibX = SchreibX + w;
 }
 
-void SchreibeZeile(const std::string& text) {
-    TextAus(SchreibX, SchreibY, text, Schwarz);
+void SchreibeZeile(const std::string& text) { SchreibeZeile(text, Schwarz); }
+
+void SchreibeZeile(const std::string& text, std::int32_t farbe) {
+    TextAus(SchreibX, SchreibY, text, farbe);
     SchreibX = Zeichenbreite;
     if (SchreibY < Bildschirmhoehe) SchreibY = SchreibY + Zeilenhoehe;
 }

@@ -124,6 +124,8 @@ void Schreibe(const std::string& text);
 // cursor to x = Zeichenbreite and, while SchreibY is less than Bildschirmhoehe, one line down.
 // So once the bottom of the screen is reached every further line is drawn at the same height.
 void SchreibeZeile(const std::string& text);
+// The same in Farbtabelle[farbe].
+void SchreibeZeile(const std::string& text, std::int32_t farbe);
 
 // Sets Farbtabelle 0 ... 255 to the 16-colour palette (entry i from palette row i mod 16, in
 // 6-bit units times 4, entry 15 white 255/255/255), the colour variables Schwarz ... Weiss to

@@ -44,7 +44,7 @@ TEST_F(Planeraufruf, VersionUndHilfeOhneBildschirm) {
         const TLauf hilfe = Planer({frage});
         EXPECT_EQ(hilfe.status, 0);
         EXPECT_EQ(hilfe.aus.rfind("Aufruf: analemma", 0), 0u);
-        for (const TOption& o : PlanerOptionen()) EXPECT_NE(hilfe.aus.find(o.Name), std::string::npos) << o.Name;
+        for (const char* o : {"--neu", "--plan", "--menue"}) EXPECT_NE(hilfe.aus.find(o), std::string::npos) << o;
         EXPECT_NE(hilfe.aus.find("--version"), std::string::npos);
         EXPECT_NE(hilfe.aus.find("bildschirmf\xC3\xBCllend"), std::string::npos);   // UTF-8 for the terminal
     }

@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -8,13 +9,13 @@
 #include "Eingabe.h"
 #include "FensterGraf.h"
 #include "Grafik.h"
+#include "Meldung.h"
 #include "Messtag.h"
-#include "Parameter.h"
 #include "Plan.h"
-#include "Tafel.h"
 #include "Text.h"
 #include "Textseite.h"
-#include "Zimmer.h"
+#include "Zimmerbild.h"
+#include "Zustand.h"
 
 namespace planer {
 
@@ -34,27 +35,41 @@ const char* const HinweisSuedrichtung =
 const char* const HinweisMittag =
     "Man kann sich auch im Internet (z. B.: www.sonnenverlauf.de) die Uhrzeit des lokalen Mittags berechnen lassen.";
 
+// Why the plan file of the start was not taken, "" when it was (or there was none).
+std::string Plangrund;
+
 // Remembers every answer text for the next start; a failure is told once, on standard error, and
 // does not stop the dialogue.
 void Merke() {
     static bool gemeldet = false;
     std::string meldung;
-    if (!SchreibePlan(ZuletztDatei(), meldung) && !gemeldet) {
+    if (!SchreibePlan(ZuletztDatei(), Antworten, meldung) && !gemeldet) {
         std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(meldung).c_str());
         gemeldet = true;
     }
 }
 
+const char* Frage(TParam p) { return Parameter(p).Frage; }
+
 // Asks a real value until its answer is a number that the arrangement takes; a refused number
 // is asked again with the reason under the field.
-void FrageWert(const char* frage, std::string& antwort, TWert wert) {
+void FrageWert(TParam frage) {
     long double zahl = 0.0L;
     std::string grund;
     do {
-        EingabeReal(frage, antwort, zahl, grund);
-        grund = NimmWert(wert, zahl);
+        EingabeReal(Frage(frage), Antworten[frage], zahl, grund);
+        grund = NimmWert(frage, zahl, Anordnung);
     } while (!grund.empty());
     Merke();
+}
+
+// Asks a one-letter answer with the letter kept as its default; returns the letter.
+char FrageZeichen(TParam frage, const std::string& hinweis = "") {
+    std::string& text = Antworten[frage];
+    char zeichen = text.empty() ? ' ' : text.back();
+    EingabeZeichen(Frage(frage), zeichen, hinweis);
+    text = std::string(1, zeichen);
+    return zeichen;
 }
 
 // Asks the start date, day, month and year, until it is a date of the calendar.
@@ -62,43 +77,60 @@ void FrageDatum() {
     std::string grund;
     do {
         TDatum datum;
-        EingabeInteger(FrageTag, TagText, datum.Tag, grund);
-        EingabeInteger(FrageMonat, MonatText, datum.Monat);
-        EingabeInteger(FrageJahr, JahrText, datum.Jahr);
-        grund = NimmDatum(datum);
+        EingabeInteger(Frage(TParam::Tag), Antworten[TParam::Tag], datum.Tag, grund);
+        EingabeInteger(Frage(TParam::Monat), Antworten[TParam::Monat], datum.Monat);
+        EingabeInteger(Frage(TParam::Jahr), Antworten[TParam::Jahr], datum.Jahr);
+        grund = NimmDatum(datum, Anordnung);
     } while (!grund.empty());
     Merke();
 }
 
-// Says in the band when no day of the series can be seen, or none gets its dot.
-void SageWennKeinTag() {
-    std::int32_t tage, sichtbar, gefunden;
-    ZaehleTage(tage, sichtbar, gefunden);
-    if (tage > 0 && sichtbar == 0)
-        ZeigeMeldung("An keinem Messtag dieser Reihe scheint die Sonne ins Zimmer: bitte die Ausrichtung des "
-                     "Zimmers und die Uhrzeit pr\xFC" "fen.");
-    else if (tage > 0 && gefunden == 0)
-        ZeigeMeldung(AufsFenster ? "Die Sonne scheint, aber kein Punkt dieser Reihe liegt im Bild auf der Scheibe."
-                                 : "Die Sonne scheint, aber kein Lichtfleck dieser Reihe liegt im Bild auf dem Boden.");
+// The defaults of the first input: the built-in ones, over them the answers of Planvorlage.
+void Vorgaben() {
+    StandardPalette();
+    Voreinstellung();
+    Plangrund.clear();
+    if (Planvorlage.empty()) return;
+    std::string meldung;
+    if (!LiesPlan(Planvorlage, Antworten, meldung)) {
+        Plangrund = meldung + " Vorgeschlagen werden die eingebauten Vorgaben.";
+        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(Plangrund).c_str());
+    }
+}
+
+// Writes text in lines that fit the window, broken between words.
+void SchreibeAbsatz(const std::string& text, std::int32_t farbe) {
+    std::string zeile;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t ende = std::min(text.find(' ', i), text.size());
+        const std::string wort = text.substr(i, ende - i);
+        const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+        if (!zeile.empty() && TextBreite(laenger) > MaxX() - 2 * Zeichenbreite) {
+            SchreibeZeile(zeile, farbe);
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+        i = ende + 1;
+    }
+    if (!zeile.empty()) SchreibeZeile(zeile, farbe);
 }
 
 }  // namespace
 
 void ZeichneAnordnung() {
-    ZimmerZeichnen();
-    InfoZeilen(JD + Intervall);   // before the first day: the arrangement and the mode
-    SageWennKeinTag();
+    Szene = SzeneAufbauen(Anordnung);
+    Reihe = Reihenanfang(Szene);
+    Einzelschritt = true;
+    std::string meldung;
+    Bild = planer::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
+    NeuesBildMitMeldung(meldung);
 }
 
 void ParameterEingabe() {
     if (!HauptfensterFrei()) return;
-    if (!VoreinstellungFertig) {
-        StandardPalette();
-        Voreinstellung();
-        std::string meldung;
-        if (!Planvorlage.empty() && !LiesPlan(Planvorlage, meldung))
-            std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(meldung).c_str());
-    }
+    if (!VoreinstellungFertig) Vorgaben();
     LoescheBild();
     const std::string info = Infodatei(Programmname + ".txt");
     bool obenBelegt = DateiVorhanden(info);
@@ -116,57 +148,55 @@ void ParameterEingabe() {
     if (!obenBelegt) Schreibposition(0, 2 * Zeilenhoehe);
 
     if (ErsterLauf) {
+        if (!Plangrund.empty()) SchreibeAbsatz(Plangrund, Rot);
         SchreibeZeile("Geografische Position");
-        FrageWert(FrageGeoBreite, GeoBreiteText, TWert::GeoBreite);
-        FrageWert(FrageGeoLaenge, GeoLaengeText, TWert::GeoLaenge);
+        FrageWert(TParam::GeoBreite);
+        FrageWert(TParam::GeoLaenge);
 
         SchreibeZeile("Gr\xF6\xDF" "e und Ausrichtung des Zimmers");
-        FrageWert(FrageZimmerBreite, ZimmerBreiteText, TWert::ZimmerBreite);
-        FrageWert(FrageZimmerHoehe, ZimmerHoeheText, TWert::ZimmerHoehe);
-        FrageWert(FrageZimmerTiefe, ZimmerTiefeText, TWert::ZimmerTiefe);
+        FrageWert(TParam::ZimmerBreite);
+        FrageWert(TParam::ZimmerHoehe);
+        FrageWert(TParam::ZimmerTiefe);
         Schrift("Courier", 10, 0);
         SchreibeZeile(HinweisSuedrichtung);
         SchreibeZeile(HinweisMittag);
         Schrift("Courier", 12, 1);
-        FrageWert(FrageAbweichung, AbweichungText, TWert::Abweichung);
+        FrageWert(TParam::Abweichung);
 
         SchreibeZeile("Gr\xF6\xDF" "e und Position des Fensters");
-        FrageWert(FrageFensterBreite, FensterBreiteText, TWert::FensterBreite);
-        FrageWert(FrageFensterHoehe, FensterHoeheText, TWert::FensterHoehe);
-        FrageWert(FrageFensterLinks, FensterLinksText, TWert::FensterLinks);
-        FrageWert(FrageFensterUnten, FensterUntenText, TWert::FensterUnten);
+        FrageWert(TParam::FensterBreite);
+        FrageWert(TParam::FensterHoehe);
+        FrageWert(TParam::FensterLinks);
+        FrageWert(TParam::FensterUnten);
         ErsterLauf = false;
     }
 
     SchreibeZeile("Art der Projektion");
-    EingabeZeichen(FrageProjektion, Projektion);
-    while (!NimmProjektion(Projektion))
-        EingabeZeichen(FrageProjektion, Projektion, "Bitte b (auf den Boden) oder f (ans Fenster) eingeben.");
+    char projektion = FrageZeichen(TParam::Projektion);
+    while (!NimmProjektion(projektion, Anordnung))
+        projektion = FrageZeichen(TParam::Projektion, "Bitte b (auf den Boden) oder f (ans Fenster) eingeben.");
     Merke();
 
-    if (AufsFenster) {
+    const bool fenster = Anordnung.AufsFenster;
+    if (fenster) {
         SchreibeZeile("Position des Projektionszentrums auf dem Boden");
-        FrageWert(FrageZentrumAbstand, ZentrumAbstandText, TWert::ZentrumAbstand);
-        FrageWert(FrageZentrumRechtsF, ZentrumRechtsTextF, TWert::ZentrumRechts);
-        FrageWert(FrageZentrumHoeheF, ZentrumHoeheTextF, TWert::ZentrumHoehe);
+        FrageWert(TParam::ZentrumAbstand);
     } else {
         SchreibeZeile("Position des Projektionszentrums auf der Fensterscheibe");
-        FrageWert(FrageZentrumRechtsB, ZentrumRechtsTextB, TWert::ZentrumRechts);
-        FrageWert(FrageZentrumHoeheB, ZentrumHoeheTextB, TWert::ZentrumHoehe);
     }
+    FrageWert(ImModus(TParam::ZentrumRechtsF, fenster));
+    FrageWert(ImModus(TParam::ZentrumHoeheF, fenster));
 
     SchreibeZeile("Startzeitpunkt");
     FrageDatum();
-    FrageWert(FrageUhrzeit, AufsFenster ? UhrzeitTextF : UhrzeitTextB, TWert::Uhrzeit);
-    EingabeInteger(FrageIntervall, IntervallText, Intervall);
+    FrageWert(ImModus(TParam::UhrzeitF, fenster));
+    EingabeInteger(Frage(TParam::Intervall), Antworten[TParam::Intervall], Anordnung.Intervall);
     Merke();
-    EingabeZeichen(FrageStrahlen, Strahlen);
-    MitStrahlen = JaAntwort(Strahlen);
+    Anordnung.MitStrahlen = JaAntwort(FrageZeichen(TParam::Strahlen));
     Merke();
-    EingabeZeichen(FrageSonne, SonneAntwort);
-    MitSonne = JaAntwort(SonneAntwort);
+    Anordnung.MitSonne = JaAntwort(FrageZeichen(TParam::Sonne));
     Merke();
-    FrageWert(FrageBrennweite, BrennweiteText, TWert::Brennweite);
+    FrageWert(TParam::Brennweite);
 
     ZeichneAnordnung();
     EingabeFertig = true;

@@ -1,5 +1,5 @@
 #pragma once
-// The German input dialogue: the parameter set asked prompt by prompt below the program
+// The German input dialogue: the arrangement asked prompt by prompt below the program
 // information page, ending with the room picture.
 
 #include <string>
@@ -10,19 +10,21 @@ namespace planer {
 // built-in defaults. Every accepted answer is remembered in ZuletztDatei() for the next start.
 extern std::string Planvorlage;
 
-// What the end of an input draws: the room picture for the current answers, the information
-// lines and the mode before the first day, and a word in the band when no day can be seen.
+// What the end of an input draws: the scene built from the arrangement, the series at its start,
+// the room picture, the information lines and the mode before the first day, and a word in the
+// band when no day can be seen; switches single-step mode on.
 void ZeichneAnordnung();
 
 // The planner's input procedure. Returns at once, changing nothing, while a prompt or message
 // box is open over the main window (the ticks that arrive during a prompt); it does not wait for
 // the window system to make the new main window active, so the first prompt opens as soon as the
-// event loop starts. The first call of a run sets the
-// defaults (and the answers of Planvorlage) and asks everything; every later call ("Esc") asks
-// from the projection mode on, with the previous answers as defaults. A number that cannot be
-// meant is asked again with the reason under the field. Ends by drawing the room picture and
-// setting EingabeFertig. An information file that exists but cannot be read leaves the page out:
-// its German error text stands in its place, and the prompts follow.
+// event loop starts. The first call of a run sets the defaults (and the answers of Planvorlage:
+// a plan file that cannot be read or is refused is named with its reason above the prompts, and
+// the built-in defaults are offered) and asks everything; every later call ("Esc") asks from the
+// projection mode on, with the previous answers as defaults. A number that cannot be meant is
+// asked again with the reason under the field. Ends by drawing the room picture and setting
+// EingabeFertig. An information file that exists but cannot be read leaves the page out: its
+// German error text stands in its place, and the prompts follow.
 void ParameterEingabe();
 
 }  // namespace planer

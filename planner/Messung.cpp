@@ -12,9 +12,9 @@
 #include "FensterGraf.h"
 #include "Grafik.h"
 #include "InitGrafik.h"
-#include "Parameter.h"
-#include "Schritt.h"
-#include "Tafel.h"
+#include "Meldung.h"
+#include "Zimmerbild.h"
+#include "Zustand.h"
 
 namespace planer {
 
@@ -44,6 +44,12 @@ void Eingabe() {
 }
 
 }  // namespace
+
+void SchrittZeichnen() {
+    NaechsterMesstag(Szene, Reihe);
+    ZeichneTag(Szene, Bild, Reihe.Tag);
+    InfoTafel(Bild.Tafel, Antworten, Anordnung.AufsFenster, Reihe.Tag, Laufart());
+}
 
 void PauseAn() { Pause = true; }
 void PauseAus() { Pause = false; }
@@ -102,7 +108,7 @@ void Messschritt() {
     if (TasteGedrueckt() && Pause) {
         PauseAus();
         Taste = LiesTaste();   // ends the pause and is not acted on
-        ZeigeModus();
+        ZeigeModus(Bild.Tafel, Laufart());
     }
     if (Pause) return;
     if (Einzelschritt && !TasteGedrueckt()) return;
@@ -124,11 +130,11 @@ void Messschritt() {
         default:
             break;
     }
-    if (ImKalender(JD + Intervall)) {
+    if (ImKalender(Reihe.JD + Anordnung.Intervall)) {
         SchrittZeichnen();
     } else {
         ZeigeMeldung("Das Ende des Kalenders ist erreicht: der Planer rechnet in den Jahren -4712 bis 9999.");
-        ZeigeModus();
+        ZeigeModus(Bild.Tafel, Laufart());
     }
     NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
 }

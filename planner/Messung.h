@@ -22,6 +22,10 @@ void PlanerStart();
 // without a finished input there is no way forward.
 void Messschritt();
 
+// One step of the analemma: the series' next measurement day, its dot (with ray and Sun as
+// answered) and the information lines with its date.
+void SchrittZeichnen();
+
 void PauseAn();
 void PauseAus();
 

@@ -15,7 +15,7 @@
 #include "FensterGraf.h"
 #include "Grafik.h"
 #include "Messung.h"
-#include "Parameter.h"
+#include "Zustand.h"
 #include "Testhilfe.h"
 
 using namespace planer;

@@ -22,6 +22,7 @@
 #include "Plattform.h"
 #include "Sonnenstrahl.h"
 #include "Szene.h"
+#include "Zustand.h"
 #include "TestBmp.h"
 #include "Testhilfe.h"
 #include "Welt.h"
@@ -45,6 +46,8 @@ using grafik::WarteBis;
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Frage(TParam p) { return Parameter(p).Frage; }
 
 constexpr std::int32_t Breite = 1280, Hoehe = 1024;
 constexpr TFarbe Rgb(int r, int g, int b) { return static_cast<TFarbe>(r + 256 * g + 65536 * b); }
@@ -115,23 +118,23 @@ void ErsteEingabe() {
     TDatum heute;
     Heute(heute.Tag, heute.Monat, heute.Jahr);
     const std::vector<std::pair<std::string, std::string>> erwartet = {
-        {FrageGeoBreite, "52.25"}, {FrageGeoLaenge, "9.75"}, {FrageGeoLaenge, "11 Grad"},
-        {FrageZimmerBreite, "3.08"}, {FrageZimmerHoehe, "2.87"}, {FrageZimmerTiefe, "7.0"},
-        {FrageAbweichung, "-11.0"}, {FrageFensterBreite, "1.2"}, {FrageFensterHoehe, "2.08"},
-        {FrageFensterLinks, "0.86"}, {FrageFensterUnten, "0.13"}, {FrageProjektion, "f"},
-        {FrageZentrumAbstand, "0.785"}, {FrageZentrumRechtsF, "-0.15"}, {FrageZentrumHoeheF, "0.0"},
-        {FrageTag, Rechtsbuendig(heute.Tag, 2)}, {FrageMonat, Rechtsbuendig(heute.Monat, 2)},
-        {FrageJahr, Rechtsbuendig(heute.Jahr, 4)},
-        {FrageUhrzeit, "13.30"}, {FrageIntervall, "5"}, {FrageStrahlen, "j"}, {FrageSonne, "n"},
-        {FrageBrennweite, "30"}};
+        {Frage(TParam::GeoBreite), "52.25"}, {Frage(TParam::GeoLaenge), "9.75"}, {Frage(TParam::GeoLaenge), "11 Grad"},
+        {Frage(TParam::ZimmerBreite), "3.08"}, {Frage(TParam::ZimmerHoehe), "2.87"}, {Frage(TParam::ZimmerTiefe), "7.0"},
+        {Frage(TParam::Abweichung), "-11.0"}, {Frage(TParam::FensterBreite), "1.2"}, {Frage(TParam::FensterHoehe), "2.08"},
+        {Frage(TParam::FensterLinks), "0.86"}, {Frage(TParam::FensterUnten), "0.13"}, {Frage(TParam::Projektion), "f"},
+        {Frage(TParam::ZentrumAbstand), "0.785"}, {Frage(TParam::ZentrumRechtsF), "-0.15"}, {Frage(TParam::ZentrumHoeheF), "0.0"},
+        {Frage(TParam::Tag), Rechtsbuendig(heute.Tag, 2)}, {Frage(TParam::Monat), Rechtsbuendig(heute.Monat, 2)},
+        {Frage(TParam::Jahr), Rechtsbuendig(heute.Jahr, 4)},
+        {Frage(TParam::UhrzeitF), "13.30"}, {Frage(TParam::Intervall), "5"}, {Frage(TParam::Strahlen), "j"}, {Frage(TParam::Sonne), "n"},
+        {Frage(TParam::Brennweite), "30"}};
     ASSERT_EQ(fragen.size(), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(fragen[i].first, erwartet[i].first);
         EXPECT_EQ(fragen[i].second, erwartet[i].second);
     }
-    EXPECT_EQ(GeoBreiteText, "48,5");          // the answer as typed
-    EXPECT_EQ(GeoBreite, GradZuBogen(48.5L));
+    EXPECT_EQ(Antworten[TParam::GeoBreite], "48,5");          // the answer as typed
+    EXPECT_EQ(Anordnung.GeoBreite, GradZuBogen(48.5L));
     EXPECT_TRUE(Einzelschritt);
 }
 
@@ -162,12 +165,12 @@ void SechsTage() {
     // One day per key.
     for (int tag = 1; tag <= 6; ++tag) {
         Planer::Tippe('x');
-        ASSERT_EQ(JD, Jd0 + 7.0L * (tag - 1)) << tag;
+        ASSERT_EQ(Reihe.JD, Jd0 + 7.0L * (tag - 1)) << tag;
     }
     for (int tag = 1; tag <= 6; ++tag) {
         long double x = 0, y = 0;
         bool gefunden = false;
-        Sonnenpunkt(Jd0 + 7.0L * (tag - 1), x, y, gefunden);
+        Sonnenpunkt(Szene, Jd0 + 7.0L * (tag - 1), x, y, gefunden);
         ASSERT_TRUE(gefunden) << tag;
         Punkte.emplace_back(PixelX(x), PixelY(y));
         EXPECT_TRUE(FarbeBei(PixelX(x), PixelY(y), Hellrot)) << "day " << tag;
@@ -200,7 +203,7 @@ void Bildspeichern() {
     // and the message line now names the file.
     long double x7, y7;
     bool gefunden7;
-    Sonnenpunkt(Jd0 + 7.0L * 6, x7, y7, gefunden7);
+    Sonnenpunkt(Szene, Jd0 + 7.0L * 6, x7, y7, gefunden7);
     std::size_t abweichend = 0, gleich = 0;
     for (std::int32_t y = 0; y < Hoehe; ++y)
         for (std::int32_t x = 0; x < Breite; ++x) {
@@ -238,16 +241,16 @@ void ZweiteEingabe() {
     const auto alle = GestellteFragen();
     const std::vector zweite(alle.begin() + static_cast<long>(schonGefragt), alle.end());
     ASSERT_EQ(zweite.size(), 11u);
-    EXPECT_EQ(zweite[0].first, FrageProjektion);
+    EXPECT_EQ(zweite[0].first, Frage(TParam::Projektion));
     EXPECT_EQ(zweite[0].second, "f");
-    EXPECT_EQ(zweite[1].first, FrageZentrumRechtsB);
+    EXPECT_EQ(zweite[1].first, Frage(TParam::ZentrumRechtsB));
     EXPECT_EQ(zweite[1].second, "0.5");   // the floor mode's own default, not the window mode's
-    EXPECT_EQ(zweite[6].first, FrageUhrzeit);
+    EXPECT_EQ(zweite[6].first, Frage(TParam::UhrzeitF));
     EXPECT_EQ(zweite[6].second, "10.00");
     EXPECT_EQ(zweite[5].second, "2027");   // the year last typed
-    EXPECT_FALSE(AufsFenster);
+    EXPECT_FALSE(Anordnung.AufsFenster);
     // The first day of the new series is drawn at once, in the same tick.
-    EXPECT_EQ(JD, JulDatum({1, 6, 2027}, 10.00L));
+    EXPECT_EQ(Reihe.JD, JulDatum({1, 6, 2027}, 10.00L));
     // The picture was drawn anew: the old dots are gone, the mark sits on the pane at
     // 0.5 m right of the window's left edge and 0.6 m above its lower edge.
     const TKamera& k = Kamera;
@@ -263,37 +266,37 @@ void DauerbetriebUndPause() {
     // Continuous mode, pause, and the key that only ends the pause.
     Planer::Tippe('e');
     EXPECT_FALSE(Einzelschritt);
-    const long double nachE = JD;
-    ASSERT_TRUE(WarteBis([nachE] { return JD >= nachE + 3 * 7; }, 3000));   // a day every 100 ms or so
+    const long double nachE = Reihe.JD;
+    ASSERT_TRUE(WarteBis([nachE] { return Reihe.JD >= nachE + 3 * 7; }, 3000));   // a day every 100 ms or so
     TippeZeichen('p');
     ASSERT_TRUE(WarteBis([] { return Pause; }, 2000));
-    const long double pausiert = JD;
+    const long double pausiert = Reihe.JD;
     VerarbeiteEreignisse(300);
-    EXPECT_EQ(JD, pausiert);
+    EXPECT_EQ(Reihe.JD, pausiert);
     TippeZeichen('s');   // ends the pause and saves nothing
-    EXPECT_TRUE(WarteBis([pausiert] { return JD > pausiert; }, 2000));
+    EXPECT_TRUE(WarteBis([pausiert] { return Reihe.JD > pausiert; }, 2000));
     EXPECT_FALSE(fs::exists(Planer::ordner / "planner_test02.bmp"));
     Planer::Tippe('e');
-    const long double einzeln = JD;
+    const long double einzeln = Reihe.JD;
     VerarbeiteEreignisse(300);
-    EXPECT_EQ(JD, einzeln);
+    EXPECT_EQ(Reihe.JD, einzeln);
     EXPECT_TRUE(Einzelschritt);
 }
 
 void TastenImEinzelschritt() {
     // 'E' is just another key; Esc while paused only ends the pause.
-    const long double einzeln = JD;
+    const long double einzeln = Reihe.JD;
     Planer::Tippe('E');
-    EXPECT_EQ(JD, einzeln + 7);   // the interval typed in the first input is still the default
+    EXPECT_EQ(Reihe.JD, einzeln + 7);   // the interval typed in the first input is still the default
     EXPECT_TRUE(Einzelschritt);
     Planer::Tippe('p');   // pauses, and like every command key draws a day first
     EXPECT_TRUE(Pause);
-    EXPECT_EQ(JD, einzeln + 14);
+    EXPECT_EQ(Reihe.JD, einzeln + 14);
     const std::size_t gefragt = GestellteFragen().size();
     Planer::Tippe(27);
     EXPECT_FALSE(Pause);
     EXPECT_EQ(GestellteFragen().size(), gefragt);   // no new input, and no day drawn
-    EXPECT_EQ(JD, einzeln + 14);
+    EXPECT_EQ(Reihe.JD, einzeln + 14);
     PlaneAntworten(std::vector<std::string>(11, "\n"));
     TippeZeichen(27);
     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));

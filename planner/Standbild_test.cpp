@@ -14,7 +14,7 @@
 
 #include "FensterGraf.h"
 #include "Messung.h"
-#include "Parameter.h"
+#include "Zustand.h"
 #include "TestBmp.h"
 #include "Testhilfe.h"
 #include "TestLauf.h"

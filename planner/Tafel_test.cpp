@@ -8,17 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "Dialog.h"
 #include "FensterGraf.h"
 #include "Grafik.h"
 #include "Messung.h"
-#include "Parameter.h"
-#include "Schritt.h"
-#include "Szene.h"
-#include "Tafel.h"
 #include "Testhilfe.h"
 #include "Testhilfen.h"
 #include "Welt.h"
-#include "Zimmer.h"
+#include "Zimmerbild.h"
+#include "Zustand.h"
 
 using namespace planer;
 using grafik::LiesPixel;
@@ -46,9 +44,9 @@ protected:
     }
     // The default arrangement in the given mode, its room picture and six days.
     static void Zeichne(bool aufsFenster) {
-        StandardAnordnung(aufsFenster, {20, 6, 2027});   // summer: the clock line is at its longest
-        GeoBreiteText = "52.25", GeoLaengeText = "9.75", AbweichungText = "-11.0";
-        ZimmerZeichnen();
+        Voreinstellung();
+        Anordnung = Vorgabezimmer(aufsFenster, {20, 6, 2027});   // summer: the clock line is at its longest
+        ZeichneAnordnung();
         for (int i = 0; i < 6; ++i) SchrittZeichnen();
     }
 };
@@ -57,7 +55,7 @@ TEST_F(Bildschirm, BildGanzImFensterUndDreiZuZwei) {
     for (bool aufsFenster : {true, false}) {
         SCOPED_TRACE(aufsFenster ? "window mode" : "floor mode");
         Zeichne(aufsFenster);
-        const TTafel& t = Tafel;
+        const TTafel& t = Bild.Tafel;
         EXPECT_GE(t.BildLinks, 0);
         EXPECT_LE(t.BildRechts, Breite - 1);
         EXPECT_GE(t.BildOben, 0);
@@ -81,7 +79,7 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
     for (bool aufsFenster : {true, false}) {
         SCOPED_TRACE(aufsFenster ? "window mode" : "floor mode");
         Zeichne(aufsFenster);
-        const TTafel& t = Tafel;
+        const TTafel& t = Bild.Tafel;
         const std::int32_t Z = grafik::Zeilenhoehe;
         // Every text line of the band ends above the picture's top line.
         EXPECT_LT(t.ZeileMeldung, t.BildOben);

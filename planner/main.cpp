@@ -1,5 +1,6 @@
 // analemma: plans the recording of a solar analemma inside a room (see --hilfe).
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "Ablage.h"
@@ -8,6 +9,7 @@
 #include "Messung.h"
 #include "Optionen.h"
 #include "Plan.h"
+#include "Zustand.h"
 #include "Text.h"
 #include "Version.h"
 
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
     // --version work without a display.
     planer::TAufruf aufruf;
     std::string meldung;
-    if (!planer::LiesAufruf(argc, argv, planer::PlanerOptionen(), aufruf, meldung)) {
+    if (!planer::LiesAufruf(argc, argv, planer::FuerPlaner, aufruf, meldung)) {
         Meldung(meldung);
         return 2;
     }
@@ -34,28 +36,23 @@ int main(int argc, char** argv) {
         std::printf("analemma %s\n", basis::Programmversion());
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
-    planer::VomMenue = aufruf.Werte.count("--menue") > 0;
+    planer::VomMenue = aufruf.Gegeben(planer::TParam::Menue);
 
     // The answers offered first: a plan file's, the ones remembered last time, or the defaults.
-    const bool neu = aufruf.Werte.count("--neu") > 0;
-    const auto plan = aufruf.Werte.find("--plan");
-    if (neu && plan != aufruf.Werte.end()) {
+    // The file is read by the first input, which says there why it is not taken.
+    const bool neu = aufruf.Gegeben(planer::TParam::Neu), plan = aufruf.Gegeben(planer::TParam::Plan);
+    if (neu && plan) {
         Meldung("--neu und --plan schlie\xDF" "en sich aus.");
         return 2;
     }
-    if (plan != aufruf.Werte.end()) {
-        if (!planer::LiesPlan(plan->second, meldung)) {   // read once here, to refuse a bad file at once
-            Meldung(meldung);
-            return 2;
-        }
-        planer::Planvorlage = plan->second;
+    if (plan) {
+        planer::Planvorlage = aufruf.Wert(planer::TParam::Plan);
     } else if (!neu) {
-        planer::Planvorlage = planer::ZuletztDatei();
-        if (std::FILE* gemerkt = std::fopen(planer::Planvorlage.c_str(), "r")) {
-            std::fclose(gemerkt);
-        } else {
-            planer::Planvorlage.clear();   // nothing remembered yet: the built-in defaults
-        }
+        // Nothing remembered yet: the built-in defaults. Only the name is looked at here: opening
+        // a FIFO of that name to see whether it is there would wait for a writer.
+        std::error_code fehler;
+        if (std::filesystem::exists(std::filesystem::symlink_status(planer::ZuletztDatei(), fehler)))
+            planer::Planvorlage = planer::ZuletztDatei();
     }
 
     grafik::ErzeugeAnwendung(argc, argv);

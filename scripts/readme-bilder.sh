@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)" --target analemma-tabelle >/dev/null
-werkzeug=build/planner/analemma-tabelle
+werkzeug=build/bin/analemma-tabelle
 "$werkzeug" --start 21.12.2026 --bild docs/fenstermodus.png
 "$werkzeug" --start 21.12.2026 --projektion b --bild docs/bodenmodus.png
 echo "docs/fenstermodus.png docs/bodenmodus.png"

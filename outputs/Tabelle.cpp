@@ -1,0 +1,51 @@
+#include "Tabelle.h"
+
+#include "Numerik.h"
+
+namespace planer {
+
+using namespace basis;
+
+namespace {
+
+const char* const KopfFenster =
+    "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
+const char* const KopfBoden =
+    "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
+
+}  // namespace
+
+const char* Tabellenkopf(bool aufsFenster) { return aufsFenster ? KopfFenster : KopfBoden; }
+
+char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag) {
+    char* p = text;
+    const auto zeichen = [&p](const char* folge) {
+        while (*folge != '\0') *p++ = *folge++;
+    };
+    p = ZahlSchreiben(p, tag.Nummer);
+    *p++ = ';';
+    p = DatumstextSchreiben(p, tag.Datum);
+    *p++ = ';';
+    p = UhrzeittextSchreiben(p, tag.Uhrzeit);
+    *p++ = ';';
+    p = DezimalSchreiben(p, BogenZuGrad(tag.Azimut), 3);
+    *p++ = ';';
+    p = DezimalSchreiben(p, BogenZuGrad(tag.Hoehe), 3);
+    zeichen(tag.ImRechteck ? ";ja;" : ";nein;");
+    if (tag.Gekreuzt) {
+        p = DezimalSchreiben(p, (aufsFenster ? tag.Rechts : tag.Abstand) * 100.0L, 1);
+        *p++ = ';';
+        p = DezimalSchreiben(p, (aufsFenster ? tag.Hoch : tag.Rechts) * 100.0L, 1);
+        *p++ = ';';
+        p = DezimalSchreiben(p, tag.FilmX * 1000.0L, 2);
+        *p++ = ';';
+        p = DezimalSchreiben(p, tag.FilmY * 1000.0L, 2);
+        zeichen(tag.ImBild ? ";ja" : ";nein");
+    } else {
+        zeichen(";;;;");
+    }
+    zeichen(tag.SonneSichtbar ? ";ja\n" : ";nein\n");
+    return p;
+}
+
+}  // namespace planer

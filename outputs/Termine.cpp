@@ -1,0 +1,142 @@
+#include "Termine.h"
+
+#include <libical/ical.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "Datei.h"
+#include "Format.h"
+#include "Numerik.h"
+#include "Text.h"
+
+namespace planer {
+
+using namespace basis;
+
+namespace {
+
+// The Julian Date of the Unix epoch, 1970 January 1, 0 h UT.
+constexpr long double JDUnix = 2440587.5L;
+
+std::time_t Unixzeit(long double jd) { return static_cast<std::time_t>(Ganzzahl(Gerundet((jd - JDUnix) * 86400.0L))); }
+
+// FNV-1a, 64 bits: a hash that stays the same from run to run and machine to machine.
+std::uint64_t Streuwert(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// The values that make an arrangement the same one, written out in full.
+std::string Kennung(const TAnordnung& a) {
+    std::string text = a.AufsFenster ? "f" : "b";
+    for (const long double wert :
+         {BogenZuGrad(a.GeoBreite), BogenZuGrad(a.GeoLaenge), a.ZimmerBreite, a.ZimmerHoehe, a.ZimmerTiefe,
+          BogenZuGrad(a.Abweichung), a.FensterBreite, a.FensterHoehe, a.FensterLinks, a.FensterUnten, a.ZentrumAbstand,
+          a.ZentrumRechts, a.ZentrumHoehe, astro::HhMmZuStunden(a.Uhrzeit), a.MitRefraktion ? a.Luftdruck : 0.0L,
+          a.MitRefraktion ? a.Temperatur : 0.0L})
+        text += ";" + Dezimal(wert, 3);
+    return text;
+}
+
+std::string Zentimeter(long double meter) { return Dezimal(meter * 100.0L, 1) + " cm"; }
+
+std::string Beschreibung(const TAnordnung& a, const TMesstag& tag, std::size_t anzahl) {
+    std::string text = "Messung " + std::to_string(tag.Nummer) + " von " + std::to_string(anzahl) + " am " +
+                       Datumstext(tag.Datum) + " um " + Uhrzeittext(tag.Uhrzeit) + " MEZ" +
+                       (astro::Sommerzeit(tag.JD) ? " (" + Sommeruhrtext(tag.JD, tag.Uhrzeit) + " Sommerzeit)" : std::string()) +
+                       ".\n";
+    if (a.AufsFenster) {
+        text += "Punkt auf der Scheibe: " + Zentimeter(tag.Rechts) + " rechts der linken Fensterkante, " +
+                Zentimeter(tag.Hoch) + " \xFC" "ber der unteren Fensterkante.";
+        if (!tag.ImRechteck) text += " Er liegt au\xDF" "erhalb der Scheibe.";
+    } else {
+        text += "Lichtfleck auf dem Boden: " + Zentimeter(tag.Abstand) + " von der Fensterwand, " + Zentimeter(tag.Rechts) +
+                " rechts der linken Fensterkante.";
+        if (!tag.ImRechteck) text += " Er f\xE4llt nicht auf den Boden des Zimmers.";
+    }
+    text += "\nSonne: Azimut " + Dezimal(BogenZuGrad(tag.Azimut), 1) + "\xB0, H\xF6he " + Dezimal(BogenZuGrad(tag.Hoehe), 1) +
+            "\xB0" + (a.MitRefraktion ? " (mit Refraktion)." : ".");
+    return Utf8AusLatin1(text);
+}
+
+// Adds a property and hands it to the component, which frees it.
+void Setze(icalcomponent* komponente, icalproperty* eigenschaft) { icalcomponent_add_property(komponente, eigenschaft); }
+
+}  // namespace
+
+std::string KalenderPruefen(const std::vector<TMesstag>& tage) {
+    if (tage.size() > static_cast<std::size_t>(HoechstensTage))
+        return "Ein Kalender nimmt h\xF6" "chstens " + std::to_string(HoechstensTage) + " Messtage auf (--tage), nicht " +
+               std::to_string(tage.size()) + ".";
+    bool sichtbar = false;
+    for (const TMesstag& tag : tage) {
+        if (!tag.SonneSichtbar) continue;
+        sichtbar = true;
+        if (tag.Datum.Jahr < 1 || tag.Datum.Jahr > 9999)
+            return "Der Messtag " + Datumstext(tag.Datum) +
+                   " liegt au\xDF" "erhalb der Jahre 1 bis 9999, die ein Kalender aufnehmen kann.";
+    }
+    if (!sichtbar) return "An keinem Messtag ist die Sonne zu sehen; der Kalender bliebe leer.";
+    return "";
+}
+
+std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage) {
+    const icaltimezone* utc = icaltimezone_get_utc_timezone();
+    icalcomponent* kalender = icalcomponent_new_vcalendar();
+    Setze(kalender, icalproperty_new_prodid("-//analemma//Messtage der Analemma//DE"));
+    Setze(kalender, icalproperty_new_version("2.0"));
+    Setze(kalender, icalproperty_new_calscale("GREGORIAN"));
+    Setze(kalender, icalproperty_new_method(ICAL_METHOD_PUBLISH));
+
+    const icaltimetype jetzt = icaltime_current_time_with_zone(utc);
+    char kennung[17];
+    std::snprintf(kennung, sizeof kennung, "%016llx", static_cast<unsigned long long>(Streuwert(Kennung(anordnung))));
+    for (const TMesstag& tag : tage) {
+        if (!tag.SonneSichtbar) continue;
+        const std::time_t beginn = Unixzeit(tag.JD);
+        icalcomponent* termin = icalcomponent_new_vevent();
+        const icaltimetype start = icaltime_from_timet_with_zone(beginn, 0, utc);
+        char uid[64];
+        std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s@analemma", start.year, start.month, start.day, kennung);
+        Setze(termin, icalproperty_new_uid(uid));
+        Setze(termin, icalproperty_new_dtstamp(jetzt));
+        Setze(termin, icalproperty_new_dtstart(start));
+        Setze(termin, icalproperty_new_dtend(icaltime_from_timet_with_zone(beginn + 10 * 60, 0, utc)));
+        const std::string titel = "Analemma: Messung " + std::to_string(tag.Nummer) + " von " + std::to_string(tage.size());
+        Setze(termin, icalproperty_new_summary(titel.c_str()));
+        Setze(termin, icalproperty_new_description(Beschreibung(anordnung, tag, tage.size()).c_str()));
+        Setze(termin, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+
+        icalcomponent* erinnerung = icalcomponent_new_valarm();
+        Setze(erinnerung, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icaltriggertype ausloeser{};
+        ausloeser.time = icaltime_null_time();
+        ausloeser.duration = icaldurationtype_from_int(-15 * 60);
+        Setze(erinnerung, icalproperty_new_trigger(ausloeser));
+        Setze(erinnerung, icalproperty_new_description(titel.c_str()));
+        icalcomponent_add_component(termin, erinnerung);
+        icalcomponent_add_component(kalender, termin);
+    }
+    char* roh = icalcomponent_as_ical_string_r(kalender);
+    std::string text = roh != nullptr ? roh : "";
+    std::free(roh);
+    icalcomponent_free(kalender);
+    return text;
+}
+
+std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage) {
+    const std::string grund = KalenderPruefen(tage);
+    if (!grund.empty()) return grund;
+    int fehler = 0;
+    if (!SchreibeGanzeDatei(datei, Kalendertext(anordnung, tage), fehler))
+        return "Die Datei \"" + Latin1AusUtf8(datei) + "\" kann nicht geschrieben werden: " + Fehlergrund(fehler) + ".";
+    return "";
+}
+
+}  // namespace planer

@@ -1,0 +1,102 @@
+#pragma once
+// What the 1 : 1 template draws, Qt-free: the marks of the days, the reference lines of the room,
+// the spots of light, and the grid of A4 sheets the drawing is tiled over. Drawing coordinates are
+// metres as the sheets lie: x to the right of the window's left edge, y down the sheet. In window
+// mode the sheets show the pane from inside the room (y = -Hoch: up on the pane is up on the
+// sheet); in floor mode the floor from above with the window wall at the top edge (y = Abstand,
+// from the wall into the room).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Messtag.h"
+
+namespace planer {
+
+struct TPunkt2 {
+    long double x = 0.0L;
+    long double y = 0.0L;
+};
+
+// The drawing frame of a sheet (the part of an A4 page inside a 10 mm margin, less a header band
+// and a footer band) and the overlap of neighbouring sheets, metres.
+inline constexpr long double Rahmenbreite = 0.190L;
+inline constexpr long double Rahmenhoehe = 0.246L;
+inline constexpr long double Ueberlappung = 0.010L;
+// The most sheets a template may have: beyond it the drawing is no template to tape on.
+inline constexpr std::int32_t HoechstensBlaetter = 400;
+// A mark: a circle of this radius on the point, its label beside it (metres; the label's size is
+// the most its font takes, for the extent).
+inline constexpr long double Kreisradius = 0.0015L;
+inline constexpr long double BeschriftungAbstand = 0.0025L;   // from the point to the label's near edge
+inline constexpr long double BeschriftungBreite = 0.016L;
+inline constexpr long double BeschriftungHoehe = 0.004L;
+// The Sun's angular radius: half of its disc's 0.53 deg (radians).
+inline constexpr long double Sonnenradius = 0.265L * basis::Grad;
+
+struct TMarke {
+    std::int32_t Nummer = 0;       // the day's number in the series
+    TPunkt2 Ort;                   // its point
+    std::string Text;              // its label, the date: "21.03." (with the year when the series
+                                   // spans more than a year: "21.03.2027"), Latin-1
+    bool TextLinks = false;        // the label stands left of the circle (the point lies left of
+                                   // the figure's centre), else right
+    std::vector<TPunkt2> Fleck;    // floor mode with a hole: the outline of the spot; else empty
+};
+
+// A reference line of the room with centimetre ticks: each tick at a whole centimetre of the
+// coordinate along the line, labelled with the room distance it stands for (the Rechts value
+// along a horizontal line; the height above the lower edge, or the distance from the window wall,
+// along a vertical one).
+struct TBezug {
+    TPunkt2 A, B;                  // horizontal (A.y == B.y) or vertical (A.x == B.x), A before B
+    std::string Name;              // Latin-1: "linke Fensterkante"
+};
+
+struct TZeichnung {
+    bool Fenster = true;              // window mode
+    std::vector<TMarke> Marken;       // the marked days (Markiert), in date order
+    std::vector<TBezug> Bezuege;      // window mode: the pane's four edges; floor mode: the window
+                                      // wall across the room and the line of the window's left edge
+    bool MitMarke = false;            // floor mode: the mark's foot on the wall line is drawn
+    TPunkt2 Marke;
+    TPunkt2 Min, Max;                 // the extent of circles, labels and spots, with 3 mm to spare
+    std::int32_t Spalten = 0, Zeilen = 0;   // the grid of sheets over the extent: columns A, B, ...
+                                            // rows 1, 2, ... (each at most 1000000)
+    TPunkt2 Ursprung;                 // top left corner of the frame of sheet A1, on whole cm
+    // The sheets of the grid that something of a mark (its circle, its label, its spot) falls on,
+    // row by row and left to right: {column, row} from 0. The others are not printed.
+    // Empty when ZuGross.
+    std::vector<std::array<std::int32_t, 2>> Blaetter;
+    bool ZuGross = false;             // more than HoechstensBlaetter sheets would carry a mark
+};
+
+// The drawing of the series tage of the scene.
+//   loch  floor mode: diameter of the hole in the mark (m); 0 draws no spots
+// Days that are not Markiert get no mark. With no marked day there is no sheet, and the extent
+// is the pane (window mode) or the first 20 cm of the floor in front of the window (floor mode).
+TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch);
+
+// Whether sheet (spalte, zeile) is one of zeichnung.Blaetter.
+bool HatBlatt(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile);
+
+// The top left corner of the frame of sheet (spalte, zeile), both from 0: neighbours overlap by
+// Ueberlappung.
+TPunkt2 BlattEcke(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile);
+
+// A sheet's name: column letters and row number from 1, "A1", "B2", "Z3", "AA1".
+std::string Blattname(std::int32_t spalte, std::int32_t zeile);
+
+// The outline of the spot of light that the Sun's disc throws on the floor through a round hole
+// in the pane centred on the mark (the scene's Zentrum), floor mode.
+//   tag          a day with Gekreuzt and SonneSichtbar
+//   durchmesser  the hole's diameter (m), above 0
+// Every ray from a point of the hole's rim towards a point of the Sun's rim is followed to the
+// floor (48 of each); the result is the convex outline of these floor points, in order around it,
+// in drawing coordinates (x = Rechts, y = Abstand, metres). Rays that rise (a Sun less than its
+// radius above the horizon) are left out.
+std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long double durchmesser);
+
+}  // namespace planer

@@ -1,0 +1,318 @@
+#include "Zimmerbild.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "Format.h"
+#include "Numerik.h"
+#include "Sonnenstrahl.h"
+#include "Vektor.h"
+#include "Welt.h"
+#include "Zahlen.h"
+
+namespace planer {
+
+using namespace grafik;
+
+TFarbe Vieleckfarbe = 0;
+TStiftstil VieleckOhneRand = TStiftstil::Unsichtbar;
+
+namespace {
+
+const std::string Grad(1, geometrie::GradZeichen);
+
+// The value an answer text was read as, in the form people write it (52,25).
+std::string Wert(const std::string& antwort) {
+    long double zahl = 0.0L;
+    return basis::WandleReal(antwort, zahl) ? Zahltext(zahl) : antwort;
+}
+long double Zahl(const std::string& antwort) {
+    long double zahl = 0.0L;
+    basis::WandleReal(antwort, zahl);
+    return zahl;
+}
+
+// The clock value of the measurement as a clock shows it, "13:30".
+std::string Uhr(const TAntworten& antworten, bool aufsFenster) {
+    return Uhrzeittext(Zahl(antworten[ImModus(TParam::UhrzeitF, aufsFenster)]));
+}
+
+// The information lines of the left column: labels right-aligned, so that the colons line up.
+// mitSommerzeit adds the summer-time reading that summer days show.
+std::vector<std::string> LinkeZeilen(const TAntworten& antworten, bool aufsFenster, bool mitSommerzeit) {
+    const long double breite = Zahl(antworten[TParam::GeoBreite]), laenge = Zahl(antworten[TParam::GeoLaenge]),
+                      abweichung = Zahl(antworten[TParam::Abweichung]);
+    const std::string ort = Zahltext(std::fabs(breite)) + Grad + (breite < 0.0L ? " S, " : " N, ") +
+                            Zahltext(std::fabs(laenge)) + Grad + (laenge < 0.0L ? " W" : " O");
+    const std::string achse = abweichung == 0.0L ? "genau nach S\xFC" "den"
+                                                 : Zahltext(std::fabs(abweichung)) + Grad +
+                                                       (abweichung < 0.0L ? " \xF6stlich" : " westlich") + " von S\xFC" "den";
+    std::string uhrzeit = Uhr(antworten, aufsFenster) + " Uhr MEZ";
+    if (mitSommerzeit) {
+        const long double sommer = astro::StundenZuHhMm(
+            astro::HhMmZuStunden(Zahl(antworten[ImModus(TParam::UhrzeitF, aufsFenster)])) + 1.0L);
+        uhrzeit += " = " + Uhrzeittext(sommer >= 24.0L ? sommer - 24.0L : sommer) + " Uhr MESZ";
+    }
+    return {"  Geografische Lage: " + ort, "        Zimmerachse: " + achse, "Uhrzeit der Messung: " + uhrzeit};
+}
+
+std::vector<std::string> RechteZeilen(const TAntworten& antworten, bool aufsFenster) {
+    if (aufsFenster)
+        return {"Projektionszentrum, von der Fensterecke unten links:",
+                Wert(antworten[TParam::ZentrumAbstand]) + " m ins Zimmer, " + Wert(antworten[TParam::ZentrumRechtsF]) +
+                    " m nach rechts, " + Wert(antworten[TParam::ZentrumHoeheF]) + " m \xFC" "ber dem Boden"};
+    return {"Marke auf der Scheibe, von der Fensterecke unten links:",
+            Wert(antworten[TParam::ZentrumRechtsB]) + " m nach rechts, " + Wert(antworten[TParam::ZentrumHoeheB]) +
+                " m \xFC" "ber der Unterkante"};
+}
+
+const std::vector<std::string> Tasten = {"\"e\": Einzelschritt an/aus", "\"p\": Pause", "\"s\": Bild speichern",
+                                         "\"Esc\": neue Eingabe", "\"Strg-C\": Programmende"};
+const char* const Weiter = " weiter mit beliebigem Tastendruck!";
+
+std::int32_t Breitester(const std::vector<std::string>& zeilen) {
+    std::int32_t b = 0;
+    for (const std::string& z : zeilen) b = std::max(b, TextBreite(z));
+    return b;
+}
+
+// A text line of the band on a white ground that reaches to the column's end, so that a shorter
+// text replaces a longer one whole.
+void Zeile(std::int32_t x, std::int32_t y, std::int32_t bis, const std::string& text, std::int32_t farbe) {
+    Fuellfarbe(255, Weiss, Weiss);
+    Rechteck(x, y - Zeilenhoehe, bis - x, Zeilenhoehe);
+    TextAus(x, y, text, farbe);
+}
+
+std::int32_t SpaltenEnde(const TTafel& tafel, bool links) {
+    return (links && !tafel.Gestapelt) ? tafel.RechteSpalte - Zeichenbreite : MaxX() + 1;
+}
+
+// The pixel point of a point of the room frame, through the camera and the world mapping.
+TPixelpunkt Bildpunkt(const TSzene& szene, const TVektor& p) {
+    long double x, y;
+    bool innen;   // points outside the film are drawn outside the picture and clipped
+    Abbilden(szene, p, x, y, innen);
+    return TPixelpunkt{PixelX(x), PixelY(y)};
+}
+
+void Viereck(const std::array<TPixelpunkt, 8>& ecken, int a, int b, int c, int d) {
+    const TPixelpunkt punkte[] = {ecken[a], ecken[b], ecken[c], ecken[d]};
+    FuellVieleck(4, punkte);
+}
+
+// Full intensity, no outline: an Ellipse drawn next is entirely of this colour.
+void Fuellung(std::int32_t farbe) { Fuellfarbe(255, farbe, farbe); }
+
+}  // namespace
+
+void SetzeVieleckfarbe(std::int32_t rot, std::int32_t gruen, std::int32_t blau) {
+    Vieleckfarbe = static_cast<TFarbe>(rot + 256 * gruen + 65536 * blau);
+    SetzePinselFarbe(Vieleckfarbe);
+    VieleckOhneRand = TStiftstil::Unsichtbar;
+}
+
+void FuellVieleck(std::int32_t n, const TPixelpunkt* punkte) {
+    const TFarbe pinsel = PinselFarbe();
+    const TStiftstil stil = StiftStil();
+    SetzePinselFarbe(Vieleckfarbe);
+    SetzeStiftStil(VieleckOhneRand);
+    Vieleck(punkte, n);
+    SetzePinselFarbe(pinsel);
+    SetzeStiftStil(stil);
+}
+
+TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster) {
+    TTafel tafel;
+    const std::int32_t W = MaxX(), H = MaxY(), Z = Zeilenhoehe;
+    // The key help: as many items on a line as fit, the single-step hint on the line above.
+    tafel.Tastenhilfe = {Weiter};
+    std::string zeile;
+    for (const std::string& t : Tasten) {
+        const std::string laenger = zeile.empty() ? " " + t : zeile + ", " + t;
+        if (!zeile.empty() && TextBreite(laenger) > W) {
+            tafel.Tastenhilfe.push_back(zeile);
+            zeile = " " + t;
+        } else {
+            zeile = laenger;
+        }
+    }
+    tafel.Tastenhilfe.push_back(zeile);
+
+    // Side by side when the left column ends before the right one starts (at the window's middle
+    // as far as it can) and the right one ends on the screen.
+    const std::int32_t links = Breitester(LinkeZeilen(antworten, aufsFenster, true)),
+                       rechts = Breitester(RechteZeilen(antworten, aufsFenster));
+    tafel.RechteSpalte = std::max(W / 2 + 20, links + 2 * Zeichenbreite);
+    tafel.Gestapelt = tafel.RechteSpalte + rechts > W;
+    tafel.ZeileLinks = 2 * Z;
+    tafel.ZeileRechts = tafel.Gestapelt ? 5 * Z : 2 * Z;
+    tafel.ZeileDatum = tafel.Gestapelt ? 7 * Z : 5 * Z;
+    tafel.ZeileModus = tafel.ZeileDatum + Z;
+    tafel.ZeileMeldung = tafel.ZeileModus + Z;
+    const std::int32_t band = tafel.ZeileMeldung + Z / 2;
+
+    const std::int32_t oben = static_cast<std::int32_t>(basis::Ganzzahl(basis::Gerundet(H - W * 2.0L / 3.0L)));
+    if (oben >= band) {
+        tafel.BildLinks = 0, tafel.BildRechts = W, tafel.BildOben = oben, tafel.BildUnten = H;
+    } else {
+        const std::int32_t hoehe = H - band;
+        const std::int32_t breite = static_cast<std::int32_t>(basis::Ganzzahl(basis::Gerundet(hoehe * 1.5L)));
+        tafel.BildLinks = (W - breite) / 2, tafel.BildRechts = tafel.BildLinks + breite;
+        tafel.BildOben = band, tafel.BildUnten = H;
+    }
+    return tafel;
+}
+
+TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten) {
+    TZimmerbild bild;
+    Schrift("Courier", 12, 0);
+    LoescheBild();
+
+    const std::int32_t W = MaxX(), H = MaxY();
+    // The film's 3 : 2 frame: across the whole width ending at the window's last row, or, where
+    // that leaves the band too little room, as high as the room below the band and centred.
+    bild.Tafel = PlaneTafel(antworten, szene.Anordnung.AufsFenster);
+    const TTafel& tafel = bild.Tafel;
+    Bildbereich(tafel.BildLinks, tafel.BildRechts, tafel.BildOben, tafel.BildUnten);
+    Weltfenster(-0.018L, 0.018L, -0.012L, 0.012L);
+    const std::int32_t oben = PixelY(0.012L);
+    Linie(0, oben, W, oben, Schwarz);
+
+    std::array<TPixelpunkt, 8> ecken;
+    for (int i = 0; i < 8; ++i) ecken[i] = Bildpunkt(szene, szene.Ecke[i]);
+    SetzeVieleckfarbe(255, 255, 210);
+    Viereck(ecken, 4, 5, 6, 7);   // window wall
+    Viereck(ecken, 0, 4, 5, 1);   // right wall
+    Viereck(ecken, 7, 3, 2, 6);   // left wall
+    SetzeVieleckfarbe(200, 200, 200);
+    Viereck(ecken, 0, 3, 7, 4);   // floor; ceiling and far wall stay open
+    static constexpr int Kanten[12][2] = {{0, 1}, {0, 3}, {0, 4}, {2, 1}, {2, 3}, {2, 6},
+                                          {4, 5}, {4, 7}, {6, 5}, {6, 7}, {1, 5}, {3, 7}};
+    for (const auto& k : Kanten) Linie(ecken[k[0]].x, ecken[k[0]].y, ecken[k[1]].x, ecken[k[1]].y, Schwarz);
+
+    Stiftbreite(3);
+    TPixelpunkt fenster[4];
+    for (int i = 0; i < 4; ++i) fenster[i] = Bildpunkt(szene, szene.FensterEcke[i]);
+    SetzeVieleckfarbe(200, 200, 255);
+    FuellVieleck(4, fenster);
+    BewegeZu(fenster[0].x, fenster[0].y);
+    for (int i : {1, 2, 3, 0}) LinieZu(fenster[i].x, fenster[i].y, Schwarz);
+    Stiftbreite(1);
+
+    // The band above the picture, with every part of the room that reached into it, and the
+    // margins beside a centred frame.
+    Fuellfarbe(255, Weiss, Weiss);
+    Rechteck(0, 0, W + 1, oben);
+    if (tafel.BildLinks > 0) {
+        Rechteck(0, oben + 1, tafel.BildLinks, H - oben);
+        Rechteck(tafel.BildRechts + 1, oben + 1, W - tafel.BildRechts, H - oben);
+        Linie(tafel.BildLinks, oben, tafel.BildLinks, H + 1, Schwarz);
+        Linie(tafel.BildRechts, oben, tafel.BildRechts, H + 1, Schwarz);
+    }
+
+    bool innen;
+    Abbilden(szene, szene.Zentrum, bild.ZentrumBildX, bild.ZentrumBildY, innen);
+    const TPixelpunkt zentrum{PixelX(bild.ZentrumBildX), PixelY(bild.ZentrumBildY)};
+    Fuellfarbe(255, Schwarz, Schwarz);
+    Ellipse(zentrum.x, zentrum.y, 3, 3);
+    if (szene.Anordnung.AufsFenster) {
+        const TPixelpunkt fuss = Bildpunkt(szene, szene.ZentrumFuss);
+        Linie(zentrum.x, zentrum.y, fuss.x, fuss.y, Schwarz);
+    }
+
+    ZeichneTastenhilfe(tafel);
+    return bild;
+}
+
+void InfoZeilen(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd, TLaufart lauf) {
+    const bool sommer = astro::Sommerzeit(jd);
+    const std::vector<std::string> links = LinkeZeilen(antworten, aufsFenster, sommer),
+                                   rechts = RechteZeilen(antworten, aufsFenster);
+    const std::int32_t rechtsX = tafel.Gestapelt ? 0 : tafel.RechteSpalte;
+    for (std::size_t i = 0; i < links.size(); ++i)
+        Zeile(0, tafel.ZeileLinks + static_cast<std::int32_t>(i) * Zeilenhoehe, SpaltenEnde(tafel, true), links[i],
+              Schwarz);
+    for (std::size_t i = 0; i < rechts.size(); ++i)
+        Zeile(rechtsX, tafel.ZeileRechts + static_cast<std::int32_t>(i) * Zeilenhoehe, SpaltenEnde(tafel, false),
+              rechts[i], Schwarz);
+    ZeigeModus(tafel, lauf);
+}
+
+void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, const TMesstag& tag,
+               TLaufart lauf) {
+    InfoZeilen(tafel, antworten, aufsFenster, tag.JD, lauf);
+    const TDatum& d = tag.Datum;
+    TextAus(Zeichenbreite, tafel.ZeileDatum,
+            Rechtsbuendig(d.Tag, 2) + "." + Rechtsbuendig(d.Monat, 2) + "." + Rechtsbuendig(d.Jahr, 4), Blau);
+}
+
+void ZeigeModus(const TTafel& tafel, TLaufart lauf) {
+    const char* text = lauf == TLaufart::Pause           ? "Pause: weiter mit beliebiger Taste"
+                       : lauf == TLaufart::Einzelschritt ? "Einzelschritt: jede Taste zeigt den n\xE4" "chsten Messtag"
+                                                         : "Dauerlauf: ein Messtag alle 0,1 Sekunden (\"e\": Einzelschritt)";
+    Zeile(Zeichenbreite, tafel.ZeileModus, MaxX() + 1, text, Schwarz);
+}
+
+void SchreibeMeldungszeile(const TTafel& tafel, const std::string& text) {
+    if (tafel.ZeileMeldung == 0) return;
+    Zeile(Zeichenbreite, tafel.ZeileMeldung, MaxX() + 1, text, Rot);
+}
+
+void ZeichneTastenhilfe(const TTafel& tafel) {
+    const std::int32_t H = MaxY();
+    const std::int32_t n = static_cast<std::int32_t>(tafel.Tastenhilfe.size());
+    for (std::int32_t i = 0; i < n; ++i)
+        TextAus(0, H - (n - 1 - i) * Zeilenhoehe, tafel.Tastenhilfe[static_cast<std::size_t>(i)], Hellrot);
+}
+
+void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& tag) {
+    const TAnordnung& a = szene.Anordnung;
+    const std::int32_t punktfarbe = a.AufsFenster ? Hellrot : Schwarz;
+    Fuellung(punktfarbe);
+    Stiftbreite(1);
+    if (!tag.Gefunden) return;
+    const std::int32_t x = PixelX(tag.FilmX), y = PixelY(tag.FilmY);
+    if (a.MitStrahlen) {
+        if (a.MitSonne) {
+            long double hx, hy;
+            Himmelsort(szene, tag, hx, hy);
+            if (a.AufsFenster) {
+                Linie(PixelX(bild.ZentrumBildX), PixelY(bild.ZentrumBildY), PixelX(hx), PixelY(hy), Gelb);
+            } else {
+                Linie(x, y, PixelX(hx), PixelY(hy), Gelb);
+            }
+            Fuellung(Gelb);
+            Ellipse(PixelX(hx), PixelY(hy), 3, 3);
+        } else {
+            Linie(PixelX(bild.ZentrumBildX), PixelY(bild.ZentrumBildY), x, y, Gelb);
+        }
+    }
+    Fuellung(punktfarbe);
+    Ellipse(x, y, 2, 2);
+}
+
+std::string KeinTagText(const TSzene& szene) {
+    std::int32_t tage, sichtbar, gefunden;
+    ZaehleTage(szene, tage, sichtbar, gefunden);
+    if (tage > 0 && sichtbar == 0)
+        return "An keinem Messtag dieser Reihe scheint die Sonne ins Zimmer: bitte die Ausrichtung des "
+               "Zimmers und die Uhrzeit pr\xFC" "fen.";
+    if (tage > 0 && gefunden == 0)
+        return szene.Anordnung.AufsFenster
+                   ? "Die Sonne scheint, aber kein Punkt dieser Reihe liegt im Bild auf der Scheibe."
+                   : "Die Sonne scheint, aber kein Lichtfleck dieser Reihe liegt im Bild auf dem Boden.";
+    return "";
+}
+
+TZimmerbild ZeichneAnordnung(const TSzene& szene, const TAntworten& antworten, TLaufart lauf, std::string& meldung) {
+    const TZimmerbild bild = ZimmerZeichnen(szene, antworten);
+    // Before the first day: the arrangement and the mode, for the instant of the first day.
+    InfoZeilen(bild.Tafel, antworten, szene.Anordnung.AufsFenster, szene.JD + szene.Anordnung.Intervall, lauf);
+    meldung = KeinTagText(szene);
+    if (!meldung.empty()) SchreibeMeldungszeile(bild.Tafel, meldung);
+    return bild;
+}
+
+}  // namespace planer

@@ -1,0 +1,101 @@
+#pragma once
+// The planner's picture of the room, drawn with the window framework: what the camera sees of the
+// empty room (the 36 x 24 mm film enlarged to the window, walls, floor, window, projection centre),
+// each measurement day's dot with its ray and the Sun's place, and the band above the picture:
+// the information lines (site, orientation, clock time with the summer-time reading, the centre's
+// place), the date of the day drawn last, the mode line (single step, continuous, pause) and a
+// message line; the bottom of the window holds the key help. The planner and the table tool's
+// picture without a screen draw through these routines, so that the two pictures are the same.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Anordnung.h"
+#include "Grafik.h"
+#include "Messtag.h"
+#include "Szene.h"
+
+namespace planer {
+
+using grafik::TFarbe;
+using grafik::TPixelpunkt;
+using grafik::TStiftstil;
+
+// How the series runs, as the mode line says it.
+enum class TLaufart { Einzelschritt, Dauerlauf, Pause };
+
+struct TTafel {
+    // The viewport of the 36 x 24 mm film frame, in pixels (Bildbereich x1, x2, y1, y2). Where a
+    // 3 : 2 frame of the window's full width leaves the band room enough, the frame spans the
+    // width and ends at the last row; otherwise it is as high as the room below the band allows
+    // and stands centred.
+    std::int32_t BildLinks = 0, BildRechts = 0, BildOben = 0, BildUnten = 0;
+    // The information lines in two columns side by side, or, where they do not fit, one column.
+    bool Gestapelt = false;
+    std::int32_t RechteSpalte = 0;                 // x of the right column (side by side)
+    std::int32_t ZeileLinks = 0, ZeileRechts = 0;  // baseline of each column's first line
+    std::int32_t ZeileDatum = 0, ZeileModus = 0, ZeileMeldung = 0;
+    std::vector<std::string> Tastenhilfe;          // the key help's lines, top to bottom
+};
+
+// The room picture as drawn: its layout and where the centre lies on the film.
+struct TZimmerbild {
+    TTafel Tafel;
+    long double ZentrumBildX = 0.0L, ZentrumBildY = 0.0L;   // film coordinates of Zentrum, for the rays
+};
+
+// The fill of the next polygon, as the drawing surface's brush: the colour red + 256 * green +
+// 65536 * blue, and always the pen style that draws no outline.
+extern TFarbe Vieleckfarbe;
+extern TStiftstil VieleckOhneRand;
+
+// Vieleckfarbe := rot + 256 * gruen + 65536 * blau (each 0 to 255), made the brush colour of the
+// drawing surface; VieleckOhneRand := the pen style without outline.
+void SetzeVieleckfarbe(std::int32_t rot, std::int32_t gruen, std::int32_t blau);
+
+// Fills the polygon through n pixel points with Vieleckfarbe and no outline; the surface's brush
+// colour and pen style are as before afterwards.
+void FuellVieleck(std::int32_t n, const TPixelpunkt* punkte);
+
+// The layout for the current window, the current font ("Courier" 12, which the room picture
+// sets) and the answers (the information lines' widths decide between two columns and one).
+TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster);
+
+// Draws the room picture of the scene (in "Courier" 12): the window cleared, the film's frame,
+// the walls, floor and window, the centre with its foot line (window mode), the key help.
+TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten);
+
+// Writes the information lines and the mode line, each line wiped first so that every step
+// overwrites the previous one in place; jd (UT) is the instant whose summer-time reading the
+// clock line gives.
+void InfoZeilen(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd, TLaufart lauf);
+
+// InfoZeilen for the day, and its date.
+void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, const TMesstag& tag,
+               TLaufart lauf);
+
+// Writes the mode line alone: single step, continuous or pause.
+void ZeigeModus(const TTafel& tafel, TLaufart lauf);
+
+// Writes text in the message line (red, wiped first).
+void SchreibeMeldungszeile(const TTafel& tafel, const std::string& text);
+
+// The key help at the bottom of the window, the last of its lines on the last row.
+void ZeichneTastenhilfe(const TTafel& tafel);
+
+// Draws a day's point when it has one (Gefunden): a dot of radius 2, bright red in window mode,
+// black in floor mode; with the arrangement's MitStrahlen a yellow ray from the centre, or with
+// MitSonne a yellow line out to the Sun's place 1 m outside the window wall and a yellow dot there.
+void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& tag);
+
+// Why no day of the scene's series gets its dot in the first year, as a sentence for the message
+// line; "" when some day does.
+std::string KeinTagText(const TSzene& szene);
+
+// What the end of an input draws: the room picture, the information lines and the mode before
+// the first day, and KeinTagText in the message line. Returns the picture and, in meldung, the
+// lasting message it wrote ("" for none).
+TZimmerbild ZeichneAnordnung(const TSzene& szene, const TAntworten& antworten, TLaufart lauf, std::string& meldung);
+
+}  // namespace planer

@@ -1,0 +1,122 @@
+#pragma once
+// One measuring arrangement: the values a person gives (site, room, window, centre or mark,
+// series, clock time, options) as one record in one unit each, and the answer texts they were
+// read from. Every value is judged once, where a person types it, by the routines here, which
+// the planner's dialogue and the table tool share: a value that cannot be meant (a latitude
+// beyond 90 degrees, a window wider than its wall, a date that does not exist) is refused with a
+// German sentence that says what is wanted. What is odd but meaningful (a negative interval, a
+// centre outside the room) is taken.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Kalender.h"
+#include "Parameter.h"
+
+namespace planer {
+
+using astro::TDatum;
+
+// The values of one arrangement. Lengths in metres, angles in radians, clock times in hh.mm
+// notation in CET (UT + 1 h all year). Seen from inside the room facing the window wall.
+struct TAnordnung {
+    long double GeoBreite = 0.0L;       // geographic latitude, north positive
+    long double GeoLaenge = 0.0L;       // geographic longitude, east positive
+    long double ZimmerBreite = 0.0L;    // length of the window wall
+    long double ZimmerHoehe = 0.0L;     // floor to ceiling
+    long double ZimmerTiefe = 0.0L;     // window wall to the opposite wall
+    long double Abweichung = 0.0L;      // room axis (out through the window) from due south,
+                                        // positive towards the west
+    long double FensterBreite = 0.0L, FensterHoehe = 0.0L;
+    long double FensterLinks = 0.0L;    // window's left edge from the left corner of the window wall
+    long double FensterUnten = 0.0L;    // window's lower edge above the floor
+    bool AufsFenster = true;            // window mode: the centre is a point in the room; floor
+                                        // mode: a mark on the pane
+    long double ZentrumAbstand = 0.0L;  // centre from the window wall into the room (0 in floor mode)
+    long double ZentrumRechts = 0.0L;   // centre right of the window's left edge (negative: left)
+    long double ZentrumHoehe = 0.0L;    // window mode: above the floor; floor mode: the mark above
+                                        // the window's lower edge
+    TDatum Start;                       // the first measurement day, CET
+    long double Uhrzeit = 0.0L;         // the measurement clock time, CET hh.mm
+    std::int32_t Intervall = 0;         // days between measurements
+    bool MitStrahlen = true;            // the planner draws the projection rays
+    bool MitSonne = false;              // and the Sun's place in the sky
+    long double Brennweite = 0.0L;      // the camera's focal length (asked in mm)
+    // The table tool alone (the planner's picture has no air): the Sun raised by the refraction
+    // of air of this pressure (hPa) and temperature (degrees Celsius) before its line is built.
+    bool MitRefraktion = false;
+    long double Luftdruck = 1010.0L, Temperatur = 10.0L;
+};
+
+// Where an answer text came from, for a refusal that names what the person did.
+struct THerkunft {
+    enum TArt : std::uint8_t { Vorgabe, Plan, Option } Art = Vorgabe;
+    std::int32_t Zeile = 0;    // Plan: the line of the plan file
+};
+
+// The answer texts, one for each row of the parameter table that has a plan-file key (the other
+// entries stay empty): the text as typed, offered as the default the next time its question is
+// asked, and where it came from. Latin-1.
+struct TAntworten {
+    std::array<std::string, AnzahlParameter> Text;
+    std::array<THerkunft, AnzahlParameter> Woher;
+    std::string Planname;      // the plan file the answers marked Plan came from, as given
+    std::string& operator[](TParam p) { return Text[Index(p)]; }
+    const std::string& operator[](TParam p) const { return Text[Index(p)]; }
+};
+
+// Every answer at its default: the table's default texts, the start date today, its texts
+// right-aligned (" 5", " 3", "2015"), as the dialogue offers them.
+TAntworten StandardAntworten();
+
+// Takes the number read from the answer to a real-valued question into the arrangement:
+// GeoBreite, GeoLaenge and Abweichung from degrees to radians, Brennweite from millimetres to
+// metres, every other value as it is. Checks the table's range, and besides:
+//   the window no wider and no higher than its wall, and within it;
+//   in floor mode (AufsFenster false) the mark on the pane: ZentrumRechts strictly between 0 and
+//   FensterBreite, ZentrumHoehe above 0;
+//   Uhrzeit with fewer than 60 minutes.
+// Returns "" when the value is taken; otherwise, with the arrangement unchanged, a German
+// sentence saying what is wanted (Latin-1), e.g. "Der Wert muss gr\xF6\xDF" "er als 0 und kleiner als
+// die Fensterbreite 1,2 m sein.". The rows of both modes write the same field.
+std::string NimmWert(TParam frage, long double zahl, TAnordnung& anordnung);
+
+// Takes the start date: it must exist in the calendar (31.2.2027 does not, nor do the days 5 to
+// 14 October 1582 that the calendar reform dropped) and lie within the years -4712 to 9999.
+// Returns "" and sets Start, or the German reason.
+std::string NimmDatum(const TDatum& datum, TAnordnung& anordnung);
+
+// Takes the answer to the mode question: 'f' or 'F' is window mode, 'b' or 'B' floor mode (floor
+// mode puts ZentrumAbstand to 0: the mark lies in the pane). False for any other character;
+// nothing changes then.
+bool NimmProjektion(char antwort, TAnordnung& anordnung);
+
+// Whether a j/n answer means yes: only 'j' and 'J' do.
+bool JaAntwort(char antwort);
+
+// The calendar the program computes in: from -4712 January 1, 0 h CET, to the end of the year
+// 9999. No series runs beyond it.
+bool ImKalender(long double jd);
+
+// What went wrong when answers were turned into an arrangement: the row whose answer was refused
+// and why (Latin-1). Form: the answer is not of its kind at all, and Grund names the kind
+// ("keine Zahl", "keine ganze Zahl"); otherwise Grund is the sentence of NimmWert or NimmDatum.
+struct TAblehnung {
+    TParam Frage = TParam::GeoBreite;
+    bool Form = false;
+    std::string Grund;
+};
+
+// Turns every answer that the arrangement's mode asks for into the arrangement, in the order of
+// the dialogue: the mode, site, room and window, the centre or mark of the mode, the start date,
+// the clock time of the mode, the interval, the two drawing questions and the focal length. The
+// answers of the other mode are not looked at. False, with the first refused answer in
+// ablehnung, when an answer is not a number (a date: not a calendar date) or not taken.
+// Refraction is not an answer: it keeps what anordnung held.
+bool Umwandeln(const TAntworten& antworten, TAnordnung& anordnung, TAblehnung& ablehnung);
+
+// The arrangement the built-in defaults describe (StandardAntworten turned).
+TAnordnung StandardAnordnung();
+
+}  // namespace planer

@@ -1,0 +1,142 @@
+#include "Anordnung.h"
+
+#include <gtest/gtest.h>
+
+#include "Kalender.h"
+#include "Nahe.h"
+#include "Testhilfen.h"
+
+using namespace basis;
+using namespace astro;
+using namespace planer;
+
+namespace {
+
+TEST(NimmDatum, NurTageDesKalenders) {
+    struct Fall { const char* was; TDatum datum; bool gibt; };
+    const Fall faelle[] = {
+        {"leap day 2024", {29, 2, 2024}, true},      {"no leap day 2023", {29, 2, 2023}, false},
+        {"no leap day 1900", {29, 2, 1900}, false},  {"leap day 2000", {29, 2, 2000}, true},
+        {"Julian leap day 1500", {29, 2, 1500}, true}, {"31 April", {31, 4, 2027}, false},
+        {"31 February", {31, 2, 2027}, false},       {"day 0", {0, 1, 2027}, false},
+        {"month 13", {1, 13, 2027}, false},          {"last Julian day", {4, 10, 1582}, true},
+        {"first Gregorian day", {15, 10, 1582}, true}, {"dropped by the reform", {5, 10, 1582}, false},
+        {"dropped by the reform, last", {14, 10, 1582}, false},
+        {"first year", {1, 1, -4712}, true},         {"year -4713", {31, 12, -4713}, false},
+        {"last day", {31, 12, 9999}, true},          {"year 10000", {1, 1, 10000}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a;
+        a.Start = {1, 1, 2000};
+        const std::string grund = NimmDatum(f.datum, a);
+        EXPECT_EQ(grund.empty(), f.gibt) << grund;
+        EXPECT_EQ(a.Start.Tag, f.gibt ? f.datum.Tag : 1);   // unchanged when refused
+    }
+}
+
+TEST(NimmWert, UhrzeitMitWenigerAls60Minuten) {
+    struct Fall { long double uhrzeit; bool gilt; };
+    const Fall faelle[] = {{0.0L, true},    {24.0L, true},   {23.59L, true}, {12.599L, true},
+                           {12.60L, false}, {12.75L, false}, {24.01L, false}, {-0.01L, false}};
+    TAnordnung a;
+    for (const TParam frage : {TParam::UhrzeitF, TParam::UhrzeitB})
+        for (const Fall& f : faelle) EXPECT_EQ(NimmWert(frage, f.uhrzeit, a).empty(), f.gilt) << f.uhrzeit;
+}
+
+TEST(NimmWert, FensterPasstInSeineWand) {
+    TAnordnung a = Vorgabezimmer(true);   // wall 3.08 m wide, 2.87 m high
+    EXPECT_NE(NimmWert(TParam::FensterBreite, 3.1L, a), "");
+    EXPECT_EQ(NimmWert(TParam::FensterBreite, 1.2L, a), "");
+    EXPECT_EQ(NimmWert(TParam::FensterLinks, 1.88L, a), "");   // 1.88 + 1.2 = 3.08 exactly fits
+    EXPECT_NE(NimmWert(TParam::FensterLinks, 1.9L, a), "");
+    EXPECT_NE(NimmWert(TParam::FensterLinks, -0.1L, a), "");
+    EXPECT_EQ(NimmWert(TParam::FensterHoehe, 2.08L, a), "");
+    EXPECT_NE(NimmWert(TParam::FensterUnten, 0.8L, a), "");    // 0.8 + 2.08 > 2.87
+    EXPECT_EQ(a.FensterLinks, 1.88L);                         // the refused values changed nothing
+}
+
+TEST(NimmWert, BodenmodusMarkeAufDerScheibe) {
+    TAnordnung a = Vorgabezimmer(false);
+    ASSERT_TRUE(NimmProjektion('b', a));
+    const std::string grund = NimmWert(TParam::ZentrumRechtsB, 1.2L, a);
+    EXPECT_EQ(grund, "Der Wert muss gr\xF6\xDF" "er als 0 und kleiner als die Fensterbreite 1,2 m sein.");
+    EXPECT_NE(NimmWert(TParam::ZentrumRechtsB, 0.0L, a), "");
+    EXPECT_EQ(NimmWert(TParam::ZentrumRechtsB, 0.6L, a), "");
+    EXPECT_NE(NimmWert(TParam::ZentrumHoeheB, 0.0L, a), "");
+    EXPECT_EQ(NimmWert(TParam::ZentrumHoeheB, 2.5L, a), "");    // above the pane: odd, but meaningful
+    EXPECT_EQ(a.ZentrumRechts, 0.6L);
+    EXPECT_EQ(a.ZentrumHoehe, 2.5L);
+    // Window mode takes any centre in the room and beyond, within the room's scale.
+    ASSERT_TRUE(NimmProjektion('f', a));
+    EXPECT_EQ(NimmWert(TParam::ZentrumRechtsF, -0.15L, a), "");
+    EXPECT_NE(NimmWert(TParam::ZentrumAbstand, 5000.0L, a), "");
+}
+
+TEST(NimmWert, EineEinheitJeWert) {
+    // Degrees become radians and millimetres metres once, where the answer is taken.
+    TAnordnung a;
+    EXPECT_EQ(NimmWert(TParam::GeoBreite, 52.25L, a), "");
+    EXPECT_TRUE(Nahe(a.GeoBreite, 0.911934534167037203942628426534L, Ulp(0.91L)));   // bc -l
+    EXPECT_EQ(NimmWert(TParam::GeoBreite, -90.0L, a), "");
+    EXPECT_NE(NimmWert(TParam::GeoBreite, 90.5L, a), "");
+    EXPECT_EQ(a.GeoBreite, -HalbPi);
+    EXPECT_EQ(NimmWert(TParam::Abweichung, -11.0L, a), "");
+    EXPECT_EQ(a.Abweichung, GradZuBogen(-11.0L));
+    EXPECT_EQ(NimmWert(TParam::Brennweite, 30.0L, a), "");
+    EXPECT_EQ(a.Brennweite, 0.030L);
+}
+
+TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
+    // The default answers give the default arrangement; a refused answer is named with its row.
+    TAntworten antworten = StandardAntworten();
+    antworten[TParam::Tag] = "1";
+    antworten[TParam::Monat] = "3";
+    antworten[TParam::Jahr] = "2027";
+    TAnordnung a;
+    TAblehnung ablehnung;
+    ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
+    EXPECT_EQ(a.Start.Monat, 3);
+    EXPECT_EQ(a.ZentrumRechts, -0.15L);
+    // Floor mode takes the floor mode's answers and passes over the window mode's.
+    antworten[TParam::Projektion] = "B";
+    antworten[TParam::ZentrumRechtsF] = "kein Wert";
+    ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
+    EXPECT_FALSE(a.AufsFenster);
+    EXPECT_EQ(a.ZentrumAbstand, 0.0L);
+    EXPECT_EQ(a.ZentrumRechts, 0.5L);
+    EXPECT_EQ(a.Uhrzeit, 10.00L);
+    struct Fall { TParam frage; const char* antwort; bool form; const char* grund; };
+    const Fall faelle[] = {
+        {TParam::GeoBreite, "95", false, "Die geografische Breite muss zwischen -90 und 90 Grad liegen."},
+        {TParam::FensterBreite, "3,5", false, "Das Fenster kann nicht breiter sein als seine Wand (3,08 m)."},
+        {TParam::ZentrumRechtsB, "1,2", false,
+         "Der Wert muss gr\xF6\xDF" "er als 0 und kleiner als die Fensterbreite 1,2 m sein."},
+        {TParam::Monat, "2.", true, "keine ganze Zahl"},
+        {TParam::Tag, "31", false, "Den 31.4.2027 gibt es nicht: der Monat hat 30 Tage."},
+        {TParam::UhrzeitB, "10.75", false,
+         "Die Uhrzeit muss zwischen 0.00 und 24.00 liegen, mit weniger als 60 Minuten (13.30 ist 13 Uhr 30)."},
+        {TParam::Intervall, "1,5", true, "keine ganze Zahl"},
+        {TParam::Brennweite, "abc", true, "keine Zahl"},
+        {TParam::Projektion, "x", true, "weder b (Boden) noch f (Fenster)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        TAntworten falsch = antworten;
+        if (f.frage == TParam::Tag) falsch[TParam::Monat] = "4";
+        falsch[f.frage] = f.antwort;
+        ASSERT_FALSE(Umwandeln(falsch, a, ablehnung));
+        EXPECT_EQ(ablehnung.Frage, f.frage);
+        EXPECT_EQ(ablehnung.Form, f.form);
+        EXPECT_EQ(ablehnung.Grund, f.grund);
+    }
+}
+
+TEST(ImKalender, VonMinus4712Bis9999) {
+    EXPECT_TRUE(ImKalender(JulDatum({1, 1, -4712}, 0.00L)));
+    EXPECT_FALSE(ImKalender(JulDatum({31, 12, -4713}, 23.59L)));
+    EXPECT_TRUE(ImKalender(JulDatum({31, 12, 9999}, 24.00L)));
+    EXPECT_FALSE(ImKalender(JulDatum({1, 1, 10000}, 1.00L)));   // 0 h UT of 10000 January 1
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "Messreihe.h"
+
+#include "Format.h"
+#include "Numerik.h"
+
+namespace planer {
+
+using namespace basis;
+
+std::vector<TMesstag> Messreihe(const TSzene& szene, std::int32_t anzahl) {
+    TReihe reihe = Reihenanfang(szene);
+    std::vector<TMesstag> tage;
+    tage.reserve(static_cast<std::size_t>(anzahl > 0 ? anzahl : 0));
+    for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
+        NaechsterMesstag(szene, reihe);
+        tage.push_back(reihe.Tag);
+    }
+    return tage;
+}
+
+namespace {
+
+std::string Meter(long double wert) { return DezimalKnapp(wert, 3) + " m"; }
+std::string Winkel(long double bogen) { return DezimalKnapp(BogenZuGrad(bogen), 3) + "\xB0"; }
+
+}  // namespace
+
+std::vector<std::string> Anordnungstext(const TAnordnung& a, const std::vector<TMesstag>& tage, long double loch) {
+    std::vector<std::string> text;
+    text.push_back("Ort: geografische Breite " + Winkel(a.GeoBreite) + ", L\xE4nge " + Winkel(a.GeoLaenge) +
+                   " (Norden und Osten positiv)");
+    text.push_back("Zimmer: Fensterseite " + Meter(a.ZimmerBreite) + " breit, " + Meter(a.ZimmerHoehe) + " hoch, " +
+                   Meter(a.ZimmerTiefe) + " tief; Achse " + Winkel(a.Abweichung) + " von S\xFC" "den (>0: nach Westen)");
+    text.push_back("Fenster: " + Meter(a.FensterBreite) + " breit, " + Meter(a.FensterHoehe) +
+                   " hoch; linke Kante " + Meter(a.FensterLinks) + " von der linken Zimmerecke, Unterkante " +
+                   Meter(a.FensterUnten) + " \xFC" "ber dem Boden");
+    if (a.AufsFenster) {
+        text.push_back("Fenstermodus: Punkte auf der Scheibe, gesehen vom Projektionszentrum");
+        text.push_back("Projektionszentrum: " + Meter(a.ZentrumAbstand) + " vor der Fensterwand, " +
+                       Meter(a.ZentrumRechts) + " rechts der linken Fensterkante, " + Meter(a.ZentrumHoehe) +
+                       " \xFC" "ber dem Boden");
+    } else {
+        text.push_back("Bodenmodus: Lichtflecke auf dem Boden hinter einer Marke auf der Scheibe");
+        text.push_back("Marke: " + Meter(a.ZentrumRechts) + " rechts der linken Fensterkante, " + Meter(a.ZentrumHoehe) +
+                       " \xFC" "ber der Fensterunterkante (" + Meter(a.ZentrumHoehe + a.FensterUnten) +
+                       " \xFC" "ber dem Boden)" +
+                       (loch > 0.0L ? "; Loch " + DezimalKnapp(loch * 1000.0L, 2) + " mm" : std::string()));
+    }
+    const std::string erster = tage.empty() ? Datumstext(a.Start) : Datumstext(tage.front().Datum);
+    text.push_back("Messungen: " + std::to_string(tage.size()) + " Messtage ab " + erster + ", alle " +
+                   std::to_string(a.Intervall) + " Tage, um " + Uhrzeittext(a.Uhrzeit) + " MEZ");
+    text.push_back("Brennweite der Kamera (nur f\xFCr das Bild des Planers): " +
+                   DezimalKnapp(a.Brennweite * 1000.0L, 2) + " mm");
+    text.push_back(a.MitRefraktion ? "Refraktion: ja, Luftdruck " + DezimalKnapp(a.Luftdruck, 1) + " hPa, Temperatur " +
+                                       DezimalKnapp(a.Temperatur, 1) + " \xB0" "C (Sonne, wo man sie sieht)"
+                                 : std::string("Refraktion: nein (Sonne ohne Lufth\xFC" "lle, wie im Bild des Planers)"));
+    return text;
+}
+
+}  // namespace planer

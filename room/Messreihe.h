@@ -1,0 +1,31 @@
+#pragma once
+// The whole measurement series of an arrangement at once, for the outputs that need every day
+// before they write the first (the template and the calendar), and the arrangement described in
+// words for them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Messtag.h"
+
+namespace planer {
+
+// The most days a template or a calendar takes: ten years of daily measurements.
+inline constexpr std::int32_t HoechstensTage = 3660;
+
+// The first anzahl days of the series of a scene, each as NaechsterMesstag computes it (numbers
+// 1 to anzahl).
+std::vector<TMesstag> Messreihe(const TSzene& szene, std::int32_t anzahl);
+
+// Whether a day gets its mark in the room: the Sun can shine on its point, and the point lies on
+// the pane (window mode) or on the floor with the mark on the pane (floor mode). The camera's
+// frame does not matter here.
+inline bool Markiert(const TMesstag& tag) { return tag.SonneSichtbar && tag.ImRechteck && tag.Gekreuzt; }
+
+// Every value of the arrangement as lines a person reads (Latin-1): site, room, window, mode and
+// centre or mark, series, camera, refraction. For the series tage of the arrangement; loch is
+// the diameter of the hole in the mark (m, 0: none), named in floor mode only.
+std::vector<std::string> Anordnungstext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, long double loch);
+
+}  // namespace planer

@@ -1,0 +1,149 @@
+#include "Messtag.h"
+
+#include <array>
+
+#include "Anordnung.h"
+#include "Refraktion.h"
+#include "Sonnenstand.h"
+#include "Sonnenstrahl.h"
+
+namespace planer {
+
+using namespace geometrie;
+
+namespace {
+
+// Where the line crosses the plane of a rectangle: the hit already made against it, or, when the
+// rectangle has no size, a hit against the plane spanned by the three points that ersatz gives
+// (built only then). False when the line runs parallel to the plane.
+template <typename TErsatz>
+bool Kreuzung(const TStrahl& linie, const TTreffer& treffer, const TEbene& ebene, TErsatz ersatz, TVektor& punkt) {
+    if (ebene.Gueltig) {
+        if (treffer.Kosinus == 0.0L) return false;
+        punkt = treffer.Punkt;
+        return true;
+    }
+    const std::array<TVektor, 3> p = ersatz();
+    TTreffer t = treffer;
+    Treffer(linie, Ebene(p[0], p[1], p[2], 0), t);
+    if (t.Kosinus == 0.0L) return false;
+    punkt = t.Punkt;
+    return true;
+}
+
+// The day into a record that holds the defaults of a new one (fields a path leaves alone stay so).
+void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag) {
+    const TAnordnung& a = szene.Anordnung;
+    const TVektor& zentrum = szene.Zentrum;
+    tag.Nummer = nummer;
+    tag.JD = jd;
+    const astro::TSonnenstand sonne = astro::Sonnenstand(jd, a.GeoLaenge, szene.SinGeoBreite, szene.CosGeoBreite,
+                                                         szene.SinSchiefe, szene.CosSchiefe);
+    tag.Datum = sonne.Datum;
+    tag.Uhrzeit = sonne.Uhrzeit;
+    tag.Azimut = sonne.Azimut;
+    tag.Hoehe = sonne.Hoehe;
+    if (a.MitRefraktion) {
+        tag.Refraktion = astro::Refraktion(sonne.Hoehe, a.Luftdruck, a.Temperatur);
+        tag.Hoehe = sonne.Hoehe + tag.Refraktion;
+    }
+
+    // The line is built where it stays: its direction s is written once, in place (a copy of
+    // freshly computed 80-bit values costs more than the arithmetic around it here).
+    tag.SonnenLinie.Ursprung = zentrum;
+    tag.SonnenLinie.Gueltig = true;   // Strahl(Zentrum, s): s has the length 1 already
+    TVektor& s = tag.SonnenLinie.Richtung;
+    if (a.MitRefraktion) {
+        // The Sun where it is seen: the direction of the refracted altitude.
+        s = PolarZuKartesisch(TPolar{sonne.R, -(sonne.Azimut - a.Abweichung), tag.Hoehe});
+        Normiere(s);
+    } else {
+        // The unit vector towards the Sun, turned from the horizontal frame (south, west, zenith)
+        // into the room frame: the room axis +x lies at the azimuth Abweichung, and a Sun further
+        // west lies towards -y, on the right. This is the direction of azimuth
+        // -(Azimut - Abweichung) and altitude Hoehe, without taking sines and cosines again.
+        s = TVektor{1.0L, szene.CosAbweichung * sonne.Sued + szene.SinAbweichung * sonne.West,
+                    szene.SinAbweichung * sonne.Sued - szene.CosAbweichung * sonne.West, sonne.Zenit};
+    }
+
+    Treffer(tag.SonnenLinie, szene.Fensterebene, tag.Fenster);
+    const TVektor& obenLinks = szene.FensterEcke[0];
+    const TVektor& untenLinks = szene.FensterEcke[1];
+    if (a.AufsFenster) {
+        tag.ImRechteck = tag.Fenster.Innen;
+        tag.Gekreuzt = Kreuzung(tag.SonnenLinie, tag.Fenster, szene.Fensterebene, [&] {
+            return std::array<TVektor, 3>{Summe(untenLinks, Vektor(0, 0, 1)), untenLinks, Summe(untenLinks, Vektor(0, -1, 0))};
+        }, tag.Kreuzung);
+        tag.Rechts = obenLinks.y - tag.Kreuzung.y;
+        tag.Hoch = tag.Kreuzung.z - untenLinks.z;
+    } else {
+        // The window test only tells whether the mark lies within the window; the line through
+        // the mark meets the floor on the far side from the Sun.
+        Treffer(tag.SonnenLinie, szene.Bodenebene, tag.Boden);
+        tag.ImRechteck = tag.Fenster.Innen && tag.Boden.Innen;
+        const TVektor& ecke = szene.Ecke[0];
+        tag.Gekreuzt = Kreuzung(tag.SonnenLinie, tag.Boden, szene.Bodenebene, [&] {
+            return std::array<TVektor, 3>{Summe(ecke, Vektor(0, 1, 0)), ecke, Summe(ecke, Vektor(1, 0, 0))};
+        }, tag.Kreuzung);
+        tag.Abstand = obenLinks.x - tag.Kreuzung.x;
+        tag.Rechts = obenLinks.y - tag.Kreuzung.y;
+    }
+    if (tag.Gekreuzt) Abbilden(szene, tag.Kreuzung, tag.FilmX, tag.FilmY, tag.ImBild);
+    // s points from the room towards the Sun; +x is the room axis out through the window. Along
+    // the line the crossing lies at the parameter t: towards the Sun in window mode (t > 0), away
+    // from it in floor mode (t < 0), where the light has passed the mark. (The scalar product of
+    // Differenz(Kreuzung, Zentrum) with s, without the difference's length.)
+    const long double t = ((tag.Kreuzung.x - zentrum.x) * s.x + (tag.Kreuzung.y - zentrum.y) * s.y) +
+                          (tag.Kreuzung.z - zentrum.z) * s.z;
+    tag.SonneSichtbar = tag.Hoehe > 0.0L && s.x > 0.0L && tag.Gekreuzt && (a.AufsFenster ? t > 0.0L : t < 0.0L);
+    tag.Gefunden = tag.ImRechteck && tag.ImBild && tag.SonneSichtbar;
+}
+
+}  // namespace
+
+TMesstag BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd) {
+    TMesstag tag;
+    Berechne(szene, nummer, jd, tag);
+    return tag;
+}
+
+void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag) {
+    tag = TMesstag{};
+    Berechne(szene, nummer, jd, tag);
+}
+
+TReihe Reihenanfang(const TSzene& szene) {
+    TReihe reihe;
+    reihe.JD = szene.JD;
+    return reihe;
+}
+
+void NaechsterMesstag(const TSzene& szene, TReihe& reihe) {
+    reihe.JD = reihe.JD + szene.Anordnung.Intervall;
+    BerechneMesstag(szene, reihe.Tag.Nummer + 1, reihe.JD, reihe.Tag);
+}
+
+void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden) {
+    tage = sichtbar = gefunden = 0;
+    const std::int32_t intervall = szene.Anordnung.Intervall;
+    const std::int32_t schritt = intervall < 0 ? -intervall : intervall;
+    const std::int32_t anzahl = schritt == 0 ? 1 : (366 + schritt - 1) / schritt;
+    for (std::int32_t k = 1; k <= anzahl; ++k) {
+        const long double jd = szene.JD + static_cast<long double>(k) * intervall;
+        if (!ImKalender(jd)) break;
+        const TMesstag tag = BerechneMesstag(szene, k, jd);
+        ++tage;
+        sichtbar += tag.SonneSichtbar;
+        gefunden += tag.Gefunden;
+    }
+}
+
+void Himmelsort(const TSzene& szene, const TMesstag& tag, long double& x, long double& y) {
+    const TStrahl r = StrahlDurch(szene.Zentrum, tag.Kreuzung);
+    TTreffer t;
+    Treffer(r, szene.Himmelsebene, t);
+    bool innen;
+    Abbilden(szene, t.Punkt, x, y, innen);
+}
+
+}  // namespace planer

@@ -1,0 +1,180 @@
+#include "Optionen.h"
+
+#include <vector>
+
+#include "Format.h"
+#include "Text.h"
+
+namespace planer {
+
+using namespace basis;
+
+namespace {
+
+// The row whose option is name and which programm takes; nullptr for none.
+const TParameter* Option(const std::string& name, std::uint8_t programm) {
+    for (std::size_t i = 0; i < AnzahlParameter; ++i) {
+        const TParameter& zeile = Parameter(static_cast<TParam>(i));
+        if ((zeile.Programme & programm) != 0 && name == zeile.Option) return &zeile;
+    }
+    return nullptr;
+}
+
+// The default of the floor-mode row that shares the option of zeile.
+std::string VorgabeBoden(const TParameter& zeile) {
+    for (std::size_t i = 0; i < AnzahlParameter; ++i) {
+        const TParameter& z = Parameter(static_cast<TParam>(i));
+        if (z.Modus == 'b' && std::string(z.Option) == zeile.Option) return z.Vorgabe;
+    }
+    return "";
+}
+
+// The help of a row with its placeholders filled in.
+std::string Hilfe(const TParameter& zeile) {
+    std::string text = zeile.Hilfe;
+    const std::pair<const char*, std::string> ersatz[] = {
+        {"{V}", zeile.Vorgabe}, {"{Vb}", VorgabeBoden(zeile)}, {"{Min}", Zahltext(zeile.Min)}, {"{Max}", Zahltext(zeile.Max)}};
+    for (const auto& [platzhalter, wert] : ersatz)
+        for (std::size_t i = 0; (i = text.find(platzhalter, i)) != std::string::npos; i += wert.size())
+            text.replace(i, std::string(platzhalter).size(), wert);
+    return text;
+}
+
+// The option list of a help: each option's head line and its text indented by six spaces, then
+// --version and --hilfe.
+std::string Optionsliste(std::uint8_t programm) {
+    std::string text;
+    for (std::size_t i = 0; i < AnzahlParameter; ++i) {
+        const TParameter& o = Parameter(static_cast<TParam>(i));
+        if ((o.Programme & programm) == 0 || *o.Hilfe == '\0') continue;
+        std::string hilfe = Hilfe(o);
+        for (std::size_t k = 0; (k = hilfe.find('\n', k)) != std::string::npos; k += 7) hilfe.replace(k, 1, "\n      ");
+        text += std::string("  ") + o.Option + (*o.Wertname ? " " : "") + o.Wertname + "\n      " + hilfe + "\n";
+    }
+    text += "  --version\n      die Versionsnummer ausgeben\n";
+    text += "  --hilfe, --help\n      diese Hilfe\n";
+    return text;
+}
+
+bool MitWert(const TParameter& zeile) { return zeile.Art != TArt::Schalter; }
+
+}  // namespace
+
+std::string TAufruf::Wert(TParam p) const {
+    const auto w = Werte.find(Parameter(p).Option);
+    return w == Werte.end() ? std::string() : w->second;
+}
+
+std::string Hilfetext() {
+    const std::string text =
+        "Aufruf: analemma-tabelle [OPTION WERT]...\n"
+        "\n"
+        "Listet f\xFCr jeden Messtag, wo der Punkt der Analemma im Zimmer liegt: im Fenstermodus\n"
+        "auf der Fensterscheibe (Zentimeter rechts der linken und \xFC" "ber der unteren\n"
+        "Fensterkante), im Bodenmodus auf dem Boden (Zentimeter von der Fensterwand ins Zimmer\n"
+        "und rechts der linken Fensterkante, parallel zur Wand gemessen). Dazu Azimut (von\n"
+        "S\xFC" "den, nach Westen positiv) und H\xF6he der Sonne in Grad und der Ort im Bild der\n"
+        "Kamera in mm. Treffer sagt, ob der Punkt auf der Scheibe (im Bodenmodus: die Marke\n"
+        "auf der Scheibe und der Punkt auf dem Boden) liegt, Im_Bild, ob die Kamera ihn sieht,\n"
+        "Sonne_sichtbar, ob die Sonne ihn bescheinen kann: \xFC" "ber dem Horizont und vor der\n"
+        "Fensterwand. Gezeichnet wird ein Tag, wenn alle drei ja sagen.\n"
+        "Trennzeichen ist das Semikolon, Dezimalzeichen das Komma, so dass Tabellenprogramme\n"
+        "die Datei direkt \xF6" "ffnen. Zahlen d\xFC" "rfen ein Komma haben.\n"
+        "\n"
+        "Optionen (alle frei; ohne sie gelten die Vorgaben des Planers):\n";
+    return text + Optionsliste(FuerWerkzeug);
+}
+
+std::string PlanerHilfetext() {
+    const std::string text =
+        "Aufruf: analemma [OPTION]...\n"
+        "\n"
+        "Plant die Aufzeichnung einer Sonnen-Analemma im eigenen Zimmer. Das Programm l\xE4uft\n"
+        "bildschirmf\xFC" "llend, fragt Ort, Zimmer, Fenster, Projektionszentrum, Starttag, Uhrzeit\n"
+        "(MEZ) und Abstand der Messungen nacheinander in einem Eingabefenster ab (Enter \xFC" "bernimmt\n"
+        "den Vorschlag, Esc beendet das Programm) und zeigt dann in einer perspektivischen Ansicht\n"
+        "des Zimmers, wo jeder Messtag seinen Punkt hat: auf der Fensterscheibe (Fenstermodus) oder\n"
+        "als Lichtfleck einer Marke auf dem Boden (Bodenmodus). \xDC" "ber der Eingabe steht die\n"
+        "Programminformation aus analemma.txt, die im Ordner gesucht wird, in dem das Programm\n"
+        "l\xE4uft, und sonst bei den Daten des Programms.\n"
+        "\n"
+        "Tasten (im Bild des Zimmers):\n"
+        "  beliebige Taste\n"
+        "      im Einzelschrittmodus (nach jeder Eingabe): der n\xE4" "chste Messtag\n"
+        "  e\n"
+        "      Einzelschritt an/aus; aus: ein Messtag alle 100 ms\n"
+        "  p\n"
+        "      Pause bis zur n\xE4" "chsten Taste, die nur die Pause beendet\n"
+        "  s\n"
+        "      das Bild als analemma01.bmp, analemma02.bmp, ... speichern, im Ordner, in dem das\n"
+        "      Programm l\xE4uft (mit --menue im Ordner Analemma des Bilderordners); die Nummer folgt\n"
+        "      auf die h\xF6" "chste, die dort schon liegt, ein vorhandenes Bild wird nie ersetzt\n"
+        "  Esc\n"
+        "      neue Eingabe von der Art der Projektion an; Ort, Zimmer und Fenster bleiben\n"
+        "  Strg-C\n"
+        "      Programmende\n"
+        "\n"
+        "Auf einem Wayland-Desktop l\xE4uft das Programm \xFC" "ber XWayland, wenn es vorhanden ist,\n"
+        "weil Wayland keinem Fenster erlaubt, sich selbst zu platzieren; die Umgebungsvariable\n"
+        "QT_QPA_PLATFORM w\xE4hlt die Plattform von Hand (wayland oder xcb).\n"
+        "\n"
+        "Optionen:\n";
+    return text + Optionsliste(FuerPlaner);
+}
+
+bool LiesAufruf(int argc, const char* const* argv, std::uint8_t programm, TAufruf& aufruf, std::string& meldung) {
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i];
+        if (name == "--hilfe" || name == "--help") {
+            aufruf.Hilfe = true;
+            return true;
+        }
+        if (name == "--version") {
+            aufruf.Version = true;
+            return true;
+        }
+        std::string wert;
+        bool mitWert = false;
+        if (const std::size_t gleich = name.find('='); name.rfind("--", 0) == 0 && gleich != std::string::npos) {
+            wert = name.substr(gleich + 1);
+            name.resize(gleich);
+            mitWert = true;
+        }
+        const TParameter* option = Option(name, programm);
+        if (option == nullptr) {
+            if (!mitWert && i + 1 < argc) wert = argv[i + 1];
+            meldung = "Unbekannte Option \"" + Latin1AusUtf8(name) + "\"" +
+                      (wert.empty() ? "" : " (Wert \"" + Latin1AusUtf8(wert) + "\")") +
+                      ". Eine Liste der Optionen zeigt --hilfe.";
+            return false;
+        }
+        if (!MitWert(*option)) {
+            if (mitWert) {
+                meldung = std::string("Die Option ") + option->Option + " hat keinen Wert.";
+                return false;
+            }
+            aufruf.Werte[name] = "";
+            continue;
+        }
+        if (!mitWert && i + 1 < argc) {
+            wert = argv[++i];
+            mitWert = true;
+        }
+        if (!mitWert) {
+            meldung = std::string("Die Option ") + option->Option + " braucht einen Wert (" + option->Wertname + ").";
+            return false;
+        }
+        if (option->Nummer == TParam::Ausgabe) {
+            aufruf.MitAusgabe = true;
+            aufruf.Ausgabe = wert;
+        }
+        if (option->Nummer == TParam::Bild) {
+            aufruf.MitBild = true;
+            aufruf.Bild = wert;
+        }
+        aufruf.Werte[name] = Latin1AusUtf8(wert);
+    }
+    return true;
+}
+
+}  // namespace planer

@@ -1,0 +1,274 @@
+#include "Parameter.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "Format.h"
+
+namespace planer {
+
+namespace {
+
+constexpr std::uint8_t Beide = FuerPlaner | FuerWerkzeug;
+constexpr long double Ohne = Unbegrenzt;   // no bound on that side
+// The largest room, window, centre and focal length taken: far beyond any room, small enough that
+// no square of a length leaves the extended range.
+constexpr long double GroessteLaenge = 1000.0L;   // m
+
+using enum TParam;
+using enum TArt;
+using enum TGrenzen;
+
+// The rows in the order of TParam (checked below).
+constexpr TParameter Tabelle[] = {
+    {GeoBreite, "GeoBreite", "--geo-breite", FuerWerkzeug, 0, Zahl, "geogr. Breite in Grad",
+     "Die geografische Breite", "Grad", "GRAD", "52.25", -90.0L, 90.0L, Geschlossen, "",
+     "geografische Breite in Grad (Norden positiv); Vorgabe {V}"},
+    {GeoLaenge, "GeoLaenge", "--geo-laenge", FuerWerkzeug, 0, Zahl, "geogr. L\xE4nge in Grad",
+     "Die geografische L\xE4nge", "Grad", "GRAD", "9.75", -180.0L, 180.0L, Geschlossen, "",
+     "geografische L\xE4nge in Grad (Osten positiv); Vorgabe {V}"},
+    {ZimmerBreite, "ZimmerBreite", "--zimmer-breite", FuerWerkzeug, 0, Zahl, "Breite der Fensterseite in m",
+     "Die Breite der Fensterseite", "m", "M", "3.08", 0.0L, GroessteLaenge, UntenOffen, "",
+     "Breite der Fensterseite des Zimmers in m; Vorgabe {V}"},
+    {ZimmerHoehe, "ZimmerHoehe", "--zimmer-hoehe", FuerWerkzeug, 0, Zahl, "H\xF6he des Zimmers in m",
+     "Die H\xF6he des Zimmers", "m", "M", "2.87", 0.0L, GroessteLaenge, UntenOffen, "",
+     "H\xF6he des Zimmers in m; Vorgabe {V}"},
+    {ZimmerTiefe, "ZimmerTiefe", "--zimmer-tiefe", FuerWerkzeug, 0, Zahl, "Tiefe des Zimmers in m",
+     "Die Tiefe des Zimmers", "m", "M", "7.0", 0.0L, GroessteLaenge, UntenOffen, "",
+     "Tiefe des Zimmers in m (Fensterwand bis R\xFC" "ckwand); Vorgabe {V}"},
+    {Abweichung, "Abweichung", "--abweichung", FuerWerkzeug, 0, Zahl,
+     "Abweichung der Zimmerachse von S\xFC" "den in Grad (>0: nach Westen)", "Die Abweichung", "Grad", "GRAD",
+     "-11.0", -180.0L, 180.0L, Geschlossen, "",
+     "Abweichung der Zimmerachse von S\xFC" "den in Grad (>0: nach Westen); Vorgabe {V}"},
+    {FensterBreite, "FensterBreite", "--fenster-breite", FuerWerkzeug, 0, Zahl, "Breite des Fensters in m",
+     "Die Breite des Fensters", "m", "M", "1.2", 0.0L, GroessteLaenge, UntenOffen, "",
+     "Breite des Fensters in m; Vorgabe {V}"},
+    {FensterHoehe, "FensterHoehe", "--fenster-hoehe", FuerWerkzeug, 0, Zahl, "H\xF6he des Fensters in m",
+     "Die H\xF6he des Fensters", "m", "M", "2.08", 0.0L, GroessteLaenge, UntenOffen, "",
+     "H\xF6he des Fensters in m; Vorgabe {V}"},
+    {FensterLinks, "FensterLinks", "--fenster-links", FuerWerkzeug, 0, Zahl,
+     "Abstand der linken Fensterkante von der linken Zimmerecke in m", "Der Abstand", "m", "M", "0.86", 0.0L,
+     Ohne, Geschlossen, "", "Abstand der linken Fensterkante von der linken Zimmerecke in m; Vorgabe {V}"},
+    {FensterUnten, "FensterUnten", "--fenster-unten", FuerWerkzeug, 0, Zahl,
+     "Abstand der Fensterunterkante vom Boden in m", "Der Abstand", "m", "M", "0.13", 0.0L, Ohne, Geschlossen,
+     "", "Abstand der Fensterunterkante vom Boden in m; Vorgabe {V}"},
+    {Projektion, "Projektion", "--projektion", FuerWerkzeug, 0, Zeichen,
+     "Soll auf den Boden oder ans Fenster projiziert werden (b/f) ?", "Die Projektion", "", "b|f", "f", 0.0L,
+     0.0L, Geschlossen, "bf|Boden|Fenster",
+     "f: Punkte auf der Fensterscheibe, gesehen vom Zentrum im Zimmer;\n"
+     "b: Lichtflecke auf dem Boden hinter einer Marke auf der Scheibe; Vorgabe {V}"},
+    {ZentrumAbstand, "ZentrumAbstand", "--zentrum-abstand", FuerWerkzeug, 'f', Zahl,
+     "Abstand des Projektionszentrums von der Fensterwand in m", "Der Wert", "m", "M", "0.785", -GroessteLaenge,
+     GroessteLaenge, Geschlossen, "",
+     "nur Fenstermodus: Abstand des Projektionszentrums von der Fensterwand in m; Vorgabe {V}"},
+    {ZentrumRechtsF, "ZentrumRechtsFenster", "--zentrum-rechts", FuerWerkzeug, 'f', Zahl,
+     "Abstand des Projektionszentrums von der linken Fensterkante in m", "Der Wert", "m", "M", "-0.15",
+     -GroessteLaenge, GroessteLaenge, Geschlossen, "",
+     "Abstand des Projektionszentrums rechts von der linken Fensterkante in m\n"
+     "(Fenstermodus, negativ: links davon; Vorgabe {V};\n"
+     "Bodenmodus: gr\xF6\xDF" "er als 0 und kleiner als die Fensterbreite; Vorgabe {Vb})"},
+    {ZentrumRechtsB, "ZentrumRechtsBoden", "--zentrum-rechts", FuerWerkzeug, 'b', Zahl,
+     "Abstand des Projektionszentrums von der linken Fensterkante in m (>0 und <Fensterbreite!)", "Der Wert", "m",
+     "M", "0.5", -GroessteLaenge, GroessteLaenge, Geschlossen, "", ""},
+    {ZentrumHoeheF, "ZentrumHoeheFenster", "--zentrum-hoehe", FuerWerkzeug, 'f', Zahl,
+     "H\xF6he des Projektionszentrums \xFC" "ber dem Boden in m", "Der Wert", "m", "M", "0.0", -GroessteLaenge,
+     GroessteLaenge, Geschlossen, "",
+     "Fenstermodus: H\xF6he des Projektionszentrums \xFC" "ber dem Boden in m (Vorgabe {V});\n"
+     "Bodenmodus: H\xF6he der Marke \xFC" "ber der Fensterunterkante, gr\xF6\xDF" "er als 0 (Vorgabe {Vb})"},
+    {ZentrumHoeheB, "ZentrumHoeheBoden", "--zentrum-hoehe", FuerWerkzeug, 'b', Zahl,
+     "Abstand des Projektionszentrums zur unteren Fensterkante in m (>0!)", "Der Wert", "m", "M", "0.5",
+     -GroessteLaenge, GroessteLaenge, Geschlossen, "", ""},
+    {Start, "", "--start", FuerWerkzeug, 0, Datum, "", "Das Startdatum", "", "TT.MM.JJJJ", "", 0.0L, 0.0L,
+     Geschlossen, "", "erster Messtag; Vorgabe heute"},
+    {Tag, "Tag", "", 0, 0, Ganzzahl, "Tag", "Der Tag", "", "", "", -Ohne, Ohne, Geschlossen, "", ""},
+    {Monat, "Monat", "", 0, 0, Ganzzahl, "Monat", "Der Monat", "", "", "", -Ohne, Ohne, Geschlossen, "", ""},
+    {Jahr, "Jahr", "", 0, 0, Ganzzahl, "Jahr", "Das Jahr", "", "", "", -Ohne, Ohne, Geschlossen, "", ""},
+    {UhrzeitF, "UhrzeitFenster", "--uhrzeit", FuerWerkzeug, 'f', Zahl, "Uhrzeit der Messungen (MEZ in hh.mm)",
+     "Die Uhrzeit", "Uhr", "hh.mm", "13.30", 0.0L, 24.0L, Geschlossen, "",
+     "Uhrzeit der Messungen in MEZ, das ganze Jahr (13.30 ist 13 Uhr 30; im Sommer\n"
+     "zeigt eine Uhr mit Sommerzeit dann 14:30); Vorgabe {V}, im Bodenmodus {Vb}"},
+    {UhrzeitB, "UhrzeitBoden", "--uhrzeit", FuerWerkzeug, 'b', Zahl, "Uhrzeit der Messungen (MEZ in hh.mm)",
+     "Die Uhrzeit", "Uhr", "hh.mm", "10.00", 0.0L, 24.0L, Geschlossen, "", ""},
+    {Intervall, "Intervall", "--intervall", FuerWerkzeug, 0, Ganzzahl, "Abstand der Messungen in Tagen",
+     "Der Abstand der Messungen", "Tage", "TAGE", "5", -Ohne, Ohne, Geschlossen, "",
+     "Abstand der Messungen in Tagen; Vorgabe {V}"},
+    {Brennweite, "Brennweite", "--brennweite", FuerWerkzeug, 0, Zahl, "Brennweite der Kamera in mm",
+     "Die Brennweite", "mm", "MM", "30", 0.0L, 100000.0L, UntenOffen, "",
+     "Brennweite der Kamera in mm (Kleinbild 36 x 24 mm); Vorgabe {V}"},
+    {Tage, "", "--tage", FuerWerkzeug, 0, Ganzzahl, "", "Die Zahl der Messtage", "", "N", "", 1.0L, 10000000.0L,
+     Geschlossen, "",
+     "Anzahl der Messtage (h\xF6" "chstens {Max}); Vorgabe 365 geteilt durch den Abstand,\n"
+     "mindestens 1"},
+    {Ausgabe, "", "--ausgabe", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen, "",
+     "Tabelle in diese Datei statt auf die Standardausgabe schreiben"},
+    {Neu, "", "--neu", FuerPlaner, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
+     "mit den eingebauten Vorgaben beginnen statt mit den gemerkten Antworten"},
+    {Zuletzt, "", "--zuletzt", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
+     "die zuletzt im Planer eingegebene Anordnung (gemerkt in ~/.config/analemma/zuletzt.ini);\n"
+     "einzelne Optionen \xE4ndern sie"},
+    {Plan, "", "--plan", Beide, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen, "",
+     "die Anordnung aus einer Plan-Datei (etwa einer Kopie von ~/.config/analemma/zuletzt.ini,\n"
+     "in der der Planer jede angenommene Antwort merkt)"},
+    {Menue, "", "--menue", FuerPlaner, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
+     "so startet das Startmen\xFC den Planer: gespeicherte Bilder kommen in den Ordner Analemma\n"
+     "im Bilderordner des Benutzers (XDG_PICTURES_DIR), der bei Bedarf angelegt wird, statt in\n"
+     "den Ordner, in dem das Programm l\xE4uft"},
+    {Bild, "", "--bild", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen, "",
+     "das Bild des Planers ohne Bildschirm zeichnen und als DATEI speichern (.png oder .bmp):\n"
+     "das Zimmer und die Messtage, genau wie der Planer es nach der Eingabe und --schritte\n"
+     "Tastendr\xFC" "cken zeigt; ohne --ausgabe wird dann keine Tabelle ausgegeben"},
+    {Groesse, "", "--groesse", FuerWerkzeug, 0, TArt::Bildmass, "", "", "", "BREITExHOEHE", "1280x1024", 0.0L,
+     0.0L, Geschlossen, "",
+     "Gr\xF6\xDF" "e des Bildes in Pixeln, wie die des Bildschirms f\xFC" "r den Planer (je 1 bis 16383,\n"
+     "zusammen h\xF6" "chstens 67108864 Pixel); Vorgabe {V}"},
+    {Schritte, "", "--schritte", FuerWerkzeug, 0, Ganzzahl, "", "Die Zahl der Schritte", "", "N", "", 0.0L, Ohne,
+     Geschlossen, "", "Anzahl der gezeichneten Messtage (0: nur das Zimmer); Vorgabe die ganze Reihe wie --tage"},
+    {Strahlen, "Strahlen", "--strahlen", FuerWerkzeug, 0, Zeichen,
+     "Sollen Projektionsstrahlen gezeichnet werden (j/n) ?", "Die Antwort", "", "j|n", "j", 0.0L, 0.0L,
+     Geschlossen, "jn|ja|nein", "Strahlen zu den Punkten einzeichnen (die Frage des Planers); Vorgabe {V}"},
+    {Sonne, "Sonne", "--sonne", FuerWerkzeug, 0, Zeichen,
+     "Soll der Stand der Sonne am Himmel mitgezeichnet werden (j/n) ?", "Die Antwort", "", "j|n", "n", 0.0L,
+     0.0L, Geschlossen, "jn|ja|nein", "den Ort der Sonne einzeichnen (die Frage des Planers); Vorgabe {V}"},
+    {Refraktion, "", "--refraktion", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
+     "die Sonne, wo man sie sieht: ihre H\xF6he um die Refraktion der Luft angehoben\n"
+     "(Formel von Bennett), f\xFCr Tabelle, Vorlage und Kalender"},
+    {Luftdruck, "", "--luftdruck", FuerWerkzeug, 0, Zahl, "", "Der Luftdruck", "hPa", "HPA", "1010", 300.0L,
+     1100.0L, Geschlossen, "", "Luftdruck f\xFCr --refraktion in hPa, {Min} bis {Max}; Vorgabe {V}"},
+    {Temperatur, "", "--temperatur", FuerWerkzeug, 0, Zahl, "", "Die Temperatur", "\xB0" "C", "GRAD", "10", -60.0L,
+     60.0L, Geschlossen, "", "Lufttemperatur f\xFCr --refraktion in \xB0" "C, {Min} bis {Max}; Vorgabe {V}"},
+    {Vorlage, "", "--vorlage", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.pdf", "", 0.0L, 0.0L, Geschlossen, "",
+     "Vorlage im Ma\xDF" "stab 1 : 1 als PDF in diese Datei: A4-Bl\xE4tter zum Aufkleben auf\n"
+     "Scheibe oder Boden; ohne --ausgabe dann keine Tabelle"},
+    {Loch, "", "--loch", FuerWerkzeug, 0, Zahl, "", "Der Durchmesser des Lochs", "mm", "MM", "0", 0.0L, 100.0L,
+     Geschlossen, "",
+     "nur Bodenmodus, f\xFCr --vorlage: Durchmesser des Lochs in der Marke in mm, bis {Max};\n"
+     "zeichnet den Umriss jedes Lichtflecks; Vorgabe {V} (aus)"},
+    {Kalender, "", "--kalender", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.ics", "", 0.0L, 0.0L, Geschlossen, "",
+     "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin je Tag mit\n"
+     "sichtbarer Sonne, Erinnerung 15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
+    {Vorschlag, "", "--vorschlag", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
+     "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten (im Boden-\n"
+     "modus auch jede H\xF6he der Marke in 5-cm-Schritten) und listet die besten: wie viele\n"
+     "Punkte auf Scheibe oder Boden fallen, wie gro\xDF die Figur wird, mit den Optionen dazu"},
+};
+
+static_assert(std::size(Tabelle) == AnzahlParameter, "one row for every TParam");
+constexpr bool InDerReihe() {
+    for (std::size_t i = 0; i < std::size(Tabelle); ++i)
+        if (Index(Tabelle[i].Nummer) != i) return false;
+    return true;
+}
+static_assert(InDerReihe(), "the rows stand in the order of TParam");
+
+char Klein(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool GleichOhneFall(const std::string& a, const char* b, std::size_t laenge) {
+    if (a.size() != laenge) return false;
+    for (std::size_t i = 0; i < laenge; ++i)
+        if (Klein(a[i]) != Klein(b[i])) return false;
+    return true;
+}
+
+// Optimal string alignment distance, case ignored.
+std::size_t Abstand(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size(), m = b.size();
+    std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= m; ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= n; ++i)
+        for (std::size_t j = 1; j <= m; ++j) {
+            const std::size_t kosten = Klein(a[i - 1]) == Klein(b[j - 1]) ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + kosten});
+            if (i > 1 && j > 1 && Klein(a[i - 1]) == Klein(b[j - 2]) && Klein(a[i - 2]) == Klein(b[j - 1]))
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[n][m];
+}
+
+std::string MitEinheit(long double wert, const char* einheit) {
+    return Zahltext(wert) + (*einheit != '\0' ? std::string(" ") + einheit : std::string());
+}
+
+}  // namespace
+
+const TParameter& Parameter(TParam p) { return Tabelle[Index(p)]; }
+
+const TParameter* ParameterDerOption(const std::string& name) {
+    for (const TParameter& zeile : Tabelle)
+        if (*zeile.Option != '\0' && name == zeile.Option) return &zeile;
+    return nullptr;
+}
+
+const TParameter* ParameterDesSchluessels(const std::string& schluessel) {
+    for (const TParameter& zeile : Tabelle)
+        if (*zeile.Schluessel != '\0' && schluessel == zeile.Schluessel) return &zeile;
+    return nullptr;
+}
+
+std::string NaechsterSchluessel(const std::string& schluessel) {
+    std::string bester;
+    std::size_t kleinster = static_cast<std::size_t>(-1);
+    for (const TParameter& zeile : Tabelle) {
+        if (*zeile.Schluessel == '\0') continue;
+        const std::size_t a = Abstand(schluessel.substr(0, 64), zeile.Schluessel);
+        if (a < kleinster) {
+            kleinster = a;
+            bester = zeile.Schluessel;
+        }
+    }
+    return bester;
+}
+
+TParam ImModus(TParam p, bool aufsFenster) {
+    switch (p) {
+        case TParam::ZentrumRechtsF:
+        case TParam::ZentrumRechtsB: return aufsFenster ? TParam::ZentrumRechtsF : TParam::ZentrumRechtsB;
+        case TParam::ZentrumHoeheF:
+        case TParam::ZentrumHoeheB: return aufsFenster ? TParam::ZentrumHoeheF : TParam::ZentrumHoeheB;
+        case TParam::UhrzeitF:
+        case TParam::UhrzeitB: return aufsFenster ? TParam::UhrzeitF : TParam::UhrzeitB;
+        default: return p;
+    }
+}
+
+std::string Bereichsgrund(const TParameter& zeile, long double zahl) {
+    const bool untenOffen = zeile.Grenzen == TGrenzen::UntenOffen || zeile.Grenzen == TGrenzen::Offen;
+    const bool obenOffen = zeile.Grenzen == TGrenzen::ObenOffen || zeile.Grenzen == TGrenzen::Offen;
+    const bool zuKlein = untenOffen ? !(zahl > zeile.Min) : !(zahl >= zeile.Min);
+    const bool zuGross = obenOffen ? !(zahl < zeile.Max) : !(zahl <= zeile.Max);
+    if (!zuKlein && !zuGross) return "";
+    const std::string name = zeile.Name;
+    const bool unten = std::isfinite(zeile.Min), oben = std::isfinite(zeile.Max);
+    if (unten && oben && !untenOffen && !obenOffen)
+        return name + " muss zwischen " + Zahltext(zeile.Min) + " und " + MitEinheit(zeile.Max, zeile.Einheit) +
+               " liegen.";
+    if (zuKlein && unten)
+        return untenOffen ? name + " muss gr\xF6\xDF" "er als " + MitEinheit(zeile.Min, zeile.Einheit) + " sein."
+                          : name + " muss " + MitEinheit(zeile.Min, zeile.Einheit) + " oder mehr sein.";
+    if (oben)
+        return obenOffen ? name + " muss kleiner als " + MitEinheit(zeile.Max, zeile.Einheit) + " sein."
+                         : name + " darf h\xF6" "chstens " + MitEinheit(zeile.Max, zeile.Einheit) + " sein.";
+    return name + " ist keine Zahl.";   // NaN with no finite bound on the side it failed
+}
+
+char Buchstabe(const TParameter& zeile, const std::string& antwort) {
+    const char* b = zeile.Buchstaben;
+    if (std::strlen(b) < 2) return 0;
+    if (antwort.size() == 1 && (Klein(antwort[0]) == b[0] || Klein(antwort[0]) == b[1])) return Klein(antwort[0]);
+    // The words after '|', one for each letter in turn.
+    const char* wort = std::strchr(b, '|');
+    for (int i = 0; wort != nullptr && i < 2; ++i) {
+        ++wort;
+        const char* ende = std::strchr(wort, '|');
+        const std::size_t laenge = ende ? static_cast<std::size_t>(ende - wort) : std::strlen(wort);
+        if (GleichOhneFall(antwort, wort, laenge)) return b[i];
+        wort = ende;
+    }
+    return 0;
+}
+
+}  // namespace planer

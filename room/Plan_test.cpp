@@ -1,0 +1,165 @@
+// Plan files: written whole, read back, and read strictly, since a plan may come from anyone.
+
+#include "Plan.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace planer;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlanDatei : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner = fs::temp_directory_path() / ("analemma-plan-" + std::to_string(::getpid()));
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+    }
+    void TearDown() override {
+        fs::permissions(ordner, fs::perms::owner_all);
+        fs::remove_all(ordner);
+    }
+    std::string Datei(const std::string& name, const std::string& inhalt) {
+        const fs::path p = ordner / name;
+        std::ofstream(p, std::ios::binary) << inhalt;
+        return p.string();
+    }
+    fs::path ordner;
+};
+
+TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
+    TAntworten antworten = StandardAntworten();
+    antworten[TParam::GeoBreite] = "48,14";
+    antworten[TParam::Tag] = " 5";
+    antworten[TParam::Projektion] = "B";     // the dialogue keeps the letter as typed
+    antworten[TParam::Strahlen] = "x";       // any answer but j means no
+    antworten[TParam::Sonne] = "J";
+    std::string meldung;
+    const std::string datei = (ordner / "neu" / "zuletzt.ini").string();   // its folder is made
+    ASSERT_TRUE(SchreibePlan(datei, antworten, meldung)) << meldung;
+    TAntworten gelesen = StandardAntworten();
+    ASSERT_TRUE(LiesPlan(datei, gelesen, meldung)) << meldung;
+    EXPECT_EQ(gelesen[TParam::GeoBreite], "48,14");
+    EXPECT_EQ(gelesen[TParam::Tag], "5");
+    EXPECT_EQ(gelesen[TParam::Projektion], "b");
+    EXPECT_EQ(gelesen[TParam::Strahlen], "n");
+    EXPECT_EQ(gelesen[TParam::Sonne], "j");
+    EXPECT_EQ(gelesen[TParam::UhrzeitB], "10.00");
+    EXPECT_EQ(gelesen.Woher[Index(TParam::GeoBreite)].Art, THerkunft::Plan);
+    EXPECT_EQ(gelesen.Planname, datei);
+    // Every key once, in the table's order, and nothing else.
+    std::ifstream ein(datei);
+    std::string zeile;
+    std::getline(ein, zeile);
+    EXPECT_EQ(zeile, "[Anordnung]");
+    int schluessel = 0;
+    while (std::getline(ein, zeile)) ++schluessel;
+    EXPECT_EQ(schluessel, 25);
+}
+
+TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
+    // Another INI writer quotes a value with a comma; a hand-written file may have CRLF lines, a
+    // byte order mark, comments, blanks around '=' and letters as words.
+    const std::string datei = Datei("hand.ini",
+                                    "\xEF\xBB\xBF; von Hand\r\n[Anordnung]\r\nGeoBreite=\"52,25\"\r\n"
+                                    "GeoLaenge = 11.5\r\n# Kommentar\r\nProjektion=Boden\r\nStrahlen=nein\r\n");
+    TAntworten antworten = StandardAntworten();
+    std::string meldung;
+    ASSERT_TRUE(LiesPlan(datei, antworten, meldung)) << meldung;
+    EXPECT_EQ(antworten[TParam::GeoBreite], "52,25");
+    EXPECT_EQ(antworten[TParam::GeoLaenge], "11.5");
+    EXPECT_EQ(antworten[TParam::Projektion], "b");
+    EXPECT_EQ(antworten[TParam::Strahlen], "n");
+    EXPECT_EQ(antworten[TParam::ZimmerBreite], "3.08");   // missing keys keep their default
+    EXPECT_EQ(antworten.Woher[Index(TParam::GeoLaenge)].Zeile, 4);
+    EXPECT_EQ(antworten.Woher[Index(TParam::ZimmerBreite)].Art, THerkunft::Vorgabe);
+}
+
+TEST_F(PlanDatei, StrengGelesen) {
+    const std::string kopf = "[Anordnung]\nGeoBreite=52.25\n";
+    struct Fall { const char* was; std::string inhalt; std::string meldung; };
+    const Fall faelle[] = {
+        {"misspelt key", kopf + "GeoBriete=50\n",
+         ", Zeile 3: Den Schl\xFCssel \"GeoBriete\" gibt es nicht; gemeint ist vielleicht GeoBreite."},
+        {"semicolon", "[Anordnung]\nGeoBreite=48;5\n", ", Zeile 2: Der Wert \"48;5\" von GeoBreite ist keine Zahl"},
+        {"Qt type", kopf + "Brennweite=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQImage)\n",
+         ", Zeile 3: Der Wert \"@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQImage)\" von Brennweite ist keine Zahl"},
+        {"mode", kopf + "Projektion=Bodenmodus\n", ", Zeile 3: Der Wert \"Bodenmodus\" von Projektion ist weder b noch f."},
+        {"j/n", kopf + "Sonne=vielleicht\n", ", Zeile 3: Der Wert \"vielleicht\" von Sonne ist weder j noch n."},
+        {"whole number", kopf + "Intervall=2,5\n", ", Zeile 3: Der Wert \"2,5\" von Intervall ist keine ganze Zahl."},
+        {"twice", kopf + "GeoBreite=50\n", ", Zeile 3: Der Schl\xFCssel GeoBreite steht zweimal in der Datei."},
+        {"other section", kopf + "[Qt]\nGeoBreite=50\n",
+         ", Zeile 4: Der Schl\xFCssel \"GeoBreite\" steht im Abschnitt [Qt]; eine Plan-Datei hat nur den Abschnitt "
+         "[Anordnung]."},
+        {"before the section", "GeoBreite=50\n[Anordnung]\n",
+         ", Zeile 1: Der Schl\xFCssel \"GeoBreite\" steht vor dem Abschnitt [Anordnung]"},
+        {"no key=value", kopf + "GeoLaenge\n", ", Zeile 3: \"GeoLaenge\" ist weder eine Zeile Schl\xFCssel=Wert"},
+        {"no section", "; leer\n", " enth\xE4lt keine Anordnung (Abschnitt [Anordnung])."},
+        {"NUL byte", kopf + std::string("Tag=1\0 2\n", 9), " enth\xE4lt ein Nullbyte (Zeile 3) und ist keine Textdatei."},
+        {"huge value", kopf + "Tag=" + std::string(100000, '7') + "\n",
+         ", Zeile 3: die Zeile ist l\xE4nger als 199 Zeichen (\"Tag=777777777777777777777777777777777777...\")."},
+        {"Latin-1 byte", kopf + "ZimmerHoehe=2\xB5\n", ", Zeile 3: Der Wert \"2\xB5\" von ZimmerHoehe ist keine Zahl"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const std::string datei = Datei("plan.ini", f.inhalt);
+        TAntworten antworten = StandardAntworten();
+        std::string meldung;
+        ASSERT_FALSE(LiesPlan(datei, antworten, meldung));
+        EXPECT_EQ(meldung.rfind("Die Plan-Datei \"" + datei + "\"", 0), 0u) << meldung;
+        EXPECT_NE(meldung.find(f.meldung), std::string::npos) << meldung;
+        EXPECT_LT(meldung.size(), 400u);
+        EXPECT_EQ(antworten[TParam::GeoBreite], "52.25");   // unchanged
+    }
+}
+
+TEST_F(PlanDatei, KeineDateiZumLesen) {
+    // Each kind of file that is no plan named by its kind; none of them blocks.
+    fs::create_directory(ordner / "ordner.ini");
+    ASSERT_EQ(mkfifo((ordner / "rohr.ini").c_str(), 0600), 0);
+    fs::create_symlink("schleife2.ini", ordner / "schleife1.ini");
+    fs::create_symlink("schleife1.ini", ordner / "schleife2.ini");
+    Datei("gross.ini", "[Anordnung]\n" + std::string(HoechstensPlanbytes, '\n'));
+    struct Fall { std::string datei; const char* grund; };
+    std::vector<Fall> faelle = {
+        {(ordner / "fehlt.ini").string(), " gibt es nicht."},
+        {(ordner / "ordner.ini").string(), " ist ein Ordner, keine Plan-Datei."},
+        {(ordner / "rohr.ini").string(), " ist eine FIFO (benannte Pipe), keine Plan-Datei."},
+        {(ordner / "schleife1.ini").string(), " ist eine Schleife symbolischer Verkn\xFCpfungen."},
+        {(ordner / "gross.ini").string(), " ist gr\xF6\xDF" "er als 1 MB und damit keine Plan-Datei."},
+    };
+    if (fs::is_character_file("/dev/null")) faelle.push_back({"/dev/null", " ist ein Ger\xE4t, keine Plan-Datei."});
+    if (::geteuid() != 0) {
+        fs::permissions(Datei("geheim.ini", "[Anordnung]\n"), fs::perms::none);
+        faelle.push_back({(ordner / "geheim.ini").string(), " darf nicht gelesen werden (keine Leseberechtigung)."});
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        TAntworten antworten = StandardAntworten();
+        std::string meldung;
+        ASSERT_FALSE(LiesPlan(f.datei, antworten, meldung));
+        EXPECT_EQ(meldung, "Die Plan-Datei \"" + f.datei + "\"" + f.grund);
+    }
+}
+
+TEST(Herkunftstext, NenntWasDiePersonTat) {
+    TAntworten antworten = StandardAntworten();
+    antworten.Planname = "klasse.ini";
+    antworten.Woher[Index(TParam::GeoBreite)] = {THerkunft::Plan, 7};
+    antworten.Woher[Index(TParam::ZentrumRechtsB)] = {THerkunft::Option, 0};
+    antworten.Woher[Index(TParam::Monat)] = {THerkunft::Option, 0};
+    EXPECT_EQ(Herkunftstext(antworten, TParam::GeoBreite), "von GeoBreite in \"klasse.ini\" (Zeile 7)");
+    EXPECT_EQ(Herkunftstext(antworten, TParam::ZentrumRechtsB), "der Option --zentrum-rechts");
+    EXPECT_EQ(Herkunftstext(antworten, TParam::Monat), "der Option --start");
+    EXPECT_EQ(Herkunftstext(antworten, TParam::ZimmerTiefe), "der Vorgabe von ZimmerTiefe");
+}
+
+}  // namespace

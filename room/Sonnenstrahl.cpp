@@ -1,0 +1,14 @@
+#include "Sonnenstrahl.h"
+
+namespace planer {
+
+void Sonnenpunkt(const TSzene& szene, long double jd, long double& x, long double& y, bool& gefunden) {
+    const TMesstag tag = BerechneMesstag(szene, 1, jd);
+    gefunden = tag.Gefunden;
+    if (gefunden) {
+        x = tag.FilmX;
+        y = tag.FilmY;
+    }
+}
+
+}  // namespace planer

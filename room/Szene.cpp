@@ -1,0 +1,73 @@
+#include "Szene.h"
+
+#include "Koordinaten.h"
+
+namespace planer {
+
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+
+namespace {
+// Half the film's width and height: the 36 x 24 mm small-picture frame.
+constexpr long double HalbeFilmbreite = 0.018L;
+constexpr long double HalbeFilmhoehe = 0.012L;
+}  // namespace
+
+TSzene SzeneAufbauen(const TAnordnung& a) {
+    TSzene s;
+    s.Anordnung = a;
+    const long double d = a.ZimmerTiefe, w = a.ZimmerBreite, h = a.ZimmerHoehe;
+
+    s.JD = JulDatum(a.Start, a.Uhrzeit) - a.Intervall;
+    EkliptikSchiefe(JulJahrhunderte(s.JD), s.Schiefe, s.SinSchiefe, s.CosSchiefe);
+    s.SinGeoBreite = std::sin(a.GeoBreite);
+    s.CosGeoBreite = std::cos(a.GeoBreite);
+    SinusKosinus(a.Abweichung, s.SinAbweichung, s.CosAbweichung);
+
+    s.Kamera = Vektor(0.0L, 0.0L, 0.0L);
+    s.HalbeHoehe = h * 0.5L;
+    s.HalbeTiefe = d * 0.5L;
+
+    const long double f = a.Brennweite;
+    s.Filmebene = Ebene(Vektor(-f, HalbeFilmbreite, HalbeFilmhoehe), Vektor(-f, HalbeFilmbreite, -HalbeFilmhoehe),
+                        Vektor(-f, -HalbeFilmbreite, -HalbeFilmhoehe), 0);
+
+    const TVektor kanteTiefe = Vektor(d, 0.0L, 0.0L);
+    const TVektor kanteBreite = Vektor(0.0L, w, 0.0L);
+    const TVektor kanteHoehe = Vektor(0.0L, 0.0L, h);
+    const TVektor himmel = Vektor(d + 1.0L + s.HalbeTiefe, 0.0L, 0.0L);
+    s.Himmelsebene = Ebene(Summe(himmel, kanteHoehe), himmel, Summe(himmel, kanteBreite), 0);
+
+    auto& e = s.Ecke;
+    e[0] = Vektor(s.HalbeTiefe, -w * 0.5L, -s.HalbeHoehe);
+    e[3] = Summe(e[0], kanteBreite);
+    e[1] = Summe(e[0], kanteHoehe);
+    e[2] = Summe(e[1], kanteBreite);
+    e[4] = Summe(e[0], kanteTiefe);
+    e[5] = Summe(e[1], kanteTiefe);
+    e[6] = Summe(e[2], kanteTiefe);
+    e[7] = Summe(e[3], kanteTiefe);
+    s.Bodenebene = Ebene(e[3], e[0], e[4], 0);
+
+    const long double xF = s.HalbeTiefe + d;                                // the window wall
+    const long double yL = w * 0.5L - a.FensterLinks;                       // the window's left edge
+    const long double yR = yL - a.FensterBreite;                            // its right edge
+    const long double zO = (-s.HalbeHoehe + a.FensterUnten) + a.FensterHoehe;   // its top
+    const long double zU = zO - a.FensterHoehe;                             // its bottom
+    s.FensterEcke[0] = Vektor(xF, yL, zO);
+    s.FensterEcke[1] = Vektor(xF, yL, zU);
+    s.FensterEcke[2] = Vektor(xF, yR, zU);
+    s.FensterEcke[3] = Vektor(xF, yR, zU + a.FensterHoehe);
+    s.Fensterebene = Ebene(s.FensterEcke[0], s.FensterEcke[1], s.FensterEcke[2], 0);
+
+    if (a.AufsFenster) {
+        s.Zentrum = Vektor(xF - a.ZentrumAbstand, yL - a.ZentrumRechts, -s.HalbeHoehe + a.ZentrumHoehe);
+        s.ZentrumFuss = Vektor(xF - a.ZentrumAbstand, yL - a.ZentrumRechts, -s.HalbeHoehe);
+    } else {
+        s.Zentrum = Vektor(xF - a.ZentrumAbstand, yL - a.ZentrumRechts, -s.HalbeHoehe + a.ZentrumHoehe + a.FensterUnten);
+    }
+    return s;
+}
+
+}  // namespace planer

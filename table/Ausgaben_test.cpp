@@ -1,0 +1,478 @@
+// The table tool's template, calendar and proposals as a user gets them: the real program, its
+// PDF rendered by Debian's PDF renderer (poppler) and measured in pixels, its text read back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex.h>
+#include <stdexcept>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "TestLauf.h"
+
+using namespace basis;
+using namespace planer;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A table row as the tool writes it, by column name.
+using TZeile = std::map<std::string, std::string>;
+
+std::vector<TZeile> Tabelle(const std::string& csv) {
+    std::istringstream ein(csv);
+    std::string zeile;
+    std::getline(ein, zeile);
+    const std::vector<std::string> kopf = Teile(zeile, ';');
+    std::vector<TZeile> zeilen;
+    while (std::getline(ein, zeile)) {
+        const std::vector<std::string> felder = Teile(zeile, ';');
+        TZeile z;
+        for (std::size_t i = 0; i < kopf.size() && i < felder.size(); ++i) z[kopf[i]] = felder[i];
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+bool Markiert(const TZeile& z) { return z.at("Treffer") == "ja" && z.at("Sonne_sichtbar") == "ja"; }
+
+// A rendered page: 8-bit RGB from pdftoppm's PPM (P6).
+struct TBild {
+    int Breite = 0, Hoehe = 0;
+    long double PixelJeMm = 0.0L;
+    std::vector<unsigned char> Daten;
+    const unsigned char* Pixel(int x, int y) const { return &Daten[3 * (static_cast<std::size_t>(y) * Breite + x)]; }
+};
+
+// A red circle found on a page: the centre of its ring's box, page millimetres.
+struct TKreis {
+    long double x, y;
+};
+
+
+// The length of the scale bar: the longest run of dark pixels in the row through the bar's
+// middle (280 to 282 mm from the top), in mm.
+long double Balkenlaenge(const TBild& bild) {
+    const int y = static_cast<int>(std::lround(281.0L * bild.PixelJeMm));
+    int besteLaenge = 0, lauf = 0;
+    for (int x = 0; x < bild.Breite; ++x) {
+        const unsigned char* p = bild.Pixel(x, y);
+        lauf = (p[0] < 128 && p[1] < 128 && p[2] < 128) ? lauf + 1 : 0;
+        besteLaenge = std::max(besteLaenge, lauf);
+    }
+    return besteLaenge / bild.PixelJeMm;
+}
+
+// The red circles of a page, also where two of them overlap: every red pixel votes for the
+// centres 1.5 mm away from it (a circle of 72 directions); a circle's centre gathers the votes of
+// its whole ring. Centres are the peaks of the votes in 3 x 3 pixels that reach 60 % of what a
+// whole ring gives, at least 1 mm apart. Votes are counted whole: a full circle of directions is
+// Richtungen of them.
+std::vector<TKreis> RoteKreise(const TBild& bild) {
+    const int b = bild.Breite, h = bild.Hoehe;
+    const long double r = 1.5L * bild.PixelJeMm;
+    constexpr int Richtungen = 72;
+    std::vector<std::uint16_t> stimmen(static_cast<std::size_t>(b) * h, 0);
+    std::vector<std::pair<int, int>> versatz;
+    for (int i = 0; i < Richtungen; ++i) {
+        const long double w = 2.0L * 3.14159265358979323846264338327950288L * i / Richtungen;
+        versatz.push_back({static_cast<int>(std::lround(r * std::cos(w))), static_cast<int>(std::lround(r * std::sin(w)))});
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < b; ++x) {
+            const unsigned char* p = bild.Pixel(x, y);
+            if (!(p[0] > 200 && p[1] < 110 && p[2] < 110)) continue;
+            for (const auto& [dx, dy] : versatz) {
+                const int cx = x - dx, cy = y - dy;
+                if (cx >= 0 && cy >= 0 && cx < b && cy < h) ++stimmen[static_cast<std::size_t>(cy) * b + cx];
+            }
+        }
+    // Each pixel of a ring (2 pi r times the pen's 0.3 mm) puts 3 / (2 pi r) of its votes into
+    // the 3 x 3 pixels at the centre: a whole ring gives 3 times the pen's width in pixels.
+    const long double ganz = 3.0L * 0.3L * bild.PixelJeMm * Richtungen;
+    auto summe = [&](int x, int y) {
+        int s = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) s += stimmen[static_cast<std::size_t>(y + dy) * b + (x + dx)];
+        return s;
+    };
+    struct TSpitze { int s, x, y; };
+    std::vector<TSpitze> spitzen;
+    for (int y = 1; y + 1 < h; ++y)
+        for (int x = 1; x + 1 < b; ++x) {
+            if (stimmen[static_cast<std::size_t>(y) * b + x] * 20 < Richtungen) continue;   // below 5 % of a circle
+            const int s = summe(x, y);
+            if (s >= 0.6L * ganz) spitzen.push_back({s, x, y});
+        }
+    std::sort(spitzen.begin(), spitzen.end(), [](const TSpitze& a, const TSpitze& c) { return a.s > c.s; });
+    std::vector<TKreis> kreise;
+    for (const TSpitze& s : spitzen) {
+        const long double x = (s.x + 0.5L) / bild.PixelJeMm, y = (s.y + 0.5L) / bild.PixelJeMm;
+        if (std::none_of(kreise.begin(), kreise.end(), [&](const TKreis& k) { return std::hypot(k.x - x, k.y - y) < 1.0L; }))
+            kreise.push_back({x, y});
+    }
+    return kreise;
+}
+
+// An extended POSIX regular expression, the C library's: std::regex took most of this file's
+// compile time and, in the checks of the PDF pages' text, most of its run.
+class TMuster {
+  public:
+    explicit TMuster(const std::string& ausdruck) {
+        if (regcomp(&roh, ausdruck.c_str(), REG_EXTENDED) != 0) throw std::invalid_argument(ausdruck);
+    }
+    ~TMuster() { regfree(&roh); }
+    TMuster(const TMuster&) = delete;
+    TMuster& operator=(const TMuster&) = delete;
+
+    // The groups of the first match in text (0: the whole match; a group that took no part is
+    // empty), or nothing when there is none.
+    std::vector<std::string> Suche(const std::string& text) const {
+        regmatch_t gruppen[10];
+        if (regexec(&roh, text.c_str(), 10, gruppen, 0) != 0) return {};
+        std::vector<std::string> teile;
+        for (std::size_t i = 0; i <= roh.re_nsub && i < 10; ++i)
+            teile.push_back(gruppen[i].rm_so < 0 ? std::string()
+                                                 : text.substr(gruppen[i].rm_so, gruppen[i].rm_eo - gruppen[i].rm_so));
+        return teile;
+    }
+
+  private:
+    regex_t roh;
+};
+
+// Where a sheet's frame lies in the room, from its header: "Der Rahmen reicht von 19,0 bis 38,0 cm
+// rechts der linken Fensterkante und von -7,2 bis 17,4 cm ..." (cm).
+struct TRahmen {
+    std::string Name;
+    long double Links = 0, Rechts = 0, Von = 0, Bis = 0;
+};
+
+bool LiesRahmen(const std::string& text, TRahmen& rahmen) {
+    const std::vector<std::string> blatt = TMuster("Blatt ([A-Z]+[0-9]+)").Suche(text);
+    if (blatt.empty()) return false;
+    rahmen.Name = blatt[1];
+    const std::vector<std::string> m =
+        TMuster("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm rechts der linken Fensterkante und von "
+                "(-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm")
+            .Suche(text);
+    if (m.empty()) return false;
+    rahmen.Links = Zahl(m[1]);
+    rahmen.Rechts = Zahl(m[2]);
+    rahmen.Von = Zahl(m[3]);
+    rahmen.Bis = Zahl(m[4]);
+    return true;
+}
+
+// Whether Central European clocks keep summer time on a date (at the program's clock times of
+// 6 to 18 h): from the last Sunday of March to the last Sunday of October.
+bool Sommer(const std::string& datum) {
+    using namespace std::chrono;
+    const int tag = std::stoi(datum.substr(0, 2)), monat = std::stoi(datum.substr(3, 2)), jahr = std::stoi(datum.substr(6));
+    const sys_days d = year{jahr} / monat / tag;
+    const sys_days anfang = year{jahr} / March / Sunday[last];
+    const sys_days ende = year{jahr} / October / Sunday[last];
+    return d >= anfang && d < ende;
+}
+
+std::string EineStundeSpaeter(const std::string& uhrzeit) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d:%s", std::stoi(uhrzeit.substr(0, 2)) + 1, uhrzeit.substr(3).c_str());
+    return text;
+}
+
+class Ausgaben : public TWerkzeugTest {
+  protected:
+    // The tool without any display: no DISPLAY, and a Qt platform that could not start.
+    TLauf Lauf(const std::vector<std::string>& argumente) {
+        return TWerkzeugTest::Lauf(argumente, "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+    }
+
+    int Seiten(const std::string& pdf) {
+        const std::string info = Befehl(std::string(PDFINFO) + " " + Zitiert((ordner / pdf).string()));
+        const std::vector<std::string> m = TMuster("Pages:[[:space:]]+([0-9]+)").Suche(info);
+        return m.empty() ? 0 : std::stoi(m[1]);
+    }
+
+    // The text of a page: in the order it was written (-raw), or laid out as it looks (-layout).
+    std::string Text(const std::string& pdf, int seite, bool layout = false) {
+        return Befehl(std::string(PDFTOTEXT) + (layout ? " -layout" : " -raw") + " -f " + std::to_string(seite) + " -l " +
+                      std::to_string(seite) + " " + Zitiert((ordner / pdf).string()) + " -");
+    }
+
+    TBild Bild(const std::string& pdf, int seite, int dpi) {
+        const fs::path stamm = ordner / "seite";
+        Befehl(std::string(PDFTOPPM) + " -r " + std::to_string(dpi) + " -f " + std::to_string(seite) + " -l " +
+               std::to_string(seite) + " -singlefile " + Zitiert((ordner / pdf).string()) + " " + Zitiert(stamm.string()));
+        const std::string ppm = Lies(stamm.string() + ".ppm");
+        fs::remove(stamm.string() + ".ppm");
+        TBild bild;
+        std::istringstream ein(ppm);
+        std::string magie;
+        int max = 0;
+        ein >> magie >> bild.Breite >> bild.Hoehe >> max;
+        ein.get();
+        EXPECT_EQ(magie, "P6");
+        bild.Daten.assign(std::istreambuf_iterator<char>(ein), {});
+        EXPECT_EQ(bild.Daten.size(), 3u * bild.Breite * bild.Hoehe);
+        bild.PixelJeMm = dpi / 25.4L;
+        return bild;
+    }
+
+    static std::string Befehl(const std::string& befehl) {
+        std::string aus;
+        FILE* rohr = ::popen(befehl.c_str(), "r");
+        if (rohr == nullptr) return aus;
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) aus.append(puffer, n);
+        ::pclose(rohr);
+        return aus;
+    }
+
+    // Checks a template against the table of the same arrangement: on every page the scale bar
+    // is 100 mm; on every sheet each marked day whose circle lies wholly in the frame is found
+    // within tol mm of its table position (the frame starts 10 mm from the page's left and 26 mm
+    // from its top edge), and every circle found is a marked day's; every marked day is found on
+    // some sheet. The list of days on the overview pages agrees with the table. Returns the
+    // number of sheets.
+    int PruefeVorlage(const std::string& pdf, const std::vector<TZeile>& tabelle, bool fenster, long double tol) {
+        const int seiten = Seiten(pdf);
+        EXPECT_GT(seiten, 1);
+        std::vector<bool> gefunden(tabelle.size(), false);
+        int blaetter = 0, zeilen = 0;
+        for (int s = 1; s <= seiten; ++s) {
+            SCOPED_TRACE("page " + std::to_string(s));
+            const TBild bild = Bild(pdf, s, 200);
+            EXPECT_NEAR(Balkenlaenge(bild), 100.0, 0.3);
+            const std::string text = Text(pdf, s);
+            EXPECT_NE(text.find("Seite " + std::to_string(s) + " von " + std::to_string(seiten)), std::string::npos);
+            TRahmen r;
+            if (!LiesRahmen(text, r)) {
+                zeilen += PruefeListe(Text(pdf, s, true), tabelle, fenster);
+                continue;
+            }
+            ++blaetter;
+            const std::vector<TKreis> kreise = RoteKreise(bild);
+            std::vector<bool> zugeordnet(kreise.size(), false);
+            for (std::size_t i = 0; i < tabelle.size(); ++i) {
+                if (!Markiert(tabelle[i])) continue;
+                const long double quer = Zahl(tabelle[i].at("Rechts_cm"));
+                const long double laengs = Zahl(tabelle[i].at(fenster ? "Hoch_cm" : "Abstand_cm"));
+                const long double x = 10.0L + (quer - r.Links) * 10.0L;
+                const long double y = 26.0L + (fenster ? r.Bis - laengs : laengs - r.Von) * 10.0L;
+                long double naechster = 1e9L;
+                for (std::size_t k = 0; k < kreise.size(); ++k) {
+                    const long double d = std::hypot(kreise[k].x - x, kreise[k].y - y);
+                    naechster = std::min(naechster, d);
+                    if (d <= tol) zugeordnet[k] = true;
+                }
+                if (x - 1.8 >= 10.0 && x + 1.8 <= 200.0 && y - 1.8 >= 26.0 && y + 1.8 <= 272.0) {
+                    EXPECT_LE(naechster, tol) << r.Name << ": day " << tabelle[i].at("Nr");
+                    gefunden[i] = true;
+                }
+            }
+            for (std::size_t k = 0; k < kreise.size(); ++k)
+                EXPECT_TRUE(zugeordnet[k]) << r.Name << ": circle at " << kreise[k].x << ", " << kreise[k].y << " mm";
+        }
+        for (std::size_t i = 0; i < tabelle.size(); ++i)
+            if (Markiert(tabelle[i])) {
+                EXPECT_TRUE(gefunden[i]) << "day " << tabelle[i].at("Nr") << " on no sheet";
+            }
+        EXPECT_EQ(zeilen, static_cast<int>(tabelle.size()));
+        return blaetter;
+    }
+
+    // The rows of a page of the list of days, each against its table row. Returns their number.
+    static int PruefeListe(const std::string& text, const std::vector<TZeile>& tabelle, bool fenster) {
+        const TMuster muster("^[[:space:]]*([0-9]+)[[:space:]]+([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})[[:space:]]+([0-9]{2}:[0-9]{2})"
+                             "[[:space:]]+([0-9]{2}:[0-9]{2})[[:space:]]+(-?[0-9]+,[0-9])?[[:space:]]+(-?[0-9]+,[0-9])?"
+                             "[[:space:]]+(ja|nein)[[:space:]]+(ja|nein)([^[:alnum:]_].*)?$");
+        int n = 0;
+        std::istringstream ein(text);
+        for (std::string zeile; std::getline(ein, zeile);) {
+            const std::vector<std::string> m = muster.Suche(zeile);
+            if (m.empty()) continue;
+            ++n;
+            const std::size_t nr = std::stoul(m[1]);
+            EXPECT_GE(nr, 1u);
+            if (nr < 1 || nr > tabelle.size()) continue;
+            const TZeile& t = tabelle[nr - 1];
+            EXPECT_EQ(m[2], t.at("Datum")) << zeile;
+            EXPECT_EQ(m[3], t.at("Uhrzeit")) << zeile;
+            EXPECT_EQ(m[4], Sommer(t.at("Datum")) ? EineStundeSpaeter(t.at("Uhrzeit")) : t.at("Uhrzeit")) << zeile;
+            EXPECT_EQ(m[5], t.at(fenster ? "Rechts_cm" : "Abstand_cm")) << zeile;
+            EXPECT_EQ(m[6], t.at(fenster ? "Hoch_cm" : "Rechts_cm")) << zeile;
+            EXPECT_EQ(m[7], t.at("Sonne_sichtbar")) << zeile;
+            EXPECT_EQ(m[8], t.at("Treffer")) << zeile;
+        }
+        return n;
+    }
+
+};
+
+TEST_F(Ausgaben, HilfeNenntDieNeuenOptionen) {
+    const TLauf lauf = Lauf({"--hilfe"});
+    ASSERT_EQ(lauf.status, 0);
+    for (const char* option : {"--vorlage DATEI.pdf", "--kalender DATEI.ics", "--refraktion\n", "--luftdruck HPA",
+                               "--temperatur GRAD", "--loch MM", "--vorschlag\n"})
+        EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
+    // UTF-8 once: "Maßstab", not the bytes of UTF-8 encoded again.
+    EXPECT_NE(lauf.aus.find("im Ma\xC3\x9F" "stab 1 : 1"), std::string::npos);
+    EXPECT_EQ(lauf.aus.find("\xC3\x83"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ausgaben, VorlageImFenstermodus) {
+    const std::vector<std::string> anordnung = {"--start", "22.12.2026"};
+    const TLauf tabelle = Lauf(anordnung);
+    ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+    std::vector<std::string> mit = anordnung;
+    mit.insert(mit.end(), {"--vorlage", "vorlage.pdf"});
+    const TLauf lauf = Lauf(mit);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "");   // no table without --ausgabe
+    EXPECT_EQ(lauf.fehler, "");
+    const int blaetter = PruefeVorlage("vorlage.pdf", Tabelle(tabelle.aus), true, 0.8);
+    EXPECT_GE(blaetter, 6);   // the figure is 1.5 m high
+    const std::string uebersicht = Text("vorlage.pdf", 1);
+    for (const char* wert : {"52,25", "9,75", "3,08 m", "0,785 m", "-0,15 m", "13:30 MEZ", "73 Messtage ab 22.12.2026",
+                             "100 %", "10 cm"})
+        EXPECT_NE(uebersicht.find(wert), std::string::npos) << wert;
+    // With --ausgabe the table comes as well, the same as without the template.
+    mit.insert(mit.end(), {"--ausgabe", "tabelle.csv"});
+    ASSERT_EQ(Lauf(mit).status, 0);
+    EXPECT_EQ(Lies(ordner / "tabelle.csv"), tabelle.aus);
+}
+
+TEST_F(Ausgaben, VorlageImBodenmodusMitLochUndRefraktion) {
+    const std::vector<std::string> anordnung = {"--projektion", "b", "--refraktion", "--luftdruck", "990", "--temperatur",
+                                                "-5", "--start", "1.11.2026", "--intervall", "10", "--tage", "37",
+                                                "--uhrzeit", "12.00", "--zentrum-hoehe", "0.3"};
+    const TLauf tabelle = Lauf(anordnung);
+    ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+    std::vector<std::string> mit = anordnung;
+    mit.insert(mit.end(), {"--vorlage", "boden.pdf", "--loch", "4"});
+    const TLauf lauf = Lauf(mit);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_GE(PruefeVorlage("boden.pdf", Tabelle(tabelle.aus), false, 0.8), 2);
+    const std::string uebersicht = Text("boden.pdf", 1);
+    for (const char* wert : {"Bodenmodus", "Loch 4,0 mm", "Luftdruck 990,0 hPa", "Temperatur -5,0", "12:00 MEZ"})
+        EXPECT_NE(uebersicht.find(wert), std::string::npos) << wert;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
+    struct Fall { const char* was; std::vector<std::string> argumente; const char* meldung; };
+    const Fall faelle[] = {
+        {"pressure not a number", {"--refraktion", "--luftdruck", "viel"}, "--luftdruck ist keine Zahl"},
+        {"pressure out of range", {"--refraktion", "--luftdruck", "5000"}, "Der Luftdruck muss zwischen 300 und 1100 hPa liegen."},
+        {"temperature out of range", {"--refraktion", "--temperatur", "-300"}, "Die Temperatur muss zwischen -60 und 60 \xC2\xB0" "C liegen."},
+        {"negative hole", {"--projektion", "b", "--loch", "-1"}, "--loch wird nicht angenommen: Der Durchmesser des Lochs muss zwischen 0 und 100 mm liegen."},
+        {"hole too large", {"--projektion", "b", "--loch", "500"}, "Der Wert \"500\" der Option --loch"},
+        {"switch with a value", {"--refraktion=ja"}, "Die Option --refraktion hat keinen Wert"},
+        {"proposal and outputs", {"--vorschlag"}, "--vorschlag sucht erst eine Uhrzeit"},
+        {"too many days", {"--tage", "5000"}, "h\xC3\xB6" "chstens 3660 Messtage"},
+        {"no day with the Sun", {"--uhrzeit", "0.00"}, "An keinem Messtag ist die Sonne zu sehen"},
+        {"a year iCalendar cannot write", {"--start", "1.1.-5"}, "au\xC3\x9F" "erhalb der Jahre 1 bis 9999"},
+        {"a bad value of the table", {"--projektion", "x"}, "weder b (Boden) noch f (Fenster)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::ofstream(ordner / "vorlage.pdf") << "alt";
+        std::ofstream(ordner / "termine.ics") << "alt";
+        std::vector<std::string> argumente = {"--start", "22.12.2026", "--vorlage", "vorlage.pdf", "--kalender", "termine.ics"};
+        argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+        const TLauf lauf = Lauf(argumente);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_NE(lauf.fehler.find(f.meldung), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(Lies(ordner / "vorlage.pdf"), "alt");
+        EXPECT_EQ(Lies(ordner / "termine.ics"), "alt");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 2);
+    }
+    // The same file for two outputs, and an empty name.
+    EXPECT_EQ(Lauf({"--vorlage", "x", "--kalender", "x"}).status, 2);
+    EXPECT_EQ(Lauf({"--vorlage", "x", "--ausgabe", "x"}).status, 2);
+    EXPECT_EQ(Lauf({"--kalender", ""}).status, 2);
+    EXPECT_EQ(Lauf({"--vorschlag", "--tage", "4000"}).status, 2);
+    EXPECT_FALSE(fs::exists(ordner / "x"));
+}
+
+TEST_F(Ausgaben, NichtSchreibbareDatei) {
+    const TLauf lauf = Lauf({"--vorlage", "fehlt/vorlage.pdf"});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.fehler.find("Die Datei \"fehlt/vorlage.pdf\" kann nicht geschrieben werden"), std::string::npos)
+        << lauf.fehler;
+    EXPECT_EQ(Lauf({"--kalender", "fehlt/termine.ics"}).status, 1);
+}
+
+TEST_F(Ausgaben, VorschlagGibtDieTabelleSeinerOptionen) {
+    for (const bool fenster : {true, false}) {
+        SCOPED_TRACE(fenster ? "window mode" : "floor mode");
+        std::vector<std::string> anordnung = {"--start", "22.12.2026", "--intervall", "10", "--tage", "37"};
+        if (!fenster) anordnung.insert(anordnung.end(), {"--projektion", "b"});
+        std::vector<std::string> mit = anordnung;
+        mit.push_back("--vorschlag");
+        const TLauf lauf = Lauf(mit);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        // "   1  13:00    37 von 37        20,0     136,1      7,6  --uhrzeit 13.00"
+        const TMuster muster(fenster ? "^ +([0-9]+)  [0-9:]+ +([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +([0-9]+,[0-9])  (--uhrzeit [0-9.]+)$"
+                                     : "^ +([0-9]+)  [0-9:]+ +[0-9]+ +([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +([0-9]+,[0-9])  (--uhrzeit [0-9.]+ --zentrum-hoehe [0-9.]+)$");
+        int zeilen = 0, vorige = 1000;
+        std::istringstream ein(lauf.aus);
+        for (std::string zeile; std::getline(ein, zeile);) {
+            const std::vector<std::string> m = muster.Suche(zeile);
+            if (m.empty()) continue;
+            ++zeilen;
+            EXPECT_EQ(std::stoi(m[1]), zeilen);
+            const int tage = std::stoi(m[2]);
+            EXPECT_LE(tage, vorige);
+            vorige = tage;
+            if (zeilen > 3) continue;
+            // The table of the proposal's options: its days and the extent of their points.
+            std::vector<std::string> vorschlag = anordnung;
+            std::istringstream optionen(m[6]);
+            for (std::string wort; optionen >> wort;) vorschlag.push_back(wort);
+            const TLauf tabelle = Lauf(vorschlag);
+            ASSERT_EQ(tabelle.status, 0);
+            int markiert = 0;
+            long double links = 1e9L, rechts = -1e9L, unten = 1e9L, oben = -1e9L;
+            for (const TZeile& t : Tabelle(tabelle.aus)) {
+                if (!Markiert(t)) continue;
+                ++markiert;
+                const long double quer = Zahl(t.at("Rechts_cm")), laengs = Zahl(t.at(fenster ? "Hoch_cm" : "Abstand_cm"));
+                links = std::min(links, quer);
+                rechts = std::max(rechts, quer);
+                unten = std::min(unten, laengs);
+                oben = std::max(oben, laengs);
+            }
+            EXPECT_EQ(markiert, tage) << m[6];
+            EXPECT_LE(std::fabs(Zahl(m[3]) - (rechts - links)), 0.11L) << m[6] << ": " << m[3];
+            EXPECT_LE(std::fabs(Zahl(m[4]) - (oben - unten)), 0.11L) << m[6] << ": " << m[4];
+        }
+        EXPECT_EQ(zeilen, 10);
+        EXPECT_NE(lauf.aus.find("\n  analemma-tabelle "), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include "Werkzeug.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Anordnung.h"
+#include "Ausgaben.h"
+#include "Datei.h"
+#include "Format.h"
+#include "Messtag.h"
+#include "Optionen.h"
+#include "Plan.h"
+#include "Standbild.h"
+#include "Szene.h"
+#include "Tabelle.h"
+#include "Text.h"
+#include "Version.h"
+#include "Zahlen.h"
+
+namespace planer {
+
+using namespace basis;
+
+namespace {
+
+const char* const Programm = "analemma-tabelle";
+
+void Meldung(const std::string& latin1) { std::fprintf(stderr, "%s: %s\n", Programm, Utf8AusLatin1(latin1).c_str()); }
+
+std::string Zitat(const std::string& wert) { return "\"" + Gekuerzt(wert, 40) + "\""; }
+
+// The answer of row p from its option, marked as such.
+void AusOption(const TAufruf& aufruf, TParam p, TAntworten& antworten) {
+    antworten[p] = aufruf.Wert(p);
+    antworten.Woher[Index(p)] = {THerkunft::Option, 0};
+}
+
+// Puts the given options over the answers (the defaults or a plan file's) and turns the answers
+// into the arrangement, as the dialogue would. anzahl receives the number of days. False after a
+// message that names the value and where it came from.
+bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnung, std::int32_t& anzahl) {
+    // The one-letter options: the letters of the table or their words.
+    for (const TParam p : {TParam::Projektion, TParam::Strahlen, TParam::Sonne}) {
+        if (!aufruf.Gegeben(p)) continue;
+        const TParameter& zeile = Parameter(p);
+        const char b = Buchstabe(zeile, aufruf.Wert(p));
+        if (b == 0) {
+            Meldung("Der Wert " + Zitat(aufruf.Wert(p)) + " der Option " + zeile.Option + " ist weder " +
+                    (p == TParam::Projektion ? "b (Boden) noch f (Fenster)." : "j (ja) noch n (nein)."));
+            return false;
+        }
+        AusOption(aufruf, p, antworten);
+        antworten[p] = std::string(1, b);
+    }
+    // The mode decides which rows the centre and clock options stand for.
+    const bool fenster = antworten[TParam::Projektion] == "f" || antworten[TParam::Projektion] == "F";
+    for (std::size_t i = 0; i < AnzahlParameter; ++i) {
+        const TParam p = static_cast<TParam>(i);
+        const TParameter& zeile = Parameter(p);
+        if (*zeile.Schluessel == '\0' || *zeile.Option == '\0' || zeile.Art == TArt::Zeichen || !aufruf.Gegeben(p))
+            continue;
+        if (zeile.Modus == (fenster ? 'b' : 'f')) continue;
+        AusOption(aufruf, p, antworten);
+    }
+    if (!fenster && aufruf.Gegeben(TParam::ZentrumAbstand))
+        Meldung("Hinweis: --zentrum-abstand gilt nur im Fenstermodus; im Bodenmodus liegt das Zentrum "
+                "auf der Scheibe (Abstand 0).");
+    if (aufruf.Gegeben(TParam::Start)) {
+        const std::string datum = aufruf.Wert(TParam::Start);
+        const std::size_t p1 = datum.find('.');
+        const std::size_t p2 = p1 == std::string::npos ? p1 : datum.find('.', p1 + 1);
+        TDatum d;
+        if (p2 == std::string::npos || !WandleInteger(datum.substr(0, p1), d.Tag) ||
+            !WandleInteger(datum.substr(p1 + 1, p2 - p1 - 1), d.Monat) || !WandleInteger(datum.substr(p2 + 1), d.Jahr)) {
+            Meldung("Der Wert " + Zitat(datum) + " der Option --start ist kein Datum der Form TT.MM.JJJJ.");
+            return false;
+        }
+        for (const auto& [teil, text] : {std::pair{TParam::Tag, datum.substr(0, p1)},
+                                         std::pair{TParam::Monat, datum.substr(p1 + 1, p2 - p1 - 1)},
+                                         std::pair{TParam::Jahr, datum.substr(p2 + 1)}}) {
+            antworten[teil] = text;
+            antworten.Woher[Index(teil)] = {THerkunft::Option, 0};
+        }
+    }
+
+    TAblehnung ablehnung;
+    if (!Umwandeln(antworten, anordnung, ablehnung)) {
+        const TParam frage = ablehnung.Frage;
+        const bool datum = frage == TParam::Tag;
+        const std::string wert = datum && antworten.Woher[Index(frage)].Art == THerkunft::Option
+                                     ? aufruf.Wert(TParam::Start)
+                                 : datum ? antworten[TParam::Tag] + "." + antworten[TParam::Monat] + "." +
+                                               antworten[TParam::Jahr]
+                                         : antworten[frage];
+        const std::string woher = Herkunftstext(antworten, frage);
+        Meldung("Der Wert " + Zitat(wert) + " " + woher +
+                (ablehnung.Form ? " ist " + ablehnung.Grund + "." : " wird nicht angenommen: " + ablehnung.Grund));
+        return false;
+    }
+
+    anzahl = anordnung.Intervall > 0 ? 365 / anordnung.Intervall : 1;
+    if (anzahl < 1) anzahl = 1;
+    if (aufruf.Gegeben(TParam::Tage)) {
+        const std::string tage = aufruf.Wert(TParam::Tage);
+        if (!WandleInteger(tage, anzahl)) {
+            Meldung("Der Wert " + Zitat(tage) + " der Option --tage ist keine ganze Zahl.");
+            return false;
+        }
+        if (const std::string grund = Bereichsgrund(Parameter(TParam::Tage), anzahl); !grund.empty()) {
+            Meldung("Der Wert " + Zitat(tage) + " der Option --tage wird nicht angenommen: " + grund);
+            return false;
+        }
+    }
+    // Every day of the series must lie in the calendar the program computes in.
+    const long double erster = astro::JulDatum(anordnung.Start, anordnung.Uhrzeit);
+    const long double letzter = erster + static_cast<long double>(anzahl - 1) * anordnung.Intervall;
+    if (!ImKalender(erster) || !ImKalender(letzter)) {
+        Meldung("Die Messreihe (" + std::to_string(anzahl) + " Tage im Abstand von " + std::to_string(anordnung.Intervall) +
+                " Tagen ab dem " + Datumstext(anordnung.Start) + ") reicht \xFC" "ber die Jahre -4712 bis 9999 hinaus.");
+        return false;
+    }
+    return true;
+}
+
+// A whole number of 1 to 5 decimal digits, nothing else.
+bool Dezimalzahl(const std::string& text, std::int32_t& zahl) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    zahl = std::stoi(text);
+    return true;
+}
+
+// The picture options: --groesse, --schritte and the file name of --bild (checked also without
+// --bild, so that a mistyped value never passes unnoticed). anzahl is the number of days of the
+// series, the default of --schritte. False after a message.
+bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild) {
+    bild.Datei = aufruf.Bild;
+    std::string endung = bild.Datei.size() >= 4 ? bild.Datei.substr(bild.Datei.size() - 4) : "";
+    for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (aufruf.MitBild && endung != ".png" && endung != ".bmp") {
+        Meldung("Der Name " + Zitat(Latin1AusUtf8(bild.Datei)) + " der Option --bild endet weder auf .png noch auf .bmp.");
+        return false;
+    }
+    if (aufruf.Gegeben(TParam::Groesse)) {
+        const std::string wert = aufruf.Wert(TParam::Groesse);
+        const std::size_t x = wert.find_first_of("xX");
+        std::int32_t breite = 0, hoehe = 0;
+        if (x == std::string::npos || !Dezimalzahl(wert.substr(0, x), breite) ||
+            !Dezimalzahl(wert.substr(x + 1), hoehe) || breite < 1 || hoehe < 1 || breite > 16383 || hoehe > 16383) {
+            Meldung("Der Wert " + Zitat(wert) + " der Option --groesse ist keine Gr\xF6\xDF" "e BREITExHOEHE aus zwei "
+                    "ganzen Zahlen von 1 bis 16383 (etwa 1920x1080).");
+            return false;
+        }
+        // The largest picture the window framework saves.
+        if (std::int64_t{breite} * hoehe > (std::int64_t{1} << 26)) {
+            Meldung("Das Bild " + wert + " der Option --groesse hat mehr als 67108864 Pixel.");
+            return false;
+        }
+        bild.Breite = breite;
+        bild.Hoehe = hoehe;
+    }
+    bild.Schritte = anzahl;
+    if (aufruf.Gegeben(TParam::Schritte)) {
+        const std::string wert = aufruf.Wert(TParam::Schritte);
+        if (!WandleInteger(wert, bild.Schritte) || bild.Schritte < 0) {
+            Meldung("Der Wert " + Zitat(wert) + " der Option --schritte ist keine ganze Zahl ab 0.");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes a text to standard output: 0, or 1 after a message naming was.
+int Ausgeben(const std::string& text, const char* was) {
+    TGanzeDatei aus;
+    aus.OeffneStandardausgabe();
+    if (!aus.Schreibe(text) || !aus.Schliesse()) {
+        Meldung(std::string(was) + " konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int TabelleAusfuehren(int argc, const char* const* argv) {
+    TAufruf aufruf;
+    std::string meldung;
+    if (!LiesAufruf(argc, argv, FuerWerkzeug, aufruf, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
+    if (aufruf.Hilfe) return Ausgeben(Utf8AusLatin1(Hilfetext()), "Die Hilfe");
+    if (aufruf.Version) return Ausgeben(std::string(Programm) + " " + Programmversion() + "\n", "Die Version");
+    if (aufruf.MitAusgabe && aufruf.Ausgabe.empty()) {
+        Meldung("Die Option --ausgabe braucht einen Dateinamen.");
+        return 2;
+    }
+
+    const bool zuletzt = aufruf.Gegeben(TParam::Zuletzt), plan = aufruf.Gegeben(TParam::Plan);
+    if (zuletzt && plan) {
+        Meldung("--zuletzt und --plan schlie\xDF" "en sich aus.");
+        return 2;
+    }
+    if (zuletzt && !std::filesystem::exists(ZuletztDatei())) {
+        Meldung("Der Planer hat sich noch keine Anordnung gemerkt (" + Latin1AusUtf8(ZuletztDatei()) +
+                " gibt es nicht): sie entsteht bei der ersten Eingabe im Planer.");
+        return 2;
+    }
+    // The arrangement: the defaults, the answers of a plan file, the options over them.
+    TAntworten antworten = StandardAntworten();
+    if ((zuletzt || plan) && !LiesPlan(plan ? aufruf.Wert(TParam::Plan) : ZuletztDatei(), antworten, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
+    TAnordnung anordnung;
+    std::int32_t anzahl = 1;
+    if (!Uebernimm(aufruf, antworten, anordnung, anzahl)) return 2;
+    TZusatz zusatz;
+    if (!NimmZusatz(aufruf, anzahl, anordnung, zusatz, Meldung, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
+    TStandbild bild;
+    if (!Bildauftrag(aufruf, anzahl, bild)) return 2;
+    if (aufruf.MitBild) {
+        // The planner's picture, which knows no refraction.
+        TAnordnung ohneLuft = anordnung;
+        ohneLuft.MitRefraktion = false;
+        if (const std::string fehler = ZeichneStandbild(antworten, ohneLuft, bild); !fehler.empty()) {
+            Meldung(fehler);
+            return 2;
+        }
+        if (!aufruf.MitAusgabe && !zusatz.MitVorlage && !zusatz.MitKalender && !zusatz.Vorschlag) return 0;
+    }
+    const TSzene szene = SzeneAufbauen(anordnung);
+    std::string vorschlaege;
+    if (zusatz.Vorschlag) {
+        vorschlaege = Vorschlagstabelle(aufruf, anordnung, anzahl);
+    } else if (zusatz.MitVorlage || zusatz.MitKalender) {
+        const int status = ZusatzSchreiben(zusatz, szene, anzahl, meldung);
+        if (status != 0) Meldung(meldung);
+        if (status != 0 || !aufruf.MitAusgabe) return status;
+    }
+
+    TGanzeDatei aus;
+    if (!aufruf.MitAusgabe) {
+        aus.OeffneStandardausgabe();
+    } else if (!aus.Oeffne(aufruf.Ausgabe)) {
+        Meldung("Die Datei \"" + Latin1AusUtf8(aufruf.Ausgabe) + "\" kann nicht geschrieben werden: " +
+                Fehlergrund(aus.Fehler()) + ".");
+        return 1;
+    }
+    if (zusatz.Vorschlag) {
+        aus.Schreibe(Utf8AusLatin1(vorschlaege));
+        anzahl = 0;
+    } else {
+        aus.Schreibe(Tabellenkopf(anordnung.AufsFenster));
+    }
+    TReihe reihe = Reihenanfang(szene);
+    char zeile[ZeilenLaenge];
+    for (std::int32_t nr = 0; nr < anzahl; ++nr) {
+        NaechsterMesstag(szene, reihe);
+        const char* const ende = Tabellenzeile(zeile, anordnung.AufsFenster, reihe.Tag);
+        if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
+    }
+    if (!aus.Schliesse()) {
+        Meldung(aufruf.MitAusgabe ? "Die Datei \"" + Latin1AusUtf8(aufruf.Ausgabe) + "\" konnte nicht geschrieben werden: " +
+                                        Fehlergrund(aus.Fehler()) + "."
+                                  : "Die Tabelle konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace planer

@@ -1,0 +1,18 @@
+#pragma once
+// The table tool, analemma-tabelle: the planner's arrangement from its defaults, a plan file and
+// the command line, and what it makes of it: the measurement table, the planner's picture without
+// a screen, the 1 : 1 template, the calendar and the proposals of a clock time.
+
+namespace planer {
+
+// Runs the table tool on its command-line arguments (argv[0] is the program). Every option is
+// optional and defaults to the planner's default answer, the start date to today. The table goes
+// to standard output, or with --ausgabe DATEI into that file (completely or not at all; a FIFO or
+// a device is written directly, see basis::TGanzeDatei); messages go to standard error in German.
+// With --bild the picture is drawn, and the table is written only when --ausgabe names its file.
+// Returns the exit status: 0 done, 1 the output (the table or the help) could not be written,
+// 2 bad input (an empty --ausgabe name included) or a picture that cannot be written (then
+// nothing is written at all).
+int TabelleAusfuehren(int argc, const char* const* argv);
+
+}  // namespace planer
