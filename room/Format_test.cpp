@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 using namespace planer;
@@ -108,6 +111,52 @@ TEST(DezimalSchreiben, SchreibtOhneAbschlussHinterEinander) {
     EXPECT_LE(UhrzeittextSchreiben(text, -1e30L) - text, UhrzeittextLaenge);
     EXPECT_EQ(DezimalSchreiben(text, -1e300L, 3) - text, DezimalLaenge);   // cut after 95 characters
     EXPECT_EQ(std::string(text, 5), "-1000");
+}
+
+TEST(DezimalSchreiben, WieDieSchlichteForm) {
+    // The writer builds its digits in a buffer, unrolled for each number of decimals. The plain
+    // form: the value scaled by 10^stellen, rounded to nearest with halves to even by the
+    // library (std::nearbyint in the default rounding mode), written by printf as an integer,
+    // and the comma put in. Values around every kind of tie, of both signs, from 1e-6 to 1e17.
+    const auto schlicht = [](long double wert, int stellen) {
+        long double faktor = 1.0L;
+        for (int i = 0; i < stellen; ++i) faktor *= 10.0L;
+        const long long ganz = static_cast<long long>(std::nearbyint(wert * faktor));
+        char ziffern[32];
+        std::snprintf(ziffern, sizeof ziffern, "%0*lld", stellen + 1, ganz < 0 ? -ganz : ganz);
+        std::string text = ziffern;
+        if (stellen > 0) text.insert(text.size() - static_cast<std::size_t>(stellen), ",");
+        return (ganz < 0 ? "-" : "") + text;
+    };
+    std::uint64_t zustand = 0x9E3779B97F4A7C15u;
+    const auto zufall = [&zustand] {   // xorshift64*: the same values in every run
+        zustand ^= zustand >> 12;
+        zustand ^= zustand << 25;
+        zustand ^= zustand >> 27;
+        return zustand * 0x2545F4914F6CDD1Du;
+    };
+    int geprueft = 0;
+    for (int stellen = 0; stellen <= 4; ++stellen) {
+        long double faktor = 1.0L;
+        for (int i = 0; i < stellen; ++i) faktor *= 10.0L;
+        for (int i = 0; i < 20000; ++i) {
+            const int stelle = static_cast<int>(zufall() % 24) - 6;   // magnitude 1e-6 ... 1e17
+            const long double mantisse = static_cast<long double>(zufall() % 1000000007u) / 1000000007.0L;
+            long double wert = mantisse * std::pow(10.0L, static_cast<long double>(stelle));
+            // Every fourth value an exact tie of its last decimal: (n + 0.5) / 10^stellen with a
+            // small n, so that the scaled value is exactly representable.
+            if (i % 4 == 0) wert = (static_cast<long double>(zufall() % 100000u) + 0.5L) / faktor;
+            if (zufall() % 2 == 0) wert = -wert;
+            if (std::fabs(wert * faktor) >= 1e18L) continue;
+            SCOPED_TRACE(testing::Message() << static_cast<double>(wert) << " with " << stellen);
+            const std::string soll = schlicht(wert, stellen);
+            // A value that rounds to zero is written without its sign.
+            const std::string ohneMinus = soll.find_first_not_of("-0,") == std::string::npos && soll[0] == '-' ? soll.substr(1) : soll;
+            ASSERT_EQ(Dezimal(wert, stellen), ohneMinus);
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 90000);
 }
 
 TEST(Rechtsbuendig, MitLeerzeichenAufgefuellt) {
