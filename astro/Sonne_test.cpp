@@ -9,12 +9,14 @@
 #include <fstream>
 #include <numbers>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Kalender.h"
 #include "Nahe.h"
+#include "SonneTerme.h"
 #include "Vektor.h"
 
 using namespace basis;
@@ -37,6 +39,7 @@ struct TZeile {
     int nummer;   // of the planet: 0 Venus, 1 Mars, 2 Jupiter, 3 Saturn
     int i1, i, it;
     long double dlc, dls, drc, drs, dbc, dbs;
+    std::int64_t hundertstel[6];   // the six coefficients' digits without the point, in column order
 };
 
 // The published rows in their order of evaluation; empty (and a failure) when the file cannot be
@@ -73,6 +76,16 @@ std::vector<TZeile> LiesTerme() {
             gut = gut && !text.empty() && *ende == '\0';
             return wert;
         };
+        for (int k = 0; k < 6; ++k) {
+            // Two decimals each: "-0.22" is -22 hundredths.
+            std::string ziffern = feld[4 + k];
+            const std::size_t punkt = ziffern.find('.');
+            gut = gut && punkt != std::string::npos && ziffern.size() - punkt == 3;
+            if (punkt != std::string::npos) ziffern.erase(punkt, 1);
+            char* ende = nullptr;
+            z.hundertstel[k] = std::strtoll(ziffern.c_str(), &ende, 10);
+            gut = gut && *ende == '\0';
+        }
         z.i1 = ganz(feld[1]);
         z.i = ganz(feld[2]);
         z.it = ganz(feld[3]);
@@ -209,6 +222,43 @@ TEST(SUN200, EinJahrTaeglicherOrte) {
     // Perihelion 0.98329 AU in early January, aphelion 1.01671 AU in early July.
     EXPECT_TRUE(Nahe(kleinstesR, 0.98329L, 0.0001L));
     EXPECT_TRUE(Nahe(groesstesR, 1.01671L, 0.0001L));
+}
+
+TEST(SUN200, TafelnWieVeroeffentlicht) {
+    // The tables the series evaluates, row by row against the published ones: per planet as many
+    // rows in the same order, the same multiples, each coefficient the long double nearest to the
+    // published decimal, and in whole hundredths (as the planets' sums take it) the published
+    // digits without the point.
+    using astro::intern::TTerm;
+    const std::vector<TZeile>& terme = VeroeffentlichteTerme();
+    ASSERT_FALSE(terme.empty());
+    const std::span<const TTerm> tafeln[] = {astro::intern::TermeVenus, astro::intern::TermeMars,
+                                             astro::intern::TermeJupiter, astro::intern::TermeSaturn};
+    long double TTerm::*const koeffizienten[] = {&TTerm::dlc, &TTerm::dls, &TTerm::drc,
+                                                  &TTerm::drs, &TTerm::dbc, &TTerm::dbs};
+    const char* const namen[] = {"Venus", "Mars", "Jupiter", "Saturn"};
+    std::size_t zeile = 0;
+    for (int planet = 0; planet < 4; ++planet) {
+        std::size_t anzahl = 0;
+        while (zeile + anzahl < terme.size() && terme[zeile + anzahl].nummer == planet) ++anzahl;
+        SCOPED_TRACE(namen[planet]);
+        ASSERT_EQ(tafeln[planet].size(), anzahl);
+        for (std::size_t n = 0; n < anzahl; ++n, ++zeile) {
+            SCOPED_TRACE("row " + std::to_string(n));
+            const TTerm& t = tafeln[planet][n];
+            const TZeile& z = terme[zeile];
+            EXPECT_EQ(t.i1, z.i1);
+            EXPECT_EQ(t.i, z.i);
+            EXPECT_EQ(t.it, z.it);
+            const long double veroeffentlicht[] = {z.dlc, z.dls, z.drc, z.drs, z.dbc, z.dbs};
+            for (int k = 0; k < 6; ++k) {
+                EXPECT_EQ(t.*koeffizienten[k], veroeffentlicht[k]) << "column " << 4 + k;
+                EXPECT_EQ(astro::intern::Hundertstel(t.*koeffizienten[k]), static_cast<long double>(z.hundertstel[k]))
+                    << "column " << 4 + k;
+            }
+        }
+    }
+    EXPECT_EQ(zeile, terme.size()) << "rows after Saturn's, or planets out of order";
 }
 
 TEST(SUN200, GleichDerSchlichtenReiheAusDenVeroeffentlichtenKoeffizienten) {
