@@ -30,15 +30,18 @@ TEST(Abschneiden, SchneidetZurNullHinAb) {
 }
 
 TEST(Ganzzahl, WieLlrintlUeberallImBereich) {
-    // Both sides of 2^62, where the conversion changes its method, the ends of the int64 range,
-    // halves (rounded to even, as the current mode does) and what has no int64 value.
+    // Both sides of 2^62 - 0.5, where the conversion changes its method, and of 2^62, the ends of
+    // the int64 range, halves (rounded to even, as the current mode does) and what has no int64
+    // value.
     const long double faelle[] = {0.0L, -0.0L, 1.0L, -1.0L, 2.5L, -2.5L, 3.5L, 0.49999L, 1e18L, -1e18L,
-                                  0x1p62L - 1.0L, -(0x1p62L - 1.0L), 0x1p62L, -0x1p62L, 0x1p63L - 1.0L,
+                                  0x1p62L - 1.0L, -(0x1p62L - 1.0L), 0x1p62L - 0.75L, 0x1p62L - 0.5L,
+                                  -(0x1p62L - 0.5L), 0x1p62L - 0.25L, 0x1p62L, -0x1p62L, 0x1p63L - 1.0L,
                                   -0x1p63L, 0x1p63L, 1e30L, -1e30L,
                                   std::numeric_limits<long double>::infinity(),
                                   std::numeric_limits<long double>::quiet_NaN()};
     for (long double x : faelle) EXPECT_EQ(Ganzzahl(x), llrintl(x)) << x;
     EXPECT_EQ(Ganzzahl(0x1p62L - 1.0L), (std::int64_t{1} << 62) - 1);
+    EXPECT_EQ(Ganzzahl(0x1p62L - 0.5L), std::int64_t{1} << 62);   // the half goes to the even 2^62
     EXPECT_EQ(Ganzzahl(-0x1p63L), std::numeric_limits<std::int64_t>::min());
     volatile long double nan = std::numeric_limits<long double>::quiet_NaN();   // not folded at compile time
     EXPECT_EQ(Ganzzahl(nan), std::numeric_limits<std::int64_t>::min());
