@@ -252,5 +252,57 @@ TEST(Sommerzeit, VomLetztenMaerzsonntagBisZumLetztenOktobersonntag) {
     EXPECT_FALSE(Sommerzeit(JulDatum({15, 1, 2027}, 13.00L)));
 }
 
+// Days from 1970 January 1 to a date of the Gregorian calendar (extended backwards), counted
+// in whole 400-year cycles of 146097 days from March 1 of the year 0, so that a leap day ends
+// its year. Independent of JulDatum.
+std::int64_t TageSeit1970(std::int64_t jahr, std::int64_t monat, std::int64_t tag) {
+    if (monat <= 2) jahr = jahr - 1;
+    const std::int64_t zyklus = (jahr >= 0 ? jahr : jahr - 399) / 400;
+    const std::int64_t imZyklus = jahr - zyklus * 400;                                    // 0 ... 399
+    const std::int64_t imJahr = (153 * (monat > 2 ? monat - 3 : monat + 9) + 2) / 5 + tag - 1;   // from March 1
+    return zyklus * 146097 + imZyklus * 365 + imZyklus / 4 - imZyklus / 100 + imJahr - 719468;
+}
+
+// The Julian Date (UT) of 1 h UT on the last Sunday of a month whose last day is letzterTag.
+// 1970 January 1, 0 h UT, a Thursday, is Julian Date 2440587.5.
+long double UmstellungUm1UT(std::int64_t jahr, std::int64_t monat, std::int64_t letzterTag) {
+    const std::int64_t tage = TageSeit1970(jahr, monat, letzterTag);
+    const std::int64_t wochentag = ((tage + 4) % 7 + 7) % 7;   // 0 Sunday ... 6 Saturday
+    return 2440587.5L + static_cast<long double>(tage - wochentag) + 1.0L / 24.0L;
+}
+
+TEST(Sommerzeit, JedesJahrNachDerVeroeffentlichtenRegel) {
+    // The published rule: from 1981 on, summer time begins at 1 h UT on the last Sunday of March
+    // and ends at 1 h UT on the last Sunday of October, up to 1995 on the last Sunday of
+    // September. A minute on each side of each switch, so that a switch an hour, a week or a
+    // year off fails; and the middle of the summer and of each winter.
+    constexpr long double Minute = 1.0L / 1440.0L;
+    for (std::int64_t jahr = 1981; jahr <= 2100; ++jahr) {
+        SCOPED_TRACE(jahr);
+        const long double anfang = UmstellungUm1UT(jahr, 3, 31);
+        const long double ende = jahr >= 1996 ? UmstellungUm1UT(jahr, 10, 31) : UmstellungUm1UT(jahr, 9, 30);
+        EXPECT_FALSE(Sommerzeit(anfang - Minute));
+        EXPECT_TRUE(Sommerzeit(anfang + Minute));
+        EXPECT_TRUE(Sommerzeit(ende - Minute));
+        EXPECT_FALSE(Sommerzeit(ende + Minute));
+        const long double neujahr = 2440587.5L + static_cast<long double>(TageSeit1970(jahr, 1, 1));
+        EXPECT_FALSE(Sommerzeit(neujahr + 14.5L));    // January 15, 12 h UT
+        EXPECT_TRUE(Sommerzeit(neujahr + 181.5L));    // July 1 or June 30, 12 h UT
+        EXPECT_FALSE(Sommerzeit(neujahr + 348.5L));   // December 15 or 14, 12 h UT
+    }
+    // Before 1981 the program assumes none: not at the instants the rule would give, nor in summer.
+    for (std::int64_t jahr = 1900; jahr <= 1980; ++jahr) {
+        SCOPED_TRACE(jahr);
+        EXPECT_FALSE(Sommerzeit(UmstellungUm1UT(jahr, 3, 31) + Minute));
+        EXPECT_FALSE(Sommerzeit(UmstellungUm1UT(jahr, 9, 30) - Minute));
+        EXPECT_FALSE(Sommerzeit(UmstellungUm1UT(jahr, 10, 31) - Minute));
+        EXPECT_FALSE(Sommerzeit(2440587.5L + static_cast<long double>(TageSeit1970(jahr, 7, 1)) + 0.5L));
+    }
+    for (std::int64_t jahr : {-4000, 1000, 1582, 1776}) {
+        SCOPED_TRACE(jahr);
+        EXPECT_FALSE(Sommerzeit(2440587.5L + static_cast<long double>(TageSeit1970(jahr, 7, 1)) + 0.5L));
+    }
+}
+
 }  // namespace
 

@@ -1,11 +1,15 @@
 #include "Sonne.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
+#include <span>
 #include <utility>
 
+#include "SonneTerme.h"
 #include "Vektor.h"
 
 namespace astro {
@@ -22,82 +26,40 @@ constexpr long double P2 = 6.283185307L;
 constexpr long double ZweiPiLaenge = 6.283185307179586L;
 constexpr long double BogensekundenJeUmlauf = 1296000.0L;
 
-// One planetary term: for it = 0 the argument is i1*M3 + i*Mp; it = 1 or 2 multiplies the
-// previous term's cosine and sine by T once more. DL and DB in arcseconds, DR in 1e-6 AU.
-struct TTerm {
-    std::int8_t i1, i, it;
-    long double dlc, dls, drc, drs, dbc, dbs;
-};
+using intern::Hundertstel;
+using intern::TermeJupiter;
+using intern::TermeMars;
+using intern::TermeSaturn;
+using intern::TermeVenus;
+using intern::TTerm;
 
-// The published coefficients, in the order of evaluation (a term with it != 0 needs the one before).
-constexpr TTerm TermeVenus[23] = {
-    {  1,  0, 0,   -0.22L,  6892.76L, -16707.37L,  -0.54L,  0.00L,  0.00L},
-    {  1,  0, 1,   -0.06L,   -17.35L,     42.04L,  -0.15L,  0.00L,  0.00L},
-    {  1,  0, 2,   -0.01L,    -0.05L,      0.13L,  -0.02L,  0.00L,  0.00L},
-    {  2,  0, 0,    0.00L,    71.98L,   -139.57L,   0.00L,  0.00L,  0.00L},
-    {  2,  0, 1,    0.00L,    -0.36L,      0.70L,   0.00L,  0.00L,  0.00L},
-    {  3,  0, 0,    0.00L,     1.04L,     -1.75L,   0.00L,  0.00L,  0.00L},
-    {  0, -1, 0,    0.03L,    -0.07L,     -0.16L,  -0.07L,  0.02L, -0.02L},
-    {  1, -1, 0,    2.35L,    -4.23L,     -4.75L,  -2.64L,  0.00L,  0.00L},
-    {  1, -2, 0,   -0.10L,     0.06L,      0.12L,   0.20L,  0.02L,  0.00L},
-    {  2, -1, 0,   -0.06L,    -0.03L,      0.20L,  -0.01L,  0.01L, -0.09L},
-    {  2, -2, 0,   -4.70L,     2.90L,      8.28L,  13.42L,  0.01L, -0.01L},
-    {  3, -2, 0,    1.80L,    -1.74L,     -1.44L,  -1.57L,  0.04L, -0.06L},
-    {  3, -3, 0,   -0.67L,     0.03L,      0.11L,   2.43L,  0.01L,  0.00L},
-    {  4, -2, 0,    0.03L,    -0.03L,      0.10L,   0.09L,  0.01L, -0.01L},
-    {  4, -3, 0,    1.51L,    -0.40L,     -0.88L,  -3.36L,  0.18L, -0.10L},
-    {  4, -4, 0,   -0.19L,    -0.09L,     -0.38L,   0.77L,  0.00L,  0.00L},
-    {  5, -3, 0,    0.76L,    -0.68L,      0.30L,   0.37L,  0.01L,  0.00L},
-    {  5, -4, 0,   -0.14L,    -0.04L,     -0.11L,   0.43L, -0.03L,  0.00L},
-    {  5, -5, 0,   -0.05L,    -0.07L,     -0.31L,   0.21L,  0.00L,  0.00L},
-    {  6, -4, 0,    0.15L,    -0.04L,     -0.06L,  -0.21L,  0.01L,  0.00L},
-    {  6, -5, 0,   -0.03L,    -0.03L,     -0.09L,   0.09L, -0.01L,  0.00L},
-    {  6, -6, 0,    0.00L,    -0.04L,     -0.18L,   0.02L,  0.00L,  0.00L},
-    {  7, -5, 0,   -0.12L,    -0.03L,     -0.08L,   0.31L, -0.02L, -0.01L},
-};
-constexpr TTerm TermeMars[13] = {
-    {  1, -1, 0,   -0.22L,     0.17L,     -0.21L,  -0.27L,  0.00L,  0.00L},
-    {  1, -2, 0,   -1.66L,     0.62L,      0.16L,   0.28L,  0.00L,  0.00L},
-    {  2, -2, 0,    1.96L,     0.57L,     -1.32L,   4.55L,  0.00L,  0.01L},
-    {  2, -3, 0,    0.40L,     0.15L,     -0.17L,   0.46L,  0.00L,  0.00L},
-    {  2, -4, 0,    0.53L,     0.26L,      0.09L,  -0.22L,  0.00L,  0.00L},
-    {  3, -3, 0,    0.05L,     0.12L,     -0.35L,   0.15L,  0.00L,  0.00L},
-    {  3, -4, 0,   -0.13L,    -0.48L,      1.06L,  -0.29L,  0.01L,  0.00L},
-    {  3, -5, 0,   -0.04L,    -0.20L,      0.20L,  -0.04L,  0.00L,  0.00L},
-    {  4, -4, 0,    0.00L,    -0.03L,      0.10L,   0.04L,  0.00L,  0.00L},
-    {  4, -5, 0,    0.05L,    -0.07L,      0.20L,   0.14L,  0.00L,  0.00L},
-    {  4, -6, 0,   -0.10L,     0.11L,     -0.23L,  -0.22L,  0.00L,  0.00L},
-    {  5, -7, 0,   -0.05L,     0.00L,      0.01L,  -0.14L,  0.00L,  0.00L},
-    {  5, -8, 0,    0.05L,     0.01L,     -0.02L,   0.10L,  0.00L,  0.00L},
-};
-constexpr TTerm TermeJupiter[12] = {
-    { -1, -1, 0,    0.01L,     0.07L,      0.18L,  -0.02L,  0.00L, -0.02L},
-    {  0, -1, 0,   -0.31L,     2.58L,      0.52L,   0.34L,  0.02L,  0.00L},
-    {  1, -1, 0,   -7.21L,    -0.06L,      0.13L, -16.27L,  0.00L, -0.02L},
-    {  1, -2, 0,   -0.54L,    -1.52L,      3.09L,  -1.12L,  0.01L, -0.17L},
-    {  1, -3, 0,   -0.03L,    -0.21L,      0.38L,  -0.06L,  0.00L, -0.02L},
-    {  2, -1, 0,   -0.16L,     0.05L,     -0.18L,  -0.31L,  0.01L,  0.00L},
-    {  2, -2, 0,    0.14L,    -2.73L,      9.23L,   0.48L,  0.00L,  0.00L},
-    {  2, -3, 0,    0.07L,    -0.55L,      1.83L,   0.25L,  0.01L,  0.00L},
-    {  2, -4, 0,    0.02L,    -0.08L,      0.25L,   0.06L,  0.00L,  0.00L},
-    {  3, -2, 0,    0.01L,    -0.07L,      0.16L,   0.04L,  0.00L,  0.00L},
-    {  3, -3, 0,   -0.16L,    -0.03L,      0.08L,  -0.64L,  0.00L,  0.00L},
-    {  3, -4, 0,   -0.04L,    -0.01L,      0.03L,  -0.17L,  0.00L,  0.00L},
-};
-constexpr TTerm TermeSaturn[4] = {
-    {  0, -1, 0,    0.00L,     0.32L,      0.01L,   0.00L,  0.00L,  0.00L},
-    {  1, -1, 0,   -0.08L,    -0.41L,      0.97L,  -0.18L,  0.00L, -0.01L},
-    {  1, -2, 0,    0.04L,     0.10L,     -0.23L,   0.10L,  0.00L,  0.00L},
-    {  2, -2, 0,    0.04L,     0.10L,     -0.35L,   0.13L,  0.00L,  0.00L},
-};
+// The multiples of the Earth's mean anomaly M3 that the terms use run from -1 to ErdeBis, those of
+// a planet's mean anomaly from PlanetVon to 0.
+constexpr int ErdeBis = 7;
+constexpr int PlanetVon = -8;
 
-// A published coefficient (two decimals) in hundredths: a whole number, which the planets' sums
-// take exactly and the x87 loads in one simple step (an 80-bit constant only through a slow
-// microcoded one). The sums are divided by 100 once, after the last planet.
-constexpr long double Hundertstel(long double koeffizient) {
-    const long double h = koeffizient * 100.0L;
-    return static_cast<long double>(static_cast<std::int64_t>(h < 0.0L ? h - 0.5L : h + 0.5L));
+// The smallest and the largest multiple (of M3 for &TTerm::i1, of the planet's for &TTerm::i)
+// among the terms of the given tables.
+template <typename... Tafeln>
+constexpr int Kleinstes(std::int8_t TTerm::*feld, const Tafeln&... tafeln) {
+    int k = 0;
+    for (std::span<const TTerm> terme : {std::span<const TTerm>(tafeln)...})
+        for (const TTerm& t : terme) k = std::min(k, int{t.*feld});
+    return k;
 }
+template <typename... Tafeln>
+constexpr int Groesstes(std::int8_t TTerm::*feld, const Tafeln&... tafeln) {
+    int k = 0;
+    for (std::span<const TTerm> terme : {std::span<const TTerm>(tafeln)...})
+        for (const TTerm& t : terme) k = std::max(k, int{t.*feld});
+    return k;
+}
+// The hand-set ranges are exactly those of the published terms: a wider one would only cost time,
+// a narrower one would read multiples nobody computed.
+static_assert(Kleinstes(&TTerm::i1, TermeVenus, TermeMars, TermeJupiter, TermeSaturn) == -1);
+static_assert(Groesstes(&TTerm::i1, TermeVenus, TermeMars, TermeJupiter, TermeSaturn) == ErdeBis);
+static_assert(Kleinstes(&TTerm::i, TermeVenus, TermeMars, TermeJupiter, TermeSaturn) == PlanetVon);
+static_assert(Groesstes(&TTerm::i, TermeVenus, TermeMars, TermeJupiter, TermeSaturn) == 0);
 
 // Cosine and sine of the sum of two angles given by their cosines and sines.
 inline void Addiere(long double c1, long double s1, long double c2, long double s2,
@@ -111,18 +73,19 @@ inline void Addiere(long double c1, long double s1, long double c2, long double 
 struct TReihe {
     long double T;
     long double DL = 0.0L, DR = 0.0L, DB = 0.0L;
-    long double C3[9], S3[9];   // k = -1 ... 7 at index k + 1
-    long double C[9], S[9];     // k = -8 ... 0 at index k + 8
+    long double C3[ErdeBis + 2], S3[ErdeBis + 2];   // k = -1 ... ErdeBis at index k + 1
+    long double C[1 - PlanetVon], S[1 - PlanetVon];   // k = PlanetVon ... 0 at index k - PlanetVon
     long double U = 0.0L, V = 0.0L;
 
     long double& c3(int k) { return C3[k + 1]; }
     long double& s3(int k) { return S3[k + 1]; }
-    long double& c(int k) { return C[k + 8]; }
-    long double& s(int k) { return S[k + 8]; }
+    long double& c(int k) { return C[k - PlanetVon]; }
+    long double& s(int k) { return S[k - PlanetVon]; }
 
-    // Multiples -1 ... -n of the planet's mean anomaly Mp, then its terms in order.
-    template <const auto& terme>
-    void Planet(long double Mp, int n) {
+    // Multiples -1 ... -(n + 1) of the planet's mean anomaly Mp, then its terms in order.
+    template <const auto& terme, int n>
+    void Planet(long double Mp) {
+        static_assert(-(n + 1) == Kleinstes(&TTerm::i, terme), "n + 1 is the largest multiple of Mp the terms use");
         long double sinMp, cosMp;
         SinusKosinusRasch(Mp, sinMp, cosMp);
         c(-1) = cosMp;
@@ -189,14 +152,14 @@ void SUN200(long double T, long double& L, long double& B, long double& R) {
     SinusKosinusRasch(M3, r.s3(1), r.c3(1));
     r.c3(-1) = r.c3(1);
     r.s3(-1) = -r.s3(1);
-    for (int k = 2; k <= 7; ++k) Addiere(r.c3(k - 1), r.s3(k - 1), r.c3(1), r.s3(1), r.c3(k), r.s3(k));
+    for (int k = 2; k <= ErdeBis; ++k) Addiere(r.c3(k - 1), r.s3(k - 1), r.c3(1), r.s3(1), r.c3(k), r.s3(k));
 
     r.c(0) = 1.0L;   // only the Earth's own terms among Venus' use index 0
     r.s(0) = 0.0L;
-    r.Planet<TermeVenus>(M2, 5);
-    r.Planet<TermeMars>(M4, 7);
-    r.Planet<TermeJupiter>(M5, 3);
-    r.Planet<TermeSaturn>(M6, 1);
+    r.Planet<TermeVenus, 5>(M2);
+    r.Planet<TermeMars, 7>(M4);
+    r.Planet<TermeJupiter, 3>(M5);
+    r.Planet<TermeSaturn, 1>(M6);
     r.DL = r.DL / 100.0L;
     r.DR = r.DR / 100.0L;
     r.DB = r.DB / 100.0L;

@@ -55,13 +55,15 @@ inline long double Gerundet(long double x) {
 // An integral long double (one that Abschneiden or Gerundet returned) as a 64-bit integer,
 // converted in the current rounding mode, which leaves an integral value as it is. Out of range
 // (and NaN) gives INT64_MIN.
-// Below 2^62 in magnitude no library call is made: 1.5 * 2^63 + ganz has the exponent 63, so its
-// 64-bit significand (the low eight bytes of the x87 format, with the explicit leading bit) is
+// Below 2^62 - 0.5 in magnitude no library call is made: 1.5 * 2^63 + ganz has the exponent 63, so
+// its 64-bit significand (the low eight bytes of the x87 format, with the explicit leading bit) is
 // that sum as an unsigned integer, and removing 1.5 * 2^63 from it leaves ganz in two's
 // complement. The addition rounds a non-integral value as the current mode does, like llrintl.
+// From 2^62 - 0.5 up to 2^62 the sum would round to 2^64, whose exponent is 64, and the
+// significand would read as -2^62.
 inline std::int64_t Ganzzahl(long double ganz) {
     constexpr long double Runder = 0x1.8p63L;
-    if (!(std::fabs(ganz) < 0x1p62L)) return llrintl(ganz);
+    if (!(std::fabs(ganz) < 0x1p62L - 0.5L)) return llrintl(ganz);
     const long double summe = ganz + Runder;
     std::uint64_t signifikand;
     std::memcpy(&signifikand, &summe, sizeof signifikand);

@@ -78,8 +78,9 @@ long double ArcTan2(long double y, long double x) {
     return f;
 }
 
-// sin(k * pi/32) for k = 0 ... 63, computed to 200 bits: the long double nearest to it (its
-// 64-bit significand in hexadecimal) and the remainder to the exact value, rounded.
+// sin(k * pi/32) for k = 0 ... 63: the long double nearest to it (its 64-bit significand in
+// hexadecimal) and the remainder to the exact value, rounded to 53 bits. scripts/sinus-stuetzen.sh
+// prints these rows from the sine to 80 decimal digits; the geometry test recomputes them.
 const intern::TStuetze intern::SinusStuetzen[64] = {
     {0.0L, 0.0L},   // k = 0
     {0xC8BD35E14DA15F0Fp-67L, -0x1.c6349bb5a2046p-70L},

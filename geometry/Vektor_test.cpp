@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 
@@ -85,6 +86,44 @@ TEST(SinusKosinusRasch, HoechstensZweiEinheitenDerLetztenStelleVomGenauenWert) {
     long double s, c;
     SinusKosinusRasch(std::numeric_limits<long double>::quiet_NaN(), s, c);
     EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+}
+
+TEST(SinusStuetzen, MitVierfacherGenauigkeitNeuBerechnet) {
+    // Each point regenerated: sin(k * pi/32) in libquadmath's 113 bits, then the long double nearest
+    // to it and the remainder. So that the rounding of the argument (pi/32 in 113 bits, times k)
+    // stays below the value's last place, every k is first brought to an angle of at most pi/4 by
+    // the exact symmetries sin(-a) = -sin a, sin(pi - a) = sin a and sin(pi/2 - a) = cos a.
+    // The long double must match bit for bit. The remainder can only match as far as 113 bits
+    // carry it: the table's is rounded to 53 bits from the sine to 200 bits, while the quadmath
+    // sine, itself good to about a unit in its last place, leaves the remainder only its last
+    // 49 bits. So the two may differ by 2 units in the last place of the 113-bit sine, which is
+    // 2^-48 of a unit in the last place of the long double.
+    // pi to 50 digits, read into 113 bits (the Q literal suffix of M_PIq needs GNU extensions).
+    const __float128 schritt = strtoflt128("3.14159265358979323846264338327950288419716939937510", nullptr) / 32;
+    long double groessterRest = 0.0L;
+    for (int k = 0; k < 64; ++k) {
+        SCOPED_TRACE(k);
+        int m = k % 32;                       // sin((32 + m) pi/32) = -sin(m pi/32)
+        const int vorzeichen = k < 32 ? 1 : -1;
+        if (m > 16) m = 32 - m;               // sin(pi - a) = sin a
+        const __float128 genau = vorzeichen * (m <= 8 ? sinq(m * schritt) : cosq((16 - m) * schritt));
+        const long double wert = static_cast<long double>(genau);
+        const __float128 rest = genau - static_cast<__float128>(wert);   // exact: the two agree in 64 bits
+        const intern::TStuetze& stuetze = intern::SinusStuetzen[k];
+        EXPECT_EQ(stuetze.wert, wert);
+        if (genau == 0) {
+            EXPECT_EQ(stuetze.rest, 0.0L);
+            continue;
+        }
+        int exponent;
+        frexpq(genau, &exponent);
+        const long double einheiten =
+            static_cast<long double>(fabsq(static_cast<__float128>(stuetze.rest) - rest)) / std::ldexp(1.0L, exponent - 113);
+        EXPECT_LE(einheiten, 2.0L) << "remainder " << static_cast<double>(stuetze.rest) << ", regenerated "
+                                   << static_cast<double>(rest);
+        groessterRest = std::max(groessterRest, einheiten);
+    }
+    std::printf("largest remainder difference: %.3Lf units in the last place of the 113-bit sine\n", groessterRest);
 }
 
 TEST(ArcSin, ExakteZweige) {
