@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -34,11 +35,19 @@ static_assert(std::atomic<int>::is_always_lock_free);
 constexpr int Plaetze = 8;
 TPlatz Vorlaeufige[Plaetze];
 constexpr int Aufraeumsignale[] = {SIGINT, SIGTERM, SIGHUP};
+// The line written to standard error when each of them ends the program (MeldeAbbruch); empty for none.
+constexpr std::size_t Meldungslaenge = 256;
+char Abbruchmeldung[3][Meldungslaenge] = {};
 
 extern "C" void RaeumeAuf(int signal) {
     const int alterFehler = errno;
     for (TPlatz& p : Vorlaeufige)
         if (p.Belegt.load(std::memory_order_acquire)) unlinkat(p.Ordner, p.Name, 0);
+    for (int i = 0; i < 3; ++i)
+        if (Aufraeumsignale[i] == signal && Abbruchmeldung[i][0] != '\0') {
+            const ssize_t geschrieben = write(STDERR_FILENO, Abbruchmeldung[i], strlen(Abbruchmeldung[i]));
+            (void)geschrieben;   // nothing to be done about a closed standard error here
+        }
     // Then the signal's own end: its default action, delivered once this handler returns.
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
@@ -443,6 +452,42 @@ bool LiesGanzeDatei(const std::string& name, std::string& inhalt, int& fehler, s
     close(fd);
     if (fehler != 0) inhalt.clear();
     return fehler == 0;
+}
+
+void MeldeAbbruch(const char* meldungInt, const char* meldungTerm, const char* meldungHup) {
+    const char* meldungen[3] = {meldungInt, meldungTerm, meldungHup};
+    for (int i = 0; i < 3; ++i) {
+        std::strncpy(Abbruchmeldung[i], meldungen[i], Meldungslaenge - 1);
+        Abbruchmeldung[i][Meldungslaenge - 1] = '\0';
+    }
+    InstalliereAufraeumen();
+}
+
+TDateiKennung Dateikennung(const std::string& name) {
+    TDateiKennung kennung;
+    struct stat info {};
+    if (!name.empty() && ::stat(name.c_str(), &info) == 0) {
+        kennung.Vorhanden = true;
+        kennung.Geraet = info.st_dev;
+        kennung.Knoten = info.st_ino;
+        return kennung;
+    }
+    // A dangling link is followed by hand to where a writer would create the file.
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    fs::path pfad = fs::absolute(name, fehler);
+    for (int tiefe = 0; tiefe < 40 && !fehler && fs::is_symlink(fs::symlink_status(pfad, fehler)); ++tiefe) {
+        const fs::path ziel = fs::read_symlink(pfad, fehler);
+        pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
+    }
+    kennung.Pfad = fs::weakly_canonical(pfad, fehler).string();
+    if (fehler) kennung.Pfad = pfad.lexically_normal().string();
+    return kennung;
+}
+
+bool GleicheDatei(const TDateiKennung& a, const TDateiKennung& b) {
+    if (a.Vorhanden != b.Vorhanden) return false;
+    return a.Vorhanden ? a.Geraet == b.Geraet && a.Knoten == b.Knoten : a.Pfad == b.Pfad;
 }
 
 void NurBenannteVorlaeufigeDateien(bool an) { NurBenannte = an; }

@@ -102,6 +102,24 @@ bool SchreibeGanzeDatei(const std::string& name, const std::string& inhalt, int&
 // never end), or when it holds more than hoechstens bytes (EFBIG; 0: no limit).
 bool LiesGanzeDatei(const std::string& name, std::string& inhalt, int& fehler, std::size_t hoechstens = 0);
 
+// What a file name stands for, to tell whether two names are the same file: for a name that leads
+// to a file (links followed), its device and inode; for one that leads to nothing yet, the absolute
+// path it would be created at, with the links of its folders (and a dangling link of its own)
+// resolved. So "a.csv", "./a.csv", a link to it and a hard link all give the same identity.
+struct TDateiKennung {
+    bool Vorhanden = false;
+    unsigned long long Geraet = 0, Knoten = 0;   // when Vorhanden
+    std::string Pfad;                            // otherwise
+};
+TDateiKennung Dateikennung(const std::string& name);
+bool GleicheDatei(const TDateiKennung& a, const TDateiKennung& b);
+
+// Installs at once what SIGINT, SIGTERM and SIGHUP do while a file is written (removing a named
+// temporary file, then the signal's default end, for each signal that still has its default
+// action), and has it first write meldung (one line, ending in a line break) to standard error.
+// The text is copied; the call is for a program's start, before the first file is opened.
+void MeldeAbbruch(const char* meldungInt, const char* meldungTerm, const char* meldungHup);
+
 // For tests of the path taken on filesystems without files without a name (tmpfs and ext4 have
 // them): with an true, TGanzeDatei uses named temporary files everywhere.
 void NurBenannteVorlaeufigeDateien(bool an);

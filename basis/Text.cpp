@@ -83,4 +83,6 @@ std::string Gekuerzt(const std::string& text, std::size_t zeichen) {
     return text.size() > zeichen ? kurz + "..." : kurz;
 }
 
+std::string Namenszitat(const std::string& name) { return "\"" + Gekuerzt(Latin1AusUtf8(name), 80) + "\""; }
+
 }  // namespace basis

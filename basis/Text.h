@@ -25,4 +25,8 @@ bool IstUtf8MitUmlauten(const std::string& bytes);
 // NUL or an escape sequence neither floods a terminal nor cuts the message. Latin-1.
 std::string Gekuerzt(const std::string& text, std::size_t zeichen);
 
+// A file name (bytes as typed, UTF-8 or not) as a message names it: in double quotes, Latin-1, cut
+// like Gekuerzt to 80 characters.
+std::string Namenszitat(const std::string& name);
+
 }  // namespace basis

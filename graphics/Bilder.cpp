@@ -15,6 +15,7 @@
 #include "FensterGraf.h"
 #include "Grafik.h"
 #include "Numerik.h"
+#include "Text.h"
 #include "Textseite.h"
 #include "Zeichenflaeche.h"
 
@@ -25,11 +26,6 @@ using namespace basis;
 
 namespace {
 
-// Largest picture read or written: 2^25 pixels (8192 x 4096), 128 MiB at 32 bits per pixel.
-// Qt's image reader counts 32 bits for every pixel whatever the file's depth and refuses more
-// than 128 MiB (QImageReader::allocationLimit), so a larger picture would fail inside it as if
-// it were damaged.
-constexpr std::int64_t HoechstePixelzahl = std::int64_t{1} << 25;
 // The largest file such a picture can be: 32 bits per pixel, with headers, palette and gap.
 constexpr std::size_t HoechsteDateigroesse = 4 * static_cast<std::size_t>(HoechstePixelzahl) + (1u << 20);
 // Run-length data: one code pair paints at most 255 pixels, so honest files stay far below 256
@@ -38,11 +34,11 @@ constexpr std::size_t HoechsteDateigroesse = 4 * static_cast<std::size_t>(Hoechs
 constexpr std::int64_t PixelJeKomprimiertemByte = 256, PixelOhneDaten = std::int64_t{1} << 20;
 
 [[noreturn]] void Speicherfehler(const std::string& name, const std::string& grund) {
-    throw std::runtime_error("Das Bild \"" + name + "\" kann nicht gespeichert werden: " + grund + ".");
+    throw std::runtime_error("Das Bild " + basis::Namenszitat(name) + " kann nicht gespeichert werden: " + grund + ".");
 }
 
 [[noreturn]] void Ladefehler(const std::string& name, const std::string& grund) {
-    throw std::runtime_error("Das Bild \"" + name + "\" kann nicht geladen werden: " + grund + ".");
+    throw std::runtime_error("Das Bild " + basis::Namenszitat(name) + " kann nicht geladen werden: " + grund + ".");
 }
 
 // Little-endian fields of the file.

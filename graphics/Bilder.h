@@ -7,6 +7,12 @@
 
 namespace grafik {
 
+// Largest picture read or written: 2^25 pixels (8192 x 4096), 128 MiB at 32 bits per pixel.
+// Qt's image reader counts 32 bits for every pixel whatever the file's depth and refuses more
+// than 128 MiB (QImageReader::allocationLimit), so a larger picture would fail inside it as if
+// it were damaged.
+inline constexpr std::int64_t HoechstePixelzahl = std::int64_t{1} << 25;
+
 // Saves columns x1 ... x2 and rows y1 ... y2 of the window (bounds included, parts outside the
 // window black) as the BMP file name: 24 bits per pixel, or 1 bit per pixel when Farbmodus is
 // false. A name ending in ".png" (in any case) is written as PNG instead, with the same pixels. The monochrome reduction is a threshold on brightness: a pixel becomes white when
@@ -15,7 +21,7 @@ namespace grafik {
 // whole, keeping its mode, or left as it was, and no temporary file remains, not even after a
 // signal in the middle of the save.
 // Throws std::runtime_error (German, with the reason) when the file cannot be written (no
-// permission, no space, a directory of that name, an empty rectangle, more than 2^25 pixels).
+// permission, no space, a directory of that name, an empty rectangle, more than HoechstePixelzahl).
 void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
 // The same, but never replacing a file: false, and nothing written, when anything has the name

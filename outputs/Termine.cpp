@@ -135,7 +135,7 @@ std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnu
     if (!grund.empty()) return grund;
     int fehler = 0;
     if (!SchreibeGanzeDatei(datei, Kalendertext(anordnung, tage), fehler))
-        return "Die Datei \"" + Latin1AusUtf8(datei) + "\" kann nicht geschrieben werden: " + Fehlergrund(fehler) + ".";
+        return "Die Datei " + Namenszitat(datei) + " kann nicht geschrieben werden: " + Fehlergrund(fehler) + ".";
     return "";
 }
 

@@ -673,7 +673,7 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
     }
     int fehler = 0;
     if (!SchreibeGanzeDatei(datei, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())), fehler))
-        return "Die Datei \"" + Latin1AusUtf8(datei) + "\" kann nicht geschrieben werden: " + Fehlergrund(fehler) + ".";
+        return "Die Datei " + Namenszitat(datei) + " kann nicht geschrieben werden: " + Fehlergrund(fehler) + ".";
     return "";
 }
 

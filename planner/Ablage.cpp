@@ -81,7 +81,7 @@ std::string Bildordner() {
     std::error_code fehler;
     fs::create_directories(ordner, fehler);
     if (fehler)
-        throw std::runtime_error("Der Bilderordner \"" + Latin1AusUtf8(ordner) + "\" kann nicht angelegt werden: " +
+        throw std::runtime_error("Der Bilderordner " + Namenszitat(ordner) + " kann nicht angelegt werden: " +
                                  Fehlergrund(fehler.value()) + ".");
     return ordner;
 }

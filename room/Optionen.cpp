@@ -82,7 +82,19 @@ std::string Hilfetext() {
         "die Datei direkt \xF6" "ffnen. Zahlen d\xFC" "rfen ein Komma haben.\n"
         "\n"
         "Optionen (alle frei; ohne sie gelten die Vorgaben des Planers):\n";
-    return text + Optionsliste(FuerWerkzeug);
+    return text + Optionsliste(FuerWerkzeug) +
+           "\n"
+           "R\xFC" "ckgabewert:\n"
+           "  0\n"
+           "      alles ist geschrieben\n"
+           "  1\n"
+           "      eine Ausgabe (Tabelle, Bild, Vorlage, Kalender, Hilfe) konnte nicht geschrieben\n"
+           "      werden, etwa weil der Datentr\xE4ger voll ist; eine vorhandene Datei bleibt, wie sie war\n"
+           "  2\n"
+           "      eine falsche Eingabe (eine Option, ein Wert, eine Plan-Datei) oder eine Ausgabe, die\n"
+           "      eine Eingabe oder eine andere Ausgabe ersetzen w\xFC" "rde; es wird nichts geschrieben\n"
+           "  Strg-C, kill\n"
+           "      beenden das Programm mit einer Zeile dazu; eine nicht fertige Datei wird verworfen\n";
 }
 
 std::string PlanerHilfetext() {
@@ -143,8 +155,8 @@ bool LiesAufruf(int argc, const char* const* argv, std::uint8_t programm, TAufru
         const TParameter* option = Option(name, programm);
         if (option == nullptr) {
             if (!mitWert && i + 1 < argc) wert = argv[i + 1];
-            meldung = "Unbekannte Option \"" + Latin1AusUtf8(name) + "\"" +
-                      (wert.empty() ? "" : " (Wert \"" + Latin1AusUtf8(wert) + "\")") +
+            meldung = "Unbekannte Option \"" + Gekuerzt(Latin1AusUtf8(name), 40) + "\"" +
+                      (wert.empty() ? "" : " (Wert \"" + Gekuerzt(Latin1AusUtf8(wert), 40) + "\")") +
                       ". Eine Liste der Optionen zeigt --hilfe.";
             return false;
         }

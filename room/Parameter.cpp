@@ -121,10 +121,10 @@ constexpr TParameter Tabelle[] = {
      "das Bild des Planers ohne Bildschirm zeichnen und als DATEI speichern (.png oder .bmp):\n"
      "das Zimmer und die Messtage, genau wie der Planer es nach der Eingabe und --schritte\n"
      "Tastendr\xFC" "cken zeigt; ohne --ausgabe wird dann keine Tabelle ausgegeben"},
-    {Groesse, "", "--groesse", FuerWerkzeug, 0, TArt::Bildmass, "", "", "", "BREITExHOEHE", "1280x1024", 0.0L,
-     0.0L, Geschlossen, "",
+    {Groesse, "", "--groesse", FuerWerkzeug, 0, TArt::Bildmass, "", "", "Pixel", "BREITExHOEHE", "1280x1024", 1.0L,
+     33554432.0L, Geschlossen, "",
      "Gr\xF6\xDF" "e des Bildes in Pixeln, wie die des Bildschirms f\xFC" "r den Planer (je 1 bis 16383,\n"
-     "zusammen h\xF6" "chstens 67108864 Pixel); Vorgabe {V}"},
+     "zusammen h\xF6" "chstens {Max} Pixel, etwa 8192x4096); Vorgabe {V}"},
     {Schritte, "", "--schritte", FuerWerkzeug, 0, Ganzzahl, "", "Die Zahl der Schritte", "", "N", "", 0.0L, Ohne,
      Geschlossen, "", "Anzahl der gezeichneten Messtage (0: nur das Zimmer); Vorgabe die ganze Reihe wie --tage"},
     {Strahlen, "Strahlen", "--strahlen", FuerWerkzeug, 0, Zeichen,

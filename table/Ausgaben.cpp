@@ -104,13 +104,6 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
                   "Optionen des gew\xE4hlten Vorschlags.";
         return false;
     }
-    const auto gleich = [](const std::string& a, const std::string& b) { return a == b; };
-    if ((zusatz.MitVorlage && zusatz.MitKalender && gleich(zusatz.Vorlage, zusatz.Kalender)) ||
-        (aufruf.MitAusgabe && ((zusatz.MitVorlage && gleich(aufruf.Ausgabe, zusatz.Vorlage)) ||
-                               (zusatz.MitKalender && gleich(aufruf.Ausgabe, zusatz.Kalender))))) {
-        meldung = "Tabelle, Vorlage und Kalender brauchen verschiedene Dateien.";
-        return false;
-    }
     if ((zusatz.Vorschlag || zusatz.MitVorlage || zusatz.MitKalender) && anzahl > HoechstensTage) {
         meldung = "Vorlage, Kalender und Vorschlag nehmen h\xF6" "chstens " + std::to_string(HoechstensTage) +
                   " Messtage auf; --tage ist " + std::to_string(anzahl) + ".";

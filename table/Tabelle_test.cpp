@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <set>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -310,7 +311,8 @@ TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
         {{"--bild", "zimmer.png", "--groesse", "1280x1024x3"}, {"--groesse", "1280x1024x3"}},
         {{"--bild", "zimmer.png", "--groesse", "$10x$10"}, {"--groesse", "$10x$10"}},
         {{"--bild", "zimmer.png", "--groesse", "12.5x100"}, {"--groesse", "12.5x100"}},
-        {{"--bild", "zimmer.png", "--groesse", "16383x16383"}, {"--groesse", "16383x16383", "67108864"}},
+        {{"--bild", "zimmer.png", "--groesse", "16383x16383"}, {"--groesse", "16383x16383", "33554432"}},
+        {{"--bild", "zimmer.bmp", "--groesse", "8193x4096"}, {"--groesse", "8193x4096", "33554432"}},
         {{"--groesse", "ganz"}, {"--groesse", "ganz"}},
         {{"--bild", "zimmer.png", "--schritte", "-1"}, {"--schritte", "-1"}},
         {{"--bild", "zimmer.png", "--strahlen", "jein"}, {"--strahlen", "jein"}},
@@ -380,6 +382,45 @@ TEST_F(Tabelle, PlanDateiUndZuletzt) {
     }
 }
 
+TEST_F(Tabelle, KeineAusgabeErsetztEineEingabeOderEineAndereAusgabe) {
+    // Names are compared as files: spelt differently, through a link, a hard link or a dangling
+    // link to a file not yet there. Nothing is written then, and every file stays as it was.
+    const std::string plan = "[Anordnung]\nProjektion=b\n";
+    std::ofstream(ordner / "p.ini") << plan;
+    std::ofstream(ordner / "a.csv") << "alt";
+    fs::create_symlink("a.csv", ordner / "verweis.csv");
+    fs::create_hard_link(ordner / "p.ini", ordner / "hart.ini");
+    fs::create_symlink("neu.csv", ordner / "ins-leere.csv");
+    fs::create_directories(ordner / "konfig" / "analemma");
+    std::ofstream(ordner / "konfig" / "analemma" / "zuletzt.ini") << plan;
+    const std::string zuletzt = (ordner / "konfig" / "analemma" / "zuletzt.ini").string();
+    struct Fall { const char* was; std::vector<std::string> argumente; };
+    const Fall faelle[] = {
+        {"table over the plan", {"--plan", "p.ini", "--ausgabe", "p.ini", "--tage", "2"}},
+        {"template over the plan, spelt otherwise", {"--plan", "p.ini", "--vorlage", "./p.ini"}},
+        {"calendar over the plan's hard link", {"--plan", "hart.ini", "--kalender", "p.ini"}},
+        {"table and picture", {"--ausgabe", "s3.png", "--bild", "s3.png"}},
+        {"table and calendar through a link", {"--ausgabe", "a.csv", "--kalender", "verweis.csv"}},
+        {"table and template through a dangling link", {"--ausgabe", "neu.csv", "--vorlage", "ins-leere.csv"}},
+        {"two outputs, one relative", {"--vorlage", "x.pdf", "--kalender", (ordner / "x.pdf").string()}},
+        {"table over the remembered arrangement", {"--zuletzt", "--ausgabe", zuletzt}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const TLauf lauf = Lauf(f.argumente, "XDG_CONFIG_HOME=" + (ordner / "konfig").string());
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_NE(lauf.fehler.find("ist dieselbe Datei wie"), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(Lies(ordner / "p.ini"), plan);
+        EXPECT_EQ(Lies(ordner / "konfig" / "analemma" / "zuletzt.ini"), plan);
+        EXPECT_EQ(Lies(ordner / "a.csv"), "alt");
+        for (const char* neu : {"s3.png", "neu.csv", "x.pdf"}) EXPECT_FALSE(fs::exists(ordner / neu)) << neu;
+    }
+    // Different files are fine.
+    const TLauf getrennt = Lauf({"--plan", "p.ini", "--ausgabe", "b.csv", "--kalender", "b.ics", "--start", "1.3.2027"});
+    EXPECT_EQ(getrennt.status, 0) << getrennt.fehler;
+}
+
 TEST_F(Tabelle, BildOhneBildschirm) {
     // Drawn without any display; the table only when --ausgabe asks for it.
     const std::string ohneAnzeige = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
@@ -410,13 +451,24 @@ TEST_F(Tabelle, BildOhneBildschirm) {
     for (const std::string& name : namen) {
         SCOPED_TRACE(name);
         const TLauf fehlt = Lauf({"--bild", name});
-        EXPECT_EQ(fehlt.status, 2);
+        EXPECT_EQ(fehlt.status, 1);   // an output that cannot be written, as for every other output
         EXPECT_NE(fehlt.fehler.find(name), std::string::npos) << fehlt.fehler;
         EXPECT_NE(fehlt.fehler.find("kann nicht gespeichert werden"), std::string::npos) << fehlt.fehler;
         EXPECT_EQ(fehlt.aus, "");
     }
     EXPECT_TRUE(fs::is_empty(ordner / "nur-lesen"));
     fs::permissions(ordner / "nur-lesen", fs::perms::owner_all);
+}
+
+TEST_F(Tabelle, DieGroessteGenannteBildgroesseGehtAuch) {
+    // The help names the largest picture; that size is drawn and saved, the next is refused.
+    const std::string zahl = std::to_string(std::int64_t{1} << 25);
+    EXPECT_NE(Lauf({"--hilfe"}).aus.find("chstens " + zahl + " Pixel"), std::string::npos);
+    const TLauf gross = Lauf({"--bild", "gross.png", "--groesse", "8192x4096", "--schritte", "0"});
+    ASSERT_EQ(gross.status, 0) << gross.fehler;
+    const std::string png = Lies(ordner / "gross.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x20\0\0\0\x10\0", 8));   // 8192 x 4096
 }
 
 TEST_F(Tabelle, EinProgrammDasNichtsAnderesStartet) {
@@ -558,9 +610,12 @@ TEST_F(Tabelle, SignalMittenImLaufLaesstNichtsZurueck) {
     const std::string programm = Tabellenprogramm();   // before fork: the child only execs
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
         SCOPED_TRACE(strsignal(signal));
+        const std::string fehlerdatei = ordner.string() + ".fehler";   // beside the folder, not in it
         const pid_t kind = fork();
         if (kind == 0) {
             if (chdir(ordner.c_str()) != 0) _exit(100);
+            const int fd = open(fehlerdatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(102);
             std::signal(SIGINT, SIG_DFL);   // as typed at a terminal, not as a background job
             execl(programm.c_str(), programm.c_str(), "--start", "1.1.-4000", "--intervall", "1", "--tage", "4000000",
                   "--ausgabe", "gross.csv", static_cast<char*>(nullptr));
@@ -584,6 +639,14 @@ TEST_F(Tabelle, SignalMittenImLaufLaesstNichtsZurueck) {
         int status = 0;
         waitpid(kind, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        // One German line says why, except after SIGKILL, which nothing can catch.
+        const std::string gesagt = Lies(fehlerdatei);
+        fs::remove(fehlerdatei);
+        const char* erwartet = signal == SIGINT    ? "analemma-tabelle: Abgebrochen (Strg-C); eine nicht fertige Datei wurde verworfen.\n"
+                               : signal == SIGTERM ? "analemma-tabelle: Abgebrochen (Signal TERM); eine nicht fertige Datei wurde verworfen.\n"
+                               : signal == SIGHUP  ? "analemma-tabelle: Abgebrochen (das Terminal wurde geschlossen).\n"
+                                                   : "";
+        EXPECT_EQ(gesagt, erwartet);
         EXPECT_EQ(Lies(ordner / "gross.csv"), "alt");
         EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
     }

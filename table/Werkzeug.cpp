@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Anordnung.h"
 #include "Ausgaben.h"
+#include "Bilder.h"
 #include "Datei.h"
 #include "Format.h"
 #include "Messtag.h"
@@ -132,15 +134,15 @@ bool Dezimalzahl(const std::string& text, std::int32_t& zahl) {
     return true;
 }
 
-// The picture options: --groesse, --schritte and the file name of --bild (checked also without
-// --bild, so that a mistyped value never passes unnoticed). anzahl is the number of days of the
-// series, the default of --schritte. False after a message.
-bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild) {
+}  // namespace
+
+bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild, std::string& meldung) {
+    const auto Meldung = [&meldung](const std::string& text) { meldung = text; };
     bild.Datei = aufruf.Bild;
     std::string endung = bild.Datei.size() >= 4 ? bild.Datei.substr(bild.Datei.size() - 4) : "";
     for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (aufruf.MitBild && endung != ".png" && endung != ".bmp") {
-        Meldung("Der Name " + Zitat(Latin1AusUtf8(bild.Datei)) + " der Option --bild endet weder auf .png noch auf .bmp.");
+        Meldung("Der Name " + Namenszitat(bild.Datei) + " der Option --bild endet weder auf .png noch auf .bmp.");
         return false;
     }
     if (aufruf.Gegeben(TParam::Groesse)) {
@@ -154,8 +156,9 @@ bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild) {
             return false;
         }
         // The largest picture the window framework saves.
-        if (std::int64_t{breite} * hoehe > (std::int64_t{1} << 26)) {
-            Meldung("Das Bild " + wert + " der Option --groesse hat mehr als 67108864 Pixel.");
+        if (std::int64_t{breite} * hoehe > grafik::HoechstePixelzahl) {
+            Meldung("Das Bild " + Zitat(wert) + " der Option --groesse hat mehr als " + std::to_string(grafik::HoechstePixelzahl) +
+                    " Pixel (etwa 8192x4096).");
             return false;
         }
         bild.Breite = breite;
@@ -169,6 +172,42 @@ bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild) {
             return false;
         }
     }
+    return true;
+}
+
+namespace {
+
+
+// Whether the files of a run are apart: no output is an input (a plan file, zuletzt.ini) or
+// another output, by file identity (device and inode after following links; for a file that does
+// not exist yet, the path it would be created at). False with the German reason.
+bool DateienGetrennt(const TAufruf& aufruf, std::string& meldung) {
+    struct TDatei {
+        std::string Wer;    // how the message names it
+        std::string Name;
+        bool Ausgabe;
+    };
+    std::vector<TDatei> dateien;
+    const auto nimm = [&](TParam p, bool ausgabe) {
+        if (aufruf.Gegeben(p) && !aufruf.Wert(p).empty())
+            dateien.push_back({std::string("der Option ") + Parameter(p).Option, aufruf.Wert(p), ausgabe});
+    };
+    nimm(TParam::Plan, false);
+    if (aufruf.Gegeben(TParam::Zuletzt)) dateien.push_back({"der gemerkten Anordnung (--zuletzt)", ZuletztDatei(), false});
+    for (const TParam p : {TParam::Ausgabe, TParam::Vorlage, TParam::Kalender, TParam::Bild}) nimm(p, true);
+    std::vector<TDateiKennung> kennungen;
+    for (const TDatei& d : dateien) kennungen.push_back(Dateikennung(d.Name));
+    for (std::size_t i = 0; i < dateien.size(); ++i)
+        for (std::size_t j = i + 1; j < dateien.size(); ++j) {
+            if (!dateien[i].Ausgabe && !dateien[j].Ausgabe) continue;
+            if (!GleicheDatei(kennungen[i], kennungen[j])) continue;
+            const TDatei& ausgabe = dateien[j].Ausgabe ? dateien[j] : dateien[i];
+            const TDatei& andere = dateien[j].Ausgabe ? dateien[i] : dateien[j];
+            meldung = "Die Ausgabe " + ausgabe.Wer + " (" + Namenszitat(ausgabe.Name) + ") ist dieselbe Datei wie " +
+                      (andere.Ausgabe ? "die Ausgabe " : "die Eingabe ") + andere.Wer + " (" + Namenszitat(andere.Name) +
+                      "); jede Ausgabe braucht eine Datei f\xFCr sich. Es wird nichts geschrieben.";
+            return false;
+        }
     return true;
 }
 
@@ -205,8 +244,12 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         return 2;
     }
     if (zuletzt && !std::filesystem::exists(ZuletztDatei())) {
-        Meldung("Der Planer hat sich noch keine Anordnung gemerkt (" + Latin1AusUtf8(ZuletztDatei()) +
+        Meldung("Der Planer hat sich noch keine Anordnung gemerkt (" + Namenszitat(ZuletztDatei()) +
                 " gibt es nicht): sie entsteht bei der ersten Eingabe im Planer.");
+        return 2;
+    }
+    if (!DateienGetrennt(aufruf, meldung)) {
+        Meldung(meldung);
         return 2;
     }
     // The arrangement: the defaults, the answers of a plan file, the options over them.
@@ -224,14 +267,17 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         return 2;
     }
     TStandbild bild;
-    if (!Bildauftrag(aufruf, anzahl, bild)) return 2;
+    if (!Bildauftrag(aufruf, anzahl, bild, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
     if (aufruf.MitBild) {
         // The planner's picture, which knows no refraction.
         TAnordnung ohneLuft = anordnung;
         ohneLuft.MitRefraktion = false;
         if (const std::string fehler = ZeichneStandbild(antworten, ohneLuft, bild); !fehler.empty()) {
             Meldung(fehler);
-            return 2;
+            return 1;
         }
         if (!aufruf.MitAusgabe && !zusatz.MitVorlage && !zusatz.MitKalender && !zusatz.Vorschlag) return 0;
     }
@@ -249,7 +295,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     if (!aufruf.MitAusgabe) {
         aus.OeffneStandardausgabe();
     } else if (!aus.Oeffne(aufruf.Ausgabe)) {
-        Meldung("Die Datei \"" + Latin1AusUtf8(aufruf.Ausgabe) + "\" kann nicht geschrieben werden: " +
+        Meldung("Die Datei " + Namenszitat(aufruf.Ausgabe) + " kann nicht geschrieben werden: " +
                 Fehlergrund(aus.Fehler()) + ".");
         return 1;
     }
@@ -267,7 +313,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
     }
     if (!aus.Schliesse()) {
-        Meldung(aufruf.MitAusgabe ? "Die Datei \"" + Latin1AusUtf8(aufruf.Ausgabe) + "\" konnte nicht geschrieben werden: " +
+        Meldung(aufruf.MitAusgabe ? "Die Datei " + Namenszitat(aufruf.Ausgabe) + " konnte nicht geschrieben werden: " +
                                         Fehlergrund(aus.Fehler()) + "."
                                   : "Die Tabelle konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
         return 1;

@@ -3,7 +3,20 @@
 // the command line, and what it makes of it: the measurement table, the planner's picture without
 // a screen, the 1 : 1 template, the calendar and the proposals of a clock time.
 
+#include <cstdint>
+#include <string>
+
+#include "Optionen.h"
+#include "Standbild.h"
+
 namespace planer {
+
+// The picture options of a command line: --groesse (BREITExHOEHE, each 1 to 16383 in decimal
+// digits, together at most grafik::HoechstePixelzahl pixels), --schritte (0 or more; default
+// anzahl, the series' days) and the file name of --bild (ending in .png or .bmp, any case), checked
+// also without --bild, so that a mistyped value never passes unnoticed. False with the German
+// reason in meldung (Latin-1).
+bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild, std::string& meldung);
 
 // Runs the table tool on its command-line arguments (argv[0] is the program). Every option is
 // optional and defaults to the planner's default answer, the start date to today. The table goes
