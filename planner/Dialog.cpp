@@ -37,14 +37,24 @@ const char* const HinweisMittag =
 
 // Why the plan file of the start was not taken, "" when it was (or there was none).
 std::string Plangrund;
+// Why the answers cannot be remembered, "" while they can.
+std::string Merkgrund;
+// How long the band shows it after an input (seconds).
+constexpr std::int32_t Merkmeldungsdauer = 10;
 
-// Remembers every answer text for the next start; a failure is told once, on standard error, and
-// does not stop the dialogue.
+// Remembers every answer text for the next start. A failure does not stop the dialogue: it is
+// told on standard error once, and in the band after the input (a start from the desktop menu
+// shows no standard error).
 void Merke() {
     static bool gemeldet = false;
     std::string meldung;
-    if (!SchreibePlan(ZuletztDatei(), Antworten, meldung) && !gemeldet) {
-        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(meldung).c_str());
+    if (SchreibePlan(ZuletztDatei(), Antworten, meldung)) {
+        Merkgrund.clear();
+        return;
+    }
+    Merkgrund = meldung + " Die Antworten werden nicht gemerkt.";
+    if (!gemeldet) {
+        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(Merkgrund).c_str());
         gemeldet = true;
     }
 }
@@ -126,6 +136,7 @@ void ZeichneAnordnung() {
     std::string meldung;
     Bild = planer::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
     NeuesBildMitMeldung(meldung);
+    if (!Merkgrund.empty()) ZeigeMeldung(Merkgrund, Merkmeldungsdauer);
 }
 
 void ParameterEingabe() {

@@ -1,5 +1,6 @@
 #include "Messung.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -31,6 +32,18 @@ constexpr auto Schrittpause = std::chrono::milliseconds(100);   // between two d
 constexpr std::int32_t Meldungsdauer = 4;                        // seconds a message stands
 
 std::chrono::steady_clock::time_point NaechsterSchritt;
+
+bool Befehlstaste(std::int32_t taste) { return taste == Esc || taste == TasteE || taste == TasteP || taste == TasteS; }
+
+// Keys typed faster than the series steps (a burst of key presses, or a finger resting on the
+// keyboard) must not queue up steps for the time after the keys stop: when a step key is taken,
+// the other step keys waiting are dropped; the command keys keep their places.
+void VerwirfWartendeSchrittasten() {
+    std::string& puffer = Tastenpuffer;
+    puffer.erase(std::remove_if(puffer.begin(), puffer.end(),
+                                [](char c) { return !Befehlstaste(static_cast<unsigned char>(c)); }),
+                 puffer.end());
+}
 
 // The input dialogue. A failure inside it leaves no way forward (the next tick would start it
 // again and fail again; after Esc, Abgebrochen would stay set and every tick return at once), so
@@ -113,6 +126,7 @@ void Messschritt() {
     if (Pause) return;
     if (Einzelschritt && !TasteGedrueckt()) return;
     Taste = LiesTaste();
+    if (Taste != 0 && !Befehlstaste(Taste)) VerwirfWartendeSchrittasten();
     switch (Taste) {
         case Esc:
             Abgebrochen = true;

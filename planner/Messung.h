@@ -17,7 +17,9 @@ void PlanerStart();
 // key a step in single-step mode) and one measurement day unless paused or waiting for a key.
 // After a day the next one follows no sooner than 100 ms later; the ticks between return at once,
 // so the window shows the new day at once and keys typed meanwhile wait in the key buffer, in
-// order. A series stops at the end of the calendar (the year 9999) and says so in the band. An
+// order; of step keys typed faster than the days follow, only one is kept (when a step key is
+// taken, the other waiting step keys are dropped, the command keys keep their places), so that a
+// burst of keys ends when the keys stop. A series stops at the end of the calendar (the year 9999) and says so in the band. An
 // error that escapes the input dialogue ends the program after one message (exit status 1):
 // without a finished input there is no way forward.
 void Messschritt();

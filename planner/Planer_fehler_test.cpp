@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -38,6 +39,8 @@ protected:
         ordner = fs::temp_directory_path() / ("analemma-planer-fehler-" + std::to_string(getpid()));
         fs::create_directories(ordner);
         fs::current_path(ordner);
+        // The remembered answers go to this folder, not to the user's configuration.
+        setenv("XDG_CONFIG_HOME", ordner.c_str(), 1);
         grafik::VergissAntworten();
         grafik::SchliesseFehlermeldungen(true);
         grafik::Programmstart();
@@ -88,6 +91,30 @@ TEST_F(PlanerFehler, UnlesbareInfoseiteFaelltWegUndDieEingabeGehtWeiter) {
     EXPECT_TRUE(TinteWaehrendDerEingabe);
     EXPECT_EQ(GezeigteFehlermeldungen(), std::vector<std::string>{});
     EXPECT_FALSE(Abgebrochen);
+}
+
+// Red ink (the message colour) in the band's message line.
+bool RotInDerMeldungszeile() {
+    const std::int32_t unten = Bild.Tafel.ZeileMeldung, oben = unten - grafik::Zeilenhoehe;
+    for (std::int32_t y = oben; y < unten; ++y)
+        for (std::int32_t x = 0; x <= grafik::MaxX(); ++x)
+            if (LiesPixel(x, y) == RGBFarbe(160, 28, 28)) return true;
+    return false;
+}
+
+TEST_F(PlanerFehler, NichtGemerkteAntwortenStehenImBand) {
+    // The configuration folder cannot be made (a file has its name): the input goes on, and the
+    // band says that the answers are not remembered.
+    fs::create_directories(ordner / "konfig");
+    std::ofstream(ordner / "konfig" / "analemma") << "kein Ordner";
+    setenv("XDG_CONFIG_HOME", (ordner / "konfig").c_str(), 1);
+    ErsteEingabeMitBlickAufDieInfoseite();
+    EXPECT_TRUE(RotInDerMeldungszeile());
+    // Where the answers can be remembered, the same input leaves the message line empty.
+    fs::remove(ordner / "konfig" / "analemma");
+    ErsteEingabeMitBlickAufDieInfoseite();
+    EXPECT_TRUE(fs::exists(ordner / "konfig" / "analemma" / "zuletzt.ini"));
+    EXPECT_FALSE(RotInDerMeldungszeile());
 }
 
 // At the end of a death test's child: prints the texts of its error boxes and removes its

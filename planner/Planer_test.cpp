@@ -308,6 +308,18 @@ void TastenImEinzelschritt() {
     EXPECT_TRUE(fs::exists(Planer::ordner / "planner_test02.bmp"));
 }
 
+void Tastenstoss() {
+    // Fifty keys at once, faster than any series steps, with a command among them: one step for
+    // the burst, the command kept in its place (it saves and steps), and nothing more after.
+    const long double vorher = Reihe.JD;
+    grafik::Tastenpuffer = std::string(25, 'x') + "s" + std::string(24, 'x');
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000));
+    VerarbeiteEreignisse(300);
+    EXPECT_EQ(Reihe.JD, vorher + 2 * 7);
+    EXPECT_TRUE(fs::exists(Planer::ordner / "planner_test03.bmp"));
+    EXPECT_TRUE(Einzelschritt);
+}
+
 void Neustart() {
     // The answers of the first input were remembered: a new start offers them, mode and all.
     ASSERT_TRUE(fs::exists(ZuletztDatei()));
@@ -338,6 +350,7 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"six days", SechsTage},                 {"saving the picture", Bildspeichern},
         {"second input", ZweiteEingabe},         {"continuous mode and pause", DauerbetriebUndPause},
         {"keys in single-step mode", TastenImEinzelschritt},
+        {"a burst of keys", Tastenstoss},
         {"a new start", Neustart},
     };
     for (const TPhase& p : phasen) {
