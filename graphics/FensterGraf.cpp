@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -49,6 +50,11 @@ constexpr std::size_t Puffergroesse = 255;
 
 QApplication* Anwendung = nullptr;
 
+// What the step that runs now asked for its rest (RuheBisTaste, RuheBis).
+enum class TRuhe { Keine, Taste, Zeit };
+TRuhe Ruhe = TRuhe::Keine;
+std::chrono::steady_clock::time_point Ruhezeit;
+
 void HaengeAn(unsigned char code) {
     if (Tastenpuffer.size() < Puffergroesse) Tastenpuffer.push_back(static_cast<char>(code));
 }
@@ -78,6 +84,15 @@ std::int32_t LiesTaste() {
 }
 
 bool TasteGedrueckt() { return !Tastenpuffer.empty(); }
+
+void RuheBisTaste() {
+    if (Ruhe != TRuhe::Zeit) Ruhe = TRuhe::Taste;
+}
+
+void RuheBis(std::chrono::steady_clock::time_point zeitpunkt) {
+    Ruhe = TRuhe::Zeit;
+    Ruhezeit = zeitpunkt;
+}
 
 void Warte(std::int32_t ms) {
     using namespace std::chrono;
@@ -304,6 +319,7 @@ void TGrundfenster::OnCreate() {
     Texthintergrund = Weiss;
 
     Takt.start(1, Qt::PreciseTimer, this);
+    TaktMs = 1;
     // The first step runs as soon as the event loop starts, ahead of the window system's first
     // paint of the window (about 10 ms for a full screen, most of it the kernel providing the
     // window's fresh backing store), so that a prompt that step opens is on the screen at once.
@@ -340,7 +356,34 @@ void TGrundfenster::PosteSchritt() {
 void TGrundfenster::Schritt() {
     SchrittGepostet = false;
     if (FehlerWirdGezeigt) return;
+    // A step that runs inside another one's prompt rests on its own: the outer step's rest is
+    // put back when it returns to it.
+    const TRuhe aussen = Ruhe;
+    const auto aussenZeit = Ruhezeit;
+    Ruhe = TRuhe::Keine;
     ImRahmen([this] { OnTimer(); });
+    StelleTakt();
+    Ruhe = aussen;
+    Ruhezeit = aussenZeit;
+}
+
+void TGrundfenster::StelleTakt() {
+    using namespace std::chrono;
+    std::int64_t ms = 1;
+    if (Ruhe == TRuhe::Taste) {
+        Takt.stop();
+        TaktMs = 0;
+        return;
+    }
+    if (Ruhe == TRuhe::Zeit) ms = std::max<std::int64_t>(1, ceil<milliseconds>(Ruhezeit - steady_clock::now()).count());
+    if (!Takt.isActive() || TaktMs != ms) {
+        Takt.start(static_cast<int>(std::min<std::int64_t>(ms, 1 << 30)), Qt::PreciseTimer, this);
+        TaktMs = ms;
+    }
+}
+
+void TGrundfenster::Wecke() {
+    if (TaktMs != 1) PosteSchritt();
 }
 
 template <class F> void TGrundfenster::ImRahmen(F&& handler) {
@@ -359,6 +402,8 @@ void TGrundfenster::ZeigeFehler(const std::string& meldung) {
                     QMessageBox::Ok, this);
     box.exec();
     FehlerWirdGezeigt = false;
+    Takt.start(1, Qt::PreciseTimer, this);   // the ticks go on as after any step
+    TaktMs = 1;
     AktiviereHauptfenster();
 }
 
@@ -423,6 +468,7 @@ void TGrundfenster::OnKeyDown(int taste, Qt::KeyboardModifiers umschalter, Qt::M
         if (maustasten != Qt::NoButton) return;
         if (umschalter == Qt::NoModifier) HaengeAn(static_cast<unsigned char>(nummer));
         if (umschalter == Qt::ShiftModifier) HaengeAn(static_cast<unsigned char>(27 + nummer));
+        Wecke();
         return;
     }
     switch (taste) {
@@ -436,14 +482,16 @@ void TGrundfenster::OnKeyDown(int taste, Qt::KeyboardModifiers umschalter, Qt::M
         case Qt::Key_PageDown: HaengeAn(20); break;
         case Qt::Key_Insert: HaengeAn(21); break;
         case Qt::Key_Delete: HaengeAn(22); break;
-        default: break;   // modifier keys alone and every other key: no code
+        default: return;   // modifier keys alone and every other key: no code
     }
+    Wecke();
 }
 
 void TGrundfenster::OnKeyPressed(unsigned char zeichen) {
     if (zeichen == 13) zeichen = 23;
     HaengeAn(zeichen);
     EntferneTextseite();
+    Wecke();
 }
 
 void TGrundfenster::Maus(QMouseEvent* e) {
@@ -466,6 +514,7 @@ void TGrundfenster::mouseReleaseEvent(QMouseEvent* e) {
     ImRahmen([this, e] {
         Maus(e);
         EntferneTextseite();
+        Wecke();
     });
 }
 

@@ -13,6 +13,7 @@
 // caught at the tick and shown in a German message box; the loop goes on. While that box is open
 // the ticks do not call SchrittProc, so a failing step cannot pile up boxes.
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -43,6 +44,17 @@ extern std::int32_t MausX, MausY, MausTasten;
 std::int32_t LiesTaste();
 // Whether a key code waits.
 bool TasteGedrueckt();
+// Rest: the module's step procedure says, during a call, when it next needs to be called. By
+// default every call is followed by the next tick a millisecond later. RuheBisTaste lets the timer
+// stop until a key or a mouse button arrives, RuheBis until the instant zeitpunkt (or a key,
+// whichever comes first); the later of the two calls in one step wins, and a RuheBis deadline
+// wins over RuheBisTaste. So an idle module wakes nobody: no timer runs while it waits. A call of
+// SchrittProc made while a prompt is open (the prompt's own event loop) rests on its own; the
+// call that opened the prompt decides again when it returns. After an error box the ticks start
+// again.
+void RuheBisTaste();
+void RuheBis(std::chrono::steady_clock::time_point zeitpunkt);
+
 // Blocks until more than ms milliseconds have passed on a clock that does not jump (whole
 // milliseconds: Warte(0) returns once the millisecond count has advanced). Sleeps meanwhile and
 // handles no window event: keys typed during the wait arrive afterwards, in order.

@@ -226,6 +226,45 @@ TEST_F(Takt, SchrittWirdWaehrendEinerEingabeWiederBetreten) {
     EXPECT_TRUE(HauptfensterFrei());
 }
 
+TEST_F(Takt, RuhtBisZurTasteOderZurZeit) {
+    // A module that rests until a key is called no more until a key comes; one that rests until
+    // an instant is called again then, not before.
+    Zaehler = 0;
+    GeleseneTasten.clear();
+    SchrittProc = [] {
+        ++Zaehler;
+        if (const std::int32_t t = LiesTaste()) GeleseneTasten.push_back(t);
+        RuheBisTaste();
+    };
+    VerarbeiteEreignisse(50);
+    const std::int32_t nachAnfang = Zaehler;
+    EXPECT_LE(nachAnfang, 2);
+    VerarbeiteEreignisse(400);
+    EXPECT_EQ(Zaehler, nachAnfang);   // nobody woke it
+    TippeZeichen('x');
+    ASSERT_TRUE(WarteBis([] { return GeleseneTasten.size() == 1; }, 2000));   // the key acts at once
+    EXPECT_EQ(Zaehler, nachAnfang + 1);
+
+    static std::vector<std::chrono::steady_clock::time_point> aufrufe;
+    aufrufe.clear();
+    SchrittProc = [] {
+        aufrufe.push_back(std::chrono::steady_clock::now());
+        RuheBis(aufrufe.back() + std::chrono::milliseconds(150));
+    };
+    TippeZeichen('y');   // wakes the resting module, which now rests by the clock
+    VerarbeiteEreignisse(700);
+    ASSERT_GE(aufrufe.size(), 3u);
+    EXPECT_LE(aufrufe.size(), 6u);
+    for (std::size_t i = 1; i < aufrufe.size(); ++i)
+        EXPECT_GE(aufrufe[i] - aufrufe[i - 1], std::chrono::milliseconds(149)) << i;
+    // Without a rest the ticks come every millisecond again.
+    Zaehler = 0;
+    SchrittProc = [] { ++Zaehler; };
+    TippeZeichen('z');
+    VerarbeiteEreignisse(200);
+    EXPECT_GT(Zaehler, 20);
+}
+
 TEST_F(Takt, TitelMitStatustext) {
     Statustext = "l\xE4uft";
     FuehreTaktAus();

@@ -36,6 +36,10 @@ void PruefeMeldung() {
     }
 }
 
+std::chrono::steady_clock::time_point MeldungEndet() {
+    return MeldungLaeuft ? MeldungBis : std::chrono::steady_clock::time_point::max();
+}
+
 void NeuesBildMitMeldung(const std::string& dauermeldung) {
     Dauermeldung = dauermeldung;
     MeldungLaeuft = false;

@@ -2,6 +2,7 @@
 // The message line of the planner's band: a lasting message (until the next one or the next
 // room picture) and timed ones that give way to it again.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,9 @@ void ZeigeMeldung(const std::string& text, std::int32_t sekunden = 0);
 
 // Ends a timed message whose time is up; called on every tick.
 void PruefeMeldung();
+
+// When the timed message shown now ends; time_point::max() when none runs.
+std::chrono::steady_clock::time_point MeldungEndet();
 
 // A new room picture with its lasting message (the one it drew, "" for none); no timed message runs.
 void NeuesBildMitMeldung(const std::string& dauermeldung);

@@ -113,18 +113,36 @@ void PlanerStart() {
     SchrittProc = Messschritt;
 }
 
+// Rests until the next thing to do: the end of a timed message, a key, and unless the step waits
+// for a key, the time of the next day. No timer runs meanwhile.
+void Ruhe(bool aufTaste) {
+    auto bis = MeldungEndet();
+    if (!aufTaste) bis = std::min(bis, NaechsterSchritt);
+    if (bis == std::chrono::steady_clock::time_point::max()) RuheBisTaste();
+    else RuheBis(bis);
+}
+
 void Messschritt() {
     if (!EingabeFertig) Eingabe();
-    if (Abgebrochen || !EingabeFertig) return;
+    // A call while a prompt is open (its own event loop) has nothing to do until the prompt ends.
+    if (Abgebrochen || !EingabeFertig) {
+        RuheBisTaste();
+        return;
+    }
     PruefeMeldung();
-    if (std::chrono::steady_clock::now() < NaechsterSchritt) return;
+    if (std::chrono::steady_clock::now() < NaechsterSchritt) {
+        Ruhe(false);
+        return;
+    }
     if (TasteGedrueckt() && Pause) {
         PauseAus();
         Taste = LiesTaste();   // ends the pause and is not acted on
         ZeigeModus(Bild.Tafel, Laufart());
     }
-    if (Pause) return;
-    if (Einzelschritt && !TasteGedrueckt()) return;
+    if (Pause || (Einzelschritt && !TasteGedrueckt())) {
+        Ruhe(true);
+        return;
+    }
     Taste = LiesTaste();
     if (Taste != 0 && !Befehlstaste(Taste)) VerwirfWartendeSchrittasten();
     switch (Taste) {
@@ -151,6 +169,7 @@ void Messschritt() {
         ZeigeModus(Bild.Tafel, Laufart());
     }
     NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
+    Ruhe(false);
 }
 
 }  // namespace planer

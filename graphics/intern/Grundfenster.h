@@ -54,9 +54,15 @@ private:
     void Maus(QMouseEvent* e);
     // Posts one step for whichever event loop runs next (one at a time).
     void PosteSchritt();
+    // Sets the timer as the step that just ran asked: every millisecond, stopped, or once at its
+    // deadline.
+    void StelleTakt();
+    // A key or a button arrived: a resting module is called at once.
+    void Wecke();
 
     QImage Zeichnung;
     QBasicTimer Takt;
+    std::int64_t TaktMs = 0;   // the timer's interval while it runs, ms
     bool SchrittGepostet = false;
     bool FehlerWirdGezeigt = false;
     std::string Titel;
