@@ -53,6 +53,19 @@ std::size_t PruefeReal(const std::string& text) {
 
 }  // namespace
 
+bool WandleUhrzeit(const std::string& antwort, long double& wert) {
+    const std::size_t doppelpunkt = antwort.find(':');
+    if (doppelpunkt == std::string::npos) return WandleReal(antwort, wert);
+    const std::size_t anfang = antwort.find_first_not_of(' ');
+    const std::size_t stunden = doppelpunkt - anfang;
+    if (stunden < 1 || stunden > 2 || antwort.size() != doppelpunkt + 3) return false;
+    for (std::size_t i = anfang; i < antwort.size(); ++i)
+        if (i != doppelpunkt && !IstZiffer(antwort[i])) return false;
+    std::string text = antwort;
+    text[doppelpunkt] = '.';
+    return WandleReal(text, wert);
+}
+
 bool WandleReal(const std::string& antwort, long double& wert) {
     std::string text = antwort;
     for (char& c : text)

@@ -25,4 +25,13 @@ bool WandleReal(const std::string& antwort, long double& wert);
 //   wert  receives the value on success and is untouched otherwise
 bool WandleInteger(const std::string& antwort, std::int32_t& wert);
 
+// Reads the answer to a clock-time question as an hh.mm value, the way people write a time:
+// "13.30", "13,30", "13" (13.00) and "13:30" are the same answer, 13.30; a number as WandleReal
+// reads it, or hours of one or two digits, ':' and two digits of minutes (optional blanks
+// before). "13:5" and "13:30:00" are refused. Whether the time exists (below 24.00, fewer than 60
+// minutes) is not judged here.
+//   wert  receives the hh.mm value on success (as WandleReal of the same time with a point), and
+//         is untouched otherwise
+bool WandleUhrzeit(const std::string& antwort, long double& wert);
+
 }  // namespace basis

@@ -76,5 +76,27 @@ TEST(WandleInteger, AbgelehnteAntwortenLassenDenWert) {
     }
 }
 
-}  // namespace
+TEST(WandleUhrzeit, WieMenschenUhrzeitenSchreiben) {
+    // 13:30, 13.30, 13,30 are one answer, the hh.mm value 13.30; a whole hour is that hour.
+    struct Fall { const char* antwort; const char* gleich; };
+    const Fall gute[] = {
+        {"13:30", "13.30"}, {"13.30", "13.30"}, {"13,30", "13.30"}, {"13", "13.00"},  {" 9:05", "9.05"},
+        {"09:05", "9.05"},  {"0:00", "0"},      {"24:00", "24"},    {"23:59", "23.59"}, {"13.5", "13.50"},
+    };
+    for (const Fall& f : gute) {
+        SCOPED_TRACE(f.antwort);
+        long double wert = -1.0L, soll = -2.0L;
+        ASSERT_TRUE(WandleReal(f.gleich, soll));
+        EXPECT_TRUE(WandleUhrzeit(f.antwort, wert));
+        EXPECT_EQ(wert, soll);   // bit for bit the number with a point
+    }
+    for (const char* antwort : {"13:5", "13:300", "13:30:00", "113:30", ":30", "13:", "13 Uhr", "13:3a", "1 3:30",
+                                "-1:30", "13:30 ", "", "13.30.00"}) {
+        SCOPED_TRACE(antwort);
+        long double wert = 42.0L;
+        EXPECT_FALSE(WandleUhrzeit(antwort, wert));
+        EXPECT_EQ(wert, 42.0L);
+    }
+}
 
+}  // namespace

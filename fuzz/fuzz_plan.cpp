@@ -26,6 +26,9 @@ void PruefeArten(const TAntworten& antworten) {
         std::int32_t ganz = 0;
         switch (p.Art) {
             case TArt::Zahl: Pruefe(basis::WandleReal(text, zahl), std::string("no number in ") + p.Schluessel); break;
+            case TArt::Uhrzeit:
+                Pruefe(basis::WandleUhrzeit(text, zahl), std::string("no clock time in ") + p.Schluessel);
+                break;
             case TArt::Ganzzahl:
                 Pruefe(basis::WandleInteger(text, ganz), std::string("no whole number in ") + p.Schluessel);
                 break;

@@ -31,11 +31,8 @@ QFont DialogSchrift(int pixel) {
     return schrift;
 }
 
-// The mark of a refused number: a visible bullet at the text cursor, and the bell.
-void Fehlermarke() {
-    Schreibe(std::string(1, '\x07'));
-    QApplication::beep();
-}
+// A refused answer sounds the bell; the hint under the field says why.
+void Fehlermarke() { QApplication::beep(); }
 
 }  // namespace
 
@@ -160,24 +157,9 @@ void EingabeZeichen(const std::string& prompt, char& zeichen, const std::string&
     if (!text.empty()) zeichen = text.back();
 }
 
-namespace {
-
-// An example of what a number prompt wants: the answer it offered first when that was a number,
-// with a decimal comma as people here write it.
-std::string Beispiel(const std::string& vorschlag, const char* sonst) {
-    long double wert;
-    std::int32_t ganz;
-    if (!WandleReal(vorschlag, wert) && !WandleInteger(vorschlag, ganz)) return sonst;
-    std::string text = vorschlag.substr(vorschlag.find_first_not_of(' '));
-    for (char& c : text)
-        if (c == '.') c = ',';
-    return text;
-}
-
-}  // namespace
-
-void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis) {
-    const std::string anders = "Bitte eine Zahl eingeben, etwa " + Beispiel(text, "1,5") + ".";
+void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis,
+                 const std::string& beispiel) {
+    const std::string anders = "Bitte eine Zahl eingeben, etwa " + beispiel + ".";
     std::string erklaerung = hinweis;
     for (;;) {
         EingabeFeld(prompt, text, erklaerung);
@@ -187,8 +169,20 @@ void EingabeReal(const std::string& prompt, std::string& text, long double& wert
     }
 }
 
-void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert, const std::string& hinweis) {
-    const std::string anders = "Bitte eine ganze Zahl eingeben, etwa " + Beispiel(text, "5") + ".";
+void EingabeUhrzeit(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis) {
+    const std::string anders = "Bitte eine Uhrzeit eingeben, etwa 13:30 oder 13.30.";
+    std::string erklaerung = hinweis;
+    for (;;) {
+        EingabeFeld(prompt, text, erklaerung);
+        if (WandleUhrzeit(text, wert)) return;
+        Fehlermarke();
+        erklaerung = anders;
+    }
+}
+
+void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert, const std::string& hinweis,
+                    const std::string& beispiel) {
+    const std::string anders = "Bitte eine ganze Zahl eingeben, etwa " + beispiel + ".";
     std::string erklaerung = hinweis;
     for (;;) {
         EingabeFeld(prompt, text, erklaerung);

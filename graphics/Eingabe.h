@@ -30,15 +30,19 @@ void EingabeZeichen(const std::string& prompt, char& zeichen, const std::string&
 // Asks until the answer is a real number (the grammar of WandleReal in Zahlen.h: decimal commas
 // read as points). wert receives the number; text keeps the answer as typed, comma included, and
 // is the default of the next prompt. hinweis is shown under the field at the first asking (the
-// caller's reason for asking again). Each refused answer leaves a mark (a bullet, the character
-// of code 7) at the main window's text cursor through Schreibe, sounds the bell, and the prompt
-// returns with the refused text and the hint "Bitte eine Zahl eingeben, etwa 52,25." (the
-// example is the answer first offered, when that was a number).
-void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis = "");
+// caller's reason for asking again). Each refused answer sounds the bell, and the prompt returns
+// with the refused text and the hint "Bitte eine Zahl eingeben, etwa 1,5." (the example is
+// beispiel, a value the caller would take).
+void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis = "",
+                 const std::string& beispiel = "1,5");
+// The same for a clock time (the grammar of WandleUhrzeit: 13:30, 13.30, 13,30 and 13 are one
+// answer, the hh.mm value 13.30); the hint of a refused answer is "Bitte eine Uhrzeit eingeben,
+// etwa 13:30 oder 13.30.".
+void EingabeUhrzeit(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis = "");
 
 // The same for a 32-bit signed integer (the grammar of WandleInteger: decimal, or hexadecimal
 // behind "$", "x" or "0x"; no comma rule).
 void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert,
-                    const std::string& hinweis = "");
+                    const std::string& hinweis = "", const std::string& beispiel = "5");
 
 }  // namespace grafik

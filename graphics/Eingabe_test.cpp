@@ -137,6 +137,7 @@ TEST_F(Zahleneingabe, RealUeberDenDialog) {
         {"decimal comma", {"52,25"}, 52.25L, "52,25", 0},
         {"exponent", {"1e3"}, 1000.0L, "1e3", 0},
         {"unit behind refused", {"12 m", "12"}, 12.0L, "12", 1},
+        {"a clock time is no number", {"13:30", "13.30"}, 13.30L, "13.30", 1},
         {"beyond the range, then nan", {"1e5000", "nan", "-0,5"}, -0.5L, "-0,5", 2},
         {"empty refused", {"\b", "7"}, 7.0L, "7", 1},
     };
@@ -149,20 +150,26 @@ TEST_F(Zahleneingabe, RealUeberDenDialog) {
         PlaneAntworten(f.antworten);
         std::string text = "0";
         long double wert = -1.0L;
-        EingabeReal("Wert:", text, wert);
+        EingabeReal("Wert:", text, wert, "", "2,5");
         EXPECT_EQ(wert, f.wert);
         EXPECT_EQ(text, f.text);
         EXPECT_EQ(OffeneAntworten(), 0u);
-        // each refusal: one mark of the bullet's width (10 pixels in Courier 12) at the cursor
-        EXPECT_EQ(SchreibX, 100 + 10 * static_cast<std::int32_t>(f.marken));
-        EXPECT_EQ(Tinte(100, 100, 100 + 10 * 3, 118) > 0, f.marken > 0);
+        // A refusal leaves no mark in the window: the hint under the field says it.
+        EXPECT_EQ(SchreibX, 100);
+        EXPECT_EQ(Tinte(100, 100, 100 + 10 * 3, 118), 0);
         const auto fragen = GestellteFragen();
+        const auto hinweise = GezeigteHinweise();
         ASSERT_EQ(fragen.size(), f.antworten.size());
+        ASSERT_EQ(hinweise.size(), f.antworten.size());
+        EXPECT_EQ(hinweise[0], "");
         for (std::size_t i = 1; i < fragen.size(); ++i) {
-            // the refused answer comes back as the default ("\b" left it empty)
+            // the refused answer comes back as the default ("\b" left it empty), and the hint's
+            // example is the caller's, not what was refused
             EXPECT_EQ(fragen[i].second, f.antworten[i - 1] == "\b" ? "" : f.antworten[i - 1]);
             EXPECT_EQ(fragen[i].first, "Wert:");
+            EXPECT_EQ(hinweise[i], "Bitte eine Zahl eingeben, etwa 2,5.");
         }
+        EXPECT_EQ(fragen.size() - 1, f.marken);
     }
 }
 
@@ -187,7 +194,30 @@ TEST_F(Zahleneingabe, IntegerUeberDenDialog) {
         EingabeInteger("Jahr:", text, wert);
         EXPECT_EQ(wert, f.wert);
         EXPECT_EQ(text, f.antworten.back());
-        EXPECT_EQ(SchreibX, 100 + 10 * static_cast<std::int32_t>(f.marken));
+        EXPECT_EQ(SchreibX, 100);
+        EXPECT_EQ(GestellteFragen().size() - 1, f.marken);
+        for (std::size_t i = 1; i < GezeigteHinweise().size(); ++i)
+            EXPECT_EQ(GezeigteHinweise()[i], "Bitte eine ganze Zahl eingeben, etwa 5.");
+    }
+}
+
+TEST_F(Zahleneingabe, UhrzeitWieMenschenSieSchreiben) {
+    struct Fall { std::vector<std::string> antworten; long double wert; };
+    const Fall faelle[] = {
+        {{"13:30"}, 13.30L}, {{"13,30"}, 13.30L}, {{"13"}, 13.00L}, {{"13 Uhr", "9:05"}, 9.05L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.antworten.front());
+        VergissAntworten();
+        PlaneAntworten(f.antworten);
+        std::string text = "10.00";
+        long double wert = -1.0L;
+        EingabeUhrzeit("Uhrzeit:", text, wert);
+        EXPECT_EQ(wert, f.wert);
+        EXPECT_EQ(text, f.antworten.back());
+        const auto hinweise = GezeigteHinweise();
+        for (std::size_t i = 1; i < hinweise.size(); ++i)
+            EXPECT_EQ(hinweise[i], "Bitte eine Uhrzeit eingeben, etwa 13:30 oder 13.30.");
     }
 }
 

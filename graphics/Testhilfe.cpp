@@ -30,6 +30,7 @@ namespace {
 
 std::deque<std::string> Antworten;
 std::vector<std::pair<std::string, std::string>> Fragen;
+std::vector<std::string> Hinweise;
 std::vector<std::int64_t> Zeitpunkte;
 bool FehlerSelbstSchliessen = false;
 std::int32_t FehlerWartezeit = 0;
@@ -77,6 +78,7 @@ void Beobachte() {
     Zeitpunkte.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(
                              std::chrono::system_clock::now().time_since_epoch()).count());
     Fragen.emplace_back(AusQString(d->Label1->text()), AusQString(d->Edit->text()));
+    Hinweise.push_back(AusQString(d->Hinweis->text()));
     const std::string antwort = Antworten.front();
     Antworten.pop_front();
     if (antwort == "\x1b") {
@@ -134,11 +136,13 @@ void PlaneAntworten(const std::vector<std::string>& antworten) {
 std::size_t OffeneAntworten() { return Antworten.size(); }
 
 std::vector<std::pair<std::string, std::string>> GestellteFragen() { return Fragen; }
+std::vector<std::string> GezeigteHinweise() { return Hinweise; }
 std::vector<std::int64_t> FragenZeitpunkte() { return Zeitpunkte; }
 
 void VergissAntworten() {
     Antworten.clear();
     Fragen.clear();
+    Hinweise.clear();
     Zeitpunkte.clear();
     Fehlertexte.clear();
 }

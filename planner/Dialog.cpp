@@ -7,6 +7,7 @@
 #include "Ablage.h"
 #include "Anordnung.h"
 #include "Eingabe.h"
+#include "Format.h"
 #include "FensterGraf.h"
 #include "Grafik.h"
 #include "Meldung.h"
@@ -14,6 +15,7 @@
 #include "Plan.h"
 #include "Text.h"
 #include "Textseite.h"
+#include "Zahlen.h"
 #include "Zimmerbild.h"
 #include "Zustand.h"
 
@@ -61,15 +63,46 @@ void Merke() {
 
 const char* Frage(TParam p) { return Parameter(p).Frage; }
 
-// Asks a real value until its answer is a number that the arrangement takes; a refused number
-// is asked again with the reason under the field.
+// A value the arrangement as it stands would take for the question, as people write it (52,25;
+// a clock time 13:30): the table's default, or where that does not fit the room and window given
+// so far, a value in the middle of what fits. "" when none of these is taken.
+std::string Beispiel(TParam frage) {
+    const TAnordnung& a = Anordnung;
+    long double vorgabe = 0.0L;
+    basis::WandleUhrzeit(Parameter(frage).Vorgabe, vorgabe);
+    const long double versuche[] = {vorgabe,
+                                    a.FensterBreite / 2.0L,
+                                    (a.ZimmerBreite - a.FensterBreite) / 2.0L,
+                                    (a.ZimmerHoehe - a.FensterHoehe) / 2.0L,
+                                    a.ZimmerTiefe / 2.0L,
+                                    a.ZimmerHoehe / 2.0L};
+    for (const long double wert : versuche) {
+        TAnordnung probe = a;
+        if (!NimmWert(frage, wert, probe).empty()) continue;
+        if (Parameter(frage).Art != TArt::Uhrzeit) return Zahltext(wert);
+        std::string uhr = Uhrzeittext(wert);
+        if (uhr.size() == 5 && uhr[0] == '0') uhr.erase(0, 1);
+        return uhr;
+    }
+    return "";
+}
+
+// Asks a value until its answer is a number (or for a clock time a time) that the arrangement
+// takes; a refused answer is asked again with the reason under the field and a value that would
+// be taken.
 void FrageWert(TParam frage) {
+    const std::string beispiel = Beispiel(frage);
     long double zahl = 0.0L;
     std::string grund;
-    do {
-        EingabeReal(Frage(frage), Antworten[frage], zahl, grund);
+    for (;;) {
+        if (Parameter(frage).Art == TArt::Uhrzeit)
+            EingabeUhrzeit(Frage(frage), Antworten[frage], zahl, grund);
+        else
+            EingabeReal(Frage(frage), Antworten[frage], zahl, grund, beispiel.empty() ? "1,5" : beispiel);
         grund = NimmWert(frage, zahl, Anordnung);
-    } while (!grund.empty());
+        if (grund.empty()) break;
+        if (!beispiel.empty()) grund += " Zum Beispiel: " + beispiel + ".";
+    }
     Merke();
 }
 

@@ -111,7 +111,7 @@ void ErsteEingabe() {
     // All 22 prompts, one number answered wrongly first.
     const std::vector<std::string> antworten = {
         "48,5", "11 Grad", "11.0", "4.0", "2.6", "5.5", "5", "1.4", "1.5", "1.0", "0.9",
-        "f", "1.0", "0.3", "0.8", " 1", " 3", "2027", "12.00", "7", "n", "n", "28"};
+        "f", "1.0", "0.3", "0.8", " 1", " 3", "2027", "12:00", "7", "n", "n", "28"};
     PlaneAntworten(antworten);
     ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
     const auto fragen = GestellteFragen();
@@ -133,6 +133,10 @@ void ErsteEingabe() {
         EXPECT_EQ(fragen[i].first, erwartet[i].first);
         EXPECT_EQ(fragen[i].second, erwartet[i].second);
     }
+    // The refused "11 Grad" is asked again with a value that would be taken, not the one refused.
+    EXPECT_EQ(grafik::GezeigteHinweise()[2], "Bitte eine Zahl eingeben, etwa 9,75.");
+    EXPECT_EQ(Antworten[TParam::UhrzeitF], "12:00");          // a clock time as people write it
+    EXPECT_EQ(Anordnung.Uhrzeit, 12.00L);
     EXPECT_EQ(Antworten[TParam::GeoBreite], "48,5");          // the answer as typed
     EXPECT_EQ(Anordnung.GeoBreite, GradZuBogen(48.5L));
     EXPECT_TRUE(Einzelschritt);
@@ -155,6 +159,21 @@ void Zimmerbild() {
     EXPECT_TRUE(FarbeBei(Breite - 3, 3, Weiss));                                   // the band above
     EXPECT_TRUE(FarbeBei(k.Spalte(7.25L, 0.7L), k.Zeile(7.25L, -0.5L), Schwarz));  // centre 0.8 m up, 0.3 m right
     EXPECT_TRUE(FarbeBei(k.Spalte(7.25L, 0.7L), k.Zeile(7.25L, -1.0L), Schwarz));  // its foot line
+}
+
+// Calls of the step procedure while the planner waits.
+std::int32_t Aufrufe = 0;
+
+void RuheImEinzelschritt() {
+    // Waiting for a key in single-step mode, the planner is not called at all: no timer runs.
+    Aufrufe = 0;
+    grafik::SchrittProc = [] {
+        ++Aufrufe;
+        Messschritt();
+    };
+    VerarbeiteEreignisse(600);
+    EXPECT_LE(Aufrufe, 1);
+    grafik::SchrittProc = Messschritt;
 }
 
 // The dots of the six days drawn by SechsTage, for the phases after it.
@@ -347,6 +366,7 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
     struct TPhase { const char* was; void (*lauf)(); };
     const TPhase phasen[] = {
         {"first input", ErsteEingabe},           {"room picture", Zimmerbild},
+        {"at rest while it waits", RuheImEinzelschritt},
         {"six days", SechsTage},                 {"saving the picture", Bildspeichern},
         {"second input", ZweiteEingabe},         {"continuous mode and pause", DauerbetriebUndPause},
         {"keys in single-step mode", TastenImEinzelschritt},

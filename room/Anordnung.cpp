@@ -20,6 +20,10 @@ constexpr long double KalenderEnde = 5373484.5L;
 
 std::string Meter(long double wert) { return Zahltext(wert) + " m"; }
 
+// A billionth of a metre: a length typed exactly at a wall (3.08 - 0.86 = 2.22) is at the wall,
+// though the decimal fractions differ in their last bits.
+constexpr long double Spiel = 1e-9L;
+
 bool Schaltjahr(std::int32_t jahr) {
     // Julian calendar before the reform: every fourth year, also for years before 1 (year 0 is a
     // leap year, counted without a gap).
@@ -47,6 +51,25 @@ std::string Abhaengig(TParam frage, long double zahl, const TAnordnung& a) {
             if (zahl + a.FensterHoehe > a.ZimmerHoehe)
                 return "Das Fenster (" + Meter(a.FensterHoehe) + " hoch) passt dann nicht in die Wand: der Abstand "
                        "darf h\xF6" "chstens " + Meter(a.ZimmerHoehe - a.FensterHoehe) + " sein.";
+            return "";
+        // Window mode: the centre is a point in the room, where a person can put an eye or a
+        // camera: off the window wall into the room, not beyond the back wall, between the side
+        // walls, between floor and ceiling.
+        case TParam::ZentrumAbstand:
+            if (!(zahl > 0.0L && zahl < a.ZimmerTiefe))
+                return "Das Projektionszentrum steht im Zimmer: mehr als 0 m und weniger als die Zimmertiefe " +
+                       Meter(a.ZimmerTiefe) + " von der Fensterwand.";
+            return "";
+        case TParam::ZentrumRechtsF:
+            if (!(zahl >= -a.FensterLinks - Spiel && zahl <= a.ZimmerBreite - a.FensterLinks + Spiel))
+                return "Das Projektionszentrum steht im Zimmer: zwischen " + Meter(-a.FensterLinks) +
+                       " (linke Wand) und " + Meter(a.ZimmerBreite - a.FensterLinks) +
+                       " (rechte Wand) rechts der linken Fensterkante.";
+            return "";
+        case TParam::ZentrumHoeheF:
+            if (!(zahl >= 0.0L && zahl <= a.ZimmerHoehe + Spiel))
+                return "Das Projektionszentrum steht im Zimmer: zwischen 0 m (Boden) und " + Meter(a.ZimmerHoehe) +
+                       " (Decke) \xFC" "ber dem Boden.";
             return "";
         case TParam::ZentrumRechtsB:
             if (!(zahl > 0.0L && zahl < a.FensterBreite))
@@ -150,7 +173,11 @@ bool Umwandeln(const TAntworten& antworten, TAnordnung& a, TAblehnung& ablehnung
     };
     const auto zahl = [&](TParam frage) {
         long double wert = 0.0L;
-        if (!WandleReal(antworten[frage], wert)) return abgelehnt(frage, "keine Zahl", true);
+        if (Parameter(frage).Art == TArt::Uhrzeit) {
+            if (!WandleUhrzeit(antworten[frage], wert)) return abgelehnt(frage, "keine Uhrzeit wie 13:30", true);
+        } else if (!WandleReal(antworten[frage], wert)) {
+            return abgelehnt(frage, "keine Zahl", true);
+        }
         const std::string grund = NimmWert(frage, wert, a);
         return grund.empty() ? true : abgelehnt(frage, grund);
     };

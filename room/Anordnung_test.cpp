@@ -73,6 +73,31 @@ TEST(NimmWert, BodenmodusMarkeAufDerScheibe) {
     EXPECT_NE(NimmWert(TParam::ZentrumAbstand, 5000.0L, a), "");
 }
 
+TEST(NimmWert, ZentrumImZimmer) {
+    // Window mode: the centre off the window wall into the room and not beyond its walls, floor
+    // and ceiling (room 3.08 x 7.0 x 2.87 m, the window's left edge 0.86 m from the left corner).
+    struct Fall { TParam frage; long double zahl; bool gilt; };
+    const Fall faelle[] = {
+        {TParam::ZentrumAbstand, 0.785L, true}, {TParam::ZentrumAbstand, 6.99L, true},
+        {TParam::ZentrumAbstand, 0.0L, false},  {TParam::ZentrumAbstand, -1.0L, false},
+        {TParam::ZentrumAbstand, 7.0L, false},  {TParam::ZentrumAbstand, 8.0L, false},
+        {TParam::ZentrumRechtsF, -0.86L, true}, {TParam::ZentrumRechtsF, 2.22L, true},
+        {TParam::ZentrumRechtsF, -0.87L, false}, {TParam::ZentrumRechtsF, 2.23L, false},
+        {TParam::ZentrumHoeheF, 0.0L, true},    {TParam::ZentrumHoeheF, 2.87L, true},
+        {TParam::ZentrumHoeheF, -0.01L, false}, {TParam::ZentrumHoeheF, 2.88L, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << Parameter(f.frage).Schluessel << " " << static_cast<double>(f.zahl));
+        TAnordnung a = Vorgabezimmer(true);
+        const std::string grund = NimmWert(f.frage, f.zahl, a);
+        EXPECT_EQ(grund.empty(), f.gilt) << grund;
+        if (!f.gilt) EXPECT_EQ(grund.rfind("Das Projektionszentrum steht im Zimmer", 0), 0u) << grund;
+    }
+    TAnordnung a = Vorgabezimmer(true);
+    EXPECT_EQ(NimmWert(TParam::ZentrumAbstand, 8.0L, a),
+              "Das Projektionszentrum steht im Zimmer: mehr als 0 m und weniger als die Zimmertiefe 7 m von der Fensterwand.");
+}
+
 TEST(NimmWert, EineEinheitJeWert) {
     // Degrees become radians and millimetres metres once, where the answer is taken.
     TAnordnung a;

@@ -87,11 +87,11 @@ constexpr TParameter Tabelle[] = {
     {Tag, "Tag", "", 0, 0, Ganzzahl, "Tag", "Der Tag", "", "", "", -Ohne, Ohne, Geschlossen, "", ""},
     {Monat, "Monat", "", 0, 0, Ganzzahl, "Monat", "Der Monat", "", "", "", -Ohne, Ohne, Geschlossen, "", ""},
     {Jahr, "Jahr", "", 0, 0, Ganzzahl, "Jahr", "Das Jahr", "", "", "", -Ohne, Ohne, Geschlossen, "", ""},
-    {UhrzeitF, "UhrzeitFenster", "--uhrzeit", FuerWerkzeug, 'f', Zahl, "Uhrzeit der Messungen (MEZ in hh.mm)",
+    {UhrzeitF, "UhrzeitFenster", "--uhrzeit", FuerWerkzeug, 'f', TArt::Uhrzeit, "Uhrzeit der Messungen (MEZ in hh.mm)",
      "Die Uhrzeit", "Uhr", "hh.mm", "13.30", 0.0L, 24.0L, Geschlossen, "",
-     "Uhrzeit der Messungen in MEZ, das ganze Jahr (13.30 ist 13 Uhr 30; im Sommer\n"
+     "Uhrzeit der Messungen in MEZ, das ganze Jahr (13.30, 13:30 oder 13,30 ist 13 Uhr 30; im Sommer\n"
      "zeigt eine Uhr mit Sommerzeit dann 14:30); Vorgabe {V}, im Bodenmodus {Vb}"},
-    {UhrzeitB, "UhrzeitBoden", "--uhrzeit", FuerWerkzeug, 'b', Zahl, "Uhrzeit der Messungen (MEZ in hh.mm)",
+    {UhrzeitB, "UhrzeitBoden", "--uhrzeit", FuerWerkzeug, 'b', TArt::Uhrzeit, "Uhrzeit der Messungen (MEZ in hh.mm)",
      "Die Uhrzeit", "Uhr", "hh.mm", "10.00", 0.0L, 24.0L, Geschlossen, "", ""},
     {Intervall, "Intervall", "--intervall", FuerWerkzeug, 0, Ganzzahl, "Abstand der Messungen in Tagen",
      "Der Abstand der Messungen", "Tage", "TAGE", "5", -Ohne, Ohne, Geschlossen, "",

@@ -37,6 +37,7 @@ inline constexpr std::size_t Index(TParam p) { return static_cast<std::size_t>(p
 // What kind of value a row takes.
 enum class TArt : std::uint8_t {
     Zahl,       // a real number, decimal point or comma ("52,25")
+    Uhrzeit,    // a clock time in hh.mm: "13.30", "13,30", "13:30" or "13" (basis::WandleUhrzeit)
     Ganzzahl,   // a 32-bit integer
     Zeichen,    // one of two letters (b/f, j/n), in either case, or the word it stands for
     Datum,      // TT.MM.JJJJ

@@ -96,6 +96,8 @@ std::string Artgrund(const TParameter& p, std::string& wert) {
                 return zitat + " ist keine Zahl (gemeint ist etwa " + Zahltext(p.Min > 0 ? p.Min : 0.0L) +
                        ", mit Punkt oder Komma).";
             return "";
+        case TArt::Uhrzeit:
+            return WandleUhrzeit(wert, zahl) ? "" : zitat + " ist keine Uhrzeit (gemeint ist etwa 13:30 oder 13.30).";
         case TArt::Ganzzahl:
             return WandleInteger(wert, ganz) ? "" : zitat + " ist keine ganze Zahl.";
         case TArt::Zeichen:

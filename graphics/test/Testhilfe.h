@@ -49,6 +49,9 @@ std::size_t OffeneAntworten();
 // Every prompt answered so far: (prompt text, default text shown), oldest first.
 std::vector<std::pair<std::string, std::string>> GestellteFragen();
 
+// The hint under the field of each of those prompts ("" for none), in the same order.
+std::vector<std::string> GezeigteHinweise();
+
 // When each of those prompts was ready for typing: the system clock in nanoseconds since the epoch.
 std::vector<std::int64_t> FragenZeitpunkte();
 
