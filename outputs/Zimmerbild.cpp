@@ -33,10 +33,15 @@ long double Zahl(const std::string& antwort) {
     return zahl;
 }
 
-// The clock value of the measurement as a clock shows it, "13:30".
-std::string Uhr(const TAntworten& antworten, bool aufsFenster) {
-    return Uhrzeittext(Zahl(antworten[ImModus(TParam::UhrzeitF, aufsFenster)]));
+// The measurement clock time as answered (13:30 or 13.30), hh.mm.
+long double Messuhrzeit(const TAntworten& antworten, bool aufsFenster) {
+    long double uhrzeit = 0.0L;
+    basis::WandleUhrzeit(antworten[ImModus(TParam::UhrzeitF, aufsFenster)], uhrzeit);
+    return uhrzeit;
 }
+
+// The clock value of the measurement as a clock shows it, "13:30".
+std::string Uhr(const TAntworten& antworten, bool aufsFenster) { return Uhrzeittext(Messuhrzeit(antworten, aufsFenster)); }
 
 // The information lines of the left column: labels right-aligned, so that the colons line up.
 // mitSommerzeit adds the summer-time reading that summer days show.
@@ -45,23 +50,23 @@ std::vector<std::string> LinkeZeilen(const TAntworten& antworten, bool aufsFenst
                       abweichung = Zahl(antworten[TParam::Abweichung]);
     const std::string ort = Zahltext(std::fabs(breite)) + Grad + (breite < 0.0L ? " S, " : " N, ") +
                             Zahltext(std::fabs(laenge)) + Grad + (laenge < 0.0L ? " W" : " O");
-    const std::string achse = abweichung == 0.0L ? "genau nach S\xFC" "den"
-                                                 : Zahltext(std::fabs(abweichung)) + Grad +
-                                                       (abweichung < 0.0L ? " \xF6stlich" : " westlich") + " von S\xFC" "den";
+    const std::string achse = Achsentext(abweichung);
     std::string uhrzeit = Uhr(antworten, aufsFenster) + " Uhr MEZ";
     if (mitSommerzeit) {
-        const long double sommer = astro::StundenZuHhMm(
-            astro::HhMmZuStunden(Zahl(antworten[ImModus(TParam::UhrzeitF, aufsFenster)])) + 1.0L);
+        const long double sommer = astro::StundenZuHhMm(astro::HhMmZuStunden(Messuhrzeit(antworten, aufsFenster)) + 1.0L);
         uhrzeit += " = " + Uhrzeittext(sommer >= 24.0L ? sommer - 24.0L : sommer) + " Uhr MESZ";
     }
     return {"  Geografische Lage: " + ort, "        Zimmerachse: " + achse, "Uhrzeit der Messung: " + uhrzeit};
 }
 
+// A distance along the window wall as a direction, from its answer text.
+std::string Seitlich(const std::string& antwort) { return Seitentext(Zahl(antwort)); }
+
 std::vector<std::string> RechteZeilen(const TAntworten& antworten, bool aufsFenster) {
     if (aufsFenster)
         return {"Projektionszentrum, von der Fensterecke unten links:",
-                Wert(antworten[TParam::ZentrumAbstand]) + " m ins Zimmer, " + Wert(antworten[TParam::ZentrumRechtsF]) +
-                    " m nach rechts, " + Wert(antworten[TParam::ZentrumHoeheF]) + " m \xFC" "ber dem Boden"};
+                Wert(antworten[TParam::ZentrumAbstand]) + " m ins Zimmer, " + Seitlich(antworten[TParam::ZentrumRechtsF]) +
+                    ", " + Wert(antworten[TParam::ZentrumHoeheF]) + " m \xFC" "ber dem Boden"};
     return {"Marke auf der Scheibe, von der Fensterecke unten links:",
             Wert(antworten[TParam::ZentrumRechtsB]) + " m nach rechts, " + Wert(antworten[TParam::ZentrumHoeheB]) +
                 " m \xFC" "ber der Unterkante"};

@@ -154,4 +154,20 @@ std::string Sommeruhrtext(long double jd, long double uhrzeit) {
 
 char* ZahlSchreiben(char* ziel, std::int32_t zahl) { return GanzeZahlSchreiben(ziel, zahl); }
 
+std::string Achsentext(long double abweichung) {
+    const std::string grad(1, '\xB0');
+    const long double betrag = std::fabs(abweichung);
+    const bool westlich = abweichung > 0.0L;
+    if (betrag == 0.0L) return "genau nach S\xFC" "den";
+    if (betrag == 180.0L) return "genau nach Norden";
+    if (betrag == 90.0L) return westlich ? "genau nach Westen" : "genau nach Osten";
+    const std::string seite = westlich ? " westlich" : " \xF6stlich";
+    if (betrag < 90.0L) return Zahltext(betrag) + grad + seite + " von S\xFC" "den";
+    return Zahltext(180.0L - betrag) + grad + seite + " von Norden";
+}
+
+std::string Seitentext(long double meter) {
+    return Zahltext(std::fabs(meter)) + (meter < 0.0L ? " m nach links" : " m nach rechts");
+}
+
 }  // namespace planer

@@ -42,6 +42,17 @@ std::string Uhrzeittext(long double uhrzeit);
 // 23.30 CET in summer gives "00:30 (+1 Tag)".
 std::string Sommeruhrtext(long double jd, long double uhrzeit);
 
+// Where a room axis points that deviates from due south by abweichung degrees (positive towards
+// the west), in words: "genau nach S\xFC" "den", "genau nach Westen", "genau nach Osten", "genau nach
+// Norden" for the main directions exactly; within 90 degrees of south "11\xB0 \xF6stlich von
+// S\xFC" "den"; beyond it from north, so that an axis 150 degrees west of south is "30\xB0 westlich
+// von Norden".
+std::string Achsentext(long double abweichung);
+
+// A distance along the window wall, positive to the right, as a direction: 0.3 gives
+// "0,3 m nach rechts", -0.15 "0,15 m nach links", 0 "0 m nach rechts".
+std::string Seitentext(long double meter);
+
 // The same texts written into a character buffer, for a line built in one piece: each writes at
 // ziel and returns the end of what it wrote (no terminating zero), at most the number of
 // characters beside it. ZahlSchreiben writes an integer as std::to_string does.

@@ -159,6 +159,21 @@ TEST(DezimalSchreiben, WieDieSchlichteForm) {
     EXPECT_GT(geprueft, 90000);
 }
 
+TEST(Achsentext, HimmelsrichtungenInWorten) {
+    struct Fall { long double abweichung; const char* text; };
+    const Fall faelle[] = {
+        {0.0L, "genau nach S\xFC" "den"},            {-11.0L, "11\xB0 \xF6stlich von S\xFC" "den"},
+        {37.0L, "37\xB0 westlich von S\xFC" "den"},   {90.0L, "genau nach Westen"},
+        {-90.0L, "genau nach Osten"},                {180.0L, "genau nach Norden"},
+        {-180.0L, "genau nach Norden"},              {150.0L, "30\xB0 westlich von Norden"},
+        {-100.5L, "79,5\xB0 \xF6stlich von Norden"},  {89.9L, "89,9\xB0 westlich von S\xFC" "den"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Achsentext(f.abweichung), f.text) << static_cast<double>(f.abweichung);
+    EXPECT_EQ(Seitentext(-0.15L), "0,15 m nach links");
+    EXPECT_EQ(Seitentext(0.6L), "0,6 m nach rechts");
+    EXPECT_EQ(Seitentext(0.0L), "0 m nach rechts");
+}
+
 TEST(Rechtsbuendig, MitLeerzeichenAufgefuellt) {
     EXPECT_EQ(Rechtsbuendig(7, 2), " 7");
     EXPECT_EQ(Rechtsbuendig(12, 2), "12");
