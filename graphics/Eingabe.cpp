@@ -24,9 +24,12 @@ QPointer<TEingabeDialog> EingabeDialog;
 
 namespace {
 
+// The dialog's sizes are pixels of a 96 DPI screen; on a denser screen they grow with it.
+int S(int pixel) { return Skaliert(pixel); }
+
 QFont DialogSchrift(int pixel) {
     QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPixelSize(pixel);
+    schrift.setPixelSize(S(pixel));
     schrift.setBold(true);
     return schrift;
 }
@@ -44,25 +47,25 @@ TEingabeDialog::TEingabeDialog(QWidget* eltern)
     farben.setColor(QPalette::Window, Qt::white);
     setPalette(farben);
     setAutoFillBackground(true);
-    setFixedSize(336 + 8, Hoehe);
+    setFixedSize(S(336 + 8), S(Hoehe));
 
     // Created in tab order: the edit field first.
     Edit = new QLineEdit(QStringLiteral("Eingabestring"), this);
-    Edit->setGeometry(108, 65, 121, 21);
+    Edit->setGeometry(S(108), S(65), S(121), S(21));
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(56, 108, 81, 29);
+    OKBtn->setGeometry(S(56), S(108), S(81), S(29));
     OKBtn->setDefault(true);
     OKBtn->setAutoDefault(true);
     EscBtn = new QPushButton(QStringLiteral("Abbruch"), this);
-    EscBtn->setGeometry(208, 108, 89, 29);
+    EscBtn->setGeometry(S(208), S(108), S(89), S(29));
     EscBtn->setAutoDefault(false);
     EscBtn->setToolTip(QStringLiteral("Abbruch des Programmes"));
     Label1 = new QLabel(QStringLiteral("String-Eingabe"), this);
     Label1->setFont(DialogSchrift(15));
     // A label of 16 pixels would cut off the dots of capital umlauts in this font: the label is as
     // high as its font, with its middle on row 32 as for 16 pixels at row 24.
-    const int hoehe = std::max(16, QFontMetrics(Label1->font()).height());
-    Label1->setGeometry(0, 32 - hoehe / 2, 104, hoehe);
+    const int hoehe = std::max(S(16), QFontMetrics(Label1->font()).height());
+    Label1->setGeometry(0, S(32) - hoehe / 2, S(104), hoehe);
     Label1->setAlignment(Qt::AlignCenter);
     Hinweis = new QLabel(this);
     Hinweis->setFont(DialogSchrift(11));
@@ -70,7 +73,7 @@ TEingabeDialog::TEingabeDialog(QWidget* eltern)
     QPalette rot = Hinweis->palette();
     rot.setColor(QPalette::WindowText, QColor(176, 0, 0));
     Hinweis->setPalette(rot);
-    Hinweis->setGeometry(0, 88, 336 + 8, 18);
+    Hinweis->setGeometry(0, S(88), S(336 + 8), S(18));
     setTabOrder(Edit, OKBtn);
     setTabOrder(OKBtn, EscBtn);
 
@@ -108,28 +111,28 @@ void EingabeFeld(const std::string& prompt, std::string& text, const std::string
     const std::int64_t T = QFontMetrics(d.Label1->font()).horizontalAdvance(frage);
     const std::int64_t H = QFontMetrics(d.Hinweis->font()).horizontalAdvance(erklaerung);
 
-    std::int64_t breite = 344;
-    if (T > breite - 70) breite = T + 70;
-    if (H > breite - 20) breite = H + 20;
+    std::int64_t breite = S(344);
+    if (T > breite - S(70)) breite = T + S(70);
+    if (H > breite - S(20)) breite = H + S(20);
     std::int64_t edit = d.Edit->width();   // as the previous prompt left it
-    if (15 * L + 70 > edit)
-        edit = 15 * L + 70;
-    else if (45 * L < edit)
-        edit = 45 * L;
-    if (edit + 70 > breite) breite = edit + 70;
+    if (S(15) * L + S(70) > edit)
+        edit = S(15) * L + S(70);
+    else if (S(45) * L < edit)
+        edit = S(45) * L;
+    if (edit + S(70) > breite) breite = edit + S(70);
 
     const int dw = static_cast<int>(breite);
     const int ok = (dw - d.OKBtn->width() - d.EscBtn->width()) / 3;
     d.OKBtn->move(ok, d.OKBtn->y());
     d.EscBtn->move(2 * ok + d.OKBtn->width(), d.EscBtn->y());
-    const int ew = static_cast<int>(std::max<std::int64_t>(15 * L, 150));
+    const int ew = static_cast<int>(std::max<std::int64_t>(S(15) * L, S(150)));
     d.Edit->setGeometry((dw - ew) / 2, d.Edit->y(), ew, d.Edit->height());
     d.Edit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     d.Label1->setText(frage);
     d.Label1->setGeometry(static_cast<int>((dw - T) / 2), d.Label1->y(), static_cast<int>(T), d.Label1->height());
     d.Hinweis->setText(erklaerung);
     d.Hinweis->setGeometry(0, d.Hinweis->y(), dw, d.Hinweis->height());
-    d.setFixedSize(dw, TEingabeDialog::Hoehe);
+    d.setFixedSize(dw, S(TEingabeDialog::Hoehe));
 
     QPoint links_oben(0, 0);
     int hauptbreite = Bildschirmbreite, haupthoehe = Bildschirmhoehe;
@@ -141,9 +144,9 @@ void EingabeFeld(const std::string& prompt, std::string& text, const std::string
     // Centred, unless that would cover the text written last (the lines above the text cursor,
     // which hold the hints that belong to the question): then just below it, as far as the screen
     // allows.
-    int oben = (haupthoehe - TEingabeDialog::Hoehe) / 2;
-    const int textEnde = SchreibY - Zeilenhoehe + 8;
-    if (oben < textEnde) oben = std::min(textEnde, haupthoehe - TEingabeDialog::Hoehe - 40);
+    int oben = (haupthoehe - S(TEingabeDialog::Hoehe)) / 2;
+    const int textEnde = SchreibY - Zeilenhoehe + S(8);
+    if (oben < textEnde) oben = std::min(textEnde, haupthoehe - S(TEingabeDialog::Hoehe) - S(40));
     d.move(links_oben.x() + (hauptbreite - dw) / 2, links_oben.y() + oben);
     d.setWindowTitle(QStringLiteral("Eingabe"));
     d.exec();

@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +52,29 @@ constexpr std::size_t Puffergroesse = 255;
 
 QApplication* Anwendung = nullptr;
 
+// How many pixels of this screen make one at 96 DPI (Massstab).
+long double Dichtemassstab = 1.0L;
+
+// The screen's density in dots per inch, as the desktop or the X server reports it: Qt's logical
+// DPI (the desktop's scale setting, Xft.dpi; the offscreen platform's configured one), or where
+// the X server's own screen reports a clearly higher density (120 DPI or more; Xvfb -dpi 192),
+// that. Qt takes its X screen sizes from RandR, which an X server without monitors reports as
+// 0 mm, and then assumes 96 DPI.
+long double Bildschirmdichte(QScreen* schirm) {
+    long double dichte = schirm ? schirm->logicalDotsPerInchY() : 96.0L;
+    if (!(dichte >= 96.0L && dichte <= 960.0L)) dichte = 96.0L;
+    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        if (xcb_connection_t* verbindung = x11->connection()) {
+            const xcb_screen_t* x = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data;
+            if (x && x->width_in_millimeters > 0) {
+                const long double xdichte = x->width_in_pixels * 25.4L / x->width_in_millimeters;
+                if (xdichte >= 120.0L && xdichte <= 960.0L && xdichte > dichte) dichte = xdichte;
+            }
+        }
+    }
+    return dichte;
+}
+
 // What the step that runs now asked for its rest (RuheBisTaste, RuheBis).
 enum class TRuhe { Keine, Taste, Zeit };
 TRuhe Ruhe = TRuhe::Keine;
@@ -84,6 +109,15 @@ std::int32_t LiesTaste() {
 }
 
 bool TasteGedrueckt() { return !Tastenpuffer.empty(); }
+
+long double Massstab() { return Dichtemassstab; }
+
+std::int32_t Skaliert(std::int32_t pixel) {
+    const long double wert = pixel * Dichtemassstab;
+    if (!(std::fabs(wert) < 1e9L)) return pixel;
+    const std::int32_t gerundet = static_cast<std::int32_t>(Ganzzahl(Gerundet(wert)));
+    return pixel > 0 && gerundet < 1 ? 1 : gerundet;
+}
 
 void RuheBisTaste() {
     if (Ruhe != TRuhe::Zeit) Ruhe = TRuhe::Taste;
@@ -180,7 +214,7 @@ void ErzeugeAnwendung(int& argc, char** argv) {
     QFont::insertSubstitution("System", "DejaVu Sans");
 }
 
-void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite, std::int32_t hoehe) {
+void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite, std::int32_t hoehe, std::int32_t dpi) {
     if (Anwendung) return;
     // The offscreen platform takes its screens from a file, read while the application starts.
     const QByteArray ordner = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
@@ -190,7 +224,8 @@ void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite,
     if (fd >= 0) {
         const std::string inhalt = "{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":" + std::to_string(breite) +
                                    ",\"height\":" + std::to_string(hoehe) +
-                                   ",\"logicalDpi\":96,\"logicalBpi\":96,\"dpr\":1}]}\n";
+                                   ",\"logicalDpi\":" + std::to_string(dpi) + ",\"logicalBpi\":" + std::to_string(dpi) +
+                                   ",\"dpr\":1}]}\n";
         const bool geschrieben = ::write(fd, inhalt.data(), inhalt.size()) == static_cast<ssize_t>(inhalt.size());
         ::close(fd);
         if (geschrieben) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + name.c_str());
@@ -266,10 +301,11 @@ void TGrundfenster::OnCreate() {
     const QRect schirm = screen()->geometry();
     Bildschirmbreite = schirm.width();
     Bildschirmhoehe = schirm.height();
+    Dichtemassstab = Bildschirmdichte(screen()) / 96.0L;
     // Its rows are filled as they are first drawn on (Zeichenflaeche.GefuellteZeilen).
     Zeichnung = QImage(schirm.size(), QImage::Format_RGB32);
-    // Point sizes of fonts drawn into the image follow the screen, as on the screen itself.
-    const int punkteJeMeter = static_cast<int>(Ganzzahl(Gerundet(screen()->logicalDotsPerInchY() / 0.0254L)));
+    // Point sizes of fonts drawn into the image follow the screen's density, as on the screen.
+    const int punkteJeMeter = static_cast<int>(Ganzzahl(Gerundet(96.0L * Dichtemassstab / 0.0254L)));
     Zeichnung.setDotsPerMeterX(punkteJeMeter);
     Zeichnung.setDotsPerMeterY(punkteJeMeter);
     VerbindeZeichenflaeche(&Zeichnung, this);

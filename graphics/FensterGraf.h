@@ -44,6 +44,16 @@ extern std::int32_t MausX, MausY, MausTasten;
 std::int32_t LiesTaste();
 // Whether a key code waits.
 bool TasteGedrueckt();
+// How many pixels of the screen the main window was created on make one pixel of a screen of
+// 96 DPI: 1 on the usual screen, 2 on one of 192 DPI (as the desktop's scale setting, Xft.dpi, or
+// the X server reports it). Font point sizes follow it by themselves (the window's image has that
+// density); a module scales its own pixel sizes, pens and dots, by it (Skaliert). 1 before the
+// main window exists.
+long double Massstab();
+// A size of n pixels at 96 DPI on this screen: n * Massstab() rounded to the nearest pixel (halves
+// to even), at least 1 for a positive n. At 96 DPI it is n.
+std::int32_t Skaliert(std::int32_t pixel);
+
 // Rest: the module's step procedure says, during a call, when it next needs to be called. By
 // default every call is followed by the next tick a millisecond later. RuheBisTaste lets the timer
 // stop until a key or a mouse button arrives, RuheBis until the instant zeitpunkt (or a key,
@@ -72,8 +82,10 @@ void Warte(std::int32_t ms);
 void ErzeugeAnwendung(int& argc, char** argv);
 
 // ErzeugeAnwendung without a screen (platform "offscreen"): the one screen is breite x hoehe
-// pixels at 96 DPI (each 1 ... 16383). For pictures drawn without a display, and for tests.
-void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite, std::int32_t hoehe);
+// pixels (each 1 ... 16383) at dpi dots per inch. For pictures drawn without a display, and for
+// tests.
+void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite, std::int32_t hoehe,
+                                    std::int32_t dpi = 96);
 
 // The program start before any window exists: graphics state and world coordinates to their
 // defaults; Programmname, Textdatei and Bilddatei from the program's own path; both procedures

@@ -113,11 +113,11 @@ void StarteBeobachter() {
 
 }  // namespace
 
-void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe) {
+void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe, std::int32_t dpi) {
     static int argc = 1;
     static char name[] = "analemma-test";
     static char* argv[] = {name, nullptr};
-    ErzeugeAnwendungOhneBildschirm(argc, argv, breite, hoehe);
+    ErzeugeAnwendungOhneBildschirm(argc, argv, breite, hoehe, dpi);
     StarteBeobachter();
 }
 

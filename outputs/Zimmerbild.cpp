@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "FensterGraf.h"
 #include "Format.h"
 #include "Numerik.h"
 #include "Sonnenstrahl.h"
@@ -174,6 +175,8 @@ TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten) {
     TZimmerbild bild;
     Schrift("Courier", 12, 0);
     LoescheBild();
+    // Pens and dots in pixels of a 96 DPI screen, as large to the eye on a denser one.
+    Stiftbreite(Skaliert(1));
 
     const std::int32_t W = MaxX(), H = MaxY();
     // The film's 3 : 2 frame: across the whole width ending at the window's last row, or, where
@@ -197,14 +200,14 @@ TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten) {
                                           {4, 5}, {4, 7}, {6, 5}, {6, 7}, {1, 5}, {3, 7}};
     for (const auto& k : Kanten) Linie(ecken[k[0]].x, ecken[k[0]].y, ecken[k[1]].x, ecken[k[1]].y, Schwarz);
 
-    Stiftbreite(3);
+    Stiftbreite(Skaliert(3));
     TPixelpunkt fenster[4];
     for (int i = 0; i < 4; ++i) fenster[i] = Bildpunkt(szene, szene.FensterEcke[i]);
     SetzeVieleckfarbe(200, 200, 255);
     FuellVieleck(4, fenster);
     BewegeZu(fenster[0].x, fenster[0].y);
     for (int i : {1, 2, 3, 0}) LinieZu(fenster[i].x, fenster[i].y, Schwarz);
-    Stiftbreite(1);
+    Stiftbreite(Skaliert(1));
 
     // The band above the picture, with every part of the room that reached into it, and the
     // margins beside a centred frame.
@@ -221,7 +224,7 @@ TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten) {
     Abbilden(szene, szene.Zentrum, bild.ZentrumBildX, bild.ZentrumBildY, innen);
     const TPixelpunkt zentrum{PixelX(bild.ZentrumBildX), PixelY(bild.ZentrumBildY)};
     Fuellfarbe(255, Schwarz, Schwarz);
-    Ellipse(zentrum.x, zentrum.y, 3, 3);
+    Ellipse(zentrum.x, zentrum.y, Skaliert(3), Skaliert(3));
     if (szene.Anordnung.AufsFenster) {
         const TPixelpunkt fuss = Bildpunkt(szene, szene.ZentrumFuss);
         Linie(zentrum.x, zentrum.y, fuss.x, fuss.y, Schwarz);
@@ -276,7 +279,7 @@ void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& ta
     const TAnordnung& a = szene.Anordnung;
     const std::int32_t punktfarbe = a.AufsFenster ? Hellrot : Schwarz;
     Fuellung(punktfarbe);
-    Stiftbreite(1);
+    Stiftbreite(Skaliert(1));
     if (!tag.Gefunden) return;
     const std::int32_t x = PixelX(tag.FilmX), y = PixelY(tag.FilmY);
     if (a.MitStrahlen) {
@@ -289,13 +292,13 @@ void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& ta
                 Linie(x, y, PixelX(hx), PixelY(hy), Gelb);
             }
             Fuellung(Gelb);
-            Ellipse(PixelX(hx), PixelY(hy), 3, 3);
+            Ellipse(PixelX(hx), PixelY(hy), Skaliert(3), Skaliert(3));
         } else {
             Linie(PixelX(bild.ZentrumBildX), PixelY(bild.ZentrumBildY), x, y, Gelb);
         }
     }
     Fuellung(punktfarbe);
-    Ellipse(x, y, 2, 2);
+    Ellipse(x, y, Skaliert(2), Skaliert(2));
 }
 
 std::string KeinTagText(const TSzene& szene) {

@@ -24,7 +24,7 @@ using grafik::TFarbe;
 
 namespace {
 
-std::int32_t Breite = 1280, Hoehe = 1024;
+std::int32_t Breite = 1280, Hoehe = 1024, Dpi = 96;
 constexpr TFarbe Weiss = 0xFFFFFF;
 
 // Every pixel of the rectangle that is not white.
@@ -109,13 +109,33 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
     }
 }
 
+TEST_F(Bildschirm, TextPunkteUndStifteWachsenMitDerDichte) {
+    // On a screen of 192 DPI every size is twice that at 96 DPI, so that it is as large to the eye:
+    // the text of the band ("Courier" 12: "T" 18 pixels high at 96 DPI), the dots of the days, the
+    // window's outline.
+    Zeichne(true);
+    const long double massstab = Dpi / 96.0L;
+    EXPECT_EQ(grafik::Massstab(), massstab);
+    EXPECT_GE(grafik::Zeilenhoehe, static_cast<std::int32_t>(18 * massstab * 0.9L));
+    EXPECT_LE(grafik::Zeilenhoehe, static_cast<std::int32_t>(18 * massstab * 1.1L) + 1);
+    EXPECT_EQ(grafik::Skaliert(2), static_cast<std::int32_t>(2 * massstab));
+    // A day's dot, bright red: its width in pixels along its row.
+    const TMesstag& tag = Reihe.Tag;
+    ASSERT_TRUE(tag.Gefunden);
+    const std::int32_t x = grafik::PixelX(tag.FilmX), y = grafik::PixelY(tag.FilmY);
+    std::int32_t breite = 0;
+    for (std::int32_t dx = -10; dx <= 10; ++dx) breite += LiesPixel(x + dx, y) == grafik::RGBFarbe(252, 40, 40);
+    EXPECT_GE(breite, static_cast<std::int32_t>(3 * massstab));
+    EXPECT_LE(breite, static_cast<std::int32_t>(4 * massstab) + 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (const char* groesse = std::getenv("ANALEMMA_BILDSCHIRM")) std::sscanf(groesse, "%dx%d", &Breite, &Hoehe);
+    if (const char* groesse = std::getenv("ANALEMMA_BILDSCHIRM")) std::sscanf(groesse, "%dx%d@%d", &Breite, &Hoehe, &Dpi);
     bool auflisten = false;
     for (int i = 1; i < argc; ++i) auflisten = auflisten || std::string(argv[i]) == "--gtest_list_tests";
-    if (!auflisten) grafik::StarteTestanwendung(Breite, Hoehe);
+    if (!auflisten) grafik::StarteTestanwendung(Breite, Hoehe, Dpi);
     return RUN_ALL_TESTS();
 }

@@ -5,7 +5,7 @@
 analemma_pakete=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libbenchmark-dev
-  qt6-base-dev
+  qt6-base-dev libxcb1-dev
   libical-dev libinih-dev
   poppler-utils python3-icalendar python3-skyfield
   fonts-liberation fonts-dejavu-core

@@ -29,7 +29,7 @@ namespace grafik {
 
 // Makes the process a headless Qt application (platform "offscreen") whose one screen is
 // breite x hoehe pixels at 96 DPI, then ErzeugeAnwendung. Call once, before any window.
-void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe);
+void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe, std::int32_t dpi = 96);
 
 // The same on the window system the environment names (an X server in $DISPLAY, say), with its
 // own screen: for benchmarks that measure what a real display costs.
