@@ -1,6 +1,8 @@
 #pragma once
-// Which clock time (and in floor mode which height of the mark) makes the figure fit the pane or
-// the floor: every candidate tried for the series as given.
+// The search for an arrangement that makes a good figure: the clock time, and in window mode the
+// place of the projection centre, in floor mode the height of the mark, with which the most days
+// of the series get their mark, and among those the largest figure that keeps a margin from the
+// edges of the pane or the floor.
 
 #include <cstdint>
 #include <vector>
@@ -9,26 +11,45 @@
 
 namespace planer {
 
-// The margin to the edges that makes a figure safe from small errors of measurement (m).
+// The margin to the edges that makes a figure safe from small errors of measurement (m), the
+// default of --rand.
 inline constexpr long double GenugRand = 0.05L;
 
+// The most measurement days one search computes: clock times times centres or marks times days.
+// A search that would need more takes fewer heights of the mark (floor mode); it never exceeds it.
+inline constexpr std::int64_t HoechstensVersuchstage = 2000000;
+
 struct TVorschlag {
-    long double Uhrzeit = 0.0L;       // CET clock value, hh.mm
-    long double MarkenHoehe = 0.0L;   // floor mode: the mark above the window's lower edge (m);
-                                      // window mode: ZentrumHoehe as given
-    std::int32_t Tage = 0;            // days of the series that are Markiert
-    long double Breite = 0.0L;        // the extent of their points along the wall (Rechts), m
-    long double Hoehe = 0.0L;         // and up the pane (window mode) or into the room (floor mode), m
-    long double Rand = 0.0L;          // the least distance of one of them from an edge of the pane
-                                      // (window mode) or of the floor (floor mode), m
+    long double Uhrzeit = 0.0L;         // CET clock value, hh.mm
+    // Window mode: the centre found (from the window wall into the room, right of the window's
+    // left edge, above the floor); floor mode: the mark (Abstand 0, right of the window's left
+    // edge as given, above the window's lower edge). Metres, on whole centimetres.
+    long double ZentrumAbstand = 0.0L, ZentrumRechts = 0.0L, ZentrumHoehe = 0.0L;
+    std::int32_t Tage = 0;              // days of the series that are Markiert
+    long double Breite = 0.0L;          // the extent of their points along the wall (Rechts), m
+    long double Hoehe = 0.0L;           // and up the pane (window mode) or into the room (floor mode), m
+    long double Rand = 0.0L;            // the least distance of one of them from an edge of the pane
+                                        // (window mode) or of the floor (floor mode), m
 };
 
-// Tries every clock time from 6.00 to 18.00 CET in steps of 15 minutes and, in floor mode, every
-// mark height that is a multiple of 5 cm above the window's lower edge up to the window's height,
-// each for anzahl days of the series of the arrangement with that clock time (and mark). Returns
-// the candidates with at least one marked day, best first: the most marked days, then the wider
-// margin to the edges up to GenugRand, then the smaller figure (width times height), then the
-// earlier clock time and the lower mark.
-std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl);
+// The arrangement of a proposal: anordnung with its clock time and centre or mark.
+TAnordnung MitVorschlag(const TAnordnung& anordnung, const TVorschlag& vorschlag);
+
+// Tries every clock time from 6.00 to 18.00 CET in steps of 15 minutes, each for anzahl days of
+// the series:
+//   window mode: the centre at the distance from the window wall that makes the figure of the
+//   visible days as large as the pane allows with the margin rand on every side (the figure grows
+//   with the distance, its shape stays), placed so that the figure stands in the middle of the
+//   pane, inside the room (before the back wall, between side walls, floor and ceiling);
+//   floor mode: heights of the mark above the window's lower edge in steps of 5 cm up to the
+//   window's height, then every centimetre around the best of each clock time (both coarser where
+//   HoechstensVersuchstage would be exceeded).
+// Returns the best candidate of each clock time that marks at least one day, best first: the most marked days; among as
+// many, those that keep the margin rand before those that do not (which are left out where some
+// do), the larger figure (width times height) first, then the wider margin, then the earlier
+// clock time and the lower mark. fortschritt, when given, is called now and then with the days
+// computed so far and in all.
+std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl, long double rand = GenugRand,
+                                    void (*fortschritt)(std::int64_t getan, std::int64_t alle) = nullptr);
 
 }  // namespace planer

@@ -1,4 +1,5 @@
-// The search for a clock time (and a mark height) that fits the figure.
+// The search for a clock time and a centre (window mode) or mark height (floor mode) that give
+// the most days and the largest figure that keeps its margin.
 
 #include "Vorschlag.h"
 
@@ -18,53 +19,172 @@ using namespace planer;
 
 namespace {
 
-TEST(Vorschlaege, ZaehlenMarkierteTage) {
+// What a proposal's arrangement gives, counted from its series.
+struct TGezaehlt {
+    std::int32_t Tage = 0;
+    long double Breite = 0.0L, Hoehe = 0.0L, Rand = 1e9L;
+};
+
+TGezaehlt Zaehle(const TAnordnung& a, std::int32_t anzahl) {
+    TGezaehlt g;
+    long double links = 1e9L, rechts = -1e9L, unten = 1e9L, oben = -1e9L;
+    for (const TMesstag& t : Messreihe(SzeneAufbauen(a), anzahl)) {
+        if (!Markiert(t)) continue;
+        ++g.Tage;
+        const long double laengs = a.AufsFenster ? t.Hoch : t.Abstand;
+        links = std::min(links, t.Rechts);
+        rechts = std::max(rechts, t.Rechts);
+        unten = std::min(unten, laengs);
+        oben = std::max(oben, laengs);
+        const long double innen =
+            a.AufsFenster ? std::min({t.Rechts, a.FensterBreite - t.Rechts, t.Hoch, a.FensterHoehe - t.Hoch})
+                          : std::min({t.Rechts + a.FensterLinks, a.ZimmerBreite - a.FensterLinks - t.Rechts, t.Abstand,
+                                      a.ZimmerTiefe - t.Abstand});
+        g.Rand = std::min(g.Rand, innen);
+    }
+    g.Breite = rechts - links;
+    g.Hoehe = oben - unten;
+    return g;
+}
+
+bool AufZentimetern(long double meter) { return Nahe(meter * 100.0L, std::round(meter * 100.0L), 1e-9L); }
+
+TEST(Vorschlaege, ZaehlenUndOrdnen) {
     for (const bool fenster : {true, false}) {
         SCOPED_TRACE(fenster ? "window mode" : "floor mode");
         TAnordnung a = Vorgabezimmer(fenster, {22, 12, 2026});
         a.Intervall = 15;
         const std::vector<TVorschlag> v = Vorschlaege(a, 25);
         ASSERT_FALSE(v.empty());
-        // 49 clock times, and in floor mode 41 heights of 5 cm up the 2.08 m window.
-        EXPECT_LE(v.size(), fenster ? 49u : 49u * 41u);
+        // One for each of 49 clock times at most.
+        EXPECT_LE(v.size(), 49u);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) EXPECT_NE(v[i].Uhrzeit, v[j].Uhrzeit);
         for (std::size_t i = 0; i < v.size(); ++i) {
             const long double stunden = astro::HhMmZuStunden(v[i].Uhrzeit);
             EXPECT_GE(stunden, 6.0L);
             EXPECT_LE(stunden, 18.0L);
             EXPECT_TRUE(Nahe(stunden * 4.0L, std::round(stunden * 4.0L), 1e-9L));
-            if (!fenster) {
-                EXPECT_TRUE(Nahe(v[i].MarkenHoehe * 20.0L, std::round(v[i].MarkenHoehe * 20.0L), 1e-9L));
+            EXPECT_TRUE(AufZentimetern(v[i].ZentrumAbstand) && AufZentimetern(v[i].ZentrumRechts) &&
+                        AufZentimetern(v[i].ZentrumHoehe));
+            if (fenster) {
+                // The centre stands in the room.
+                EXPECT_GT(v[i].ZentrumAbstand, 0.0L);
+                EXPECT_LT(v[i].ZentrumAbstand, a.ZimmerTiefe);
+                EXPECT_GE(v[i].ZentrumRechts, -a.FensterLinks - 1e-12L);
+                EXPECT_LE(v[i].ZentrumRechts, a.ZimmerBreite - a.FensterLinks + 1e-12L);
+                EXPECT_GE(v[i].ZentrumHoehe, 0.0L);
+                EXPECT_LE(v[i].ZentrumHoehe, a.ZimmerHoehe);
+            } else {
+                EXPECT_GT(v[i].ZentrumHoehe, 0.0L);
+                EXPECT_LE(v[i].ZentrumHoehe, a.FensterHoehe);
+                EXPECT_EQ(v[i].ZentrumRechts, a.ZentrumRechts);
             }
             EXPECT_GT(v[i].Tage, 0);
             if (i > 0) {
+                // Most days first; among as many, the margin keepers, the larger figure among them.
                 EXPECT_LE(v[i].Tage, v[i - 1].Tage);
                 if (v[i].Tage == v[i - 1].Tage) {
-                    EXPECT_LE(std::min(v[i].Rand, GenugRand), std::min(v[i - 1].Rand, GenugRand));
+                    EXPECT_FALSE(v[i].Rand >= GenugRand && v[i - 1].Rand < GenugRand);
+                    if (v[i].Rand >= GenugRand && v[i - 1].Rand >= GenugRand)
+                        EXPECT_LE(v[i].Breite * v[i].Hoehe, v[i - 1].Breite * v[i - 1].Hoehe);
                 }
             }
         }
-        // The best one, counted again from its series.
-        const TVorschlag& b = v.front();
-        a.Uhrzeit = b.Uhrzeit;
-        a.ZentrumHoehe = b.MarkenHoehe;
-        const std::vector<TMesstag> tage = Messreihe(SzeneAufbauen(a), 25);
-        std::int32_t markiert = 0;
-        long double links = 1e9L, rechts = -1e9L, unten = 1e9L, oben = -1e9L;
-        for (const TMesstag& t : tage) {
-            if (!Markiert(t)) continue;
-            ++markiert;
-            const long double laengs = fenster ? t.Hoch : t.Abstand;
-            links = std::min(links, t.Rechts);
-            rechts = std::max(rechts, t.Rechts);
-            unten = std::min(unten, laengs);
-            oben = std::max(oben, laengs);
+        // Every one of the first, counted again from its own series.
+        for (std::size_t i = 0; i < std::min<std::size_t>(v.size(), 5); ++i) {
+            const TGezaehlt g = Zaehle(MitVorschlag(a, v[i]), 25);
+            EXPECT_EQ(v[i].Tage, g.Tage) << i;
+            EXPECT_TRUE(Nahe(v[i].Breite, g.Breite, 1e-12L)) << i;
+            EXPECT_TRUE(Nahe(v[i].Hoehe, g.Hoehe, 1e-12L)) << i;
+            EXPECT_TRUE(Nahe(v[i].Rand, g.Rand, 1e-12L)) << i;
         }
-        EXPECT_EQ(b.Tage, markiert);
-        EXPECT_EQ(b.Tage, 25);   // the default room takes the whole figure at some time
-        EXPECT_TRUE(Nahe(b.Breite, rechts - links, 1e-12L));
-        EXPECT_TRUE(Nahe(b.Hoehe, oben - unten, 1e-12L));
-        EXPECT_GE(b.Rand, GenugRand);
+        // The default room takes the whole figure with its margin.
+        EXPECT_EQ(v.front().Tage, 25);
+        EXPECT_GE(v.front().Rand, GenugRand);
     }
+}
+
+// In window mode the best proposal fills the pane: a centre a little farther from the window at
+// the same clock time, placed anywhere on a grid around it, either loses days or comes closer to an
+// edge than the margin.
+TEST(Vorschlaege, FuellenDieScheibe) {
+    TAnordnung a = Vorgabezimmer(true, {22, 12, 2026});
+    a.Intervall = 15;
+    const TVorschlag b = Vorschlaege(a, 25).front();
+    const TGezaehlt bester = Zaehle(MitVorschlag(a, b), 25);
+    // The figure reaches nearly across the pane in one direction.
+    EXPECT_TRUE(a.FensterBreite - 2.0L * GenugRand - bester.Breite < 0.02L ||
+                a.FensterHoehe - 2.0L * GenugRand - bester.Hoehe < 0.02L)
+        << bester.Breite << " " << bester.Hoehe;
+    TVorschlag weiter = b;
+    weiter.ZentrumAbstand = b.ZentrumAbstand + 0.03L;
+    for (int i = -10; i <= 10; ++i) {
+        for (int j = -10; j <= 10; ++j) {
+            weiter.ZentrumRechts = b.ZentrumRechts + i * 0.01L;
+            weiter.ZentrumHoehe = b.ZentrumHoehe + j * 0.01L;
+            const TGezaehlt g = Zaehle(MitVorschlag(a, weiter), 25);
+            EXPECT_TRUE(g.Tage < bester.Tage || g.Rand < GenugRand) << i << " " << j;
+        }
+    }
+}
+
+// In floor mode the best proposal's figure is at least as large as that of any clock time of the
+// search and any whole centimetre of the mark's height with as many days and the margin.
+TEST(Vorschlaege, FuellenDenBoden) {
+    TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
+    a.Intervall = 15;
+    const TVorschlag b = Vorschlaege(a, 25).front();
+    const long double flaeche = b.Breite * b.Hoehe;
+    for (std::int32_t minuten = 6 * 60; minuten <= 18 * 60; minuten += 15) {
+        for (std::int32_t cm = 1; cm <= 208; ++cm) {
+            TVorschlag v = b;
+            v.Uhrzeit = minuten / 60 + (minuten % 60) / 100.0L;
+            v.ZentrumHoehe = cm / 100.0L;
+            const TGezaehlt g = Zaehle(MitVorschlag(a, v), 25);
+            if (g.Tage == b.Tage && g.Rand >= GenugRand)
+                EXPECT_LE(g.Breite * g.Hoehe, flaeche) << minuten << " min, " << cm << " cm";
+        }
+    }
+}
+
+// A wider margin makes a smaller figure that keeps it; no margin lets the figure reach the edge.
+TEST(Vorschlaege, HaltenDenRand) {
+    for (const bool fenster : {true, false}) {
+        SCOPED_TRACE(fenster ? "window mode" : "floor mode");
+        TAnordnung a = Vorgabezimmer(fenster, {22, 12, 2026});
+        a.Intervall = 15;
+        const TVorschlag ohne = Vorschlaege(a, 25, 0.0L).front();
+        const TVorschlag breit = Vorschlaege(a, 25, 0.20L).front();
+        EXPECT_EQ(ohne.Tage, 25);
+        EXPECT_GE(ohne.Rand, 0.0L);
+        EXPECT_GE(breit.Rand, 0.20L);
+        EXPECT_LT(breit.Breite * breit.Hoehe, ohne.Breite * ohne.Hoehe);
+    }
+}
+
+// Many days in floor mode: the search takes fewer heights but stays within its bound, tells its
+// progress up to the end, and still finds the whole figure.
+struct TFortschritt {
+    static inline std::int64_t Getan = 0, Alle = 0, Meldungen = 0;
+    static void Melde(std::int64_t getan, std::int64_t alle) {
+        EXPECT_GE(getan, Getan);
+        Getan = getan;
+        Alle = alle;
+        ++Meldungen;
+    }
+};
+
+TEST(Vorschlaege, BleibenInIhrerGrenze) {
+    TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
+    a.Intervall = 1;
+    const std::vector<TVorschlag> v = Vorschlaege(a, 500, GenugRand, &TFortschritt::Melde);
+    ASSERT_FALSE(v.empty());
+    EXPECT_LE(TFortschritt::Alle, HoechstensVersuchstage);
+    EXPECT_EQ(TFortschritt::Getan, TFortschritt::Alle);
+    EXPECT_GT(TFortschritt::Meldungen, 1);
+    for (const TVorschlag& x : v) EXPECT_TRUE(Nahe(x.ZentrumHoehe * 100.0L, std::round(x.ZentrumHoehe * 100.0L), 1e-9L));
+    EXPECT_GT(v.front().Tage, 450);
 }
 
 }  // namespace

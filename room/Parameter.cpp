@@ -151,9 +151,15 @@ constexpr TParameter Tabelle[] = {
      "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin je Tag mit\n"
      "sichtbarer Sonne, Erinnerung 15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
     {Vorschlag, "", "--vorschlag", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
-     "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten (im Boden-\n"
-     "modus auch jede H\xF6he der Marke in 5-cm-Schritten) und listet die besten: wie viele\n"
-     "Punkte auf Scheibe oder Boden fallen, wie gro\xDF die Figur wird, mit den Optionen dazu"},
+     "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten, im Fenstermodus\n"
+     "dazu den Ort des Projektionszentrums im Zimmer, im Bodenmodus die H\xF6he der Marke in\n"
+     "5-cm-Schritten und um die beste jeder Uhrzeit zentimeterweise (bei sehr vielen Tagen\n"
+     "gr\xF6" "ber: h\xF6" "chstens 2000000 Messtage je Suche), und listet je Uhrzeit die beste:\n"
+     "zuerst die meisten Punkte auf Scheibe oder Boden, dann die gr\xF6\xDFte Figur, die den\n"
+     "Rand (--rand) h\xE4lt, mit den Optionen dazu"},
+    {Rand, "", "--rand", FuerWerkzeug, 0, Zahl, "", "Der Rand", "cm", "CM", "5", 0.0L, 100.0L, Geschlossen, "",
+     "f\xFCr --vorschlag: wie viele cm die Figur mindestens vom Rand der Scheibe oder des Bodens\n"
+     "bleiben soll; Vorgabe {V}"},
 };
 
 static_assert(std::size(Tabelle) == AnzahlParameter, "one row for every TParam");

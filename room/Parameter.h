@@ -29,9 +29,9 @@ enum class TParam : std::uint8_t {
     Tage, Ausgabe, Neu, Zuletzt, Plan, Menue,
     Bild, Groesse, Schritte, Strahlen, Sonne,
     Refraktion, Luftdruck, Temperatur,
-    Vorlage, Loch, Kalender, Vorschlag,
+    Vorlage, Loch, Kalender, Vorschlag, Rand,
 };
-inline constexpr std::size_t AnzahlParameter = static_cast<std::size_t>(TParam::Vorschlag) + 1;
+inline constexpr std::size_t AnzahlParameter = static_cast<std::size_t>(TParam::Rand) + 1;
 inline constexpr std::size_t Index(TParam p) { return static_cast<std::size_t>(p); }
 
 // What kind of value a row takes.

@@ -131,6 +131,7 @@ TEST(Hilfetext, NenntDieVorgabenUndGrenzenDerTabelle) {
         {"--vorlage", {"DATEI.pdf"}},
         {"--kalender", {"DATEI.ics"}},
         {"--vorschlag", {"6.00 bis 18.00"}},
+        {"--rand", {"mindestens", "Vorgabe 5"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.option);

@@ -92,6 +92,9 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
     long double lochMm = 0.0L;
     if (!Zahl(aufruf, TParam::Loch, lochMm, meldung)) return false;
     zusatz.Loch = lochMm * 0.001L;
+    long double randCm = GenugRand * 100.0L;
+    if (!Zahl(aufruf, TParam::Rand, randCm, meldung)) return false;
+    zusatz.Rand = randCm * 0.01L;
     if (!Datei(aufruf, TParam::Vorlage, zusatz.MitVorlage, zusatz.Vorlage, meldung) ||
         !Datei(aufruf, TParam::Kalender, zusatz.MitKalender, zusatz.Kalender, meldung))
         return false;
@@ -122,52 +125,71 @@ int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anz
     return meldung.empty() ? 0 : 1;
 }
 
-std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl) {
+std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl, long double rand) {
     const bool fenster = anordnung.AufsFenster;
-    const std::vector<TVorschlag> vorschlaege = Vorschlaege(anordnung, anzahl);
-    const std::string ort = fenster ? "auf der Scheibe" : "auf dem Boden";
-    std::string text = std::string("Vorschl\xE4ge f\xFCr die Messzeit (") + (fenster ? "Fenstermodus" : "Bodenmodus") +
-                       "): " + std::to_string(anzahl) + " Messtage ab " + Datumstext(anordnung.Start) + ", alle " +
-                       std::to_string(anordnung.Intervall) + " Tage.\n" +
-                       "Gez\xE4hlt sind die Tage, an denen die Sonne zu sehen ist und der Punkt " + ort +
-                       " liegt;\nBreite und " + (fenster ? "H\xF6he" : "L\xE4nge") +
-                       " der Figur aus diesen Punkten, Rand: ihr kleinster Abstand vom Rand " +
-                       (fenster ? "der Scheibe" : "des Bodens") +
-                       ".\nZuerst die meisten Tage, dann ein Rand bis " + Dezimal(GenugRand * 100.0L, 0) +
-                       " cm, dann die kleinere Figur.\n\n";
+    const std::vector<TVorschlag> vorschlaege = Vorschlaege(anordnung, anzahl, rand);
+    const std::string randtext = Zahltext(rand * 100.0L) + " cm";
+    std::string text = std::string("Vorschl\xE4ge (") + (fenster ? "Fenstermodus" : "Bodenmodus") + "): " +
+                       std::to_string(anzahl) + " Messtage ab " + Datumstext(anordnung.Start) + ", alle " +
+                       std::to_string(anordnung.Intervall) + " Tage.\n";
+    text += fenster ? "Gesucht sind die Uhrzeit und der Ort des Projektionszentrums, bei denen die meisten Messtage\n"
+                      "ihren Punkt auf der Scheibe haben, und unter ihnen die gr\xF6\xDFte Figur, die \xFC" "berall "
+                    : "Gesucht sind die Uhrzeit und die H\xF6he der Marke, bei denen die meisten Messtage ihren\n"
+                      "Lichtfleck auf dem Boden haben, und unter ihnen die gr\xF6\xDFte Figur, die \xFC" "berall ";
+    text += "mindestens " + randtext + "\nvom Rand " + (fenster ? "der Scheibe" : "des Bodens") +
+            " bleibt, damit kleine Messfehler nichts verderben. Jede Zeile nennt die Uhrzeit in MEZ\n"
+            "und in Klammern, was eine Uhr mit Sommerzeit im Sommer dann zeigt, " +
+            (fenster ? std::string("wo das Zentrum steht (Abstand\nvon der Fensterwand ins Zimmer, rechts der "
+                                   "linken Fensterkante, hoch \xFC" "ber dem Boden), ")
+                     : std::string("wie hoch die Marke \xFC" "ber der\nFensterunterkante sitzt, ")) +
+            "wie viele Tage einen Punkt bekommen, wie breit und " + (fenster ? "hoch" : "lang") +
+            " die Figur\nwird, ihren kleinsten Abstand vom Rand und die Optionen dazu.\n\n";
     if (vorschlaege.empty()) {
-        text += "Bei keiner Uhrzeit von 6.00 bis 18.00 MEZ f\xE4llt ein Punkt " + ort + ".\n";
+        text += std::string("Bei keiner Uhrzeit von 6.00 bis 18.00 MEZ f\xE4llt ein Punkt ") +
+                (fenster ? "auf die Scheibe" : "auf den Boden") + ".\n";
         return text;
     }
-    text += "Rang  Uhrzeit" + std::string(fenster ? "" : "  Marke cm") + "  Tage        Breite cm  " +
-            (fenster ? "H\xF6he cm" : "L\xE4nge cm") + "  Rand cm  Optionen\n";
+    text += Feld("Rang", 4, true) + "  " + Feld("Uhrzeit", 17, false) + "  " +
+            (fenster ? Feld("Abstand", 7, true) + "  " + Feld("rechts", 6, true) + "  " + Feld("hoch", 4, true)
+                     : Feld("Marke", 5, true)) +
+            "  " + Feld("Tage", 10, false) + "  " + Feld("Breite", 6, true) + "  " +
+            Feld(fenster ? "H\xF6he" : "L\xE4nge", 6, true) + "  " + Feld("Rand", 5, true) + "  Optionen\n";
+    const auto optionen = [fenster](const TVorschlag& v) {
+        std::string o = "--uhrzeit " + Optionsuhrzeit(v.Uhrzeit);
+        if (fenster)
+            o += " --zentrum-abstand " + Optionszahl(v.ZentrumAbstand, 2) + " --zentrum-rechts " +
+                 Optionszahl(v.ZentrumRechts, 2) + " --zentrum-hoehe " + Optionszahl(v.ZentrumHoehe, 2);
+        else
+            o += " --zentrum-hoehe " + Optionszahl(v.ZentrumHoehe, 2);
+        return o;
+    };
     const std::size_t anzeigen = std::min<std::size_t>(vorschlaege.size(), 10);
     for (std::size_t i = 0; i < anzeigen; ++i) {
         const TVorschlag& v = vorschlaege[i];
-        std::string optionen = "--uhrzeit " + Optionsuhrzeit(v.Uhrzeit);
-        if (!fenster) optionen += " --zentrum-hoehe " + Optionszahl(v.MarkenHoehe, 2);
-        text += Feld(std::to_string(i + 1), 4, true) + "  " + Feld(Uhrzeittext(v.Uhrzeit), 7, false) +
-                (fenster ? "" : "  " + Feld(Dezimal(v.MarkenHoehe * 100.0L, 0), 8, true)) + "  " +
+        const auto cm = [](long double meter, std::size_t breite) { return Feld(Dezimal(meter * 100.0L, 0), breite, true); };
+        const std::string ort = fenster ? cm(v.ZentrumAbstand, 7) + "  " + cm(v.ZentrumRechts, 6) + "  " + cm(v.ZentrumHoehe, 4)
+                                        : cm(v.ZentrumHoehe, 5);
+        text += Feld(std::to_string(i + 1), 4, true) + "  " + Uhrzeittext(v.Uhrzeit) + " MEZ (" +
+                Uhrzeittext(astro::StundenZuHhMm(astro::HhMmZuStunden(v.Uhrzeit) + 1.0L)) + ")  " + ort + "  " +
                 Feld(std::to_string(v.Tage) + " von " + std::to_string(anzahl), 10, false) + "  " +
-                Feld(Dezimal(v.Breite * 100.0L, 1), 9, true) + "  " + Feld(Dezimal(v.Hoehe * 100.0L, 1), 8, true) + "  " +
-                Feld(Dezimal(v.Rand * 100.0L, 1), 7, true) + "  " + optionen + "\n";
+                Feld(Dezimal(v.Breite * 100.0L, 1), 6, true) + "  " + Feld(Dezimal(v.Hoehe * 100.0L, 1), 6, true) + "  " +
+                Feld(Dezimal(v.Rand * 100.0L, 1), 5, true) + "  " + optionen(v) + "\n";
     }
+    text += std::string("(alle L\xE4ngen in cm)\n");
     std::string uebrige;
     for (const auto& gegeben : aufruf.Werte) {
         const std::string& name = gegeben.first;
-        if (name == "--vorschlag" || name == "--uhrzeit" || name == "--ausgabe" || (!fenster && name == "--zentrum-hoehe"))
+        if (name == "--vorschlag" || name == "--uhrzeit" || name == "--ausgabe" || name == "--rand" ||
+            name == "--zentrum-hoehe" || (fenster && (name == "--zentrum-abstand" || name == "--zentrum-rechts")))
             continue;
         // An option without a value (--refraktion) is passed on alone.
         const TParameter* zeile = ParameterDerOption(name);
         const bool schalter = zeile != nullptr && zeile->Art == TArt::Schalter;
         uebrige += " " + name + (schalter ? "" : " " + Shellwort(gegeben.second));
     }
-    const TVorschlag& bester = vorschlaege.front();
     text += "\nJede Zeile ergibt mit den \xFC" "brigen Optionen dieses Aufrufs ihre Tabelle, Vorlage und Kalender,\n"
-            "der erste etwa mit\n  analemma-tabelle" +
-            uebrige + " --uhrzeit " + Optionsuhrzeit(bester.Uhrzeit) +
-            (fenster ? "" : " --zentrum-hoehe " + Optionszahl(bester.MarkenHoehe, 2)) +
-            " --vorlage vorlage.pdf --kalender messtage.ics\n";
+            "die erste etwa mit\n  analemma-tabelle" +
+            uebrige + " " + optionen(vorschlaege.front()) + " --vorlage vorlage.pdf --kalender messtage.ics\n";
     return text;
 }
 

@@ -19,6 +19,7 @@ struct TZusatz {
     bool MitKalender = false;      // --kalender DATEI
     std::string Kalender;
     long double Loch = 0.0L;       // --loch, the hole's diameter in metres (0: none)
+    long double Rand = 0.05L;      // --rand, the proposals' margin in metres
 };
 
 // Reads the options of these outputs from the command line: --refraktion with --luftdruck and
@@ -37,9 +38,9 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
 // template or a calendar (nothing is written then); meldung receives the German reason.
 int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung);
 
-// The proposals of a clock time (Vorschlaege) as a short German table, best first (at most ten),
-// each with the options that give it and a command line for its table, template and calendar
-// built from the other options of aufruf. Latin-1.
-std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl);
+// The proposals (Vorschlaege with the margin rand, m) as a short German table, best first (at most
+// ten), each with the options that give it and a command line for its table, template and
+// calendar built from the other options of aufruf. Latin-1.
+std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl, long double rand);
 
 }  // namespace planer

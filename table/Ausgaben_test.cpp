@@ -141,10 +141,12 @@ class TMuster {
     // The groups of the first match in text (0: the whole match; a group that took no part is
     // empty), or nothing when there is none.
     std::vector<std::string> Suche(const std::string& text) const {
-        regmatch_t gruppen[10];
-        if (regexec(&roh, text.c_str(), 10, gruppen, 0) != 0) return {};
+        constexpr std::size_t Gruppen = 16;
+        if (roh.re_nsub >= Gruppen) throw std::invalid_argument("zu viele Gruppen");
+        regmatch_t gruppen[Gruppen];
+        if (regexec(&roh, text.c_str(), Gruppen, gruppen, 0) != 0) return {};
         std::vector<std::string> teile;
-        for (std::size_t i = 0; i <= roh.re_nsub && i < 10; ++i)
+        for (std::size_t i = 0; i <= roh.re_nsub; ++i)
             teile.push_back(gruppen[i].rm_so < 0 ? std::string()
                                                  : text.substr(gruppen[i].rm_so, gruppen[i].rm_eo - gruppen[i].rm_so));
         return teile;
@@ -327,7 +329,7 @@ TEST_F(Ausgaben, HilfeNenntDieNeuenOptionen) {
     const TLauf lauf = Lauf({"--hilfe"});
     ASSERT_EQ(lauf.status, 0);
     for (const char* option : {"--vorlage DATEI.pdf", "--kalender DATEI.ics", "--refraktion\n", "--luftdruck HPA",
-                               "--temperatur GRAD", "--loch MM", "--vorschlag\n"})
+                               "--temperatur GRAD", "--loch MM", "--vorschlag\n", "--rand CM"})
         EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
     // UTF-8 once: "Maßstab", not the bytes of UTF-8 encoded again.
     EXPECT_NE(lauf.aus.find("im Ma\xC3\x9F" "stab 1 : 1"), std::string::npos);
@@ -389,6 +391,7 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
         {"temperature out of range", {"--refraktion", "--temperatur", "-300"}, "Die Temperatur muss zwischen -60 und 60 \xC2\xB0" "C liegen."},
         {"negative hole", {"--projektion", "b", "--loch", "-1"}, "--loch wird nicht angenommen: Der Durchmesser des Lochs muss zwischen 0 und 100 mm liegen."},
         {"hole too large", {"--projektion", "b", "--loch", "500"}, "Der Wert \"500\" der Option --loch"},
+        {"margin too wide", {"--vorschlag", "--rand", "101"}, "Der Wert \"101\" der Option --rand"},
         {"switch with a value", {"--refraktion=ja"}, "Die Option --refraktion hat keinen Wert"},
         {"proposal and outputs", {"--vorschlag"}, "--vorschlag sucht erst eine Uhrzeit"},
         {"too many days", {"--tage", "5000"}, "h\xC3\xB6" "chstens 3660 Messtage"},
@@ -435,9 +438,10 @@ TEST_F(Ausgaben, VorschlagGibtDieTabelleSeinerOptionen) {
         mit.push_back("--vorschlag");
         const TLauf lauf = Lauf(mit);
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-        // "   1  13:00    37 von 37        20,0     136,1      7,6  --uhrzeit 13.00"
-        const TMuster muster(fenster ? "^ +([0-9]+)  [0-9:]+ +([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +([0-9]+,[0-9])  (--uhrzeit [0-9.]+)$"
-                                     : "^ +([0-9]+)  [0-9:]+ +[0-9]+ +([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +([0-9]+,[0-9])  (--uhrzeit [0-9.]+ --zentrum-hoehe [0-9.]+)$");
+        // "   1  09:30 MEZ (10:30)      116     171    6  37 von 37    107,9   196,7    5,2  --uhrzeit 09.30 ..."
+        const std::string ort = fenster ? " +-?[0-9]+ +-?[0-9]+ +-?[0-9]+" : " +[0-9]+";
+        const TMuster muster("^ +([0-9]+)  ([0-9]{2}):([0-9]{2}) MEZ \\(([0-9]{2}):([0-9]{2})\\)" + ort +
+                             "  ([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +(-?[0-9]+,[0-9])  (--uhrzeit .+)$");
         int zeilen = 0, vorige = 1000;
         std::istringstream ein(lauf.aus);
         for (std::string zeile; std::getline(ein, zeile);) {
@@ -445,13 +449,15 @@ TEST_F(Ausgaben, VorschlagGibtDieTabelleSeinerOptionen) {
             if (m.empty()) continue;
             ++zeilen;
             EXPECT_EQ(std::stoi(m[1]), zeilen);
-            const int tage = std::stoi(m[2]);
+            // The summer clock an hour on.
+            EXPECT_EQ(std::stoi(m[4]) * 60 + std::stoi(m[5]), std::stoi(m[2]) * 60 + std::stoi(m[3]) + 60);
+            const int tage = std::stoi(m[6]);
             EXPECT_LE(tage, vorige);
             vorige = tage;
             if (zeilen > 3) continue;
             // The table of the proposal's options: its days and the extent of their points.
             std::vector<std::string> vorschlag = anordnung;
-            std::istringstream optionen(m[6]);
+            std::istringstream optionen(m.at(10));
             for (std::string wort; optionen >> wort;) vorschlag.push_back(wort);
             const TLauf tabelle = Lauf(vorschlag);
             ASSERT_EQ(tabelle.status, 0);
@@ -466,9 +472,9 @@ TEST_F(Ausgaben, VorschlagGibtDieTabelleSeinerOptionen) {
                 unten = std::min(unten, laengs);
                 oben = std::max(oben, laengs);
             }
-            EXPECT_EQ(markiert, tage) << m[6];
-            EXPECT_LE(std::fabs(Zahl(m[3]) - (rechts - links)), 0.11L) << m[6] << ": " << m[3];
-            EXPECT_LE(std::fabs(Zahl(m[4]) - (oben - unten)), 0.11L) << m[6] << ": " << m[4];
+            EXPECT_EQ(markiert, tage) << m[10];
+            EXPECT_LE(std::fabs(Zahl(m[7]) - (rechts - links)), 0.11L) << m[10] << ": " << m[7];
+            EXPECT_LE(std::fabs(Zahl(m[8]) - (oben - unten)), 0.11L) << m[10] << ": " << m[8];
         }
         EXPECT_EQ(zeilen, 10);
         EXPECT_NE(lauf.aus.find("\n  analemma-tabelle "), std::string::npos);

@@ -284,7 +284,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     const TSzene szene = SzeneAufbauen(anordnung);
     std::string vorschlaege;
     if (zusatz.Vorschlag) {
-        vorschlaege = Vorschlagstabelle(aufruf, anordnung, anzahl);
+        vorschlaege = Vorschlagstabelle(aufruf, anordnung, anzahl, zusatz.Rand);
     } else if (zusatz.MitVorlage || zusatz.MitKalender) {
         const int status = ZusatzSchreiben(zusatz, szene, anzahl, meldung);
         if (status != 0) Meldung(meldung);
