@@ -154,6 +154,20 @@ constexpr TParameter Tabelle[] = {
      "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten (im Boden-\n"
      "modus auch jede H\xF6he der Marke in 5-cm-Schritten) und listet die besten: wie viele\n"
      "Punkte auf Scheibe oder Boden fallen, wie gro\xDF die Figur wird, mit den Optionen dazu"},
+    {Einmessen, "Beobachtungen", "--einmessen", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L,
+     Geschlossen, "",
+     "passt die Abweichung des Zimmers an die in DATEI gemessenen Punkte an (Semikolon-Datei\n"
+     "mit Kopfzeile wie die Tabelle: Datum und Rechts_cm;Hoch_cm im Fenstermodus oder\n"
+     "Abstand_cm;Rechts_cm im Bodenmodus, wahlweise Uhrzeit); nennt vorher, nachher und\n"
+     "Unsicherheit, die Abweichung jeder Messung und eine auff\xE4llige; Tabelle, Vorlage,\n"
+     "Kalender und Bild desselben Aufrufs gelten dann f\xFCr die angepasste Anordnung"},
+    {Anpassen, "", "--anpassen", FuerWerkzeug, 0, Liste, "", "", "", "LISTE", "", 0.0L, 0.0L, Geschlossen, "",
+     "mit --einmessen: was au\xDF" "er der Abweichung angepasst wird, durch Kommas getrennt:\n"
+     "zentrum-rechts, zentrum-hoehe, zentrum-abstand (nur Fenstermodus), abweichung"},
+    {PlanAusgabe, "", "--plan-ausgabe", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen,
+     "",
+     "die ganze Anordnung, mit --einmessen die angepasste, als Plan-Datei schreiben, die\n"
+     "beide Programme mit --plan lesen; der Planer zeigt dann die gemessenen Punkte"},
 };
 
 static_assert(std::size(Tabelle) == AnzahlParameter, "one row for every TParam");
