@@ -125,6 +125,7 @@ void ZeichneAnordnung() {
     Einzelschritt = true;
     std::string meldung;
     Bild = planer::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
+    ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
     NeuesBildMitMeldung(meldung);
 }
 
