@@ -9,6 +9,7 @@
 #include "Anordnung.h"
 #include "Ausgaben.h"
 #include "Datei.h"
+#include "Einmessung.h"
 #include "Format.h"
 #include "Messtag.h"
 #include "Optionen.h"
@@ -60,7 +61,8 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
     for (std::size_t i = 0; i < AnzahlParameter; ++i) {
         const TParam p = static_cast<TParam>(i);
         const TParameter& zeile = Parameter(p);
-        if (*zeile.Schluessel == '\0' || *zeile.Option == '\0' || zeile.Art == TArt::Zeichen || !aufruf.Gegeben(p))
+        if (*zeile.Schluessel == '\0' || *zeile.Option == '\0' || zeile.Art == TArt::Zeichen || zeile.Art == TArt::Datei ||
+            !aufruf.Gegeben(p))
             continue;
         if (zeile.Modus == (fenster ? 'b' : 'f')) continue;
         AusOption(aufruf, p, antworten);
@@ -223,6 +225,19 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         Meldung(meldung);
         return 2;
     }
+    // The fit comes before every output: they are made for the fitted arrangement.
+    TEinmessauftrag einmessen;
+    const std::string planquelle = plan ? aufruf.Rohwert(TParam::Plan) : zuletzt ? ZuletztDatei() : "";
+    if (!NimmEinmessen(aufruf, anordnung, planquelle, einmessen, Meldung, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
+    std::string bericht;
+    if (einmessen.MitEinmessen && !FuehreEinmessenAus(einmessen, antworten, anordnung, bericht, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
+    const bool mitPlan = einmessen.MitEinmessen || einmessen.MitPlanAusgabe;
     TStandbild bild;
     if (!Bildauftrag(aufruf, anzahl, bild)) return 2;
     if (aufruf.MitBild) {
@@ -233,7 +248,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
             Meldung(fehler);
             return 2;
         }
-        if (!aufruf.MitAusgabe && !zusatz.MitVorlage && !zusatz.MitKalender && !zusatz.Vorschlag) return 0;
+        if (!aufruf.MitAusgabe && !zusatz.MitVorlage && !zusatz.MitKalender && !zusatz.Vorschlag && !mitPlan) return 0;
     }
     const TSzene szene = SzeneAufbauen(anordnung);
     std::string vorschlaege;
@@ -242,7 +257,22 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     } else if (zusatz.MitVorlage || zusatz.MitKalender) {
         const int status = ZusatzSchreiben(zusatz, szene, anzahl, meldung);
         if (status != 0) Meldung(meldung);
-        if (status != 0 || !aufruf.MitAusgabe) return status;
+        if (status != 0 || (!aufruf.MitAusgabe && !mitPlan)) return status;
+    }
+    if (mitPlan) {
+        // The plan after the files whose checks may still refuse the run; the report, and the
+        // table only when --ausgabe names its file.
+        if (einmessen.MitPlanAusgabe) {
+            if (const int status = SchreibePlanAusgabe(einmessen, antworten, Meldung, meldung); status != 0) {
+                Meldung(meldung);
+                return status;
+            }
+        }
+        if (!bericht.empty()) {
+            if (const int status = Ausgeben(Utf8AusLatin1(bericht), "Der Bericht des Einmessens"); status != 0)
+                return status;
+        }
+        if (!aufruf.MitAusgabe) return 0;
     }
 
     TGanzeDatei aus;
