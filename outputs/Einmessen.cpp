@@ -471,7 +471,7 @@ std::string Anzeige(TGroesse g, long double wert, bool unsicherheit = false) {
 }
 
 void Wertetabelle(const TAnpassung& a, bool fenster, std::string& text) {
-    text += Feld("", 40) + "      vorher     nachher  Unsicherheit\n";
+    text += Feld("", 40) + "  " + Feld("vorher", 10) + "  " + Feld("nachher", 10) + "  " + Feld("Unsicherheit", 12) + "\n";
     for (const TAngepasst& w : a.Werte) {
         const std::string einheit = w.Groesse == TGroesse::Abweichung ? " (Grad)" : " (cm)";
         text += "  " + Feld(Kurzname(w.Groesse, fenster) + einheit, 38, false) + "  " + Feld(Anzeige(w.Groesse, w.Vorher), 10) +
