@@ -230,6 +230,7 @@ struct TLoesung {
 };
 
 std::string Groessenname(TGroesse g, bool fenster);
+std::string Kurzname(TGroesse g, bool fenster);
 
 TLoesung Loese(const TModell& m) {
     TLoesung l;
@@ -287,7 +288,8 @@ TLoesung Loese(const TModell& m) {
             if (std::fabs(gsl_matrix_get(V.get(), j, schwach)) > std::fabs(gsl_matrix_get(V.get(), offen, schwach)))
                 offen = j;
         l.Grund = "Die Messungen bestimmen " + Groessenname(m.Groessen[offen], m.Anordnung->AufsFenster) +
-                  " nicht: " + (p > 1 ? "sie sagt dasselbe wie die \xFC" "brigen Werte zusammen" : "sie \xE4ndert keinen der Punkte") +
+                  " nicht: " + (p > 1 ? "sie verschiebt die Punkte nicht anders als die \xFC" "brigen Werte zusammen"
+                                : "sie verschiebt keinen der Punkte") +
                   ". Weniger Werte anpassen oder Messungen von anderen Tagen hinzuf\xFC" "gen.";
         return l;
     }
@@ -393,8 +395,8 @@ std::string Auswerten(const TModell& m, const TLoesung& l, TAnpassung& anpassung
             const long double r = l.C[i * p + j] / std::sqrt(l.C[i * p + i] * l.C[j * p + j]);
             if (std::fabs(r) > StarkeKorrelation && std::fabs(r) > staerkste) {
                 staerkste = std::fabs(r);
-                anpassung.Hinweis = Groessenname(m.Groessen[i], a.AufsFenster) + " und " +
-                                    Groessenname(m.Groessen[j], a.AufsFenster) +
+                anpassung.Hinweis = Kurzname(m.Groessen[i], a.AufsFenster) + " und " +
+                                    Kurzname(m.Groessen[j], a.AufsFenster) +
                                     " lassen sich aus diesen Messungen kaum trennen (Korrelation " + Dezimal(r, 3) +
                                     "): Messungen aus weiter auseinander liegenden Wochen helfen.";
             }

@@ -242,7 +242,9 @@ TEST(BeobachtungenAusText, EineKopieDerTabelleUndEigeneDateien) {
             EXPECT_EQ(b[i].Zeile, f.soll[i].Zeile);
             EXPECT_EQ(Datumstext(b[i].Datum), Datumstext(f.soll[i].Datum));
             EXPECT_EQ(b[i].MitUhrzeit, f.soll[i].MitUhrzeit);
-            if (b[i].MitUhrzeit) EXPECT_TRUE(Nahe(b[i].Uhrzeit, f.soll[i].Uhrzeit, 1e-15L));
+            if (b[i].MitUhrzeit) {
+                EXPECT_TRUE(Nahe(b[i].Uhrzeit, f.soll[i].Uhrzeit, 1e-15L));
+            }
             EXPECT_TRUE(Nahe(b[i].Wert1, f.soll[i].Wert1, 1e-15L));
             EXPECT_TRUE(Nahe(b[i].Wert2, f.soll[i].Wert2, 1e-15L));
         }

@@ -35,8 +35,6 @@ std::vector<std::vector<std::string>> Zeilen(const std::string& aus) {
     return zeilen;
 }
 
-std::string Zentimeter(long double m) { return Dezimal(m * 100.0L, 1); }
-
 struct TFall {
     TZimmer zimmer;
     std::vector<std::string> gegeben;   // the options of the arrangement as the person gave it
