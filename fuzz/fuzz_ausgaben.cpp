@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     // Only the arrangement comes from the input: every file the run touches is the target's.
     for (const std::string& a : argumente)
         for (const char* eigen : {"--ausgabe", "--vorlage", "--kalender", "--bild", "--plan", "--zuletzt", "--vorschlag",
-                                  "--hilfe", "--help", "--version"})
+                                  "--einmessen", "--hilfe", "--help", "--version"})
             if (a.rfind(eigen, 0) == 0) return -1;
     for (const std::string& tage : fuzz::Werte(argumente, "--tage")) {
         std::int32_t n = 0;

@@ -4,8 +4,8 @@
 // Checked: the exit status says what happened (0 done, 1 not written, 2 bad input and nothing
 // written), the table has its twelve fields in every row, no number is NaN or infinite and every
 // date is a date of the years -4712 to 9999, and no file is left but the one named. The outputs
-// besides the table (template, calendar, picture, proposals) and the plan files have targets and
-// tests of their own: inputs with them are not run here.
+// besides the table (template, calendar, picture, proposals, the fit's report) and the plan files
+// have targets and tests of their own: inputs with them are not run here.
 
 #include <cstdint>
 #include <string>
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     std::vector<std::string> argumente = fuzz::Argumente(daten, laenge);
     if (argumente.size() > HoechsteArgumente) return -1;
     for (const std::string& a : argumente)
-        for (const char* andere : {"--vorlage", "--kalender", "--vorschlag", "--bild", "--plan", "--zuletzt"})
+        for (const char* andere : {"--vorlage", "--kalender", "--vorschlag", "--bild", "--plan", "--zuletzt", "--einmessen"})
             if (a.rfind(andere, 0) == 0) return -1;
     for (const std::string& name : fuzz::Werte(argumente, "--ausgabe"))
         if (name.find('/') != std::string::npos) return -1;

@@ -31,7 +31,8 @@ std::string ZeichneStandbild(const TAntworten& antworten, const TAnordnung& anor
     StandardPalette();
     const TSzene szene = SzeneAufbauen(anordnung);
     std::string meldung;
-    const TZimmerbild zimmer = ZeichneAnordnung(szene, antworten, TLaufart::Einzelschritt, meldung);
+    TZimmerbild zimmer = ZeichneAnordnung(szene, antworten, TLaufart::Einzelschritt, meldung);
+    ZeichneBeobachtungenDerAntworten(szene, antworten, zimmer, meldung);
     TReihe reihe = Reihenanfang(szene);
     for (std::int32_t schritt = 0; schritt < bild.Schritte; ++schritt) {
         NaechsterMesstag(szene, reihe);

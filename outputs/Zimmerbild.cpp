@@ -108,6 +108,19 @@ void Viereck(const std::array<TPixelpunkt, 8>& ecken, int a, int b, int c, int d
     FuellVieleck(4, punkte);
 }
 
+// The observed spots' crosses, in magenta: a colour neither the dots, the rays, the pane nor the
+// floor have.
+void Kreuze(const TZimmerbild& bild) {
+    if (bild.Beobachtet.empty()) return;
+    Stiftbreite(Skaliert(2));
+    const std::int32_t r = Skaliert(4);
+    for (const TPixelpunkt& p : bild.Beobachtet) {
+        Linie(p.x - r, p.y - r, p.x + r, p.y + r, Magenta);
+        Linie(p.x - r, p.y + r, p.x + r, p.y - r, Magenta);
+    }
+    Stiftbreite(Skaliert(1));
+}
+
 // Full intensity, no outline: an Ellipse drawn next is entirely of this colour.
 void Fuellung(std::int32_t farbe) { Fuellfarbe(255, farbe, farbe); }
 
@@ -299,6 +312,28 @@ void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& ta
     }
     Fuellung(punktfarbe);
     Ellipse(x, y, Skaliert(2), Skaliert(2));
+    Kreuze(bild);
+}
+
+void ZeichneBeobachtungen(const TSzene& szene, TZimmerbild& bild, const std::vector<TBeobachtung>& beobachtungen) {
+    bild.Beobachtet.clear();
+    for (const TBeobachtung& b : beobachtungen) {
+        const TVektor p = Beobachtungspunkt(szene, b);
+        if (!(p.x - szene.Kamera.x > 0.0L)) continue;
+        bild.Beobachtet.push_back(Bildpunkt(szene, p));
+    }
+    Kreuze(bild);
+}
+
+void ZeichneBeobachtungenDerAntworten(const TSzene& szene, const TAntworten& antworten, TZimmerbild& bild,
+                                      std::string& meldung) {
+    std::vector<TBeobachtung> beobachtungen;
+    const std::string grund = BeobachtungenDerAntworten(antworten, szene.Anordnung.AufsFenster, beobachtungen);
+    if (!grund.empty() && meldung.empty()) {
+        meldung = grund;
+        SchreibeMeldungszeile(bild.Tafel, meldung);
+    }
+    ZeichneBeobachtungen(szene, bild, beobachtungen);
 }
 
 std::string KeinTagText(const TSzene& szene) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Anordnung.h"
+#include "Einmessen.h"
 #include "Grafik.h"
 #include "Messtag.h"
 #include "Szene.h"
@@ -43,6 +44,7 @@ struct TTafel {
 struct TZimmerbild {
     TTafel Tafel;
     long double ZentrumBildX = 0.0L, ZentrumBildY = 0.0L;   // film coordinates of Zentrum, for the rays
+    std::vector<TPixelpunkt> Beobachtet;   // the observed spots' pixels (ZeichneBeobachtungen)
 };
 
 // The fill of the next polygon, as the drawing surface's brush: the colour red + 256 * green +
@@ -86,8 +88,21 @@ void ZeichneTastenhilfe(const TTafel& tafel);
 
 // Draws a day's point when it has one (Gefunden): a dot of radius 2, bright red in window mode,
 // black in floor mode; with the arrangement's MitStrahlen a yellow ray from the centre, or with
-// MitSonne a yellow line out to the Sun's place 1 m outside the window wall and a yellow dot there.
+// MitSonne a yellow line out to the Sun's place 1 m outside the window wall and a yellow dot there;
+// then the crosses of the observed spots again.
 void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& tag);
+
+// Marks every observed spot (a fit's observations, Einmessen.h) where the camera sees it: a small
+// magenta cross of 9 x 9 pixels, pen width 2, beside the computed dots; the pixels are kept in
+// bild, and ZeichneTag draws the crosses again after each day, so that no dot or ray covers them.
+// A spot level with the camera or behind it is left out.
+void ZeichneBeobachtungen(const TSzene& szene, TZimmerbild& bild, const std::vector<TBeobachtung>& beobachtungen);
+
+// ZeichneBeobachtungen for the observation file the answers name (Beobachtungen, in the scene's
+// mode), after ZeichneAnordnung: a file that cannot be read or is refused draws no cross, and
+// its reason goes into the message line and into meldung, unless meldung holds a message already.
+void ZeichneBeobachtungenDerAntworten(const TSzene& szene, const TAntworten& antworten, TZimmerbild& bild,
+                                      std::string& meldung);
 
 // Why no day of the scene's series gets its dot in the first year, as a sentence for the message
 // line; "" when some day does.

@@ -168,6 +168,7 @@ void ZeichneAnordnung() {
     Einzelschritt = true;
     std::string meldung;
     Bild = planer::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
+    ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
     NeuesBildMitMeldung(meldung);
     if (!Merkgrund.empty()) ZeigeMeldung(Merkgrund, Merkmeldungsdauer);
 }

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (plan) {
-        planer::Planvorlage = aufruf.Wert(planer::TParam::Plan);
+        planer::Planvorlage = aufruf.Rohwert(planer::TParam::Plan);
     } else if (!neu) {
         // Nothing remembered yet: the built-in defaults. Only the name is looked at here: opening
         // a FIFO of that name to see whether it is there would wait for a writer.

@@ -57,7 +57,8 @@ struct THerkunft {
 
 // The answer texts, one for each row of the parameter table that has a plan-file key (the other
 // entries stay empty): the text as typed, offered as the default the next time its question is
-// asked, and where it came from. Latin-1.
+// asked, and where it came from. Latin-1; only a file name (a row of TArt::Datei: the observations
+// of Einmessen) keeps the bytes as given, as the system names the file.
 struct TAntworten {
     std::array<std::string, AnzahlParameter> Text;
     std::array<THerkunft, AnzahlParameter> Woher;

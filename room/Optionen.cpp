@@ -65,6 +65,11 @@ std::string TAufruf::Wert(TParam p) const {
     return w == Werte.end() ? std::string() : w->second;
 }
 
+std::string TAufruf::Rohwert(TParam p) const {
+    const auto w = Roh.find(Parameter(p).Option);
+    return w == Roh.end() ? std::string() : w->second;
+}
+
 std::string Hilfetext() {
     const std::string text =
         "Aufruf: analemma-tabelle [OPTION WERT]...\n"
@@ -185,6 +190,7 @@ bool LiesAufruf(int argc, const char* const* argv, std::uint8_t programm, TAufru
             aufruf.Bild = wert;
         }
         aufruf.Werte[name] = Latin1AusUtf8(wert);
+        aufruf.Roh[name] = wert;
     }
     return true;
 }

@@ -27,10 +27,13 @@ struct TAufruf {
     std::string Ausgabe;                         // its file name, bytes as typed
     bool MitBild = false;                        // --bild was given
     std::string Bild;                            // its file name, bytes as typed
+    std::map<std::string, std::string> Roh;      // option name -> value, bytes as typed (options with a value)
 
     bool Gegeben(TParam p) const { return Werte.count(Parameter(p).Option) > 0; }
     // The value of the option of row p; "" when it is not given.
     std::string Wert(TParam p) const;
+    // The same as typed, not converted to Latin-1: a file name as the system knows it.
+    std::string Rohwert(TParam p) const;
 };
 
 // Reads argv[1 ...] against the options of the table that programm (FuerPlaner, FuerWerkzeug)

@@ -160,6 +160,20 @@ constexpr TParameter Tabelle[] = {
     {Rand, "", "--rand", FuerWerkzeug, 0, Zahl, "", "Der Rand", "cm", "CM", "5", 0.0L, 100.0L, Geschlossen, "",
      "f\xFCr --vorschlag: wie viele cm die Figur mindestens vom Rand der Scheibe oder des Bodens\n"
      "bleiben soll; Vorgabe {V}"},
+    {Einmessen, "Beobachtungen", "--einmessen", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L,
+     Geschlossen, "",
+     "passt die Abweichung des Zimmers an die in DATEI gemessenen Punkte an (Semikolon-Datei\n"
+     "mit Kopfzeile wie die Tabelle: Datum und Rechts_cm;Hoch_cm im Fenstermodus oder\n"
+     "Abstand_cm;Rechts_cm im Bodenmodus, wahlweise Uhrzeit); nennt vorher, nachher und\n"
+     "Unsicherheit, die Abweichung jeder Messung und eine auff\xE4llige; Tabelle, Vorlage,\n"
+     "Kalender und Bild desselben Aufrufs gelten dann f\xFCr die angepasste Anordnung"},
+    {Anpassen, "", "--anpassen", FuerWerkzeug, 0, Liste, "", "", "", "LISTE", "", 0.0L, 0.0L, Geschlossen, "",
+     "mit --einmessen: was au\xDF" "er der Abweichung angepasst wird, durch Kommas getrennt:\n"
+     "zentrum-rechts, zentrum-hoehe, zentrum-abstand (nur Fenstermodus), abweichung"},
+    {PlanAusgabe, "", "--plan-ausgabe", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen,
+     "",
+     "die ganze Anordnung, mit --einmessen die angepasste, als Plan-Datei schreiben, die\n"
+     "beide Programme mit --plan lesen; der Planer zeigt dann die gemessenen Punkte"},
 };
 
 static_assert(std::size(Tabelle) == AnzahlParameter, "one row for every TParam");

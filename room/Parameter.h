@@ -13,9 +13,10 @@
 
 namespace planer {
 
-// Every row of the table, in the order of the help. The rows with a plan-file key are the answers
-// of the planner's dialogue, the values a plan file holds (TAntworten keeps a text for each); a
-// value that depends on the projection mode has a row for each mode.
+// Every row of the table, in the order of the help. The rows with a plan-file key are the values a
+// plan file holds (TAntworten keeps a text for each): the answers of the planner's dialogue, and
+// the file of the observations a fitted plan came from (Einmessen), which no prompt asks; a value
+// that depends on the projection mode has a row for each mode.
 enum class TParam : std::uint8_t {
     GeoBreite, GeoLaenge,
     ZimmerBreite, ZimmerHoehe, ZimmerTiefe, Abweichung,
@@ -30,8 +31,10 @@ enum class TParam : std::uint8_t {
     Bild, Groesse, Schritte, Strahlen, Sonne,
     Refraktion, Luftdruck, Temperatur,
     Vorlage, Loch, Kalender, Vorschlag, Rand,
+    Einmessen,           // the observation file; a plan file keeps it as Beobachtungen
+    Anpassen, PlanAusgabe,
 };
-inline constexpr std::size_t AnzahlParameter = static_cast<std::size_t>(TParam::Rand) + 1;
+inline constexpr std::size_t AnzahlParameter = static_cast<std::size_t>(TParam::PlanAusgabe) + 1;
 inline constexpr std::size_t Index(TParam p) { return static_cast<std::size_t>(p); }
 
 // What kind of value a row takes.
@@ -43,6 +46,7 @@ enum class TArt : std::uint8_t {
     Datum,      // TT.MM.JJJJ
     Bildmass,   // BREITExHOEHE in pixels
     Datei,      // a file name
+    Liste,      // names separated by commas
     Schalter,   // an option without a value
 };
 

@@ -160,7 +160,7 @@ TEST(Parameter, SchluesselUndOptionenSindEindeutig) {
         // Two rows share an option only as the two modes of one value.
         if (*p.Option != '\0' && !optionen.insert(p.Option).second) EXPECT_EQ(p.Modus, 'b') << p.Option;
     }
-    EXPECT_EQ(schluessel.size(), 25u);   // the plan file's keys
+    EXPECT_EQ(schluessel.size(), 26u);   // the plan file's keys: the 25 answers and Beobachtungen
     EXPECT_EQ(ParameterDesSchluessels("geobreite"), nullptr);   // keys are spelt exactly
 }
 

@@ -57,6 +57,7 @@ struct TLesen {
                                           // handler no line)
     std::size_t naechste = 0;             // the line to search the next key from
     std::array<bool, AnzahlParameter> gelesen{};
+    std::string datei;                    // the plan file, for a file name relative to its folder
 };
 
 // The line of the key name: inih calls the handler in the order of the lines, so it is the next
@@ -83,6 +84,19 @@ std::string Wert(const char* roh) {
     std::string wert = roh;
     if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"') wert = wert.substr(1, wert.size() - 2);
     return Latin1AusUtf8(wert);
+}
+
+// A file name as written in the file (one pair of double quotes removed), its bytes kept: a name
+// relative to the folder of the plan file datei becomes the absolute name of that file, so that it
+// names the same file wherever the answers are written again (the planner's remembered answers).
+std::string Dateiwert(const char* roh, const std::string& datei) {
+    std::string wert = roh;
+    if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"') wert = wert.substr(1, wert.size() - 2);
+    const std::filesystem::path pfad(wert);
+    if (wert.empty() || pfad.is_absolute()) return wert;
+    std::error_code fehler;
+    const std::filesystem::path ordner = std::filesystem::absolute(std::filesystem::path(datei).parent_path(), fehler);
+    return fehler ? wert : (ordner / pfad).lexically_normal().string();
 }
 
 // Why a value is not of its key's kind, "" when it is; wert becomes the answer text.
@@ -134,7 +148,7 @@ int Handler(void* benutzer, const char* abschnitt, const char* schluessel, const
     const std::size_t i = Index(p->Nummer);
     if (l.gelesen[i]) return abgelehnt("Der Schl\xFCssel " + std::string(p->Schluessel) + " steht zweimal in der Datei.");
     l.gelesen[i] = true;
-    std::string wert = Wert(roh);
+    std::string wert = p->Art == TArt::Datei ? Dateiwert(roh, l.datei) : Wert(roh);
     if (std::string grund = Artgrund(*p, wert); !grund.empty()) return abgelehnt(grund);
     l.antworten.Text[i] = wert;
     l.antworten.Woher[i] = {THerkunft::Plan, zeile};
@@ -182,6 +196,7 @@ bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meld
         anfang = ende + 1;
     }
     lesen.antworten = antworten;
+    lesen.datei = datei;
     const int falsch = ini_parse_string(inhalt.c_str(), Handler, &lesen);
     if (falsch != 0 && (lesen.grund.empty() || falsch < lesen.grundzeile)) {
         meldung = name + ", Zeile " + std::to_string(falsch) + ": \"" +
@@ -208,6 +223,12 @@ bool SchreibePlan(const std::string& datei, const TAntworten& antworten, std::st
         const TParameter& p = Parameter(static_cast<TParam>(i));
         if (*p.Schluessel == '\0') continue;
         std::string wert = antworten.Text[i];
+        if (p.Art == TArt::Datei) {
+            // A file name only where there is one, and only as long as a line is read back.
+            const std::string zeile = std::string(p.Schluessel) + "=" + wert;
+            if (!wert.empty() && zeile.size() < LaengsteZeile) text += zeile + "\n";
+            continue;
+        }
         if (p.Art == TArt::Zeichen) {
             // The letter the dialogue kept (its answer's last character), in lower case; a j/n
             // answer means yes only for j, so anything else is written as n.

@@ -35,12 +35,14 @@ std::string ZuletztDatei();
 // has a line that is no "key=value", a key outside [Anordnung], a key the table does not know
 // (the message names the nearest known key), a key twice, or a value that is not of its key's
 // kind (the message names the key, the value cut to 40 characters, and the line); antworten is
-// then unchanged. Opening never blocks (a FIFO is refused, not waited for).
+// then unchanged. A file name (Beobachtungen) keeps its bytes; one relative to the plan file's
+// folder is taken as the absolute name of the file it names there. Opening never blocks (a FIFO is refused, not waited for).
 bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meldung);
 
 // Writes every answer of antworten to the file, whole or not at all, creating its folder when
-// needed; a one-letter answer as its lower-case letter (a j/n answer that is not j as n). False,
-// with a German message, when it cannot be written.
+// needed; a one-letter answer as its lower-case letter (a j/n answer that is not j as n), a file
+// name (Beobachtungen) only when there is one and its line is shorter than 200 bytes (a longer one
+// could not be read back). False, with a German message, when it cannot be written.
 bool SchreibePlan(const std::string& datei, const TAntworten& antworten, std::string& meldung);
 
 // The words of a message that name where an answer came from: "der Option --geo-breite",

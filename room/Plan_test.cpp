@@ -62,7 +62,41 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(zeile, "[Anordnung]");
     int schluessel = 0;
     while (std::getline(ein, zeile)) ++schluessel;
-    EXPECT_EQ(schluessel, 25);
+    EXPECT_EQ(schluessel, 25);   // no Beobachtungen line while no file is named
+}
+
+TEST_F(PlanDatei, DieMessdateiBeobachtungen) {
+    // A name relative to the plan's folder names the file there, also when the plan is read from
+    // elsewhere; an absolute one stays; the bytes stay as they are (a UTF-8 name and a Latin-1 one).
+    fs::create_directories(ordner / "plaene" / "messungen");
+    struct Fall { const char* was; std::string wert, soll; };
+    const Fall faelle[] = {
+        {"beside the plan", "m.csv", (ordner / "plaene" / "m.csv").string()},
+        {"below it, quoted", "\"messungen/../messungen/j\xC3\xBCrgen.csv\"", (ordner / "plaene" / "messungen" / "j\xC3\xBCrgen.csv").string()},
+        {"a Latin-1 name", "\xFC.csv", (ordner / "plaene" / "\xFC.csv").string()},
+        {"absolute", "/tmp/m.csv", "/tmp/m.csv"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const std::string datei = Datei("plaene/p.ini", "[Anordnung]\nBeobachtungen=" + f.wert + "\n");
+        TAntworten gelesen = StandardAntworten();
+        std::string meldung;
+        ASSERT_TRUE(LiesPlan(datei, gelesen, meldung)) << meldung;
+        EXPECT_EQ(gelesen[TParam::Einmessen], f.soll);
+        // Written back as read, where it fits a line.
+        ASSERT_TRUE(SchreibePlan((ordner / "wieder.ini").string(), gelesen, meldung)) << meldung;
+        TAntworten wieder = StandardAntworten();
+        ASSERT_TRUE(LiesPlan((ordner / "wieder.ini").string(), wieder, meldung)) << meldung;
+        EXPECT_EQ(wieder[TParam::Einmessen], f.soll);
+    }
+    // A name too long for a line is left out rather than making the plan unreadable.
+    TAntworten lang = StandardAntworten();
+    lang[TParam::Einmessen] = "/" + std::string(190, 'm') + ".csv";
+    std::string meldung;
+    ASSERT_TRUE(SchreibePlan((ordner / "lang.ini").string(), lang, meldung)) << meldung;
+    TAntworten gelesen = StandardAntworten();
+    ASSERT_TRUE(LiesPlan((ordner / "lang.ini").string(), gelesen, meldung)) << meldung;
+    EXPECT_EQ(gelesen[TParam::Einmessen], "");
 }
 
 TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {

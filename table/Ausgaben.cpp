@@ -38,7 +38,7 @@ bool Zahl(const TAufruf& aufruf, TParam p, long double& wert, std::string& meldu
 
 bool Datei(const TAufruf& aufruf, TParam p, bool& mit, std::string& name, std::string& meldung) {
     if (!aufruf.Gegeben(p)) return true;
-    name = aufruf.Wert(p);
+    name = aufruf.Rohwert(p);
     if (name.empty()) {
         meldung = std::string("Die Option ") + Parameter(p).Option + " braucht einen Dateinamen.";
         return false;

@@ -481,4 +481,14 @@ TEST_F(Ausgaben, VorschlagGibtDieTabelleSeinerOptionen) {
     }
 }
 
+// A file name with umlauts is written as typed (UTF-8), not with the Latin-1 bytes of the
+// program's texts.
+TEST_F(Ausgaben, DateinamenMitUmlautenBleibenWieGetippt) {
+    const std::string vorlage = "\xC3\x9C" "bung \xC3\xA4.pdf", kalender = "Tage \xC3\xB6.ics", tabelle = "Gr\xC3\xBC\xC3\x9F" "e.csv";
+    const TLauf lauf = Lauf({"--tage", "5", "--vorlage", vorlage, "--kalender", kalender, "--ausgabe", tabelle});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const std::string& name : {vorlage, kalender, tabelle}) EXPECT_TRUE(fs::exists(ordner / name)) << name;
+    EXPECT_FALSE(fs::exists(ordner / "\xDC" "bung \xE4.pdf"));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Ausgaben.h"
 #include "Bilder.h"
 #include "Datei.h"
+#include "Einmessung.h"
 #include "Format.h"
 #include "Messtag.h"
 #include "Optionen.h"
@@ -62,7 +63,8 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
     for (std::size_t i = 0; i < AnzahlParameter; ++i) {
         const TParam p = static_cast<TParam>(i);
         const TParameter& zeile = Parameter(p);
-        if (*zeile.Schluessel == '\0' || *zeile.Option == '\0' || zeile.Art == TArt::Zeichen || !aufruf.Gegeben(p))
+        if (*zeile.Schluessel == '\0' || *zeile.Option == '\0' || zeile.Art == TArt::Zeichen || zeile.Art == TArt::Datei ||
+            !aufruf.Gegeben(p))
             continue;
         if (zeile.Modus == (fenster ? 'b' : 'f')) continue;
         AusOption(aufruf, p, antworten);
@@ -189,12 +191,14 @@ bool DateienGetrennt(const TAufruf& aufruf, std::string& meldung) {
     };
     std::vector<TDatei> dateien;
     const auto nimm = [&](TParam p, bool ausgabe) {
-        if (aufruf.Gegeben(p) && !aufruf.Wert(p).empty())
-            dateien.push_back({std::string("der Option ") + Parameter(p).Option, aufruf.Wert(p), ausgabe});
+        if (aufruf.Gegeben(p) && !aufruf.Rohwert(p).empty())
+            dateien.push_back({std::string("der Option ") + Parameter(p).Option, aufruf.Rohwert(p), ausgabe});
     };
     nimm(TParam::Plan, false);
     if (aufruf.Gegeben(TParam::Zuletzt)) dateien.push_back({"der gemerkten Anordnung (--zuletzt)", ZuletztDatei(), false});
-    for (const TParam p : {TParam::Ausgabe, TParam::Vorlage, TParam::Kalender, TParam::Bild}) nimm(p, true);
+    nimm(TParam::Einmessen, false);
+    for (const TParam p : {TParam::Ausgabe, TParam::Vorlage, TParam::Kalender, TParam::Bild, TParam::PlanAusgabe})
+        nimm(p, true);
     std::vector<TDateiKennung> kennungen;
     for (const TDatei& d : dateien) kennungen.push_back(Dateikennung(d.Name));
     for (std::size_t i = 0; i < dateien.size(); ++i)
@@ -254,7 +258,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     }
     // The arrangement: the defaults, the answers of a plan file, the options over them.
     TAntworten antworten = StandardAntworten();
-    if ((zuletzt || plan) && !LiesPlan(plan ? aufruf.Wert(TParam::Plan) : ZuletztDatei(), antworten, meldung)) {
+    if ((zuletzt || plan) && !LiesPlan(plan ? aufruf.Rohwert(TParam::Plan) : ZuletztDatei(), antworten, meldung)) {
         Meldung(meldung);
         return 2;
     }
@@ -266,6 +270,18 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         Meldung(meldung);
         return 2;
     }
+    // The fit comes before every output: they are made for the fitted arrangement.
+    TEinmessauftrag einmessen;
+    if (!NimmEinmessen(aufruf, anordnung, einmessen, Meldung, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
+    std::string bericht;
+    if (einmessen.MitEinmessen && !FuehreEinmessenAus(einmessen, antworten, anordnung, bericht, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
+    const bool mitPlan = einmessen.MitEinmessen || einmessen.MitPlanAusgabe;
     TStandbild bild;
     if (!Bildauftrag(aufruf, anzahl, bild, meldung)) {
         Meldung(meldung);
@@ -279,7 +295,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
             Meldung(fehler);
             return 1;
         }
-        if (!aufruf.MitAusgabe && !zusatz.MitVorlage && !zusatz.MitKalender && !zusatz.Vorschlag) return 0;
+        if (!aufruf.MitAusgabe && !zusatz.MitVorlage && !zusatz.MitKalender && !zusatz.Vorschlag && !mitPlan) return 0;
     }
     const TSzene szene = SzeneAufbauen(anordnung);
     std::string vorschlaege;
@@ -288,7 +304,22 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     } else if (zusatz.MitVorlage || zusatz.MitKalender) {
         const int status = ZusatzSchreiben(zusatz, szene, anzahl, meldung);
         if (status != 0) Meldung(meldung);
-        if (status != 0 || !aufruf.MitAusgabe) return status;
+        if (status != 0 || (!aufruf.MitAusgabe && !mitPlan)) return status;
+    }
+    if (mitPlan) {
+        // The plan after the files whose checks may still refuse the run; the report, and the
+        // table only when --ausgabe names its file.
+        if (einmessen.MitPlanAusgabe) {
+            if (const int status = SchreibePlanAusgabe(einmessen, antworten, Meldung, meldung); status != 0) {
+                Meldung(meldung);
+                return status;
+            }
+        }
+        if (!bericht.empty()) {
+            if (const int status = Ausgeben(Utf8AusLatin1(bericht), "Der Bericht des Einmessens"); status != 0)
+                return status;
+        }
+        if (!aufruf.MitAusgabe) return 0;
     }
 
     TGanzeDatei aus;

@@ -1,0 +1,150 @@
+#pragma once
+// Fitting the room to the first marks. A person measures the window wall's bearing with a compass
+// or from a map, and one degree off moves a winter floor spot by centimetres; after the first
+// sunny measurement days the marked spots say better. The observations (a semicolon file like the
+// table, with the measured centimetres) are fitted by nonlinear least squares (GSL's trust-region
+// Levenberg-Marquardt): the bearing always, and on request the centre's or mark's place. The
+// model of a parameter vector is the program's own: an arrangement with those values, its scene,
+// and the measurement day at each observation's instant. Qt-free.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Anordnung.h"
+#include "Messtag.h"
+
+namespace planer {
+
+// One measured spot, a row of the observation file.
+struct TBeobachtung {
+    std::int32_t Zeile = 0;        // its line in the file, from 1
+    TDatum Datum;                  // the day it was marked, CET
+    bool MitUhrzeit = false;       // the row names a clock time of its own
+    long double Uhrzeit = 0.0L;    // that clock time, CET hh.mm (else the series' clock time counts)
+    // The measured spot, metres, as the table's two centimetre columns name it: window mode
+    // Rechts (right of the window's left edge) and Hoch (above its lower edge), floor mode Abstand
+    // (from the window wall into the room) and Rechts.
+    long double Wert1 = 0.0L, Wert2 = 0.0L;
+};
+
+// The most bytes an observation file may have: a copy of ten years' daily table is 400 kB.
+inline constexpr std::size_t HoechstensBeobachtungsbytes = 16u << 20;
+
+// Reads the observations of a mode from text, the content of the file name (as the messages
+// name it). The first line that is not empty is the header: semicolons between the column names
+// (blanks and one pair of double quotes around a name are dropped), among them Datum and the two
+// columns of the mode (window mode Rechts_cm and Hoch_cm, floor mode Abstand_cm and Rechts_cm),
+// optionally Uhrzeit; every other column is ignored, so that a copy of the table with the
+// measured values written over the computed ones serves. Below, one row per measurement: the date
+// TT.MM.JJJJ, the centimetres with a decimal point or comma, the clock time in MEZ as 13.34 or
+// 13:34 (empty: the series' clock time). A row whose measured value is empty (a cloudy day) is
+// skipped, and so is an empty line; a row shorter than the header has empty fields at its end.
+// A UTF-8 byte order mark and CR LF line ends are taken. False, with a German message (Latin-1)
+// naming the file, the line and the reason, for a missing or doubled column, a row without a date,
+// a date that does not exist or lies outside the years -4712 to 9999, a value that is no number,
+// a clock time outside 0.00 to 24.00 or with 60 minutes or more; beobachtungen is unchanged then.
+bool BeobachtungenAusText(const std::string& text, const std::string& name, bool aufsFenster,
+                          std::vector<TBeobachtung>& beobachtungen, std::string& meldung);
+
+// The same from the file datei (bytes as given): also False with the reason when it cannot be
+// read (missing, a folder, a FIFO or a device, no permission, more than HoechstensBeobachtungsbytes).
+bool LiesBeobachtungen(const std::string& datei, bool aufsFenster, std::vector<TBeobachtung>& beobachtungen,
+                       std::string& meldung);
+
+// The observations an arrangement's answers name (the plan key Beobachtungen), in the mode:
+// none when no file is named. "" or the German reason why the file cannot be read or is refused.
+std::string BeobachtungenDerAntworten(const TAntworten& antworten, bool aufsFenster,
+                                      std::vector<TBeobachtung>& beobachtungen);
+
+// What a fit may change of the arrangement (TAnordnung's fields of the same names).
+enum class TGroesse : std::uint8_t { Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand };
+
+// The unknowns of a fit from the list of --anpassen (names separated by commas, blanks around a
+// name dropped): zentrum-rechts, zentrum-hoehe, zentrum-abstand (window mode only), abweichung.
+// The bearing is always among them, first; a name given twice counts once. An empty list gives
+// the bearing alone. False, with the German reason naming the allowed names, for an unknown name
+// or zentrum-abstand in floor mode.
+bool LiesAnpassen(const std::string& liste, bool aufsFenster, std::vector<TGroesse>& groessen, std::string& meldung);
+
+// The value of a quantity in an arrangement, in its SI unit (radians, metres).
+long double Groessenwert(const TAnordnung& anordnung, TGroesse groesse);
+
+// One fitted value: before, after, and its standard uncertainty (SI units: radians, metres).
+struct TAngepasst {
+    TGroesse Groesse = TGroesse::Abweichung;
+    long double Vorher = 0.0L, Nachher = 0.0L, Unsicherheit = 0.0L;
+};
+
+// One observation against a fitted model: measured minus computed, metres.
+struct TRest {
+    long double Rest1 = 0.0L, Rest2 = 0.0L;   // in the order of Wert1, Wert2
+    long double Abstand = 0.0L;               // the two together, sqrt(Rest1^2 + Rest2^2)
+};
+
+// One fit of the chosen unknowns to a set of observations.
+struct TAnpassung {
+    TAnordnung Anordnung;              // the fitted arrangement
+    std::vector<TAngepasst> Werte;     // in the order of the unknowns
+    std::vector<TRest> Reste;          // one per observation of the set, in its order
+    long double Mittel = 0.0L;         // the root mean square of the Abstand values (m)
+    // More measured values than unknowns: the uncertainties are the covariance scaled by the
+    // residual variance. Without (as many values as unknowns) they are 0 and mean nothing.
+    bool MitUnsicherheit = false;
+    std::string Hinweis;               // a German remark (Latin-1): two values the set hardly separates
+};
+
+// An observation that stands out: against the fit of the others it lies more than three times
+// as far off as they scatter (their spread from the fit, at least 1 mm, together with how well
+// that fit predicts its spot).
+struct TAuffaellig {
+    std::size_t Nummer = 0;            // index into the observations
+    long double Abstand = 0.0L;        // its distance from the fit of the others (m)
+    long double Streuung = 0.0L;       // the others' spread (m)
+};
+
+// What Einmessen found.
+struct TEinmessung {
+    std::string Grund;                 // "" when fitted; else why the fit is refused (Latin-1)
+    TAnpassung Alle;                   // the fit of all observations
+    std::vector<TAuffaellig> Auffaellig;   // the observations that stand out, the worst first
+    // With exactly one observation standing out and the others still enough: the fit without it,
+    // which is the result then.
+    bool OhneAuffaellige = false;
+    TAnpassung Ohne;
+    const TAnpassung& Ergebnis() const { return OhneAuffaellige ? Ohne : Alle; }
+};
+
+// Fits the unknowns (LiesAnpassen) of the arrangement to the observations, each at its instant:
+// its date at its own clock time or the arrangement's, CET. The arrangement gives the start
+// values and everything else. Refused, with the reason in Grund and the observation's line where
+// one is to blame:
+//   no observation; fewer measured values (two per observation) than unknowns; for two unknowns
+//   or more, every observation on one day;
+//   an instant outside the years -4712 to 9999; a day on which the Sun cannot shine on the spot
+//   (below the horizon, behind the window wall), with the given or the fitted arrangement; a
+//   measured spot off the pane (window mode) or off the floor (floor mode) by more than 1 cm;
+//   unknowns that the observations do not determine (a Jacobian of numerically lower rank), a fit
+//   that does not settle, and fitted values the arrangement cannot take (a mark off the pane).
+// Then the observations that stand out (from three observations on) and the fit without one.
+TEinmessung Einmessen(const TAnordnung& anordnung, const std::vector<TBeobachtung>& beobachtungen,
+                      const std::vector<TGroesse>& groessen);
+
+// The fitted value as a plan file and the answers write it: the bearing in degrees to 0.001, a
+// length in metres to 0.0001 (0.1 mm), decimal comma, no trailing zeros.
+std::string Antworttext(TGroesse groesse, long double wert);
+// The answer row of a quantity in the mode.
+TParam Antwortzeile(TGroesse groesse, bool aufsFenster);
+
+// The report of a fit for people (Latin-1), as the table tool prints it: each fitted value before
+// and after with its standard uncertainty, each observation's difference from the fitted model in
+// cm, their root mean square, which observation stands out and what the fit gives without it.
+// name is the observation file as the report names it.
+std::string Einmessbericht(const TEinmessung& einmessung, const std::vector<TBeobachtung>& beobachtungen,
+                           const std::string& name);
+
+// Where the camera sees an observed spot of the scene's arrangement: the point in the room frame
+// (on the window's plane in window mode, on the floor in floor mode).
+TVektor Beobachtungspunkt(const TSzene& szene, const TBeobachtung& beobachtung);
+
+}  // namespace planer

@@ -1,0 +1,101 @@
+#include "Einmessung.h"
+
+#include <filesystem>
+
+#include "Plan.h"
+#include "Text.h"
+
+namespace planer {
+
+using namespace basis;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The longest line a plan file is read back with.
+constexpr std::size_t LaengstePlanzeile = 199;
+
+std::string Zitat(const std::string& datei) { return "\"" + Gekuerzt(Latin1AusUtf8(datei), 80) + "\""; }
+
+// The absolute name of a file, links in it left as they are.
+std::string Absolut(const std::string& datei) {
+    std::error_code fehler;
+    const fs::path pfad = fs::absolute(datei, fehler);
+    return fehler ? datei : pfad.lexically_normal().string();
+}
+
+}  // namespace
+
+bool NimmEinmessen(const TAufruf& aufruf, const TAnordnung& anordnung, TEinmessauftrag& auftrag, void (*melde)(const std::string&), std::string& meldung) {
+    for (const TParam p : {TParam::Einmessen, TParam::PlanAusgabe}) {
+        if (!aufruf.Gegeben(p)) continue;
+        const std::string name = aufruf.Rohwert(p);
+        if (name.empty()) {
+            meldung = std::string("Die Option ") + Parameter(p).Option + " braucht einen Dateinamen.";
+            return false;
+        }
+        (p == TParam::Einmessen ? auftrag.MitEinmessen : auftrag.MitPlanAusgabe) = true;
+        (p == TParam::Einmessen ? auftrag.Datei : auftrag.PlanAusgabe) = name;
+    }
+    if (aufruf.Gegeben(TParam::Anpassen) && !auftrag.MitEinmessen)
+        melde("Hinweis: --anpassen wirkt nur mit --einmessen.");
+    if (!LiesAnpassen(aufruf.Wert(TParam::Anpassen), anordnung.AufsFenster, auftrag.Groessen, meldung)) return false;
+    if (auftrag.MitEinmessen && aufruf.Gegeben(TParam::Vorschlag)) {
+        meldung = "--vorschlag und --einmessen schlie\xDF" "en sich aus: erst einmessen, dann mit der geschriebenen "
+                  "Plan-Datei (--plan-ausgabe) nach einer Uhrzeit suchen.";
+        return false;
+    }
+    if (auftrag.MitEinmessen &&
+        !LiesBeobachtungen(auftrag.Datei, anordnung.AufsFenster, auftrag.Beobachtungen, meldung))
+        return false;
+    return true;
+}
+
+bool FuehreEinmessenAus(const TEinmessauftrag& auftrag, TAntworten& antworten, TAnordnung& anordnung,
+                        std::string& bericht, std::string& meldung) {
+    const TEinmessung e = Einmessen(anordnung, auftrag.Beobachtungen, auftrag.Groessen);
+    if (!e.Grund.empty()) {
+        meldung = "Einmessen mit " + Zitat(auftrag.Datei) + " nicht m\xF6glich: " + e.Grund;
+        return false;
+    }
+    TAntworten neu = antworten;
+    for (const TAngepasst& w : e.Ergebnis().Werte) {
+        const TParam zeile = Antwortzeile(w.Groesse, anordnung.AufsFenster);
+        neu[zeile] = Antworttext(w.Groesse, w.Nachher);
+        neu.Woher[Index(zeile)] = {THerkunft::Option, 0};
+    }
+    neu[TParam::Einmessen] = Absolut(auftrag.Datei);
+    TAnordnung angepasst = anordnung;
+    TAblehnung ablehnung;
+    if (!Umwandeln(neu, angepasst, ablehnung)) {
+        meldung = "Die angepasste Anordnung wird nicht angenommen: " + ablehnung.Grund;
+        return false;
+    }
+    antworten = neu;
+    anordnung = angepasst;
+    bericht = Einmessbericht(e, auftrag.Beobachtungen, auftrag.Datei);
+    return true;
+}
+
+int SchreibePlanAusgabe(const TEinmessauftrag& auftrag, const TAntworten& antworten,
+                        void (*melde)(const std::string&), std::string& meldung) {
+    TAntworten plan = antworten;
+    std::string& beobachtungen = plan[TParam::Einmessen];
+    if (!beobachtungen.empty()) {
+        // Beside the plan or below it: relative to its folder, so that both can move together.
+        std::error_code fehler;
+        const fs::path ordner = fs::absolute(fs::path(auftrag.PlanAusgabe), fehler).parent_path().lexically_normal();
+        const fs::path relativ = fs::path(Absolut(beobachtungen)).lexically_relative(ordner);
+        if (!fehler && !relativ.empty() && *relativ.begin() != "..") beobachtungen = relativ.string();
+        const std::string zeile = std::string(Parameter(TParam::Einmessen).Schluessel) + "=" + beobachtungen;
+        if (zeile.size() > LaengstePlanzeile) {
+            melde("Hinweis: Der Name der Messdatei ist f\xFCr eine Zeile der Plan-Datei zu lang; sie nennt die "
+                  "Messdatei nicht, und der Planer zeigt die gemessenen Punkte nicht.");
+            beobachtungen.clear();
+        }
+    }
+    return SchreibePlan(auftrag.PlanAusgabe, plan, meldung) ? 0 : 1;
+}
+
+}  // namespace planer

@@ -1,0 +1,46 @@
+#pragma once
+// The table tool's fit of the room to measured spots (--einmessen, --anpassen) and the plan file
+// of an arrangement (--plan-ausgabe), fitted or as given.
+
+#include <string>
+#include <vector>
+
+#include "Anordnung.h"
+#include "Einmessen.h"
+#include "Optionen.h"
+
+namespace planer {
+
+struct TEinmessauftrag {
+    bool MitEinmessen = false;               // --einmessen DATEI
+    std::string Datei;                       // its file name, bytes as typed
+    std::vector<TGroesse> Groessen;          // the unknowns (--anpassen and the bearing)
+    std::vector<TBeobachtung> Beobachtungen; // read from the file
+    bool MitPlanAusgabe = false;             // --plan-ausgabe DATEI
+    std::string PlanAusgabe;                 // its file name, bytes as typed
+};
+
+// Reads the options of the fit and of the plan output for an arrangement that the table's own
+// options have been taken into (the mode is known), and the observation file. Hints about options
+// that do nothing here go to melde. False, with a German message (Latin-1), for an empty file
+// name, an unknown name in --anpassen, an observation file that cannot be read or is refused (with
+// its line and reason), and --vorschlag beside --einmessen. (That the plan output is no other file
+// of the call is checked with all the others, before.)
+bool NimmEinmessen(const TAufruf& aufruf, const TAnordnung& anordnung, TEinmessauftrag& auftrag, void (*melde)(const std::string&), std::string& meldung);
+
+// The fit of the arrangement to the observations. On success the fitted values replace the
+// answers they came from (as the plan file writes them), the answer Beobachtungen names the
+// observation file, the arrangement is turned again from the answers, and bericht receives the
+// report for people (Latin-1). False with the German reason, nothing changed that matters, when
+// the fit is refused.
+bool FuehreEinmessenAus(const TEinmessauftrag& auftrag, TAntworten& antworten, TAnordnung& anordnung,
+                        std::string& bericht, std::string& meldung);
+
+// Writes the answers as a plan file to auftrag.PlanAusgabe, the observation file named relative
+// to the plan's folder when it lies there (else by its absolute name; a name too long for a plan
+// line is left out, with a hint to melde). Returns the exit status: 0 written, 1 not (meldung
+// receives the reason).
+int SchreibePlanAusgabe(const TEinmessauftrag& auftrag, const TAntworten& antworten,
+                        void (*melde)(const std::string&), std::string& meldung);
+
+}  // namespace planer
