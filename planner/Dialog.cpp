@@ -43,6 +43,12 @@ std::string Plangrund;
 std::string Merkgrund;
 // How long the band shows it after an input (seconds).
 constexpr std::int32_t Merkmeldungsdauer = 10;
+// How long the band shows what a key changed (seconds).
+constexpr std::int32_t Meldungsdauer = 4;
+
+// The focal lengths the keys + and - step through, those of common lenses (mm).
+constexpr long double Brennweiten[] = {10.0L, 14.0L, 18.0L, 24.0L, 28.0L, 35.0L, 50.0L,
+                                       70.0L, 85.0L, 105.0L, 135.0L, 200.0L, 300.0L, 500.0L};
 
 // Remembers every answer text for the next start. A failure does not stop the dialogue: it is
 // told on standard error once, and in the band after the input (a start from the desktop menu
@@ -171,6 +177,52 @@ void ZeichneAnordnung() {
     ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
     NeuesBildMitMeldung(meldung);
     if (!Merkgrund.empty()) ZeigeMeldung(Merkgrund, Merkmeldungsdauer);
+}
+
+void ZeichneMitTagen() {
+    const std::int32_t tage = Reihe.Tag.Nummer;
+    Szene = SzeneAufbauen(Anordnung);
+    Reihe = Reihenanfang(Szene);
+    std::string meldung;
+    Bild = planer::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
+    ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
+    NeuesBildMitMeldung(meldung);
+    for (std::int32_t nr = 0; nr < tage; ++nr) {
+        NaechsterMesstag(Szene, Reihe);
+        ZeichneTag(Szene, Bild, Reihe.Tag);
+    }
+    if (tage > 0) InfoTafel(Bild.Tafel, Antworten, Anordnung.AufsFenster, Reihe.Tag, Laufart());
+}
+
+void AendereBrennweite(bool laenger) {
+    const long double jetzt = Anordnung.Brennweite * 1000.0L;
+    // The first of the list beyond the present one, or the last before it.
+    long double neu = 0.0L;
+    bool gibtEs = false;
+    for (const long double mm : Brennweiten) {
+        if (laenger ? mm > jetzt * (1.0L + 1e-9L) && !gibtEs : mm < jetzt * (1.0L - 1e-9L)) {
+            neu = mm;
+            gibtEs = true;
+        }
+    }
+    if (!gibtEs) {
+        ZeigeMeldung("Die Brennweite ist " + Zahltext(jetzt) + " mm; " +
+                         (laenger ? "eine l\xE4ngere als " : "eine k\xFCrzere als ") +
+                         Zahltext(laenger ? std::end(Brennweiten)[-1] : Brennweiten[0]) +
+                         " mm gibt es nur \xFC" "ber die Eingabe (Esc).",
+                     Meldungsdauer);
+        return;
+    }
+    TAnordnung a = Anordnung;
+    if (const std::string grund = NimmWert(TParam::Brennweite, neu, a); !grund.empty()) {
+        ZeigeMeldung(grund, Meldungsdauer);
+        return;
+    }
+    Anordnung = a;
+    Antworten[TParam::Brennweite] = Zahltext(neu);
+    Merke();
+    ZeichneMitTagen();
+    ZeigeMeldung(Merkgrund.empty() ? "Brennweite " + Zahltext(neu) + " mm (Tasten + und -)" : Merkgrund, Meldungsdauer);
 }
 
 void ParameterEingabe() {

@@ -15,6 +15,17 @@ extern std::string Planvorlage;
 // band when no day can be seen; switches single-step mode on.
 void ZeichneAnordnung();
 
+// The room picture again for the arrangement as it stands (after a change that keeps the series'
+// days: the focal length), with every day of the series drawn so far and the information lines
+// of the last one; the run mode stays.
+void ZeichneMitTagen();
+
+// The keys + and - (laenger: +): the next longer or shorter focal length of a list of common
+// lenses (10 to 500 mm), taken as the answer and remembered, the room redrawn with the days so
+// far, and the new focal length in the band for a few seconds. Beyond the list's ends the band
+// says so and nothing changes.
+void AendereBrennweite(bool laenger);
+
 // The planner's input procedure. Returns at once, changing nothing, while a prompt or message
 // box is open over the main window (the ticks that arrive during a prompt); it does not wait for
 // the window system to make the new main window active, so the first prompt opens as soon as the

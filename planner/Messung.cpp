@@ -28,12 +28,17 @@ constexpr std::int32_t Esc = 27;
 constexpr std::int32_t TasteE = 'e';
 constexpr std::int32_t TasteP = 'p';
 constexpr std::int32_t TasteS = 's';
+constexpr std::int32_t TastePlus = '+';
+constexpr std::int32_t TasteMinus = '-';
 constexpr auto Schrittpause = std::chrono::milliseconds(100);   // between two days
 constexpr std::int32_t Meldungsdauer = 4;                        // seconds a message stands
 
 std::chrono::steady_clock::time_point NaechsterSchritt;
 
-bool Befehlstaste(std::int32_t taste) { return taste == Esc || taste == TasteE || taste == TasteP || taste == TasteS; }
+bool Befehlstaste(std::int32_t taste) {
+    return taste == Esc || taste == TasteE || taste == TasteP || taste == TasteS || taste == TastePlus ||
+           taste == TasteMinus;
+}
 
 // Keys typed faster than the series steps (a burst of key presses, or a finger resting on the
 // keyboard) must not queue up steps for the time after the keys stop: when a step key is taken,
@@ -159,6 +164,13 @@ void Messschritt() {
         case TasteS:
             ZeigeMeldung("Bild gespeichert: " + SpeichereNaechstesBild(), Meldungsdauer);
             break;
+        case TastePlus:
+        case TasteMinus:
+            // A new picture of the days so far, and no new day.
+            AendereBrennweite(Taste == TastePlus);
+            NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
+            Ruhe(Einzelschritt);
+            return;
         default:
             break;
     }

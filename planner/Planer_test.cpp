@@ -250,6 +250,34 @@ void Bildspeichern() {
     EXPECT_GT(rot, 100u);
 }
 
+void Brennweite() {
+    // '+' takes the next longer focal length: the room and the seven days so far drawn again at
+    // once with it, no day more; '-' goes back. Each is remembered.
+    const long double tag = Reihe.JD;
+    for (const auto& [taste, mm] : {std::pair{'+', 35}, std::pair{'-', 28}}) {
+        SCOPED_TRACE(taste);
+        Planer::Tippe(taste);
+        EXPECT_EQ(Anordnung.Brennweite, mm * 0.001L);
+        EXPECT_EQ(Antworten[TParam::Brennweite], std::to_string(mm));
+        EXPECT_EQ(Reihe.JD, tag);
+        EXPECT_EQ(Reihe.Tag.Nummer, 7);
+        for (int n = 1; n <= 7; ++n) {
+            long double x = 0, y = 0;
+            bool gefunden = false;
+            Sonnenpunkt(Szene, Jd0 + 7.0L * (n - 1), x, y, gefunden);
+            ASSERT_TRUE(gefunden) << n;
+            EXPECT_TRUE(FarbeBei(PixelX(x), PixelY(y), Hellrot)) << "day " << n;
+        }
+        // The window's lower left corner where a camera of that focal length sees it.
+        const TKamera k{mm * 0.001L};
+        EXPECT_TRUE(FarbeBei(k.Spalte(8.25L, 0.95L), k.Zeile(8.25L, -0.35L), Scheibe));
+        TAntworten gemerkt;
+        std::string meldung;
+        ASSERT_TRUE(LiesPlan(ZuletztDatei(), gemerkt, meldung)) << meldung;
+        EXPECT_EQ(gemerkt[TParam::Brennweite], std::to_string(mm));
+    }
+}
+
 void ZweiteEingabe() {
     // Esc: a second input in floor mode; site, room and window are not asked again.
     PlaneAntworten({"b", "0.5", "0.6", " 1", " 6", "\n", "\n", "\n", "\n", "\n", "\n"});
@@ -368,6 +396,7 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"first input", ErsteEingabe},           {"room picture", Zimmerbild},
         {"at rest while it waits", RuheImEinzelschritt},
         {"six days", SechsTage},                 {"saving the picture", Bildspeichern},
+        {"the focal length", Brennweite},
         {"second input", ZweiteEingabe},         {"continuous mode and pause", DauerbetriebUndPause},
         {"keys in single-step mode", TastenImEinzelschritt},
         {"a burst of keys", Tastenstoss},
