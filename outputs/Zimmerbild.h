@@ -36,7 +36,9 @@ struct TTafel {
     bool Gestapelt = false;
     std::int32_t RechteSpalte = 0;                 // x of the right column (side by side)
     std::int32_t ZeileLinks = 0, ZeileRechts = 0;  // baseline of each column's first line
-    std::int32_t ZeileDatum = 0, ZeileModus = 0, ZeileMeldung = 0;
+    std::int32_t ZeileDatum = 0, ZeileModus = 0;
+    // The message's two lines: the first baseline, the second one line below it.
+    std::int32_t ZeileMeldung = 0;
     std::vector<std::string> Tastenhilfe;          // the key help's lines, top to bottom
 };
 
@@ -80,8 +82,16 @@ void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenste
 // Writes the mode line alone: single step, continuous or pause.
 void ZeigeModus(const TTafel& tafel, TLaufart lauf);
 
-// Writes text in the message line (red, wiped first).
+// The message's lines: at most Meldungszeilen.
+inline constexpr std::int32_t Meldungszeilen = 2;
+
+// Writes text in the message lines (red, both wiped first): broken between words where it is
+// wider than the window, and at a '\n'; what does not fit into the two lines is left out.
 void SchreibeMeldungszeile(const TTafel& tafel, const std::string& text);
+
+// The lines SchreibeMeldungszeile writes text in, for a window breite pixels wide in the
+// present font.
+std::vector<std::string> Meldungsumbruch(const std::string& text, std::int32_t breite);
 
 // The key help at the bottom of the window, the last of its lines on the last row.
 void ZeichneTastenhilfe(const TTafel& tafel);
