@@ -366,24 +366,12 @@ void ZeichneBeobachtungenDerAntworten(const TSzene& szene, const TAntworten& ant
     ZeichneBeobachtungen(szene, bild, beobachtungen);
 }
 
-std::string KeinTagText(const TSzene& szene) {
-    std::int32_t tage, sichtbar, gefunden;
-    ZaehleTage(szene, tage, sichtbar, gefunden);
-    if (tage > 0 && sichtbar == 0)
-        return "An keinem Messtag dieser Reihe scheint die Sonne ins Zimmer: bitte die Ausrichtung des "
-               "Zimmers und die Uhrzeit pr\xFC" "fen.";
-    if (tage > 0 && gefunden == 0)
-        return szene.Anordnung.AufsFenster
-                   ? "Die Sonne scheint, aber kein Punkt dieser Reihe liegt im Bild auf der Scheibe."
-                   : "Die Sonne scheint, aber kein Lichtfleck dieser Reihe liegt im Bild auf dem Boden.";
-    return "";
-}
-
 TZimmerbild ZeichneAnordnung(const TSzene& szene, const TAntworten& antworten, TLaufart lauf, std::string& meldung) {
-    const TZimmerbild bild = ZimmerZeichnen(szene, antworten);
+    TZimmerbild bild = ZimmerZeichnen(szene, antworten);
     // Before the first day: the arrangement and the mode, for the instant of the first day.
     InfoZeilen(bild.Tafel, antworten, szene.Anordnung.AufsFenster, szene.JD + szene.Anordnung.Intervall, lauf);
-    meldung = KeinTagText(szene);
+    bild.Leer = Leerhilfe(szene);
+    meldung = Leertext(bild.Leer);
     if (!meldung.empty()) SchreibeMeldungszeile(bild.Tafel, meldung);
     return bild;
 }

@@ -14,6 +14,7 @@
 #include "Anordnung.h"
 #include "Einmessen.h"
 #include "Grafik.h"
+#include "Leerhilfe.h"
 #include "Messtag.h"
 #include "Szene.h"
 
@@ -47,6 +48,7 @@ struct TZimmerbild {
     TTafel Tafel;
     long double ZentrumBildX = 0.0L, ZentrumBildY = 0.0L;   // film coordinates of Zentrum, for the rays
     std::vector<TPixelpunkt> Beobachtet;   // the observed spots' pixels (ZeichneBeobachtungen)
+    TLeerhilfe Leer;                       // why the series has no dot, and the proposal
 };
 
 // The fill of the next polygon, as the drawing surface's brush: the colour red + 256 * green +
@@ -114,12 +116,9 @@ void ZeichneBeobachtungen(const TSzene& szene, TZimmerbild& bild, const std::vec
 void ZeichneBeobachtungenDerAntworten(const TSzene& szene, const TAntworten& antworten, TZimmerbild& bild,
                                       std::string& meldung);
 
-// Why no day of the scene's series gets its dot in the first year, as a sentence for the message
-// line; "" when some day does.
-std::string KeinTagText(const TSzene& szene);
-
 // What the end of an input draws: the room picture, the information lines and the mode before
-// the first day, and KeinTagText in the message line. Returns the picture and, in meldung, the
+// the first day, and the Leertext of an empty series in the message lines (kept in the picture's
+// Leer). Returns the picture and, in meldung, the
 // lasting message it wrote ("" for none).
 TZimmerbild ZeichneAnordnung(const TSzene& szene, const TAntworten& antworten, TLaufart lauf, std::string& meldung);
 

@@ -43,8 +43,8 @@ std::string Plangrund;
 std::string Merkgrund;
 // How long the band shows it after an input (seconds).
 constexpr std::int32_t Merkmeldungsdauer = 10;
-// How long the band shows what a key changed (seconds).
-constexpr std::int32_t Meldungsdauer = 4;
+// How long the band shows what a key changed (seconds), and a proposal taken over.
+constexpr std::int32_t Meldungsdauer = 4, Vorschlagsdauer = 10;
 
 // The focal lengths the keys + and - step through, those of common lenses (mm).
 constexpr long double Brennweiten[] = {10.0L, 14.0L, 18.0L, 24.0L, 28.0L, 35.0L, 50.0L,
@@ -223,6 +223,42 @@ void AendereBrennweite(bool laenger) {
     Merke();
     ZeichneMitTagen();
     ZeigeMeldung(Merkgrund.empty() ? "Brennweite " + Zahltext(neu) + " mm (Tasten + und -)" : Merkgrund, Meldungsdauer);
+}
+
+void UebernimmVorschlag() {
+    const bool fenster = Anordnung.AufsFenster;
+    TVorschlag v = Bild.Leer.Vorschlag;
+    if (!Bild.Leer.MitVorschlag && !SucheVorschlag(Szene, v)) {
+        ZeigeMeldung(fenster ? "Kein Vorschlag: von 6 bis 18 Uhr MEZ f\xE4llt von keinem Zentrum im Zimmer ein Punkt auf "
+                               "die Scheibe."
+                             : "Kein Vorschlag: von 6 bis 18 Uhr MEZ f\xE4llt mit keiner Marke ein Lichtfleck auf den Boden.",
+                     Meldungsdauer);
+        return;
+    }
+    TAntworten antworten = Antworten;
+    antworten[ImModus(TParam::UhrzeitF, fenster)] = Uhrzeittext(v.Uhrzeit);
+    if (fenster) {
+        antworten[TParam::ZentrumAbstand] = Zahltext(v.ZentrumAbstand);
+        antworten[TParam::ZentrumRechtsF] = Zahltext(v.ZentrumRechts);
+    }
+    antworten[ImModus(TParam::ZentrumHoeheF, fenster)] = Zahltext(v.ZentrumHoehe);
+    TAnordnung anordnung = Anordnung;
+    TAblehnung ablehnung;
+    if (!Umwandeln(antworten, anordnung, ablehnung)) {
+        ZeigeMeldung("Der Vorschlag wird nicht angenommen: " + ablehnung.Grund, Meldungsdauer);
+        return;
+    }
+    Antworten = antworten;
+    Anordnung = anordnung;
+    Merke();
+    ZeichneAnordnung();
+    std::int32_t tage = 0, sichtbar = 0, gefunden = 0;
+    ZaehleTage(Szene, tage, sichtbar, gefunden);
+    ZeigeMeldung(Merkgrund.empty() ? "Vorschlag \xFC" "bernommen: " + Vorschlagstext(v, fenster) + "; " +
+                                         std::to_string(gefunden) + " von " + std::to_string(tage) +
+                                         " Messtagen des ersten Jahres haben ihren Punkt im Bild."
+                                   : Merkgrund,
+                 Vorschlagsdauer);
 }
 
 void ParameterEingabe() {

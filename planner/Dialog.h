@@ -26,6 +26,13 @@ void ZeichneMitTagen();
 // says so and nothing changes.
 void AendereBrennweite(bool laenger);
 
+// The key v: takes the proposal over that the band offers for a series without a dot, or for
+// any other series the one searched now (SucheVorschlag): its clock time, and in window mode the
+// centre, in floor mode the mark's height, become the answers (remembered), the room is drawn
+// anew with the series at its start, and the band says what was taken and how many days of the
+// first year now get their dot. Without a proposal the band says so and nothing changes.
+void UebernimmVorschlag();
+
 // The planner's input procedure. Returns at once, changing nothing, while a prompt or message
 // box is open over the main window (the ticks that arrive during a prompt); it does not wait for
 // the window system to make the new main window active, so the first prompt opens as soon as the

@@ -30,6 +30,7 @@ constexpr std::int32_t TasteP = 'p';
 constexpr std::int32_t TasteS = 's';
 constexpr std::int32_t TastePlus = '+';
 constexpr std::int32_t TasteMinus = '-';
+constexpr std::int32_t TasteV = 'v';
 constexpr auto Schrittpause = std::chrono::milliseconds(100);   // between two days
 constexpr std::int32_t Meldungsdauer = 4;                        // seconds a message stands
 
@@ -37,7 +38,7 @@ std::chrono::steady_clock::time_point NaechsterSchritt;
 
 bool Befehlstaste(std::int32_t taste) {
     return taste == Esc || taste == TasteE || taste == TasteP || taste == TasteS || taste == TastePlus ||
-           taste == TasteMinus;
+           taste == TasteMinus || taste == TasteV;
 }
 
 // Keys typed faster than the series steps (a burst of key presses, or a finger resting on the
@@ -168,6 +169,12 @@ void Messschritt() {
         case TasteMinus:
             // A new picture of the days so far, and no new day.
             AendereBrennweite(Taste == TastePlus);
+            NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
+            Ruhe(Einzelschritt);
+            return;
+        case TasteV:
+            // The new arrangement's room, its series at the start.
+            UebernimmVorschlag();
             NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
             Ruhe(Einzelschritt);
             return;

@@ -15,6 +15,7 @@
 #include "Format.h"
 #include "Grafik.h"
 #include "Kalender.h"
+#include "Messtag.h"
 #include "Messung.h"
 #include "Dialog.h"
 #include "Parameter.h"
@@ -390,6 +391,62 @@ void Neustart() {
     EXPECT_EQ(neu[20].second, "28");     // focal length
 }
 
+// Red ink (the message colour) in a row band of the window.
+std::int32_t RoteTinte(std::int32_t oben, std::int32_t unten) {
+    std::int32_t n = 0;
+    for (std::int32_t y = oben; y < unten; ++y)
+        for (std::int32_t x = 0; x < Breite; ++x) n += LiesPixel(x, y) == Rgb(160, 28, 28);
+    return n;
+}
+
+void LeereScheibeUndVorschlag() {
+    // A window-mode series whose points all miss the pane: the centre on the floor 0.785 m into
+    // the room, 0.15 m left of the window, whose lower edge is 0.9 m up; noon in winter.
+    PlaneAntworten({"f", "0.785", "-0.15", "0", " 1", "12", "2027", "12:00", "5", "n", "n", "28"});
+    TippeZeichen(27);
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    std::int32_t tage = 0, sichtbar = 0, gefunden = 0;
+    ZaehleTage(Szene, tage, sichtbar, gefunden);
+    ASSERT_EQ(gefunden, 0);
+    ASSERT_GT(sichtbar, 0);
+    // The band says why, with the nearest point, and offers the proposal on its second line.
+    EXPECT_EQ(Bild.Leer.Warum.rfind("Kein Punkt auf der Scheibe: von diesem Zentrum aus liegt der n\xE4" "chste Punkt ", 0), 0u)
+        << Bild.Leer.Warum;
+    EXPECT_EQ(Bild.Leer.Hilfe.rfind("Vorschlag, Taste v: ", 0), 0u) << Bild.Leer.Hilfe;
+    ASSERT_TRUE(Bild.Leer.MitVorschlag);
+    const std::int32_t Z = grafik::Zeilenhoehe, y = Bild.Tafel.ZeileMeldung;
+    EXPECT_GT(RoteTinte(y - Z, y), 100);
+    EXPECT_GT(RoteTinte(y, y + Z), 100);
+    // v takes it over: the answers, remembered, and a series whose days get their dots.
+    const TVorschlag v = Bild.Leer.Vorschlag;
+    Planer::Tippe('v');
+    EXPECT_EQ(Anordnung.Uhrzeit, v.Uhrzeit);
+    EXPECT_EQ(Anordnung.ZentrumAbstand, v.ZentrumAbstand);
+    EXPECT_EQ(Anordnung.ZentrumRechts, v.ZentrumRechts);
+    EXPECT_EQ(Anordnung.ZentrumHoehe, v.ZentrumHoehe);
+    EXPECT_EQ(Reihe.Tag.Nummer, 0);
+    ZaehleTage(Szene, tage, sichtbar, gefunden);
+    EXPECT_GT(gefunden, tage / 2);
+    EXPECT_TRUE(Bild.Leer.Warum.empty());
+    TAntworten gemerkt;
+    std::string meldung;
+    ASSERT_TRUE(LiesPlan(ZuletztDatei(), gemerkt, meldung)) << meldung;
+    for (const TParam p : {TParam::UhrzeitF, TParam::ZentrumAbstand, TParam::ZentrumRechtsF, TParam::ZentrumHoeheF})
+        EXPECT_EQ(gemerkt[p], Antworten[p]) << Parameter(p).Schluessel;
+    TAnordnung wieder = Anordnung;
+    TAblehnung ablehnung;
+    ASSERT_TRUE(Umwandeln(gemerkt, wieder, ablehnung)) << ablehnung.Grund;
+    EXPECT_EQ(wieder.Uhrzeit, v.Uhrzeit);
+    EXPECT_EQ(wieder.ZentrumRechts, v.ZentrumRechts);
+    // The message says what was taken, over both lines.
+    EXPECT_GT(RoteTinte(y - Z, y), 100);
+    EXPECT_GT(RoteTinte(y, y + Z), 100);
+    // The next key draws the first day, with its dot.
+    Planer::Tippe('x');
+    EXPECT_EQ(Reihe.Tag.Nummer, 1);
+}
+
 TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
     struct TPhase { const char* was; void (*lauf)(); };
     const TPhase phasen[] = {
@@ -401,6 +458,7 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"keys in single-step mode", TastenImEinzelschritt},
         {"a burst of keys", Tastenstoss},
         {"a new start", Neustart},
+        {"an empty pane and its proposal", LeereScheibeUndVorschlag},
     };
     for (const TPhase& p : phasen) {
         SCOPED_TRACE(p.was);

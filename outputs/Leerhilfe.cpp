@@ -1,0 +1,121 @@
+#include "Leerhilfe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Format.h"
+#include "Messtag.h"
+
+namespace planer {
+
+namespace {
+
+// How far a point lies outside an interval [0, laenge]: negative before it, positive beyond it,
+// 0 within.
+long double Ausserhalb(long double wert, long double anfang, long double ende) {
+    if (wert < anfang) return wert - anfang;
+    if (wert > ende) return wert - ende;
+    return 0.0L;
+}
+
+// "0,42 m über und 0,1 m links neben ihr": where a point lies beside a rectangle, from its
+// overshoots across (quer, negative left) and along (laengs, negative below or before).
+std::string Lage(long double quer, long double laengs, const char* vor, const char* hinter, const char* ihr) {
+    std::string text;
+    if (laengs != 0.0L) text = Zahltext(std::fabs(laengs)) + " m " + (laengs > 0.0L ? hinter : vor);
+    if (quer != 0.0L) {
+        if (!text.empty()) text += " und ";
+        text += Zahltext(std::fabs(quer)) + (quer < 0.0L ? " m links" : " m rechts");
+    }
+    return text + " " + ihr;
+}
+
+// On whole centimetres, as a person measures it.
+long double Zentimeter(long double meter) { return std::round(meter * 100.0L) / 100.0L; }
+
+}  // namespace
+
+std::string Vorschlagstext(const TVorschlag& v, bool aufsFenster) {
+    const std::string uhr = Uhrzeittext(v.Uhrzeit) + " MEZ, ";
+    if (aufsFenster)
+        return uhr + "Zentrum " + Zahltext(v.ZentrumAbstand) + " m ins Zimmer, " + Seitentext(v.ZentrumRechts) + ", " +
+               Zahltext(v.ZentrumHoehe) + " m \xFC" "ber dem Boden";
+    return uhr + "Marke " + Zahltext(v.ZentrumHoehe) + " m \xFC" "ber der Unterkante";
+}
+
+bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag) {
+    std::int32_t tage = 0, sichtbar = 0, gefunden = 0;
+    ZaehleTage(szene, tage, sichtbar, gefunden);
+    if (tage == 0) return false;
+    TAnordnung suche = szene.Anordnung;
+    const std::int32_t dichte = (tage + HoechstensSuchtage - 1) / HoechstensSuchtage;
+    suche.Intervall = szene.Anordnung.Intervall * dichte;
+    const std::vector<TVorschlag> vorschlaege = Vorschlaege(suche, (tage + dichte - 1) / dichte);
+    if (vorschlaege.empty()) return false;
+    vorschlag = vorschlaege.front();
+    return true;
+}
+
+TLeerhilfe Leerhilfe(const TSzene& szene) {
+    TLeerhilfe hilfe;
+    const TAnordnung& a = szene.Anordnung;
+    const bool fenster = a.AufsFenster;
+    // The days ZaehleTage counts, looked at one by one.
+    const std::int32_t schritt = a.Intervall < 0 ? -a.Intervall : a.Intervall;
+    const std::int32_t anzahl = schritt == 0 ? 1 : (366 + schritt - 1) / schritt;
+    std::int32_t tage = 0, ueberHorizont = 0, sichtbar = 0, aufFlaeche = 0;
+    long double naechster = std::numeric_limits<long double>::infinity(), quer = 0.0L, laengs = 0.0L;
+    for (std::int32_t k = 1; k <= anzahl; ++k) {
+        const long double jd = szene.JD + static_cast<long double>(k) * a.Intervall;
+        if (!ImKalender(jd)) break;
+        const TMesstag tag = BerechneMesstag(szene, k, jd);
+        ++tage;
+        if (tag.Gefunden) return hilfe;
+        ueberHorizont += tag.Hoehe > 0.0L;
+        if (!tag.SonneSichtbar || !tag.Gekreuzt) continue;
+        ++sichtbar;
+        aufFlaeche += tag.ImRechteck;
+        if (tag.ImRechteck) continue;
+        // Beside the pane (window mode) or the floor (floor mode): by how much.
+        const long double q = fenster ? Ausserhalb(tag.Rechts, 0.0L, a.FensterBreite)
+                                      : Ausserhalb(tag.Rechts, -a.FensterLinks, a.ZimmerBreite - a.FensterLinks);
+        const long double l = fenster ? Ausserhalb(tag.Hoch, 0.0L, a.FensterHoehe) : Ausserhalb(tag.Abstand, 0.0L, a.ZimmerTiefe);
+        const long double abstand = std::hypot(q, l);
+        if (abstand < naechster) {
+            naechster = abstand;
+            quer = Zentimeter(q);
+            laengs = Zentimeter(l);
+        }
+    }
+    if (tage == 0) return hilfe;
+    const std::string uhr = Uhrzeittext(a.Uhrzeit) + " Uhr MEZ";
+    const char* punkt = fenster ? "Kein Punkt auf der Scheibe: " : "Kein Lichtfleck auf dem Boden: ";
+    if (ueberHorizont == 0)
+        hilfe.Warum = std::string(punkt) + "um " + uhr + " steht die Sonne an keinem Messtag \xFC" "ber dem Horizont.";
+    else if (sichtbar == 0)
+        hilfe.Warum = std::string(punkt) + "um " + uhr + " steht die Sonne an keinem Messtag vor der Fensterwand.";
+    else if (aufFlaeche == 0)
+        hilfe.Warum = fenster ? std::string(punkt) + "von diesem Zentrum aus liegt der n\xE4" "chste Punkt " +
+                                    Lage(quer, laengs, "unter", "\xFC" "ber", "neben ihr") + "."
+                              : std::string(punkt) + "der n\xE4" "chste fiele " +
+                                    Lage(quer, laengs, "vor", "hinter", "neben den Boden") + ".";
+    else
+        hilfe.Warum = fenster ? "Die Punkte liegen auf der Scheibe, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr."
+                              : "Die Lichtflecke liegen auf dem Boden, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr.";
+    if (!SucheVorschlag(szene, hilfe.Vorschlag)) {
+        hilfe.Hilfe = fenster ? "Auch von 6 bis 18 Uhr MEZ und von keinem Zentrum im Zimmer f\xE4llt ein Punkt auf die Scheibe."
+                              : "Auch von 6 bis 18 Uhr MEZ und mit keiner Marke f\xE4llt ein Lichtfleck auf den Boden.";
+        return hilfe;
+    }
+    hilfe.MitVorschlag = true;
+    hilfe.Hilfe = "Vorschlag, Taste v: " + Vorschlagstext(hilfe.Vorschlag, fenster);
+    return hilfe;
+}
+
+std::string Leertext(const TLeerhilfe& hilfe) {
+    if (hilfe.Warum.empty()) return "";
+    return hilfe.Warum + "\n" + hilfe.Hilfe;
+}
+
+}  // namespace planer

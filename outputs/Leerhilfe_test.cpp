@@ -1,0 +1,127 @@
+// What the band says about a series without a dot: the reason with the nearest point worked out
+// here from the Sun's azimuth and altitude, and a proposal that gives a figure.
+
+#include "Leerhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "Messtag.h"
+#include "Numerik.h"
+#include "Testhilfen.h"
+
+using namespace basis;
+using namespace planer;
+
+namespace {
+
+std::vector<std::string> Zeilen(const std::string& text) {
+    std::vector<std::string> zeilen;
+    std::istringstream ein(text);
+    for (std::string z; std::getline(ein, z);) zeilen.push_back(z);
+    return zeilen;
+}
+
+// Each line of the band's text fits 1024 pixels: 100 characters of 10 pixels after the margins.
+void PasstInsBand(const TLeerhilfe& h) {
+    const std::vector<std::string> zeilen = Zeilen(Leertext(h));
+    ASSERT_EQ(zeilen.size(), 2u);
+    for (const std::string& z : zeilen) EXPECT_LE(z.size(), 100u) << z;
+}
+
+TEST(Leerhilfe, DieSonneStehtNichtVorDemFenster) {
+    struct Fall { const char* was; bool fenster; long double uhrzeit, abweichung; const char* warum; };
+    const Fall faelle[] = {
+        {"night", true, 2.00L, -11.0L, "Kein Punkt auf der Scheibe: um 02:00 Uhr MEZ steht die Sonne an keinem Messtag \xFC" "ber dem Horizont."},
+        {"night, floor", false, 23.30L, -11.0L, "Kein Lichtfleck auf dem Boden: um 23:30 Uhr MEZ steht die Sonne an keinem Messtag \xFC" "ber dem Horizont."},
+        // A window to the north at noon, at 52 degrees north: the Sun stands behind the wall.
+        {"north window", true, 12.00L, 180.0L, "Kein Punkt auf der Scheibe: um 12:00 Uhr MEZ steht die Sonne an keinem Messtag vor der Fensterwand."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Vorgabezimmer(f.fenster);
+        a.Uhrzeit = f.uhrzeit;
+        a.Abweichung = GradZuBogen(f.abweichung);
+        const TLeerhilfe h = Leerhilfe(SzeneAufbauen(a));
+        EXPECT_EQ(h.Warum, f.warum);
+        PasstInsBand(h);
+        // At other clock times the north window sees the Sun in summer; the night search finds the day.
+        ASSERT_TRUE(h.MitVorschlag);
+        EXPECT_EQ(h.Hilfe.rfind("Vorschlag, Taste v: ", 0), 0u) << h.Hilfe;
+    }
+}
+
+TEST(Leerhilfe, NenntDenNaechstenPunktNebenDerScheibe) {
+    // The default room at noon, the centre on the floor 0.785 m into the room and 0.15 m left of
+    // the window: every point misses the pane.
+    TAnordnung a = Vorgabezimmer(true, {1, 1, 2027});
+    a.Uhrzeit = 12.00L;
+    const TSzene szene = SzeneAufbauen(a);
+    // The points by hand: a Sun at azimuth A (from south, west positive) and altitude h stands at
+    // A - Abweichung from the room's axis, to the right when positive; the line from the centre
+    // meets the window wall d further on at Rechts = R + d tan(A'), Hoch = H - Unten + d tan(h) /
+    // cos(A'). The nearest to the pane, on whole centimetres.
+    long double naechster = 1e9L, ueber = 0.0L, rechts = 0.0L;
+    for (std::int32_t k = 1; k <= 74; ++k) {   // (366 + 4) / 5 days in the first year
+        const TMesstag tag = BerechneMesstag(szene, k, szene.JD + 5.0L * k);
+        const long double relativ = tag.Azimut - a.Abweichung;
+        if (!(tag.Hoehe > 0.0L) || !(std::cos(relativ) > 0.0L)) continue;
+        const long double r = a.ZentrumRechts + a.ZentrumAbstand * std::tan(relativ);
+        const long double hoch = a.ZentrumHoehe - a.FensterUnten + a.ZentrumAbstand * std::tan(tag.Hoehe) / std::cos(relativ);
+        const long double q = r < 0.0L ? r : r > a.FensterBreite ? r - a.FensterBreite : 0.0L;
+        const long double l = hoch < 0.0L ? hoch : hoch > a.FensterHoehe ? hoch - a.FensterHoehe : 0.0L;
+        ASSERT_FALSE(q == 0.0L && l == 0.0L) << "day " << k << " is on the pane";
+        if (std::hypot(q, l) < naechster) {
+            naechster = std::hypot(q, l);
+            ueber = std::round(l * 100.0L) / 100.0L;
+            rechts = std::round(q * 100.0L) / 100.0L;
+        }
+    }
+    const TLeerhilfe h = Leerhilfe(szene);
+    std::string lage;
+    const auto zahl = [](long double m) {
+        std::string t = std::to_string(static_cast<int>(std::round(std::fabs(m) * 100.0L)));
+        while (t.size() < 3) t = "0" + t;
+        t = t.substr(0, t.size() - 2) + "," + t.substr(t.size() - 2);
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == ',') t.pop_back();
+        return t;
+    };
+    if (ueber != 0.0L) lage = zahl(ueber) + (ueber > 0.0L ? " m \xFC" "ber" : " m unter");
+    if (rechts != 0.0L) lage += (lage.empty() ? "" : " und ") + zahl(rechts) + (rechts > 0.0L ? " m rechts" : " m links");
+    EXPECT_EQ(h.Warum, "Kein Punkt auf der Scheibe: von diesem Zentrum aus liegt der n\xE4" "chste Punkt " + lage + " neben ihr.");
+    PasstInsBand(h);
+    // The proposal gives most days their dot in the picture.
+    ASSERT_TRUE(h.MitVorschlag);
+    std::int32_t tage = 0, sichtbar = 0, gefunden = 0;
+    ZaehleTage(SzeneAufbauen(MitVorschlag(a, h.Vorschlag)), tage, sichtbar, gefunden);
+    EXPECT_EQ(tage, 74);
+    EXPECT_GT(gefunden, 60);
+}
+
+TEST(Leerhilfe, SchweigtWoEinTagSeinenPunktHat) {
+    const TLeerhilfe h = Leerhilfe(SzeneAufbauen(Vorgabezimmer(false)));
+    EXPECT_EQ(h.Warum, "");
+    EXPECT_EQ(Leertext(h), "");
+    EXPECT_FALSE(h.MitVorschlag);
+}
+
+TEST(Leerhilfe, SuchtInEinerLangenReiheNurEinenTeil) {
+    // A daily series in floor mode: the search takes every sixth day, 61 of the first year's 366,
+    // and finds what the search of the series of every sixth day finds.
+    TAnordnung taeglich = Vorgabezimmer(false, {1, 1, 2027});
+    taeglich.Intervall = 1;
+    TAnordnung woechentlich = taeglich;
+    woechentlich.Intervall = 6;
+    TVorschlag a, b;
+    ASSERT_TRUE(SucheVorschlag(SzeneAufbauen(taeglich), a));
+    ASSERT_TRUE(SucheVorschlag(SzeneAufbauen(woechentlich), b));
+    EXPECT_EQ(a.Uhrzeit, b.Uhrzeit);
+    EXPECT_EQ(a.ZentrumHoehe, b.ZentrumHoehe);
+    EXPECT_EQ(a.Tage, b.Tage);
+    EXPECT_LE(a.Tage, HoechstensSuchtage);
+}
+
+}  // namespace
