@@ -273,7 +273,7 @@ void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& ta
     Fuellung(punktfarbe);
     Stiftbreite(1);
     if (!tag.Gefunden) return;
-    const std::int32_t x = PixelX(tag.FilmX), y = PixelY(tag.FilmY);
+    const std::int32_t x = PixelX(tag.LichtFilmX), y = PixelY(tag.LichtFilmY);
     if (a.MitStrahlen) {
         if (a.MitSonne) {
             long double hx, hy;
@@ -295,14 +295,19 @@ void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& ta
 
 std::string KeinTagText(const TSzene& szene) {
     std::int32_t tage, sichtbar, gefunden;
-    ZaehleTage(szene, tage, sichtbar, gefunden);
+    std::int32_t beschattet;
+    ZaehleTage(szene, tage, sichtbar, gefunden, beschattet);
+    if (tage > 0 && sichtbar == 0 && beschattet > 0)
+        return "An keinem Messtag dieser Reihe erreicht die Sonne die Scheibe: Laibung oder Vordach "
+               "beschatten sie an jedem Tag, an dem sie sonst schiene.";
     if (tage > 0 && sichtbar == 0)
         return "An keinem Messtag dieser Reihe scheint die Sonne ins Zimmer: bitte die Ausrichtung des "
                "Zimmers und die Uhrzeit pr\xFC" "fen.";
     if (tage > 0 && gefunden == 0)
         return szene.Anordnung.AufsFenster
                    ? "Die Sonne scheint, aber kein Punkt dieser Reihe liegt im Bild auf der Scheibe."
-                   : "Die Sonne scheint, aber kein Lichtfleck dieser Reihe liegt im Bild auf dem Boden.";
+                   : "Die Sonne scheint, aber kein Lichtfleck dieser Reihe liegt im Bild auf dem Boden oder an "
+                     "einer Wand.";
     return "";
 }
 

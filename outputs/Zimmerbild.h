@@ -84,8 +84,8 @@ void SchreibeMeldungszeile(const TTafel& tafel, const std::string& text);
 // The key help at the bottom of the window, the last of its lines on the last row.
 void ZeichneTastenhilfe(const TTafel& tafel);
 
-// Draws a day's point when it has one (Gefunden): a dot of radius 2, bright red in window mode,
-// black in floor mode; with the arrangement's MitStrahlen a yellow ray from the centre, or with
+// Draws a day's point when it has one (Gefunden) where the camera sees the light (on the pane,
+// the floor or a wall): a dot of radius 2, bright red in window mode, black in floor mode; with the arrangement's MitStrahlen a yellow ray from the centre, or with
 // MitSonne a yellow line out to the Sun's place 1 m outside the window wall and a yellow dot there.
 void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& tag);
 

@@ -62,7 +62,7 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(zeile, "[Anordnung]");
     int schluessel = 0;
     while (std::getline(ein, zeile)) ++schluessel;
-    EXPECT_EQ(schluessel, 25);
+    EXPECT_EQ(schluessel, 28);
 }
 
 TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
