@@ -42,7 +42,9 @@ std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t an
             for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
                 NaechsterMesstag(szene, reihe);
                 const TMesstag& tag = reihe.Tag;
-                if (!Markiert(tag)) continue;
+                // The figure on the pane or the floor that the Sun really reaches; a spot on a wall
+                // does not count towards it.
+                if (tag.Flaeche != (versuch.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden)) continue;
                 const long double quer = tag.Rechts, laengs = versuch.AufsFenster ? tag.Hoch : tag.Abstand;
                 const long double rand = Innenabstand(versuch, tag);
                 if (v.Tage == 0) {

@@ -16,7 +16,9 @@ struct TVorschlag {
     long double Uhrzeit = 0.0L;       // CET clock value, hh.mm
     long double MarkenHoehe = 0.0L;   // floor mode: the mark above the window's lower edge (m);
                                       // window mode: ZentrumHoehe as given
-    std::int32_t Tage = 0;            // days of the series that are Markiert
+    std::int32_t Tage = 0;            // days of the series whose light the Sun really brings to the
+                                      // pane (window mode) or the floor (floor mode): Flaeche
+                                      // Scheibe or Boden, unshaded; a spot on a wall is not counted
     long double Breite = 0.0L;        // the extent of their points along the wall (Rechts), m
     long double Hoehe = 0.0L;         // and up the pane (window mode) or into the room (floor mode), m
     long double Rand = 0.0L;          // the least distance of one of them from an edge of the pane

@@ -51,7 +51,8 @@ TEST(Vorschlaege, ZaehlenMarkierteTage) {
         std::int32_t markiert = 0;
         long double links = 1e9L, rechts = -1e9L, unten = 1e9L, oben = -1e9L;
         for (const TMesstag& t : tage) {
-            if (!Markiert(t)) continue;
+            // On the pane or the floor itself (not on a wall), with the Sun.
+            if (!(t.SonneSichtbar && t.ImRechteck)) continue;
             ++markiert;
             const long double laengs = fenster ? t.Hoch : t.Abstand;
             links = std::min(links, t.Rechts);
@@ -65,6 +66,29 @@ TEST(Vorschlaege, ZaehlenMarkierteTage) {
         EXPECT_TRUE(Nahe(b.Hoehe, oben - unten, 1e-12L));
         EXPECT_GE(b.Rand, GenugRand);
     }
+}
+
+TEST(Vorschlaege, ZaehlenNurWasDieSonneErreicht) {
+    // Under a balcony 2 m deep right above the window, the high Sun of spring and summer never
+    // reaches the pane: the best proposal counts only the days the overhang leaves, each of them
+    // on the pane with the Sun, and fewer than the bare window has.
+    TAnordnung a = Vorgabezimmer(true, {1, 3, 2027});
+    a.Intervall = 7;
+    const std::vector<TVorschlag> frei = Vorschlaege(a, 30);
+    a.VordachTiefe = 2.0L;
+    const std::vector<TVorschlag> schatten = Vorschlaege(a, 30);
+    ASSERT_FALSE(frei.empty());
+    ASSERT_FALSE(schatten.empty());
+    EXPECT_EQ(frei.front().Tage, 30);
+    EXPECT_LT(schatten.front().Tage, 30);
+    a.Uhrzeit = schatten.front().Uhrzeit;
+    std::int32_t unbeschattet = 0, beschattet = 0;
+    for (const TMesstag& t : Messreihe(SzeneAufbauen(a), 30)) {
+        unbeschattet += t.SonneSichtbar && t.ImRechteck;
+        beschattet += t.Schatten == TSchatten::Vordach;
+    }
+    EXPECT_EQ(schatten.front().Tage, unbeschattet);
+    EXPECT_GT(beschattet, 0);
 }
 
 }  // namespace

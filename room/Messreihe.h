@@ -23,8 +23,12 @@ std::vector<TMesstag> Messreihe(const TSzene& szene, std::int32_t anzahl);
 // nothing shades it. The camera's frame does not matter here.
 inline bool Markiert(const TMesstag& tag) { return tag.Flaeche != TFlaeche::Keine; }
 
-// Every value of the arrangement as lines a person reads (Latin-1): site, room, window, mode and
-// centre or mark, series, camera, refraction. For the series tage of the arrangement; loch is
+// What shades the window from outside, as words a person reads (Latin-1): "Laibung 0,35 m tief,
+// Vordach 1,5 m tief, 0,25 m \xFC" "ber der oberen Fensterkante"; "" with neither.
+std::string Schattentext(const TAnordnung& anordnung);
+
+// Every value of the arrangement as lines a person reads (Latin-1): site, room, window, what shades
+// it (Schattentext, when there is something), mode and centre or mark, series, camera, refraction. For the series tage of the arrangement; loch is
 // the diameter of the hole in the mark (m, 0: none), named in floor mode only.
 std::vector<std::string> Anordnungstext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, long double loch);
 
