@@ -3,7 +3,7 @@
 // empty room (the 36 x 24 mm film enlarged to the window, walls, floor, window, projection centre),
 // each measurement day's dot with its ray and the Sun's place, and the band above the picture:
 // the information lines (site, orientation, clock time with the summer-time reading, the centre's
-// place), the date of the day drawn last, the mode line (single step, continuous, pause) and a
+// place, the reveal and the overhang when there are any), the date of the day drawn last, the mode line (single step, continuous, pause) and a
 // message line; the bottom of the window holds the key help. The planner and the table tool's
 // picture without a screen draw through these routines, so that the two pictures are the same.
 
@@ -36,6 +36,9 @@ struct TTafel {
     std::int32_t RechteSpalte = 0;                 // x of the right column (side by side)
     std::int32_t ZeileLinks = 0, ZeileRechts = 0;  // baseline of each column's first line
     std::int32_t ZeileDatum = 0, ZeileModus = 0, ZeileMeldung = 0;
+    bool MitSchatten = false;                      // a reveal or an overhang: the right column has a
+                                                   // line for them, the key help names "l", the date
+                                                   // line says what shades a day
     std::vector<std::string> Tastenhilfe;          // the key help's lines, top to bottom
 };
 
@@ -71,7 +74,8 @@ TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten);
 // clock line gives.
 void InfoZeilen(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd, TLaufart lauf);
 
-// InfoZeilen for the day, and its date.
+// InfoZeilen for the day, and its date; with a reveal or an overhang (MitSchatten) behind the date
+// what shades the day, wiped on a day in the Sun.
 void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, const TMesstag& tag,
                TLaufart lauf);
 

@@ -14,6 +14,7 @@
 #include "Plan.h"
 #include "Text.h"
 #include "Textseite.h"
+#include "Zahlen.h"
 #include "Zimmerbild.h"
 #include "Zustand.h"
 
@@ -34,6 +35,9 @@ const char* const HinweisSuedrichtung =
     "Norden zeigt.";
 const char* const HinweisMittag =
     "Man kann sich auch im Internet (z. B.: www.sonnenverlauf.de) die Uhrzeit des lokalen Mittags berechnen lassen.";
+const char* const HinweisSchatten =
+    "Eine tiefe Laibung oder ein Vordach, ein Balkon, ein Rollladenkasten \xFC" "ber dem Fenster: im Bild mit der "
+    "Taste \"l\".";
 
 // Why the plan file of the start was not taken, "" when it was (or there was none).
 std::string Plangrund;
@@ -52,10 +56,9 @@ void Merke() {
 const char* Frage(TParam p) { return Parameter(p).Frage; }
 
 // Asks a real value until its answer is a number that the arrangement takes; a refused number
-// is asked again with the reason under the field.
-void FrageWert(TParam frage) {
+// is asked again with the reason under the field (grund: the reason for the first asking).
+void FrageWert(TParam frage, std::string grund = "") {
     long double zahl = 0.0L;
-    std::string grund;
     do {
         EingabeReal(Frage(frage), Antworten[frage], zahl, grund);
         grund = NimmWert(frage, zahl, Anordnung);
@@ -70,6 +73,15 @@ char FrageZeichen(TParam frage, const std::string& hinweis = "") {
     EingabeZeichen(Frage(frage), zeichen, hinweis);
     text = std::string(1, zeichen);
     return zeichen;
+}
+
+// Takes a remembered answer that the dialogue does not ask itself (the reveal and the overhang,
+// from the last run or a plan file); one that cannot be meant is asked with its reason.
+void NimmGemerkt(TParam frage) {
+    long double zahl = 0.0L;
+    const std::string grund = basis::WandleReal(Antworten[frage], zahl) ? NimmWert(frage, zahl, Anordnung)
+                                                                         : "Bitte eine Zahl eingeben.";
+    if (!grund.empty()) FrageWert(frage, grund);
 }
 
 // Asks the start date, day, month and year, until it is a date of the calendar.
@@ -168,6 +180,9 @@ void ParameterEingabe() {
         FrageWert(TParam::FensterHoehe);
         FrageWert(TParam::FensterLinks);
         FrageWert(TParam::FensterUnten);
+        Schrift("Courier", 10, 0);
+        SchreibeZeile(HinweisSchatten);
+        Schrift("Courier", 12, 1);
         ErsterLauf = false;
     }
 
@@ -197,11 +212,17 @@ void ParameterEingabe() {
     Anordnung.MitSonne = JaAntwort(FrageZeichen(TParam::Sonne));
     Merke();
     FrageWert(TParam::Brennweite);
+    for (const TParam p : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) NimmGemerkt(p);
 
     ZeichneAnordnung();
     EingabeFertig = true;
     Abgebrochen = false;
     Pause = false;
+}
+
+void SchattenEingabe() {
+    for (const TParam p : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) FrageWert(p);
+    ZeichneAnordnung();
 }
 
 }  // namespace planer

@@ -27,6 +27,7 @@ constexpr std::int32_t Esc = 27;
 constexpr std::int32_t TasteE = 'e';
 constexpr std::int32_t TasteP = 'p';
 constexpr std::int32_t TasteS = 's';
+constexpr std::int32_t TasteL = 'l';
 constexpr auto Schrittpause = std::chrono::milliseconds(100);   // between two days
 constexpr std::int32_t Meldungsdauer = 4;                        // seconds a message stands
 
@@ -41,6 +42,18 @@ void Eingabe() {
     } catch (const std::exception& fehler) {
         ProgrammEnde(fehler);
     }
+}
+
+// The prompts of the reveal and the overhang, which end the same way when they fail; the ticks
+// that arrive meanwhile wait, as during a new input.
+void Schatten() {
+    Abgebrochen = true;
+    try {
+        SchattenEingabe();
+    } catch (const std::exception& fehler) {
+        ProgrammEnde(fehler);
+    }
+    Abgebrochen = false;
 }
 
 }  // namespace
@@ -126,6 +139,9 @@ void Messschritt() {
             break;
         case TasteS:
             ZeigeMeldung("Bild gespeichert: " + SpeichereNaechstesBild(), Meldungsdauer);
+            break;
+        case TasteL:
+            Schatten();
             break;
         default:
             break;

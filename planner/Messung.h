@@ -13,8 +13,8 @@ extern std::int32_t Taste;   // the last key code read, 0 when none was waiting
 void PlanerStart();
 
 // One timer tick: the input dialogue while none has been completed; then at most one key
-// (Esc new input, e single-step on and off, p pause until the next key, s save the picture, any
-// key a step in single-step mode) and one measurement day unless paused or waiting for a key.
+// (Esc new input, e single-step on and off, p pause until the next key, s save the picture, l the
+// reveal and the overhang, any key a step in single-step mode) and one measurement day unless paused or waiting for a key.
 // After a day the next one follows no sooner than 100 ms later; the ticks between return at once,
 // so the window shows the new day at once and keys typed meanwhile wait in the key buffer, in
 // order. A series stops at the end of the calendar (the year 9999) and says so in the band. An

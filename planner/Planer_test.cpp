@@ -308,6 +308,40 @@ void TastenImEinzelschritt() {
     EXPECT_TRUE(fs::exists(Planer::ordner / "planner_test02.bmp"));
 }
 
+void LaibungUndVordach() {
+    // "l": the reveal and the overhang, asked with the usual prompts; a depth that cannot be meant
+    // is asked again with its reason, and the series starts anew under the new scene.
+    const std::size_t gefragt = GestellteFragen().size();
+    PlaneAntworten({"-1", "0,3", "1", "0,2"});
+    TippeZeichen('l');
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    const auto alle = GestellteFragen();
+    const std::vector neu(alle.begin() + static_cast<long>(gefragt), alle.end());
+    const std::vector<std::pair<std::string, std::string>> erwartet = {
+        {Frage(TParam::Laibung), "0"}, {Frage(TParam::Laibung), "-1"}, {Frage(TParam::VordachTiefe), "0"},
+        {Frage(TParam::VordachAbstand), "0"}};
+    ASSERT_EQ(neu.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(neu[i], erwartet[i]);
+    }
+    EXPECT_EQ(Anordnung.Laibung, 0.3L);
+    EXPECT_EQ(Anordnung.VordachTiefe, 1.0L);
+    EXPECT_EQ(Anordnung.VordachAbstand, 0.2L);
+    EXPECT_TRUE(Szene.Oeffnung.Gueltig);
+    EXPECT_TRUE(Szene.Vordach.Gueltig);
+    EXPECT_EQ(Reihe.Tag.Nummer, 1);   // the key drew the first day of the new series
+    EXPECT_TRUE(Bild.Tafel.MitSchatten);
+    EXPECT_EQ(Antworten[TParam::Laibung], "0,3");
+    // Remembered for the next start like every answer.
+    std::ifstream ein(ZuletztDatei());
+    const std::string gemerkt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    EXPECT_NE(gemerkt.find("\nLaibung=0,3\n"), std::string::npos) << gemerkt;
+    EXPECT_NE(gemerkt.find("\nVordachTiefe=1\n"), std::string::npos);
+    EXPECT_NE(gemerkt.find("\nVordachAbstand=0,2\n"), std::string::npos);
+}
+
 void Neustart() {
     // The answers of the first input were remembered: a new start offers them, mode and all.
     ASSERT_TRUE(fs::exists(ZuletztDatei()));
@@ -329,6 +363,10 @@ void Neustart() {
     EXPECT_EQ(neu[17].second, "7");      // the interval typed in the first input
     EXPECT_EQ(neu[18].second, "n");      // rays: as answered in the first input
     EXPECT_EQ(neu[20].second, "28");     // focal length
+    // The reveal and the overhang are not asked again, but taken.
+    EXPECT_EQ(Anordnung.Laibung, 0.3L);
+    EXPECT_EQ(Anordnung.VordachTiefe, 1.0L);
+    EXPECT_TRUE(Szene.Vordach.Gueltig);
 }
 
 TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
@@ -338,6 +376,7 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"six days", SechsTage},                 {"saving the picture", Bildspeichern},
         {"second input", ZweiteEingabe},         {"continuous mode and pause", DauerbetriebUndPause},
         {"keys in single-step mode", TastenImEinzelschritt},
+        {"reveal and overhang", LaibungUndVordach},
         {"a new start", Neustart},
     };
     for (const TPhase& p : phasen) {
