@@ -565,7 +565,8 @@ TEST_F(Tabelle, HilfeNenntJedeOption) {
                                    "--fenster-unten", "--projektion", "--zentrum-abstand", "--zentrum-rechts",
                                    "--zentrum-hoehe", "--start", "--uhrzeit", "--intervall", "--brennweite", "--tage",
                                    "--ausgabe", "--zuletzt", "--plan", "--bild", "--groesse", "--schritte",
-                                   "--strahlen", "--sonne", "--version"})
+                                   "--strahlen", "--sonne", "--laibung", "--vordach-tiefe", "--vordach-abstand",
+                                   "--version"})
             EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
         EXPECT_NE(lauf.aus.find("L\xC3\xA4nge"), std::string::npos);   // umlauts in UTF-8 for the terminal
     }
