@@ -333,8 +333,8 @@ std::string KeinTagText(const TSzene& szene) {
     std::int32_t beschattet;
     ZaehleTage(szene, tage, sichtbar, gefunden, beschattet);
     if (tage > 0 && sichtbar == 0 && beschattet > 0)
-        return "An keinem Messtag dieser Reihe erreicht die Sonne die Scheibe: Laibung oder Vordach "
-               "beschatten sie an jedem Tag, an dem sie sonst schiene.";
+        return std::string("An keinem Messtag dieser Reihe erreicht die Sonne ") +
+               (szene.Anordnung.AufsFenster ? "die Scheibe" : "die Marke") + ": Laibung oder Vordach beschatten sie.";
     if (tage > 0 && sichtbar == 0)
         return "An keinem Messtag dieser Reihe scheint die Sonne ins Zimmer: bitte die Ausrichtung des "
                "Zimmers und die Uhrzeit pr\xFC" "fen.";
