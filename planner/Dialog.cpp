@@ -81,7 +81,9 @@ void NimmGemerkt(TParam frage) {
     long double zahl = 0.0L;
     const std::string grund = basis::WandleReal(Antworten[frage], zahl) ? NimmWert(frage, zahl, Anordnung)
                                                                          : "Bitte eine Zahl eingeben.";
-    if (!grund.empty()) FrageWert(frage, grund);
+    if (grund.empty()) return;
+    SchreibeZeile("Laibung und Vordach");
+    FrageWert(frage, grund);
 }
 
 // Asks the start date, day, month and year, until it is a date of the calendar.

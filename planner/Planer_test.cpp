@@ -369,6 +369,27 @@ void Neustart() {
     EXPECT_TRUE(Szene.Vordach.Gueltig);
 }
 
+void UnmoeglicheLaibungAusDerPlanDatei() {
+    // A plan file may hold a reveal that cannot be meant: after the 22 prompts (21 in floor mode)
+    // the planner asks it with its reason and takes the answer.
+    std::ofstream(Planer::ordner / "dick.ini") << "[Anordnung]\nProjektion=b\nLaibung=20\nVordachTiefe=0,5\n";
+    const std::size_t gefragt = GestellteFragen().size();
+    grafik::Programmstart();
+    Planvorlage = (Planer::ordner / "dick.ini").string();
+    PlanerStart();
+    std::vector<std::string> antworten(21, "\n");
+    antworten.push_back("0,1");
+    PlaneAntworten(antworten);
+    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    const auto alle = GestellteFragen();
+    ASSERT_EQ(alle.size(), gefragt + 22);
+    EXPECT_EQ(alle.back().first, Frage(TParam::Laibung));
+    EXPECT_EQ(alle.back().second, "20");
+    EXPECT_EQ(Anordnung.Laibung, 0.1L);
+    EXPECT_EQ(Anordnung.VordachTiefe, 0.5L);   // taken without asking
+    EXPECT_EQ(Anordnung.VordachAbstand, 0.0L);
+}
+
 TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
     struct TPhase { const char* was; void (*lauf)(); };
     const TPhase phasen[] = {
@@ -378,6 +399,7 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"keys in single-step mode", TastenImEinzelschritt},
         {"reveal and overhang", LaibungUndVordach},
         {"a new start", Neustart},
+        {"a reveal from a plan file that cannot be meant", UnmoeglicheLaibungAusDerPlanDatei},
     };
     for (const TPhase& p : phasen) {
         SCOPED_TRACE(p.was);
