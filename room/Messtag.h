@@ -99,7 +99,7 @@ struct TMesstag {
 // (see the fields). With no reveal and no overhang nothing is shaded.
 TMesstag BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd);
 // The same into tag, which it overwrites whole: the series' step computes its day in place
-// instead of copying a record of some 800 bytes.
+// instead of copying a record of some 900 bytes.
 void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag);
 
 // A series of measurement days being stepped: the instant of its current day and that day.
