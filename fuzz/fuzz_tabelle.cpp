@@ -2,10 +2,11 @@
 // NUL bytes. The run happens in the scratch folder, standard output goes into a memory file;
 // output names with a '/' are not run, so nothing is written outside the scratch folder.
 // Checked: the exit status says what happened (0 done, 1 not written, 2 bad input and nothing
-// written), the table has its twelve fields in every row, no number is NaN or infinite and every
-// date is a date of the years -4712 to 9999, and no file is left but the one named. The outputs
-// besides the table (template, calendar, picture, proposals, the fit's report) and the plan files
-// have targets and tests of their own: inputs with them are not run here.
+// written), the table has its seventeen fields in every row, no number is NaN or infinite, every
+// date is a date of the years -4712 to 9999, the surface and the shade are words of the table,
+// and no file is left but the one named. The outputs besides the table (template, calendar,
+// picture, proposals, the fit's report) and the plan files have targets and tests of their own:
+// inputs with them are not run here.
 
 #include <cstdint>
 #include <string>
@@ -66,8 +67,18 @@ void PruefeTabelle(const std::string& text) {
         const std::size_t ende = text.find('\n', anfang);
         const std::string zeile = text.substr(anfang, ende - anfang);
         const std::vector<std::string> felder = Felder(zeile);
-        Pruefe(felder.size() == 12, "a row without twelve fields: " + zeile);
-        if (zeilen > 0) Pruefe(IstDatum(felder[1]), "a row without a date of the calendar: " + zeile);
+        Pruefe(felder.size() == 17, "a row without seventeen fields: " + zeile);
+        if (zeilen > 0) {
+            Pruefe(IstDatum(felder[1]), "a row without a date of the calendar: " + zeile);
+            const std::string& flaeche = felder[12];
+            Pruefe(flaeche == "-" || flaeche == "Scheibe" || flaeche == "Boden" || flaeche == "Wand_links" ||
+                       flaeche == "Wand_rechts" || flaeche == "Rueckwand",
+                   "a row without a surface: " + zeile);
+            Pruefe(felder[16] == "-" || felder[16] == "Laibung" || felder[16] == "Vordach", "a row without a shade: " + zeile);
+            // A surface has the Sun and its point; a shaded day has neither the Sun nor a surface.
+            Pruefe(flaeche == "-" || (felder[11] == "ja" && !felder[13].empty()), "a lit surface without its point: " + zeile);
+            Pruefe(felder[16] == "-" || (felder[11] == "nein" && flaeche == "-"), "a shaded day with the Sun: " + zeile);
+        }
         anfang = ende + 1;
     }
     Pruefe(zeilen >= 2, "a table without rows");

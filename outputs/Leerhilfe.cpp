@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Format.h"
+#include "Messreihe.h"
 #include "Messtag.h"
 
 namespace planer {
@@ -45,8 +46,8 @@ std::string Vorschlagstext(const TVorschlag& v, bool aufsFenster) {
 }
 
 bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag) {
-    std::int32_t tage = 0, sichtbar = 0, gefunden = 0;
-    ZaehleTage(szene, tage, sichtbar, gefunden);
+    std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
+    ZaehleTage(szene, tage, sichtbar, gefunden, beschattet);
     if (tage == 0) return false;
     TAnordnung suche = szene.Anordnung;
     const std::int32_t dichte = (tage + HoechstensSuchtage - 1) / HoechstensSuchtage;
@@ -64,7 +65,7 @@ TLeerhilfe Leerhilfe(const TSzene& szene) {
     // The days ZaehleTage counts, looked at one by one.
     const std::int32_t schritt = a.Intervall < 0 ? -a.Intervall : a.Intervall;
     const std::int32_t anzahl = schritt == 0 ? 1 : (366 + schritt - 1) / schritt;
-    std::int32_t tage = 0, ueberHorizont = 0, sichtbar = 0, aufFlaeche = 0;
+    std::int32_t tage = 0, ueberHorizont = 0, laibung = 0, vordach = 0, sichtbar = 0, markiert = 0;
     long double naechster = std::numeric_limits<long double>::infinity(), quer = 0.0L, laengs = 0.0L;
     for (std::int32_t k = 1; k <= anzahl; ++k) {
         const long double jd = szene.JD + static_cast<long double>(k) * a.Intervall;
@@ -73,36 +74,44 @@ TLeerhilfe Leerhilfe(const TSzene& szene) {
         ++tage;
         if (tag.Gefunden) return hilfe;
         ueberHorizont += tag.Hoehe > 0.0L;
-        if (!tag.SonneSichtbar || !tag.Gekreuzt) continue;
+        laibung += tag.Schatten == TSchatten::Laibung;
+        vordach += tag.Schatten == TSchatten::Vordach;
+        if (!tag.SonneSichtbar) continue;
         ++sichtbar;
-        aufFlaeche += tag.ImRechteck;
-        if (tag.ImRechteck) continue;
-        // Beside the pane (window mode) or the floor (floor mode): by how much.
-        const long double q = fenster ? Ausserhalb(tag.Rechts, 0.0L, a.FensterBreite)
-                                      : Ausserhalb(tag.Rechts, -a.FensterLinks, a.ZimmerBreite - a.FensterLinks);
-        const long double l = fenster ? Ausserhalb(tag.Hoch, 0.0L, a.FensterHoehe) : Ausserhalb(tag.Abstand, 0.0L, a.ZimmerTiefe);
-        const long double abstand = std::hypot(q, l);
-        if (abstand < naechster) {
-            naechster = abstand;
+        // The light falls on the pane (window mode) or on a surface of the room (floor mode: the
+        // mark is always on the pane, and the light on the floor or a wall); only the camera
+        // does not see it.
+        if (Markiert(tag)) {
+            ++markiert;
+            continue;
+        }
+        if (!fenster || !tag.Gekreuzt) continue;
+        // Beside the pane: by how much.
+        const long double q = Ausserhalb(tag.Rechts, 0.0L, a.FensterBreite), l = Ausserhalb(tag.Hoch, 0.0L, a.FensterHoehe);
+        if (std::hypot(q, l) < naechster) {
+            naechster = std::hypot(q, l);
             quer = Zentimeter(q);
             laengs = Zentimeter(l);
         }
     }
     if (tage == 0) return hilfe;
     const std::string uhr = Uhrzeittext(a.Uhrzeit) + " Uhr MEZ";
-    const char* punkt = fenster ? "Kein Punkt auf der Scheibe: " : "Kein Lichtfleck auf dem Boden: ";
+    const std::string punkt = fenster ? "Kein Punkt auf der Scheibe: " : "Kein Lichtfleck im Zimmer: ";
+    const char* schatten = laibung > 0 && vordach > 0 ? "von Laibung und Vordach"
+                           : laibung > 0              ? "der Laibung"
+                                                      : "des Vordachs";
     if (ueberHorizont == 0)
-        hilfe.Warum = std::string(punkt) + "um " + uhr + " steht die Sonne an keinem Messtag \xFC" "ber dem Horizont.";
+        hilfe.Warum = punkt + "um " + uhr + " steht die Sonne an keinem Messtag \xFC" "ber dem Horizont.";
+    else if (sichtbar == 0 && laibung + vordach > 0)
+        hilfe.Warum = punkt + "an jedem Messtag liegt " + (fenster ? "sie" : "die Marke") + " im Schatten " + schatten + ".";
     else if (sichtbar == 0)
-        hilfe.Warum = std::string(punkt) + "um " + uhr + " steht die Sonne an keinem Messtag vor der Fensterwand.";
-    else if (aufFlaeche == 0)
-        hilfe.Warum = fenster ? std::string(punkt) + "von diesem Zentrum aus liegt der n\xE4" "chste Punkt " +
-                                    Lage(quer, laengs, "unter", "\xFC" "ber", "neben ihr") + "."
-                              : std::string(punkt) + "der n\xE4" "chste fiele " +
-                                    Lage(quer, laengs, "vor", "hinter", "neben den Boden") + ".";
+        hilfe.Warum = punkt + "um " + uhr + " steht die Sonne an keinem Messtag vor der Fensterwand.";
+    else if (markiert == 0)
+        hilfe.Warum = punkt + "von diesem Zentrum aus liegt der n\xE4" "chste Punkt " +
+                      Lage(quer, laengs, "unter", "\xFC" "ber", "neben ihr") + ".";
     else
         hilfe.Warum = fenster ? "Die Punkte liegen auf der Scheibe, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr."
-                              : "Die Lichtflecke liegen auf dem Boden, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr.";
+                              : "Die Lichtflecke liegen im Zimmer, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr.";
     if (!SucheVorschlag(szene, hilfe.Vorschlag)) {
         hilfe.Hilfe = fenster ? "Auch von 6 bis 18 Uhr MEZ und von keinem Zentrum im Zimmer f\xE4llt ein Punkt auf die Scheibe."
                               : "Auch von 6 bis 18 Uhr MEZ und mit keiner Marke f\xE4llt ein Lichtfleck auf den Boden.";

@@ -32,24 +32,47 @@ void PasstInsBand(const TLeerhilfe& h) {
 }
 
 TEST(Leerhilfe, DieSonneStehtNichtVorDemFenster) {
-    struct Fall { const char* was; bool fenster; long double uhrzeit, abweichung; const char* warum; };
+    struct Fall {
+        const char* was;
+        bool fenster;
+        long double uhrzeit, abweichung, laibung, vordach;
+        const char* warum;
+    };
     const Fall faelle[] = {
-        {"night", true, 2.00L, -11.0L, "Kein Punkt auf der Scheibe: um 02:00 Uhr MEZ steht die Sonne an keinem Messtag \xFC" "ber dem Horizont."},
-        {"night, floor", false, 23.30L, -11.0L, "Kein Lichtfleck auf dem Boden: um 23:30 Uhr MEZ steht die Sonne an keinem Messtag \xFC" "ber dem Horizont."},
+        {"night", true, 2.00L, -11.0L, 0.0L, 0.0L,
+         "Kein Punkt auf der Scheibe: um 02:00 Uhr MEZ steht die Sonne an keinem Messtag \xFC" "ber dem Horizont."},
+        {"night, floor", false, 23.30L, -11.0L, 0.0L, 0.0L,
+         "Kein Lichtfleck im Zimmer: um 23:30 Uhr MEZ steht die Sonne an keinem Messtag \xFC" "ber dem Horizont."},
         // A window to the north at noon, at 52 degrees north: the Sun stands behind the wall.
-        {"north window", true, 12.00L, 180.0L, "Kein Punkt auf der Scheibe: um 12:00 Uhr MEZ steht die Sonne an keinem Messtag vor der Fensterwand."},
+        {"north window", true, 12.00L, 180.0L, 0.0L, 0.0L,
+         "Kein Punkt auf der Scheibe: um 12:00 Uhr MEZ steht die Sonne an keinem Messtag vor der Fensterwand."},
+        // A reveal 3 m deep before a window 1.2 m wide lets no Sun onto the pane all year.
+        {"a deep reveal", true, 13.30L, -11.0L, 3.0L, 0.0L,
+         "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten der Laibung."},
+        {"a deep reveal, floor", false, 10.00L, -11.0L, 3.0L, 0.0L,
+         "Kein Lichtfleck im Zimmer: an jedem Messtag liegt die Marke im Schatten der Laibung."},
+        // An overhang 30 m deep right above the window, and the reveal: the Sun of 52 degrees
+        // north at 13:30 never gets under it.
+        {"reveal and overhang", true, 13.30L, -11.0L, 3.0L, 30.0L,
+         "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten von Laibung und Vordach."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         TAnordnung a = Vorgabezimmer(f.fenster);
         a.Uhrzeit = f.uhrzeit;
         a.Abweichung = GradZuBogen(f.abweichung);
+        a.Laibung = f.laibung;
+        a.VordachTiefe = f.vordach;
         const TLeerhilfe h = Leerhilfe(SzeneAufbauen(a));
         EXPECT_EQ(h.Warum, f.warum);
         PasstInsBand(h);
-        // At other clock times the north window sees the Sun in summer; the night search finds the day.
-        ASSERT_TRUE(h.MitVorschlag);
-        EXPECT_EQ(h.Hilfe.rfind("Vorschlag, Taste v: ", 0), 0u) << h.Hilfe;
+        // At other clock times the north window sees the Sun in summer; the night search finds the
+        // day; through the deep reveal the Sun reaches the pane only in a few weeks of the year,
+        // or not at all.
+        if (f.laibung == 0.0L) {
+            ASSERT_TRUE(h.MitVorschlag);
+            EXPECT_EQ(h.Hilfe.rfind("Vorschlag, Taste v: ", 0), 0u) << h.Hilfe;
+        }
     }
 }
 
@@ -95,8 +118,8 @@ TEST(Leerhilfe, NenntDenNaechstenPunktNebenDerScheibe) {
     PasstInsBand(h);
     // The proposal gives most days their dot in the picture.
     ASSERT_TRUE(h.MitVorschlag);
-    std::int32_t tage = 0, sichtbar = 0, gefunden = 0;
-    ZaehleTage(SzeneAufbauen(MitVorschlag(a, h.Vorschlag)), tage, sichtbar, gefunden);
+    std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
+    ZaehleTage(SzeneAufbauen(MitVorschlag(a, h.Vorschlag)), tage, sichtbar, gefunden, beschattet);
     EXPECT_EQ(tage, 74);
     EXPECT_GT(gefunden, 60);
 }

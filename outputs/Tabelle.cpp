@@ -9,13 +9,36 @@ using namespace basis;
 namespace {
 
 const char* const KopfFenster =
-    "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
+    "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;"
+    "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten\n";
 const char* const KopfBoden =
-    "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar\n";
+    "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;"
+    "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten\n";
 
 }  // namespace
 
 const char* Tabellenkopf(bool aufsFenster) { return aufsFenster ? KopfFenster : KopfBoden; }
+
+const char* Flaechenwort(TFlaeche flaeche) {
+    switch (flaeche) {
+        case TFlaeche::Scheibe: return "Scheibe";
+        case TFlaeche::Boden: return "Boden";
+        case TFlaeche::WandLinks: return "Wand_links";
+        case TFlaeche::WandRechts: return "Wand_rechts";
+        case TFlaeche::Rueckwand: return "Rueckwand";
+        case TFlaeche::Keine: break;
+    }
+    return "-";
+}
+
+const char* Schattenwort(TSchatten schatten) {
+    switch (schatten) {
+        case TSchatten::Laibung: return "Laibung";
+        case TSchatten::Vordach: return "Vordach";
+        case TSchatten::Keiner: break;
+    }
+    return "-";
+}
 
 char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag) {
     char* p = text;
@@ -44,7 +67,21 @@ char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag) {
     } else {
         zeichen(";;;;");
     }
-    zeichen(tag.SonneSichtbar ? ";ja\n" : ";nein\n");
+    zeichen(tag.SonneSichtbar ? ";ja;" : ";nein;");
+    zeichen(Flaechenwort(tag.Flaeche));
+    if (tag.MitLicht) {
+        *p++ = ';';
+        p = DezimalSchreiben(p, tag.LichtRechts * 100.0L, 1);
+        *p++ = ';';
+        p = DezimalSchreiben(p, tag.LichtTief * 100.0L, 1);
+        *p++ = ';';
+        p = DezimalSchreiben(p, tag.LichtHoch * 100.0L, 1);
+        *p++ = ';';
+    } else {
+        zeichen(";;;;");
+    }
+    zeichen(Schattenwort(tag.Schatten));
+    *p++ = '\n';
     return p;
 }
 

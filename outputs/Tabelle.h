@@ -13,15 +13,24 @@ namespace planer {
 // The header line of the table of a mode (with its line break).
 const char* Tabellenkopf(bool aufsFenster);
 
-// The widest line: six numbers of DezimalLaenge, the number, the date, the clock time, the flags.
-inline constexpr std::size_t ZeilenLaenge = ZahlLaenge + DatumstextLaenge + UhrzeittextLaenge + 6 * DezimalLaenge + 64;
+// The widest line: nine numbers of DezimalLaenge, the number, the date, the clock time, the flags
+// and words.
+inline constexpr std::size_t ZeilenLaenge = ZahlLaenge + DatumstextLaenge + UhrzeittextLaenge + 9 * DezimalLaenge + 96;
+
+// The words of the table for a surface ("Boden", "Wand_links", "Wand_rechts", "Rueckwand",
+// "Scheibe"; "-" for Keine) and for a shade ("Laibung", "Vordach"; "-" for Keiner).
+const char* Flaechenwort(TFlaeche flaeche);
+const char* Schattenwort(TSchatten schatten);
 
 // One line of the table for a measurement day, with its line break, written at text (room for
 // ZeilenLaenge); returns its end:
-//   Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar
+//   Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;
+//   Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten
 // in window mode, Abstand_cm;Rechts_cm in place of Rechts_cm;Hoch_cm in floor mode. Azimut and
 // Hoehe in degrees with three decimals, centimetres with one, the film in mm with two; the four
-// fields of the crossing are empty for a day whose line runs parallel to the plane.
+// fields of the crossing are empty for a day whose line runs parallel to the plane. Flaeche is
+// the surface the light falls on (Flaechenwort of TMesstag::Flaeche), the three Licht fields
+// the light's point in the room (empty without MitLicht), Schatten what shades it.
 char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag);
 
 }  // namespace planer

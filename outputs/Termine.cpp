@@ -41,6 +41,10 @@ std::string Kennung(const TAnordnung& a) {
           a.ZentrumRechts, a.ZentrumHoehe, astro::HhMmZuStunden(a.Uhrzeit), a.MitRefraktion ? a.Luftdruck : 0.0L,
           a.MitRefraktion ? a.Temperatur : 0.0L})
         text += ";" + Dezimal(wert, 3);
+    // What shades the window makes another arrangement; without it the text stays as it was.
+    if (a.Laibung > 0.0L || a.VordachTiefe > 0.0L)
+        for (const long double wert : {a.Laibung, a.VordachTiefe, a.VordachTiefe > 0.0L ? a.VordachAbstand : 0.0L})
+            text += ";" + Dezimal(wert, 3);
     return text;
 }
 
@@ -55,6 +59,13 @@ std::string Beschreibung(const TAnordnung& a, const TMesstag& tag, std::size_t a
         text += "Punkt auf der Scheibe: " + Zentimeter(tag.Rechts) + " rechts der linken Fensterkante, " +
                 Zentimeter(tag.Hoch) + " \xFC" "ber der unteren Fensterkante.";
         if (!tag.ImRechteck) text += " Er liegt au\xDF" "erhalb der Scheibe.";
+    } else if (tag.Flaeche == TFlaeche::WandLinks || tag.Flaeche == TFlaeche::WandRechts) {
+        text += std::string("Lichtfleck an der ") + (tag.Flaeche == TFlaeche::WandLinks ? "linken" : "rechten") +
+                " Wand: " + Zentimeter(tag.LichtTief) + " von der Fensterwand, " + Zentimeter(tag.LichtHoch) +
+                " \xFC" "ber dem Boden.";
+    } else if (tag.Flaeche == TFlaeche::Rueckwand) {
+        text += "Lichtfleck an der R\xFC" "ckwand: " + Zentimeter(tag.LichtRechts) + " rechts der linken Fensterkante, " +
+                Zentimeter(tag.LichtHoch) + " \xFC" "ber dem Boden.";
     } else {
         text += "Lichtfleck auf dem Boden: " + Zentimeter(tag.Abstand) + " von der Fensterwand, " + Zentimeter(tag.Rechts) +
                 " rechts der linken Fensterkante.";

@@ -16,15 +16,17 @@ namespace planer {
 std::string KalenderPruefen(const std::vector<TMesstag>& tage);
 
 // The calendar of the series tage of the arrangement (UTF-8, CRLF lines, folded at
-// 75 octets). One event for each day with SonneSichtbar:
+// 75 octets). One event for each day with SonneSichtbar (a day the reveal or the overhang shades
+// has none):
 //   DTSTART  the measurement instant in UTC, to the second, so that every calendar shows it in
 //            its own zone (14:30 on a summer-time clock for 13.30 CET); DTEND 10 minutes later
 //   SUMMARY  "Analemma: Messung 12 von 73" (the day's number, the series' length)
 //   DESCRIPTION  date and CET clock time (and the summer-time clock while it holds), the point in
-//            centimetres as the table gives it, whether it lies off the pane or the floor, and
-//            the Sun's azimuth and altitude
+//            centimetres as the table gives it, whether it lies off the pane or the floor (a spot
+//            on a wall: the wall and the spot's place on it), and the Sun's azimuth and altitude
 //   UID      "<yyyymmdd>-<16 hex digits>@analemma": the date and a hash of the arrangement's
-//            site, room, window, mode, centre, clock time and refraction, so that the same day
+//            site, room, window, mode, centre, clock time, refraction, reveal and overhang (the
+//            last two only where there is one, so that a bare window keeps its UID), so that the same day
 //            of the same arrangement keeps its UID when the calendar is exported again (also with
 //            another start or interval), and a re-import replaces it
 //   VALARM   ACTION DISPLAY, TRIGGER -PT15M, with a DESCRIPTION

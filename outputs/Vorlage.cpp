@@ -229,12 +229,15 @@ struct TBlattplatz {
 
 class TVorlage {
   public:
-    TVorlage(TSeite& seite, const TAnordnung& anordnung, const std::vector<TMesstag>& tage, const TZeichnung& zeichnung,
-             long double loch)
-        : s_(seite), anordnung_(anordnung), tage_(tage), z_(zeichnung), loch_(loch) {
+    // zeichnungen: the pane's or the floor's drawing first, then those of the walls (Zeichnungen).
+    TVorlage(TSeite& seite, const TAnordnung& anordnung, const std::vector<TMesstag>& tage,
+             const std::vector<TZeichnung>& zeichnungen, long double loch)
+        : s_(seite), anordnung_(anordnung), tage_(tage), flaechen_(zeichnungen), z_(zeichnungen.front()), loch_(loch),
+          mitWaenden_(zeichnungen.size() > 1) {
         listenSeiten_ = static_cast<std::int32_t>((tage.size() + ZeilenJeSeite() - 1) / ZeilenJeSeite());
         if (listenSeiten_ == 0) listenSeiten_ = 1;
-        seiten_ = 1 + listenSeiten_ + static_cast<std::int32_t>(z_.Blaetter.size());
+        for (const TZeichnung& z : flaechen_) blaetter_ += static_cast<std::int32_t>(z.Blaetter.size());
+        seiten_ = 1 + listenSeiten_ + blaetter_;
     }
 
     // Every page in order; neue starts the next one.
@@ -245,11 +248,12 @@ class TVorlage {
             neue();
             Liste(l);
         }
-        for (std::size_t i = 0; i < z_.Blaetter.size(); ++i) {
-            neue();
-            const auto [spalte, zeile] = z_.Blaetter[i];
-            Blatt({spalte, zeile, BlattEcke(z_, spalte, zeile)}, 2 + listenSeiten_ + static_cast<std::int32_t>(i));
-        }
+        std::int32_t seite = 2 + listenSeiten_;
+        for (const TZeichnung& z : flaechen_)
+            for (const auto& [spalte, zeile] : z.Blaetter) {
+                neue();
+                Blatt(z, {spalte, zeile, BlattEcke(z, spalte, zeile)}, seite++);
+            }
     }
 
   private:
@@ -261,17 +265,26 @@ class TVorlage {
         return "Seite " + std::to_string(seite) + " von " + std::to_string(seiten_);
     }
 
-    std::string Moduswort() const { return z_.Fenster ? "auf der Scheibe" : "auf dem Boden"; }
+    std::string Moduswort() const {
+        return z_.Fenster ? "auf der Scheibe" : mitWaenden_ ? "auf dem Boden oder an einer Wand" : "auf dem Boden";
+    }
 
-    // The sheets whose frame holds a point.
-    std::string BlaetterVon(TPunkt2 p) const {
+    // The sheets of a drawing whose frame holds a point.
+    static std::string BlaetterVon(const TZeichnung& z, TPunkt2 p) {
         std::string namen;
-        for (const auto& [spalte, zeile] : z_.Blaetter) {
-            const TPunkt2 e = BlattEcke(z_, spalte, zeile);
+        for (const auto& [spalte, zeile] : z.Blaetter) {
+            const TPunkt2 e = BlattEcke(z, spalte, zeile);
             if (p.x >= e.x && p.x <= e.x + Rahmenbreite && p.y >= e.y && p.y <= e.y + Rahmenhoehe)
-                namen += (namen.empty() ? "" : " ") + Blattname(spalte, zeile);
+                namen += (namen.empty() ? "" : " ") + Blattname(spalte, zeile, z.Flaeche);
         }
         return namen;
+    }
+
+    // The drawing of a surface; nullptr for one without a drawing.
+    const TZeichnung* ZeichnungDer(TFlaeche flaeche) const {
+        for (const TZeichnung& z : flaechen_)
+            if (z.Flaeche == flaeche) return &z;
+        return nullptr;
     }
 
     // --- Page 1 ---
@@ -284,15 +297,18 @@ class TVorlage {
                       z_.Fenster ? "Fenstermodus: die Punkte auf der Fensterscheibe, von innen gesehen (oben ist oben). "
                                    "Jeder rote Kreis ist der Ort, an dem man am Messtag zur Messzeit die Sonne sieht, "
                                    "wenn das Auge im Projektionszentrum steht."
-                                 : "Bodenmodus: die Lichtflecke auf dem Boden, von oben gesehen, die Fensterwand am "
+                     : std::string("Bodenmodus: die Lichtflecke auf dem Boden, von oben gesehen, die Fensterwand am "
                                    "oberen Rand der Bl\xE4tter. Jeder rote Kreis ist die Mitte des Lichtflecks, den die "
-                                   "Marke auf der Scheibe am Messtag zur Messzeit auf den Boden wirft.",
+                                   "Marke auf der Scheibe am Messtag zur Messzeit auf den Boden wirft.") +
+                           (mitWaenden_ ? " Wo das Licht an eine Wand f\xE4llt, steht sein Kreis auf den Bl\xE4ttern "
+                                          "dieser Wand, von innen gesehen, der Boden unten."
+                                        : ""),
                       9.0);
         y += 1.0;
         const std::string anleitung[] = {
             "Drucken: A4 hochkant, mit \xBBTats\xE4" "chliche Gr\xF6\xDF" "e\xAB bzw. 100 %; nicht \xBB" "An Seite anpassen\xAB "
             "oder \xBBSeitengr\xF6\xDF" "e anpassen\xAB. " +
-                (z_.Blaetter.empty() ? std::string("Diese Vorlage hat keine Bl\xE4tter, nur die \xDC" "bersicht.")
+                (blaetter_ == 0 ? std::string("Diese Vorlage hat keine Bl\xE4tter, nur die \xDC" "bersicht.")
                                      : "Es gen\xFCgen die Seiten ab " + std::to_string(2 + listenSeiten_) +
                                            " (die Bl\xE4tter); diese \xDC" "bersicht und die Liste sind zum Nachlesen."),
             std::string("Pr\xFC" "fen: der schwarze Balken unten auf jeder Seite muss genau 10 cm lang sein. Ist er es "
@@ -306,7 +322,14 @@ class TVorlage {
                        : std::string("Anlegen: auf den Boden, die Fensterwand oben. Die blauen Linien (Fensterwand und "
                                      "Linie der linken Fensterkante) auf ihren Ort im Zimmer legen; sonst nach den "
                                      "Zentimetern am Kopf jedes Blatts (von der Fensterwand, rechts der linken "
-                                     "Fensterkante)."),
+                                     "Fensterkante).") +
+                             (mitWaenden_ ? " Die Bl\xE4tter einer Wand (L- linke Wand, R- rechte Wand, H- R\xFC"
+                                            "ckwand) aufrecht an die Wand, von innen gesehen: die unterste Reihe steht "
+                                            "auf dem Boden, die blaue Linie der Fensterwand liegt in der Zimmerecke (an "
+                                            "der R\xFC" "ckwand unter der linken Fensterkante); die \xDC" "bersicht "
+                                            "zeigt das Zimmer aufgeklappt, jede Wand um ihre Bodenkante nach au\xDF"
+                                            "en gelegt."
+                                          : ""),
             std::string("Messen: am Messtag zur Messzeit (MEZ; die Liste nennt auch die Zeit auf einer Uhr mit "
                         "Sommerzeit) den Punkt neben seinem Datum markieren; nur Tage, an denen die Sonne zu sehen "
                         "ist und der Punkt ") + Moduswort() + " liegt, haben einen Kreis.",
@@ -323,6 +346,10 @@ class TVorlage {
     }
 
     void Uebersichtsbild(double x0, double y0, double b, double h) {
+        if (mitWaenden_) {
+            Aufgeklappt(x0, y0, b, h);
+            return;
+        }
         const double gesamtB = z_.Spalten * RahmenB - (z_.Spalten - 1) * UeberlappungMm;
         const double gesamtH = z_.Zeilen * RahmenH - (z_.Zeilen - 1) * UeberlappungMm;
         const double k = std::min(b / gesamtB, h / gesamtH);   // page mm per drawing mm
@@ -337,8 +364,8 @@ class TVorlage {
             const QPointF a = ort(bezug.A), e = ort(bezug.B);
             s_.Linie(a.x(), a.y(), e.x(), e.y());
         }
-        Figurlinie(ort, 0.0);
-        Flecke(ort, 0.15);
+        Figurlinie(z_, ort, 0.0);
+        Flecke(z_, ort, 0.15);
         for (const TMarke& m : z_.Marken) {
             const QPointF p = ort(m.Ort);
             s_.Scheibe(p.x(), p.y(), 0.5, Blau);
@@ -357,22 +384,102 @@ class TVorlage {
                     std::string("Kein Messtag hat einen Punkt, an dem die Sonne zu sehen ist und der ") + Moduswort() +
                         " liegt: es gibt kein Blatt.",
                     9.0, false, TAusrichtung::Mitte);
+        Massstabtext(x0 + b, y0 - 3.0, k);
+    }
+
+    void Massstabtext(double x, double y, double k) {
         char massstab[64];
         std::snprintf(massstab, sizeof massstab, "Ma\xDF" "stab dieses Bilds 1 : %.1f", 1.0 / k);
         std::string text = massstab;
         for (char& c : text)
             if (c == '.') c = ',';
-        s_.Text(x0 + b, y0 - 3.0, text, 7.0, false, TAusrichtung::Rechts, Grau);
+        s_.Text(x, y, text, 7.0, false, TAusrichtung::Rechts, Grau);
     }
 
-    // The thin line through the marked days in date order, broken where a day is missing, and
-    // kept off the circles by abstand (page mm).
+    // The room laid out flat (Ausgebreitet): the floor from above, the window wall at the top,
+    // each wall folded down outwards about its floor edge; on each surface its reference lines,
+    // its marks and the grid of its sheets with their names.
+    void Aufgeklappt(double x0, double y0, double b, double h) {
+        const TAnordnung& a = anordnung_;
+        const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe, L = a.FensterLinks;
+        TPunkt2 min{-L - H, 0.0L}, max{W - L + H, D + H};
+        const auto umfasse = [&](TPunkt2 p) {
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+        };
+        for (const TZeichnung& z : flaechen_) {
+            for (const auto& [spalte, zeile] : z.Blaetter) {
+                const TPunkt2 e = BlattEcke(z, spalte, zeile);
+                umfasse(Ausgebreitet(a, z.Flaeche, e));
+                umfasse(Ausgebreitet(a, z.Flaeche, {e.x + Rahmenbreite, e.y + Rahmenhoehe}));
+            }
+        }
+        const double gesamtB = static_cast<double>((max.x - min.x) * 1000.0L);
+        const double gesamtH = static_cast<double>((max.y - min.y) * 1000.0L);
+        const double k = std::min(b / gesamtB, h / gesamtH);   // page mm per room mm
+        const double links = x0 + (b - gesamtB * k) / 2.0;
+        const auto flach = [&](TPunkt2 p) {
+            return QPointF(links + static_cast<double>((p.x - min.x) * 1000.0L) * k,
+                           y0 + static_cast<double>((p.y - min.y) * 1000.0L) * k);
+        };
+        // The four surfaces and their names, the window in the window wall's line.
+        const struct {
+            TPunkt2 von, bis;
+            TFlaeche flaeche;
+        } teile[] = {{{-L, 0.0L}, {W - L, D}, TFlaeche::Boden},
+                     {{-L - H, 0.0L}, {-L, D}, TFlaeche::WandLinks},
+                     {{W - L, 0.0L}, {W - L + H, D}, TFlaeche::WandRechts},
+                     {{-L, D}, {W - L, D + H}, TFlaeche::Rueckwand}};
+        for (const auto& teil : teile) {
+            const QPointF p = flach(teil.von), q = flach(teil.bis);
+            s_.Maler().fillRect(QRectF(TSeite::P(p.x(), p.y()), TSeite::P(q.x(), q.y())), QColor(246, 246, 240));
+            s_.Stift(0.2, Grau);
+            s_.Rechteck(p.x(), p.y(), q.x() - p.x(), q.y() - p.y());
+            s_.Text((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.flaeche), 7.0, false,
+                    TAusrichtung::Mitte, Grau);
+        }
+        s_.Stift(0.8, Blau);
+        const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({a.FensterBreite, 0.0L});
+        s_.Linie(f0.x(), f0.y(), f1.x(), f1.y());
+        s_.Text((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte, Blau);
+        for (const TZeichnung& z : flaechen_) {
+            const auto ort = [&](TPunkt2 p) { return flach(Ausgebreitet(a, z.Flaeche, p)); };
+            s_.Stift(0.4, Blau);
+            for (const TBezug& bezug : z.Bezuege) {
+                const QPointF p = ort(bezug.A), q = ort(bezug.B);
+                s_.Linie(p.x(), p.y(), q.x(), q.y());
+            }
+            Figurlinie(z, ort, 0.0);
+            Flecke(z, ort, 0.15);
+            for (const TMarke& m : z.Marken) {
+                const QPointF p = ort(m.Ort);
+                s_.Scheibe(p.x(), p.y(), 0.5, Blau);
+            }
+        }
+        const double namensGroesse = std::clamp(std::min(RahmenB, RahmenH) * k * 0.9, 4.0, 14.0);
+        for (const TZeichnung& z : flaechen_)
+            for (const auto& [spalte, zeile] : z.Blaetter) {
+                const TPunkt2 e = BlattEcke(z, spalte, zeile);
+                const QPointF p = flach(Ausgebreitet(a, z.Flaeche, e));
+                const QPointF q = flach(Ausgebreitet(a, z.Flaeche, {e.x + Rahmenbreite, e.y + Rahmenhoehe}));
+                const double l = std::min(p.x(), q.x()), o = std::min(p.y(), q.y());
+                const double bb = std::fabs(q.x() - p.x()), hh = std::fabs(q.y() - p.y());
+                s_.Stift(0.25, Grau);
+                s_.Rechteck(l, o, bb, hh);
+                s_.Text(l + bb / 2.0, o + hh / 2.0 + namensGroesse * 0.12, Blattname(spalte, zeile, z.Flaeche),
+                        namensGroesse, true, TAusrichtung::Mitte, Grau);
+            }
+        Massstabtext(x0 + b, y0 - 3.0, k);
+    }
+
+    // The thin line through the marked days of a drawing in date order, broken where a day is
+    // missing, and kept off the circles by abstand (page mm).
     template <class TOrt>
-    void Figurlinie(TOrt ort, double abstand) {
+    void Figurlinie(const TZeichnung& z, TOrt ort, double abstand) {
         s_.Stift(0.15, Grau);
-        for (std::size_t i = 1; i < z_.Marken.size(); ++i) {
-            const TMarke& a = z_.Marken[i - 1];
-            const TMarke& b = z_.Marken[i];
+        for (std::size_t i = 1; i < z.Marken.size(); ++i) {
+            const TMarke& a = z.Marken[i - 1];
+            const TMarke& b = z.Marken[i];
             if (b.Nummer != a.Nummer + 1) continue;
             const QPointF p = ort(a.Ort), q = ort(b.Ort);
             const double dx = q.x() - p.x(), dy = q.y() - p.y(), d = std::hypot(dx, dy);
@@ -382,11 +489,11 @@ class TVorlage {
         }
     }
 
-    // The outlines of the spots of light, with a pen of the given width (mm).
+    // The outlines of the spots of light of a drawing, with a pen of the given width (mm).
     template <class TOrt>
-    void Flecke(TOrt ort, double breite) {
+    void Flecke(const TZeichnung& z, TOrt ort, double breite) {
         s_.Stift(breite, Blau);
-        for (const TMarke& m : z_.Marken) {
+        for (const TMarke& m : z.Marken) {
             std::vector<QPointF> fleck;
             for (const TPunkt2& p : m.Fleck) fleck.push_back(ort(p));
             s_.Zug(fleck, true);
@@ -397,6 +504,10 @@ class TVorlage {
     void Liste(std::int32_t nummer) {
         s_.Text(RandLinks, 18.0, "Die Messtage", 14.0, true);
         s_.Text(SeitenBreite - RandLinks, 18.0, Seitentext(2 + nummer), 8.0, false, TAusrichtung::Rechts);
+        if (mitWaenden_) {
+            ListeMitWaenden(nummer);
+            return;
+        }
         s_.Text(RandLinks, 24.0,
                 "Zentimeter wie in der Tabelle: " +
                     std::string(z_.Fenster ? "rechts der linken und \xFC" "ber der unteren Fensterkante."
@@ -435,7 +546,8 @@ class TVorlage {
                 wert[4] = Zentimeter(z_.Fenster ? tag.Rechts : tag.Abstand);
                 wert[5] = Zentimeter(z_.Fenster ? tag.Hoch : tag.Rechts);
             }
-            if (Markiert(tag)) wert[8] = BlaetterVon(z_.Fenster ? TPunkt2{tag.Rechts, -tag.Hoch} : TPunkt2{tag.Rechts, tag.Abstand});
+            if (Markiert(tag))
+                wert[8] = BlaetterVon(z_, z_.Fenster ? TPunkt2{tag.Rechts, -tag.Hoch} : TPunkt2{tag.Rechts, tag.Abstand});
             for (int k = 0; k < 9; ++k)
                 s_.Text(spalten[k], y, wert[k], 7.5, false,
                         (k == 0 || k == 4 || k == 5) ? TAusrichtung::Rechts : TAusrichtung::Links);
@@ -443,41 +555,97 @@ class TVorlage {
         s_.Massstab(Pruefhinweis);
     }
 
+    // The list of a floor-mode template with walls: the light's point in the room (as the
+    // table's Licht columns), the surface it falls on or what shades it, and its sheet.
+    void ListeMitWaenden(std::int32_t nummer) {
+        s_.Absatz(RandLinks, 24.0, SeitenBreite - 2.0 * RandLinks,
+                  "Zentimeter des Lichtflecks im Zimmer wie Licht_tief, Licht_rechts und Licht_hoch in der Tabelle: "
+                  "von der Fensterwand ins Zimmer, rechts der linken Fensterkante, \xFC" "ber dem Boden. Uhrzeit in "
+                  "MEZ und auf einer Uhr mit Sommerzeit.",
+                  7.5);
+        const double spalten[] = {RandLinks + 8.0,   RandLinks + 12.0,  RandLinks + 31.0,  RandLinks + 42.0,
+                                  RandLinks + 86.0,  RandLinks + 101.0, RandLinks + 115.0, RandLinks + 118.0,
+                                  RandLinks + 128.0, RandLinks + 157.0};
+        const bool rechtsbuendig[] = {true, false, false, false, true, true, true, false, false, false};
+        const std::string kopf[] = {"Nr",        "Datum",   "MEZ",   "Uhr mit Sommerzeit", "Abstand cm",
+                                    "Rechts cm", "H\xF6he cm", "Sonne", "Fl\xE4" "che",      "Blatt"};
+        double y = ListeOben - 3.0;
+        for (int i = 0; i < 10; ++i)
+            s_.Text(spalten[i], y, kopf[i], 7.5, true, rechtsbuendig[i] ? TAusrichtung::Rechts : TAusrichtung::Links);
+        s_.Stift(0.2, Qt::black);
+        s_.Linie(RandLinks, y + 1.2, SeitenBreite - RandLinks, y + 1.2);
+        y += ZeilenAbstand + 0.5;
+        const std::size_t von = static_cast<std::size_t>(nummer) * ZeilenJeSeite();
+        const std::size_t bis = std::min(tage_.size(), von + ZeilenJeSeite());
+        for (std::size_t i = von; i < bis; ++i, y += ZeilenAbstand) {
+            const TMesstag& tag = tage_[i];
+            std::string wert[10] = {std::to_string(tag.Nummer), Datumstext(tag.Datum), Uhrzeittext(tag.Uhrzeit),
+                                    Sommeruhrtext(tag.JD, tag.Uhrzeit), "", "", "", tag.SonneSichtbar ? "ja" : "nein",
+                                    Flaechenname(tag.Flaeche), ""};
+            if (tag.MitLicht) {
+                wert[4] = Zentimeter(tag.LichtTief);
+                wert[5] = Zentimeter(tag.LichtRechts);
+                wert[6] = Zentimeter(tag.LichtHoch);
+            }
+            if (tag.Schatten != TSchatten::Keiner)
+                wert[8] = tag.Schatten == TSchatten::Laibung ? "Schatten: Laibung" : "Schatten: Vordach";
+            if (const TZeichnung* z = ZeichnungDer(tag.Flaeche); z != nullptr && Markiert(tag))
+                wert[9] = BlaetterVon(*z, Blattort(tag.Flaeche, tag));
+            for (int k = 0; k < 10; ++k)
+                s_.Text(spalten[k], y, wert[k], 7.5, false, rechtsbuendig[k] ? TAusrichtung::Rechts : TAusrichtung::Links);
+        }
+        s_.Massstab(Pruefhinweis);
+    }
+
     // --- One sheet ---
-    void Blatt(const TBlattplatz& platz, std::int32_t seite) {
+    void Blatt(const TZeichnung& z, const TBlattplatz& platz, std::int32_t seite) {
         const TPunkt2 e = platz.Ecke;
         auto ort = [&](TPunkt2 p) {
             return QPointF(RandLinks + static_cast<double>((p.x - e.x) * 1000.0L),
                            RahmenOben + static_cast<double>((p.y - e.y) * 1000.0L));
         };
-        const bool rechts = HatBlatt(z_, platz.Spalte + 1, platz.Zeile), unten = HatBlatt(z_, platz.Spalte, platz.Zeile + 1);
-        const bool links = HatBlatt(z_, platz.Spalte - 1, platz.Zeile), oben = HatBlatt(z_, platz.Spalte, platz.Zeile - 1);
-        const std::string name = Blattname(platz.Spalte, platz.Zeile);
+        const bool rechts = HatBlatt(z, platz.Spalte + 1, platz.Zeile), unten = HatBlatt(z, platz.Spalte, platz.Zeile + 1);
+        const bool links = HatBlatt(z, platz.Spalte - 1, platz.Zeile), oben = HatBlatt(z, platz.Spalte, platz.Zeile - 1);
+        const std::string name = Blattname(platz.Spalte, platz.Zeile, z.Flaeche);
+        const bool wand = z.Flaeche != TFlaeche::Scheibe && z.Flaeche != TFlaeche::Boden;
 
         // The header.
         s_.Text(RandLinks, 15.0, "Blatt " + name, 12.0, true);
         s_.Text(RandLinks + s_.Breite("Blatt " + name, 12.0, true) + 4.0, 15.0,
-                "(Spalte " + std::to_string(platz.Spalte + 1) + " von " + std::to_string(z_.Spalten) + ", Reihe " +
-                    std::to_string(platz.Zeile + 1) + " von " + std::to_string(z_.Zeilen) + ")",
+                "(" + (wand ? Flaechenname(z.Flaeche) + ", " : std::string()) + "Spalte " +
+                    std::to_string(platz.Spalte + 1) + " von " + std::to_string(z.Spalten) + ", Reihe " +
+                    std::to_string(platz.Zeile + 1) + " von " + std::to_string(z.Zeilen) + ")",
                 8.0);
         s_.Text(SeitenBreite - RandLinks, 15.0, Seitentext(seite), 8.0, false, TAusrichtung::Rechts);
-        const std::string quer = Zentimeter(e.x) + " bis " + Zentimeter(e.x + Rahmenbreite) +
-                                 " cm rechts der linken Fensterkante";
-        const std::string laengs = z_.Fenster ? Zentimeter(-(e.y + Rahmenhoehe)) + " bis " + Zentimeter(-e.y) +
-                                                    " cm \xFC" "ber der unteren Fensterkante"
-                                              : Zentimeter(e.y) + " bis " + Zentimeter(e.y + Rahmenhoehe) +
-                                                    " cm von der Fensterwand";
+        std::string quer = Zentimeter(e.x) + " bis " + Zentimeter(e.x + Rahmenbreite) +
+                           " cm rechts der linken Fensterkante";
+        std::string laengs = z.Fenster ? Zentimeter(-(e.y + Rahmenhoehe)) + " bis " + Zentimeter(-e.y) +
+                                              " cm \xFC" "ber der unteren Fensterkante"
+                                        : Zentimeter(e.y) + " bis " + Zentimeter(e.y + Rahmenhoehe) +
+                                              " cm von der Fensterwand";
+        if (wand) {
+            // Across: from the window wall on a side wall, right of the window's left edge on the
+            // back wall; the smaller value first. Up: above the floor.
+            const long double von = z.QuerZeichen * e.x, bis = z.QuerZeichen * (e.x + Rahmenbreite);
+            quer = Zentimeter(std::min(von, bis)) + " bis " + Zentimeter(std::max(von, bis)) +
+                   (z.Flaeche == TFlaeche::Rueckwand ? " cm rechts der linken Fensterkante" : " cm von der Fensterwand");
+            laengs = Zentimeter(-(e.y + Rahmenhoehe)) + " bis " + Zentimeter(-e.y) + " cm \xFC" "ber dem Boden";
+        }
         s_.Text(RandLinks, 19.6, "Der Rahmen reicht von " + quer + " und von " + laengs + ".", 7.5);
         std::string nachbarn;
         auto nachbar = [&](bool da, const char* wo, std::int32_t sp, std::int32_t ze) {
-            if (da) nachbarn += std::string(nachbarn.empty() ? "" : ", ") + wo + " " + Blattname(sp, ze);
+            if (da) nachbarn += std::string(nachbarn.empty() ? "" : ", ") + wo + " " + Blattname(sp, ze, z.Flaeche);
         };
         nachbar(oben, "oben", platz.Spalte, platz.Zeile - 1);
         nachbar(unten, "unten", platz.Spalte, platz.Zeile + 1);
         nachbar(links, "links", platz.Spalte - 1, platz.Zeile);
         nachbar(rechts, "rechts", platz.Spalte + 1, platz.Zeile);
         s_.Text(RandLinks, 23.4,
-                std::string(z_.Fenster ? "Scheibe von innen gesehen, oben ist oben. " : "Boden von oben, Fensterwand oben. ") +
+                std::string(z.Flaeche == TFlaeche::Scheibe      ? "Scheibe von innen gesehen, oben ist oben. "
+                            : z.Flaeche == TFlaeche::Boden      ? "Boden von oben, Fensterwand oben. "
+                            : z.Flaeche == TFlaeche::WandLinks  ? "Linke Wand von innen, Boden unten, Fensterwand rechts. "
+                            : z.Flaeche == TFlaeche::WandRechts ? "Rechte Wand von innen, Boden unten, Fensterwand links. "
+                                                                : "R\xFC" "ckwand von innen, Boden unten, linke Wand rechts. ") +
                     "Gitter alle 5 cm (Zahlen: cm). " + (nachbarn.empty() ? "Keine Nachbarbl\xE4tter." : "Nachbarn: " + nachbarn + "."),
                 7.5);
 
@@ -485,19 +653,19 @@ class TVorlage {
         s_.Beschneide(RandLinks, RahmenOben, RahmenB, RahmenH);
         s_.Text(RandLinks + RahmenB / 2.0, RahmenOben + RahmenH / 2.0 + 10.0, name, 80.0, true, TAusrichtung::Mitte,
                 Wasserzeichen);
-        Gitter(e);
-        for (const TBezug& bezug : z_.Bezuege) Bezugslinie(bezug, ort, e);
-        if (z_.MitMarke) {
-            const QPointF m = ort(z_.Marke);
+        Gitter(z, e);
+        for (const TBezug& bezug : z.Bezuege) Bezugslinie(bezug, ort, e);
+        if (z.MitMarke) {
+            const QPointF m = ort(z.Marke);
             s_.Stift(0.3, Blau);
             s_.Zug({{m.x() - 2.0, m.y() + 3.5}, {m.x(), m.y()}, {m.x() + 2.0, m.y() + 3.5}}, true);
             s_.Text(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5, false, TAusrichtung::Links, Blau);
         }
-        Figurlinie(ort, static_cast<double>(Kreisradius * 1000.0L));
-        Flecke(ort, 0.2);
+        Figurlinie(z, ort, static_cast<double>(Kreisradius * 1000.0L));
+        Flecke(z, ort, 0.2);
         const double r = static_cast<double>(Kreisradius * 1000.0L);
         const double abstand = static_cast<double>(BeschriftungAbstand * 1000.0L);
-        for (const TMarke& m : z_.Marken) {
+        for (const TMarke& m : z.Marken) {
             const QPointF p = ort(m.Ort);
             s_.Stift(0.3, Rot);
             s_.Kreis(p.x(), p.y(), r);
@@ -534,9 +702,9 @@ class TVorlage {
         std::string hinweis = Pruefhinweis;
         if (rechts || unten) {
             hinweis += " Gestrichelt: abschneiden und auf ";
-            if (rechts) hinweis += Blattname(platz.Spalte + 1, platz.Zeile);
+            if (rechts) hinweis += Blattname(platz.Spalte + 1, platz.Zeile, z.Flaeche);
             if (rechts && unten) hinweis += " und ";
-            if (unten) hinweis += Blattname(platz.Spalte, platz.Zeile + 1);
+            if (unten) hinweis += Blattname(platz.Spalte, platz.Zeile + 1, z.Flaeche);
             hinweis += " legen, die Kante auf die gepunktete Linie.";
         }
         s_.Massstab(hinweis);
@@ -549,14 +717,15 @@ class TVorlage {
         s_.Linie(x, y - 4.0, x, y + 4.0);
     }
 
-    // The 5 cm grid over the frame with its values at the frame's top and left edges.
-    void Gitter(TPunkt2 e) {
+    // The 5 cm grid over the frame with its values at the frame's top and left edges (across: as
+    // the drawing's QuerZeichen says).
+    void Gitter(const TZeichnung& z, TPunkt2 e) {
         s_.Stift(0.1, Hellgrau);
         const long double schritt = 0.05L;
         for (long double k = std::ceil(e.x / schritt); k * schritt <= e.x + Rahmenbreite; k += 1.0L) {
             const double x = RandLinks + static_cast<double>((k * schritt - e.x) * 1000.0L);
             s_.Linie(x, RahmenOben, x, RahmenOben + RahmenH);
-            s_.Text(x + 0.7, RahmenOben + 3.0, Dezimal(k * 5.0L, 0), 6.0, false, TAusrichtung::Links, Grau);
+            s_.Text(x + 0.7, RahmenOben + 3.0, Dezimal(z.QuerZeichen * (k * 5.0L), 0), 6.0, false, TAusrichtung::Links, Grau);
             s_.Stift(0.1, Hellgrau);
         }
         for (long double k = std::ceil(e.y / schritt); k * schritt <= e.y + Rahmenhoehe; k += 1.0L) {
@@ -573,11 +742,8 @@ class TVorlage {
     template <class TOrt>
     void Bezugslinie(const TBezug& bezug, TOrt ort, TPunkt2 e) {
         const bool waagrecht = bezug.A.y == bezug.B.y;
-        // Ticks point into the pane (window mode) or into the room and to the right (floor mode).
-        double seite = 1.0;
-        if (z_.Fenster) {
-            seite = waagrecht ? (bezug.A.y < 0.0L ? 1.0 : -1.0) : (bezug.A.x > 0.0L ? -1.0 : 1.0);
-        }
+        // Ticks point into the surface the line bounds.
+        const double seite = bezug.Seite;
         const QPointF a = ort(bezug.A), b = ort(bezug.B);
         s_.Stift(0.5, Blau);
         s_.Linie(a.x(), a.y(), b.x(), b.y());
@@ -626,8 +792,11 @@ class TVorlage {
     TSeite& s_;
     const TAnordnung& anordnung_;
     const std::vector<TMesstag>& tage_;
-    const TZeichnung& z_;
+    const std::vector<TZeichnung>& flaechen_;
+    const TZeichnung& z_;             // the pane's or the floor's drawing
     long double loch_;
+    bool mitWaenden_ = false;         // light falls on a wall: sheets for walls, the room laid out flat
+    std::int32_t blaetter_ = 0;       // the sheets of every drawing
     std::int32_t listenSeiten_ = 1;
     std::int32_t seiten_ = 1;
 };
@@ -638,7 +807,13 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
     if (tage.size() > static_cast<std::size_t>(HoechstensTage))
         return "Eine Vorlage nimmt h\xF6" "chstens " + std::to_string(HoechstensTage) + " Messtage auf (--tage), nicht " +
                std::to_string(tage.size()) + ".";
-    if (Zeichnung(szene, tage, loch).ZuGross)
+    std::size_t blaetter = 0;
+    bool zuGross = false;
+    for (const TZeichnung& z : Zeichnungen(szene, tage, loch)) {
+        zuGross = zuGross || z.ZuGross;
+        blaetter += z.Blaetter.size();
+    }
+    if (zuGross || blaetter > static_cast<std::size_t>(HoechstensBlaetter))
         return "Die Zeichnung br\xE4" "uchte mehr als " + std::to_string(HoechstensBlaetter) +
                " Bl\xE4tter; so gro\xDF" " wird keine Vorlage.";
     return "";
@@ -648,7 +823,7 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
                             long double loch) {
     const std::string grund = VorlagePruefen(szene, tage, loch);
     if (!grund.empty()) return grund;
-    const TZeichnung zeichnung = Zeichnung(szene, tage, loch);
+    const std::vector<TZeichnung> zeichnungen = Zeichnungen(szene, tage, loch);
 
     QByteArray pdf;
     {
@@ -665,7 +840,7 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
         if (!maler.begin(&schreiber)) return "Das PDF kann nicht angelegt werden.";
         maler.setRenderHint(QPainter::Antialiasing);
         TSeite seite(schreiber, maler);
-        TVorlage vorlage(seite, szene.Anordnung, tage, zeichnung, loch);
+        TVorlage vorlage(seite, szene.Anordnung, tage, zeichnungen, loch);
         bool weiter = true;
         vorlage.Zeichne([&] { weiter = schreiber.newPage() && weiter; });
         maler.end();

@@ -49,7 +49,9 @@ TVorschlag Bewerte(const TAnordnung& a, std::int32_t anzahl, TZaehler& zaehler) 
     for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
         NaechsterMesstag(szene, reihe);
         const TMesstag& tag = reihe.Tag;
-        if (!Markiert(tag)) continue;
+        // The figure on the pane or the floor that the Sun really reaches; a spot on a wall does
+        // not count towards it.
+        if (tag.Flaeche != (a.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden)) continue;
         const long double quer = tag.Rechts, laengs = a.AufsFenster ? tag.Hoch : tag.Abstand;
         const long double rand = Innenabstand(a, tag);
         if (v.Tage == 0) {
@@ -80,7 +82,8 @@ void Fensterversuch(const TAnordnung& basis, long double uhrzeit, std::int32_t a
                     TZaehler& zaehler, std::vector<TVorschlag>& vorschlaege) {
     TAnordnung a = basis;
     a.Uhrzeit = uhrzeit;
-    // The directions of the visible days do not depend on the centre.
+    // The directions of the days with the Sun above the horizon and in front of the window wall
+    // do not depend on the centre (what a reveal or an overhang shades does; the tries count it).
     const TSzene szene = SzeneAufbauen(a);
     TReihe reihe = Reihenanfang(szene);
     long double quer0 = 0.0L, quer1 = 0.0L, hoch0 = 0.0L, hoch1 = 0.0L;
@@ -88,7 +91,7 @@ void Fensterversuch(const TAnordnung& basis, long double uhrzeit, std::int32_t a
     for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
         NaechsterMesstag(szene, reihe);
         const TVektor& s = reihe.Tag.SonnenLinie.Richtung;
-        if (!reihe.Tag.SonneSichtbar || !(s.x > 0.0L)) continue;
+        if (!(reihe.Tag.Hoehe > 0.0L) || !(s.x > 0.0L)) continue;
         const long double quer = -s.y / s.x, hoch = s.z / s.x;
         if (sichtbar++ == 0) {
             quer0 = quer1 = quer;

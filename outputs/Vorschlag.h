@@ -25,7 +25,9 @@ struct TVorschlag {
     // left edge, above the floor); floor mode: the mark (Abstand 0, right of the window's left
     // edge as given, above the window's lower edge). Metres, on whole centimetres.
     long double ZentrumAbstand = 0.0L, ZentrumRechts = 0.0L, ZentrumHoehe = 0.0L;
-    std::int32_t Tage = 0;              // days of the series that are Markiert
+    std::int32_t Tage = 0;              // days of the series whose light the Sun really brings to
+                                        // the pane (window mode) or the floor (floor mode): Flaeche
+                                        // Scheibe or Boden, unshaded; a spot on a wall is not counted
     long double Breite = 0.0L;          // the extent of their points along the wall (Rechts), m
     long double Hoehe = 0.0L;           // and up the pane (window mode) or into the room (floor mode), m
     long double Rand = 0.0L;            // the least distance of one of them from an edge of the pane

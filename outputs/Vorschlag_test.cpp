@@ -29,7 +29,8 @@ TGezaehlt Zaehle(const TAnordnung& a, std::int32_t anzahl) {
     TGezaehlt g;
     long double links = 1e9L, rechts = -1e9L, unten = 1e9L, oben = -1e9L;
     for (const TMesstag& t : Messreihe(SzeneAufbauen(a), anzahl)) {
-        if (!Markiert(t)) continue;
+        // On the pane or the floor itself (not on a wall), with the Sun.
+        if (!(t.SonneSichtbar && t.ImRechteck)) continue;
         ++g.Tage;
         const long double laengs = a.AufsFenster ? t.Hoch : t.Abstand;
         links = std::min(links, t.Rechts);
@@ -185,6 +186,30 @@ TEST(Vorschlaege, BleibenInIhrerGrenze) {
     EXPECT_GT(TFortschritt::Meldungen, 1);
     for (const TVorschlag& x : v) EXPECT_TRUE(Nahe(x.ZentrumHoehe * 100.0L, std::round(x.ZentrumHoehe * 100.0L), 1e-9L));
     EXPECT_GT(v.front().Tage, 450);
+}
+
+TEST(Vorschlaege, ZaehlenNurWasDieSonneErreicht) {
+    // Under a balcony 2 m deep right above the window, the high Sun of spring and summer is kept
+    // off much of the pane: every proposal counts only the days whose point the Sun reaches,
+    // recounted from its own series, though the overhang shades some days of many of them.
+    for (const bool fenster : {true, false}) {
+        SCOPED_TRACE(fenster ? "window mode" : "floor mode");
+        TAnordnung a = Vorgabezimmer(fenster, {1, 3, 2027});
+        a.Intervall = 7;
+        a.VordachTiefe = 2.0L;
+        const std::vector<TVorschlag> vorschlaege = Vorschlaege(a, 30);
+        ASSERT_FALSE(vorschlaege.empty());
+        std::int32_t beschattet = 0;
+        for (const TVorschlag& v : vorschlaege) {
+            std::int32_t erreicht = 0;
+            for (const TMesstag& t : Messreihe(SzeneAufbauen(MitVorschlag(a, v)), 30)) {
+                erreicht += t.Flaeche == (fenster ? TFlaeche::Scheibe : TFlaeche::Boden);
+                beschattet += t.Schatten == TSchatten::Vordach;
+            }
+            EXPECT_EQ(v.Tage, erreicht) << v.Uhrzeit;
+        }
+        EXPECT_GT(beschattet, 0);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #pragma once
-// What the 1 : 1 template draws, Qt-free: the marks of the days, the reference lines of the room,
-// the spots of light, and the grid of A4 sheets the drawing is tiled over. Drawing coordinates are
-// metres as the sheets lie: x to the right of the window's left edge, y down the sheet. In window
-// mode the sheets show the pane from inside the room (y = -Hoch: up on the pane is up on the
-// sheet); in floor mode the floor from above with the window wall at the top edge (y = Abstand,
-// from the wall into the room).
+// What the 1 : 1 template draws, Qt-free: for each surface of the room that light falls on, the
+// marks of the days, the reference lines of the room, the spots of light, and the grid of A4
+// sheets the drawing is tiled over. Drawing coordinates are metres as the sheets lie, x to the
+// right and y down the sheet:
+//   the pane (window mode), seen from inside the room: x = Rechts, y = -Hoch (up is up);
+//   the floor (floor mode), from above with the window wall at the top edge: x = Rechts,
+//   y = Abstand (from the wall into the room);
+//   a wall (floor mode), seen from inside the room, the floor down (y = -LichtHoch): the left
+//   wall with the window wall on the right (x = -LichtTief), the right wall with it on the left
+//   (x = LichtTief), the back wall with the room's left wall on the right (x = -LichtRechts).
 
 #include <array>
 #include <cstdint>
@@ -47,25 +51,35 @@ struct TMarke {
 };
 
 // A reference line of the room with centimetre ticks: each tick at a whole centimetre of the
-// coordinate along the line, labelled with the room distance it stands for (the Rechts value
-// along a horizontal line; the height above the lower edge, or the distance from the window wall,
-// along a vertical one).
+// coordinate along the line, labelled with the room distance it stands for (its magnitude: the
+// Rechts value, or the distance from the window wall, along a horizontal line; the height above
+// the lower edge or the floor, or the distance from the window wall, along a vertical one).
 struct TBezug {
     TPunkt2 A, B;                  // horizontal (A.y == B.y) or vertical (A.x == B.x), A before B
     std::string Name;              // Latin-1: "linke Fensterkante"
+    int Seite = 1;                 // the ticks' side: +1 down (horizontal) or right (vertical),
+                                   // -1 up or left; towards the surface the line bounds
 };
 
 struct TZeichnung {
     bool Fenster = true;              // window mode
-    std::vector<TMarke> Marken;       // the marked days (Markiert), in date order
+    TFlaeche Flaeche = TFlaeche::Scheibe;   // the surface: Scheibe, Boden or one of the walls
+    std::vector<TMarke> Marken;       // the days marked on this surface (Flaeche), in date order
     std::vector<TBezug> Bezuege;      // window mode: the pane's four edges; floor mode: the window
-                                      // wall across the room and the line of the window's left edge
+                                      // wall across the room and the line of the window's left edge;
+                                      // a wall: the floor, and the window wall's corner (side walls)
+                                      // or the line of the window's left edge (back wall)
+    long double QuerZeichen = 1.0L;   // the grid's numbers across the sheet are QuerZeichen * x: the
+                                      // distance from the window wall on a side wall, Rechts else
     bool MitMarke = false;            // floor mode: the mark's foot on the wall line is drawn
     TPunkt2 Marke;
     TPunkt2 Min, Max;                 // the extent of circles, labels and spots, with 3 mm to spare
     std::int32_t Spalten = 0, Zeilen = 0;   // the grid of sheets over the extent: columns A, B, ...
                                             // rows 1, 2, ... (each at most 1000000)
-    TPunkt2 Ursprung;                 // top left corner of the frame of sheet A1, on whole cm
+    TPunkt2 Ursprung;                 // top left corner of the frame of sheet A1: on whole cm on the
+                                      // pane and the floor; on a wall the lowest row of frames ends
+                                      // on the floor, and the first frame's edge on the window wall
+                                      // (side walls) or on the right wall's corner (back wall)
     // The sheets of the grid that something of a mark (its circle, its label, its spot) falls on,
     // row by row and left to right: {column, row} from 0. The others are not printed.
     // Empty when ZuGross.
@@ -73,11 +87,30 @@ struct TZeichnung {
     bool ZuGross = false;             // more than HoechstensBlaetter sheets would carry a mark
 };
 
-// The drawing of the series tage of the scene.
+// A day's point as it lies on the sheets of flaeche (the coordinates above, metres).
+TPunkt2 Blattort(TFlaeche flaeche, const TMesstag& tag);
+
+// The drawing of the series tage of the scene on the pane (window mode) or the floor (floor mode).
 //   loch  floor mode: diameter of the hole in the mark (m); 0 draws no spots
-// Days that are not Markiert get no mark. With no marked day there is no sheet, and the extent
-// is the pane (window mode) or the first 20 cm of the floor in front of the window (floor mode).
+// Days whose light does not fall on that surface get no mark here. With no marked day there is
+// no sheet, and the extent is the pane (window mode) or the first 20 cm of the floor in front of
+// the window (floor mode).
 TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch);
+
+// The drawing of the series tage on one wall (WandLinks, WandRechts, Rueckwand), floor mode: its
+// marks, the floor line and the window wall's corner or the window's left edge, and the grid
+// of sheets that stands on the floor. With no marked day there is no sheet.
+TZeichnung Wandzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche wand);
+
+// Every drawing of a template: the pane's or the floor's first, always, then each wall that has
+// a mark, in the order left, right, back.
+std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch);
+
+// A point of a drawing of flaeche in the room laid out flat, seen from above: the floor as its
+// drawing has it (x = Rechts, y = Abstand), each wall folded down outwards about its floor edge,
+// so that its inner face looks up: the left wall left of the floor, the right wall right of it,
+// the back wall below it. Metres; the pane stays as it is.
+TPunkt2 Ausgebreitet(const TAnordnung& anordnung, TFlaeche flaeche, TPunkt2 p);
 
 // Whether sheet (spalte, zeile) is one of zeichnung.Blaetter.
 bool HatBlatt(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile);
@@ -86,17 +119,23 @@ bool HatBlatt(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zei
 // Ueberlappung.
 TPunkt2 BlattEcke(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile);
 
-// A sheet's name: column letters and row number from 1, "A1", "B2", "Z3", "AA1".
-std::string Blattname(std::int32_t spalte, std::int32_t zeile);
+// A sheet's name: column letters and row number from 1, "A1", "B2", "Z3", "AA1"; on a wall after
+// its letter, "L-A1" (left wall), "R-B2" (right wall), "H-A1" (back wall).
+std::string Blattname(std::int32_t spalte, std::int32_t zeile, TFlaeche flaeche = TFlaeche::Boden);
 
-// The outline of the spot of light that the Sun's disc throws on the floor through a round hole
-// in the pane centred on the mark (the scene's Zentrum), floor mode.
-//   tag          a day with Gekreuzt and SonneSichtbar
+// The surface as the template names it, Latin-1: "Scheibe", "Boden", "linke Wand", "rechte Wand",
+// "R\xFC" "ckwand"; "" for Keine.
+std::string Flaechenname(TFlaeche flaeche);
+
+// The outline of the spot of light that the Sun's disc throws on the floor or a wall through a
+// round hole in the pane centred on the mark (the scene's Zentrum), floor mode.
+//   tag          a day with Gekreuzt and SonneSichtbar; its Flaeche (a wall) or else the floor
+//                takes the spot
 //   durchmesser  the hole's diameter (m), above 0
 // Every ray from a point of the hole's rim towards a point of the Sun's rim is followed to the
-// floor (48 of each); the result is the convex outline of these floor points, in order around it,
-// in drawing coordinates (x = Rechts, y = Abstand, metres). Rays that rise (a Sun less than its
-// radius above the horizon) are left out.
+// surface's plane (48 of each); the result is the convex outline of these points, in order around
+// it, in the surface's drawing coordinates (metres). Rays that do not run towards the surface
+// (on the floor: that rise, for a Sun less than its radius above the horizon) are left out.
 std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long double durchmesser);
 
 }  // namespace planer

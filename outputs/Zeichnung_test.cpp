@@ -22,6 +22,123 @@ TEST(Blattname, SpaltenbuchstabenUndReihe) {
     struct Fall { std::int32_t spalte, zeile; const char* name; };
     const Fall faelle[] = {{0, 0, "A1"}, {1, 1, "B2"}, {25, 2, "Z3"}, {26, 0, "AA1"}, {27, 9, "AB10"}, {701, 0, "ZZ1"}, {702, 0, "AAA1"}};
     for (const Fall& f : faelle) EXPECT_EQ(Blattname(f.spalte, f.zeile), f.name);
+    // A wall's sheets carry its letter.
+    EXPECT_EQ(Blattname(0, 0, TFlaeche::WandLinks), "L-A1");
+    EXPECT_EQ(Blattname(26, 2, TFlaeche::WandRechts), "R-AA3");
+    EXPECT_EQ(Blattname(1, 1, TFlaeche::Rueckwand), "H-B2");
+    EXPECT_EQ(Blattname(1, 1, TFlaeche::Scheibe), "B2");
+}
+
+// Munich, a room 3 m wide and 4 m deep whose axis points 37 deg west of south, the window 0.9 m
+// from its left corner, floor mode: at 9.00 the winter light goes to the right wall, at 17.00 to
+// the left one, at 15.30 to the back wall and the floor.
+TAnordnung Muenchen(long double uhrzeit) {
+    TAnordnung a = Vorgabezimmer(false, {1, 1, 2030});
+    a.GeoBreite = GradZuBogen(48.14L);
+    a.GeoLaenge = GradZuBogen(11.58L);
+    a.Abweichung = GradZuBogen(37.0L);
+    a.ZimmerBreite = 3.0L;
+    a.ZimmerTiefe = 4.0L;
+    a.FensterLinks = 0.9L;
+    a.Uhrzeit = uhrzeit;
+    a.Intervall = 7;
+    return a;
+}
+
+TEST(Wandzeichnung, BlaetterStehenAufDemBodenUndAnDerFensterwand) {
+    struct Fall { const char* was; long double uhrzeit; TFlaeche wand; };
+    const Fall faelle[] = {{"right wall", 9.00L, TFlaeche::WandRechts},
+                           {"left wall", 17.00L, TFlaeche::WandLinks},
+                           {"back wall", 15.30L, TFlaeche::Rueckwand}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const TSzene szene = SzeneAufbauen(Muenchen(f.uhrzeit));
+        const std::vector<TMesstag> tage = Messreihe(szene, 52);
+        const TZeichnung z = Wandzeichnung(szene, tage, 0.0L, f.wand);
+        ASSERT_FALSE(z.ZuGross);
+        EXPECT_EQ(z.Flaeche, f.wand);
+        const auto markiert = std::count_if(tage.begin(), tage.end(), [&](const TMesstag& t) { return t.Flaeche == f.wand; });
+        ASSERT_EQ(static_cast<long>(z.Marken.size()), markiert);
+        ASSERT_GT(markiert, 3);
+        // The lowest row's frames end on the floor (y = 0); across, the frames start at the window
+        // wall (right wall), end there (left wall), start at the right wall's corner (back wall).
+        EXPECT_TRUE(Nahe(BlattEcke(z, 0, z.Zeilen - 1).y + Rahmenhoehe, 0.0L, 1e-15L));
+        const long double quer = f.wand == TFlaeche::WandLinks ? BlattEcke(z, z.Spalten - 1, 0).x + Rahmenbreite
+                                 : f.wand == TFlaeche::WandRechts ? BlattEcke(z, 0, 0).x
+                                                                  : BlattEcke(z, 0, 0).x + 2.1L;
+        EXPECT_TRUE(Nahe(quer, 0.0L, 1e-15L));
+        for (const TMarke& m : z.Marken) {
+            const TMesstag& tag = tage[static_cast<std::size_t>(m.Nummer - 1)];
+            // Seen from inside the room, the floor down: on the left wall the window wall lies to
+            // the right, on the right wall to the left; facing the back wall the room's left wall
+            // is on the right.
+            const long double x = f.wand == TFlaeche::WandLinks    ? -tag.LichtTief
+                                  : f.wand == TFlaeche::WandRechts ? tag.LichtTief
+                                                                   : -tag.LichtRechts;
+            EXPECT_EQ(m.Ort.x, x);
+            EXPECT_EQ(m.Ort.y, -tag.LichtHoch);
+            EXPECT_LT(m.Ort.y, 0.0L);
+            int ganz = 0;
+            for (const auto& [spalte, zeile] : z.Blaetter) {
+                const TPunkt2 e = BlattEcke(z, spalte, zeile);
+                ganz += m.Ort.x - Kreisradius >= e.x && m.Ort.x + Kreisradius <= e.x + Rahmenbreite &&
+                        m.Ort.y - Kreisradius >= e.y && m.Ort.y + Kreisradius <= e.y + Rahmenhoehe;
+            }
+            EXPECT_GE(ganz, 1) << m.Text;
+        }
+        // The floor along the lower edge, and the window wall's corner (or the window's left edge).
+        ASSERT_EQ(z.Bezuege.size(), 2u);
+        EXPECT_EQ(z.Bezuege[0].A.y, 0.0L);
+        EXPECT_EQ(z.Bezuege[0].B.y, 0.0L);
+        EXPECT_EQ(z.Bezuege[0].B.x - z.Bezuege[0].A.x, f.wand == TFlaeche::Rueckwand ? 3.0L : 4.0L);
+        EXPECT_EQ(z.Bezuege[1].A.x, 0.0L);
+        EXPECT_EQ(z.Bezuege[1].A.y, -2.87L);
+        // The numbers across: the distance from the window wall, or Rechts on the back wall.
+        EXPECT_EQ(z.QuerZeichen, f.wand == TFlaeche::WandRechts ? 1.0L : -1.0L);
+    }
+}
+
+TEST(Zeichnungen, DieScheibeOderDerBodenZuerstDannJedeWandMitLicht) {
+    for (const auto& [uhrzeit, waende] :
+         {std::pair{9.00L, std::vector<TFlaeche>{TFlaeche::WandRechts}}, {17.00L, {TFlaeche::WandLinks}},
+          {15.30L, {TFlaeche::Rueckwand}}}) {
+        SCOPED_TRACE(static_cast<double>(uhrzeit));
+        const TSzene szene = SzeneAufbauen(Muenchen(uhrzeit));
+        const std::vector<TMesstag> tage = Messreihe(szene, 52);
+        const std::vector<TZeichnung> z = Zeichnungen(szene, tage, 0.0L);
+        ASSERT_EQ(z.size(), 1 + waende.size());
+        EXPECT_EQ(z[0].Flaeche, TFlaeche::Boden);
+        for (std::size_t i = 0; i < waende.size(); ++i) EXPECT_EQ(z[i + 1].Flaeche, waende[i]);
+        // Every marked day is on exactly one of them.
+        std::size_t marken = 0;
+        for (const TZeichnung& d : z) marken += d.Marken.size();
+        EXPECT_EQ(static_cast<long>(marken), std::count_if(tage.begin(), tage.end(), Markiert));
+    }
+    // Window mode has the pane alone.
+    const TSzene fenster = SzeneAufbauen(Vorgabezimmer(true, {22, 12, 2026}));
+    const std::vector<TZeichnung> z = Zeichnungen(fenster, Messreihe(fenster, 73), 0.0L);
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].Flaeche, TFlaeche::Scheibe);
+}
+
+TEST(Ausgebreitet, DieWaendeUmIhreBodenkanteHinausgeklappt) {
+    // The default room: 3.08 m wide, 7 m deep, the window's left edge 0.86 m from the left corner.
+    const TAnordnung a = Vorgabezimmer(false);
+    struct Fall { const char* was; TFlaeche f; TPunkt2 p, soll; };
+    const Fall faelle[] = {
+        {"floor stays", TFlaeche::Boden, {0.5L, 3.0L}, {0.5L, 3.0L}},
+        {"left wall, 1 m from the window wall, 0.5 m up", TFlaeche::WandLinks, {-1.0L, -0.5L}, {-1.36L, 1.0L}},
+        {"left wall at the floor meets the floor's left edge", TFlaeche::WandLinks, {-2.0L, 0.0L}, {-0.86L, 2.0L}},
+        {"right wall, 2 m in, 1 m up", TFlaeche::WandRechts, {2.0L, -1.0L}, {3.22L, 2.0L}},
+        {"right wall at the floor meets the floor's right edge", TFlaeche::WandRechts, {0.5L, 0.0L}, {2.22L, 0.5L}},
+        {"back wall, 0.3 m right of the window's edge, 0.4 m up", TFlaeche::Rueckwand, {-0.3L, -0.4L}, {0.3L, 7.4L}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const TPunkt2 p = Ausgebreitet(a, f.f, f.p);
+        EXPECT_TRUE(Nahe(p.x, f.soll.x, 1e-15L));
+        EXPECT_TRUE(Nahe(p.y, f.soll.y, 1e-15L));
+    }
 }
 
 TEST(Zeichnung, JederMarkierteTagLiegtGanzAufEinemBlatt) {
@@ -128,6 +245,36 @@ TEST(Lichtfleck, LaengeUndBreiteHinterDemLoch) {
         const TPunkt2 a = fleck[i], b = fleck[(i + 1) % fleck.size()], c = fleck[(i + 2) % fleck.size()];
         EXPECT_GT((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x), 0.0L);
     }
+}
+
+TEST(Lichtfleck, AnDerRueckwand) {
+    // A room 1.5 m deep and the Sun straight in front of the window, low: the light through a
+    // 6 mm hole reaches the back wall 1.5 m behind the pane. The hole's circle stays a circle
+    // there (the two planes are parallel); up and down the Sun's rim at h - rho and h + rho
+    // stretches it, across by its image at the ray's length.
+    TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
+    a.ZimmerTiefe = 1.5L;
+    a.Abweichung = Messreihe(SzeneAufbauen(a), 1).front().Azimut;
+    const TSzene szene = SzeneAufbauen(a);
+    const TMesstag tag = Messreihe(szene, 1).front();
+    ASSERT_EQ(tag.Flaeche, TFlaeche::Rueckwand);
+    const long double d = 0.006L, r = d / 2.0L, h = tag.Hoehe, rho = Sonnenradius, D = 1.5L;
+    const std::vector<TPunkt2> fleck = Lichtfleck(szene, tag, d);
+    ASSERT_GE(fleck.size(), 10u);
+    long double minX = 1e9L, maxX = -1e9L, minY = 1e9L, maxY = -1e9L;
+    for (const TPunkt2& p : fleck) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const long double marke = a.ZentrumHoehe + a.FensterUnten;
+    // Down the sheet is down the wall: y = -height above the floor.
+    EXPECT_TRUE(Nahe(-maxY, marke - r - D * std::tan(h + rho), 1e-9L));
+    EXPECT_TRUE(Nahe(-minY, marke + r - D * std::tan(h - rho), 1e-9L));
+    const long double L = D / std::cos(h);
+    EXPECT_TRUE(Nahe(maxX - minX, d + 2.0L * L * std::tan(rho), 0.02L * (d + 2.0L * L * std::tan(rho))));
+    EXPECT_TRUE(Nahe(-0.5L * (maxX + minX), a.ZentrumRechts, 1e-4L));   // x = -Rechts on the back wall
 }
 
 }  // namespace

@@ -63,18 +63,40 @@ std::vector<std::string> LinkeZeilen(const TAntworten& antworten, bool aufsFenst
 // A distance along the window wall as a direction, from its answer text.
 std::string Seitlich(const std::string& antwort) { return Seitentext(Zahl(antwort)); }
 
+// Whether the answers put a reveal or an overhang before the window.
+bool MitSchatten(const TAntworten& antworten) {
+    return Zahl(antworten[TParam::Laibung]) > 0.0L || Zahl(antworten[TParam::VordachTiefe]) > 0.0L;
+}
+
+// The reveal and the overhang as the band names them, "" with neither.
+std::string Schattenzeile(const TAntworten& antworten) {
+    std::string text;
+    if (Zahl(antworten[TParam::Laibung]) > 0.0L) text = "Laibung " + Wert(antworten[TParam::Laibung]) + " m";
+    if (Zahl(antworten[TParam::VordachTiefe]) > 0.0L)
+        text += (text.empty() ? "Vordach " : "; Vordach ") + Wert(antworten[TParam::VordachTiefe]) + " m tief, " +
+                Wert(antworten[TParam::VordachAbstand]) + " m \xFC" "ber Fenster";
+    return text;
+}
+
 std::vector<std::string> RechteZeilen(const TAntworten& antworten, bool aufsFenster) {
+    std::vector<std::string> zeilen;
     if (aufsFenster)
-        return {"Projektionszentrum, von der Fensterecke unten links:",
-                Wert(antworten[TParam::ZentrumAbstand]) + " m ins Zimmer, " + Seitlich(antworten[TParam::ZentrumRechtsF]) +
-                    ", " + Wert(antworten[TParam::ZentrumHoeheF]) + " m \xFC" "ber dem Boden"};
-    return {"Marke auf der Scheibe, von der Fensterecke unten links:",
-            Wert(antworten[TParam::ZentrumRechtsB]) + " m nach rechts, " + Wert(antworten[TParam::ZentrumHoeheB]) +
-                " m \xFC" "ber der Unterkante"};
+        zeilen = {"Projektionszentrum, von der Fensterecke unten links:",
+                  Wert(antworten[TParam::ZentrumAbstand]) + " m ins Zimmer, " + Seitlich(antworten[TParam::ZentrumRechtsF]) +
+                      ", " + Wert(antworten[TParam::ZentrumHoeheF]) + " m \xFC" "ber dem Boden"};
+    else
+        zeilen = {"Marke auf der Scheibe, von der Fensterecke unten links:",
+                  Wert(antworten[TParam::ZentrumRechtsB]) + " m nach rechts, " + Wert(antworten[TParam::ZentrumHoeheB]) +
+                      " m \xFC" "ber der Unterkante"};
+    if (MitSchatten(antworten)) zeilen.push_back(Schattenzeile(antworten));
+    return zeilen;
 }
 
 const std::vector<std::string> Tasten = {"\"e\": Einzelschritt an/aus", "\"p\": Pause", "\"s\": Bild speichern",
                                          "\"Esc\": neue Eingabe", "\"Strg-C\": Programmende"};
+// Named in the key help once the window has a reveal or an overhang; the dialogue tells of the
+// key beside the window's questions.
+const char* const TasteSchatten = "\"l\": Laibung und Vordach";
 const char* const Weiter = " weiter mit beliebigem Tastendruck!";
 
 std::int32_t Breitester(const std::vector<std::string>& zeilen) {
@@ -148,7 +170,9 @@ TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster) {
     // The key help: as many items on a line as fit, the single-step hint on the line above.
     tafel.Tastenhilfe = {Weiter};
     std::string zeile;
-    for (const std::string& t : Tasten) {
+    std::vector<std::string> tasten = Tasten;
+    if (MitSchatten(antworten)) tasten.insert(tasten.begin() + 3, TasteSchatten);
+    for (const std::string& t : tasten) {
         const std::string laenger = zeile.empty() ? " " + t : zeile + ", " + t;
         if (!zeile.empty() && TextBreite(laenger) > W) {
             tafel.Tastenhilfe.push_back(zeile);
@@ -161,13 +185,14 @@ TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster) {
 
     // Side by side when the left column ends before the right one starts (at the window's middle
     // as far as it can) and the right one ends on the screen.
-    const std::int32_t links = Breitester(LinkeZeilen(antworten, aufsFenster, true)),
-                       rechts = Breitester(RechteZeilen(antworten, aufsFenster));
+    const std::vector<std::string> rechteZeilen = RechteZeilen(antworten, aufsFenster);
+    const std::int32_t links = Breitester(LinkeZeilen(antworten, aufsFenster, true)), rechts = Breitester(rechteZeilen);
     tafel.RechteSpalte = std::max(W / 2 + 20, links + 2 * Zeichenbreite);
     tafel.Gestapelt = tafel.RechteSpalte + rechts > W;
     tafel.ZeileLinks = 2 * Z;
     tafel.ZeileRechts = tafel.Gestapelt ? 5 * Z : 2 * Z;
-    tafel.ZeileDatum = tafel.Gestapelt ? 7 * Z : 5 * Z;
+    tafel.ZeileDatum = tafel.Gestapelt ? tafel.ZeileRechts + static_cast<std::int32_t>(rechteZeilen.size()) * Z : 5 * Z;
+    tafel.MitSchatten = MitSchatten(antworten);
     tafel.ZeileModus = tafel.ZeileDatum + Z;
     tafel.ZeileMeldung = tafel.ZeileModus + Z;
     const std::int32_t band = tafel.ZeileMeldung + (Meldungszeilen - 1) * Z + Z / 2;
@@ -265,8 +290,18 @@ void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenste
                TLaufart lauf) {
     InfoZeilen(tafel, antworten, aufsFenster, tag.JD, lauf);
     const TDatum& d = tag.Datum;
-    TextAus(Zeichenbreite, tafel.ZeileDatum,
-            Rechtsbuendig(d.Tag, 2) + "." + Rechtsbuendig(d.Monat, 2) + "." + Rechtsbuendig(d.Jahr, 4), Blau);
+    const std::string datum = Rechtsbuendig(d.Tag, 2) + "." + Rechtsbuendig(d.Monat, 2) + "." + Rechtsbuendig(d.Jahr, 4);
+    TextAus(Zeichenbreite, tafel.ZeileDatum, datum, Blau);
+    // Behind the date: what shades this day, or nothing (wiped) on a day in the Sun.
+    if (tafel.MitSchatten) {
+        const std::string wo = aufsFenster ? "die Scheibe" : "die Marke";
+        const std::string text = tag.Schatten == TSchatten::Laibung
+                                     ? "im Schatten der Laibung: die Sonne erreicht " + wo + " nicht"
+                                 : tag.Schatten == TSchatten::Vordach
+                                     ? "im Schatten des Vordachs: die Sonne erreicht " + wo + " nicht"
+                                     : std::string();
+        Zeile(Zeichenbreite + TextBreite(datum) + 2 * Zeichenbreite, tafel.ZeileDatum, MaxX() + 1, text, Rot);
+    }
 }
 
 void ZeigeModus(const TTafel& tafel, TLaufart lauf) {
@@ -324,7 +359,7 @@ void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& ta
     Fuellung(punktfarbe);
     Stiftbreite(Skaliert(1));
     if (!tag.Gefunden) return;
-    const std::int32_t x = PixelX(tag.FilmX), y = PixelY(tag.FilmY);
+    const std::int32_t x = PixelX(tag.LichtFilmX), y = PixelY(tag.LichtFilmY);
     if (a.MitStrahlen) {
         if (a.MitSonne) {
             long double hx, hy;

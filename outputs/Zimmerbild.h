@@ -3,7 +3,7 @@
 // empty room (the 36 x 24 mm film enlarged to the window, walls, floor, window, projection centre),
 // each measurement day's dot with its ray and the Sun's place, and the band above the picture:
 // the information lines (site, orientation, clock time with the summer-time reading, the centre's
-// place), the date of the day drawn last, the mode line (single step, continuous, pause) and a
+// place, the reveal and the overhang when there are any), the date of the day drawn last, the mode line (single step, continuous, pause) and a
 // message line; the bottom of the window holds the key help. The planner and the table tool's
 // picture without a screen draw through these routines, so that the two pictures are the same.
 
@@ -40,6 +40,9 @@ struct TTafel {
     std::int32_t ZeileDatum = 0, ZeileModus = 0;
     // The message's two lines: the first baseline, the second one line below it.
     std::int32_t ZeileMeldung = 0;
+    bool MitSchatten = false;                      // a reveal or an overhang: the right column has a
+                                                   // line for them, the key help names "l", the date
+                                                   // line says what shades a day
     std::vector<std::string> Tastenhilfe;          // the key help's lines, top to bottom
 };
 
@@ -77,7 +80,8 @@ TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten);
 // clock line gives.
 void InfoZeilen(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd, TLaufart lauf);
 
-// InfoZeilen for the day, and its date.
+// InfoZeilen for the day, and its date; with a reveal or an overhang (MitSchatten) behind the date
+// what shades the day, wiped on a day in the Sun.
 void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, const TMesstag& tag,
                TLaufart lauf);
 
@@ -98,10 +102,11 @@ std::vector<std::string> Meldungsumbruch(const std::string& text, std::int32_t b
 // The key help at the bottom of the window, the last of its lines on the last row.
 void ZeichneTastenhilfe(const TTafel& tafel);
 
-// Draws a day's point when it has one (Gefunden): a dot of radius 2, bright red in window mode,
-// black in floor mode; with the arrangement's MitStrahlen a yellow ray from the centre, or with
-// MitSonne a yellow line out to the Sun's place 1 m outside the window wall and a yellow dot there;
-// then the crosses of the observed spots again.
+// Draws a day's point when it has one (Gefunden) where the camera sees the light (on the pane,
+// the floor or a wall): a dot of radius 2, bright red in window mode, black in floor mode; with
+// the arrangement's MitStrahlen a yellow ray from the centre, or with MitSonne a yellow line out
+// to the Sun's place 1 m outside the window wall and a yellow dot there; then the crosses of the
+// observed spots again.
 void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& tag);
 
 // Marks every observed spot (a fit's observations, Einmessen.h) where the camera sees it: a small

@@ -36,6 +36,9 @@ const char* const HinweisSuedrichtung =
     "Norden zeigt.";
 const char* const HinweisMittag =
     "Man kann sich auch im Internet (z. B.: www.sonnenverlauf.de) die Uhrzeit des lokalen Mittags berechnen lassen.";
+const char* const HinweisSchatten =
+    "Eine tiefe Laibung oder ein Vordach, ein Balkon, ein Rollladenkasten \xFC" "ber dem Fenster: im Bild mit der "
+    "Taste \"l\".";
 
 // Why the plan file of the start was not taken, "" when it was (or there was none).
 std::string Plangrund;
@@ -95,11 +98,11 @@ std::string Beispiel(TParam frage) {
 
 // Asks a value until its answer is a number (or for a clock time a time) that the arrangement
 // takes; a refused answer is asked again with the reason under the field and a value that would
-// be taken.
-void FrageWert(TParam frage) {
+// be taken (grund: the reason for the first asking, "" for none).
+void FrageWert(TParam frage, std::string grund = "") {
     const std::string beispiel = Beispiel(frage);
     long double zahl = 0.0L;
-    std::string grund;
+    if (!grund.empty() && !beispiel.empty()) grund += " Zum Beispiel: " + beispiel + ".";
     for (;;) {
         if (Parameter(frage).Art == TArt::Uhrzeit)
             EingabeUhrzeit(Frage(frage), Antworten[frage], zahl, grund);
@@ -119,6 +122,17 @@ char FrageZeichen(TParam frage, const std::string& hinweis = "") {
     EingabeZeichen(Frage(frage), zeichen, hinweis);
     text = std::string(1, zeichen);
     return zeichen;
+}
+
+// Takes a remembered answer that the dialogue does not ask itself (the reveal and the overhang,
+// from the last run or a plan file); one that cannot be meant is asked with its reason.
+void NimmGemerkt(TParam frage) {
+    long double zahl = 0.0L;
+    const std::string grund = basis::WandleReal(Antworten[frage], zahl) ? NimmWert(frage, zahl, Anordnung)
+                                                                         : "Bitte eine Zahl eingeben.";
+    if (grund.empty()) return;
+    SchreibeZeile("Laibung und Vordach");
+    FrageWert(frage, grund);
 }
 
 // Asks the start date, day, month and year, until it is a date of the calendar.
@@ -252,8 +266,8 @@ void UebernimmVorschlag() {
     Anordnung = anordnung;
     Merke();
     ZeichneAnordnung();
-    std::int32_t tage = 0, sichtbar = 0, gefunden = 0;
-    ZaehleTage(Szene, tage, sichtbar, gefunden);
+    std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
+    ZaehleTage(Szene, tage, sichtbar, gefunden, beschattet);
     ZeigeMeldung(Merkgrund.empty() ? "Vorschlag \xFC" "bernommen: " + Vorschlagstext(v, fenster) + "; " +
                                          std::to_string(gefunden) + " von " + std::to_string(tage) +
                                          " Messtagen des ersten Jahres haben ihren Punkt im Bild."
@@ -301,6 +315,9 @@ void ParameterEingabe() {
         FrageWert(TParam::FensterHoehe);
         FrageWert(TParam::FensterLinks);
         FrageWert(TParam::FensterUnten);
+        Schrift("Courier", 10, 0);
+        SchreibeZeile(HinweisSchatten);
+        Schrift("Courier", 12, 1);
         ErsterLauf = false;
     }
 
@@ -330,11 +347,17 @@ void ParameterEingabe() {
     Anordnung.MitSonne = JaAntwort(FrageZeichen(TParam::Sonne));
     Merke();
     FrageWert(TParam::Brennweite);
+    for (const TParam p : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) NimmGemerkt(p);
 
     ZeichneAnordnung();
     EingabeFertig = true;
     Abgebrochen = false;
     Pause = false;
+}
+
+void SchattenEingabe() {
+    for (const TParam p : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) FrageWert(p);
+    ZeichneAnordnung();
 }
 
 }  // namespace planer

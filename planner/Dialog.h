@@ -45,4 +45,10 @@ void UebernimmVorschlag();
 // German error text stands in its place, and the prompts follow.
 void ParameterEingabe();
 
+// The key "l" in the room picture: asks the reveal's depth, the overhang's depth and its height
+// above the window with the usual prompts, defaults and refusals, remembers each answer, and draws
+// the arrangement anew (the series from its start, single-step mode). The 22 prompts of the input
+// do not ask these; ParameterEingabe takes the remembered ones, and asks one that cannot be meant.
+void SchattenEingabe();
+
 }  // namespace planer

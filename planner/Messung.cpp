@@ -31,6 +31,7 @@ constexpr std::int32_t TasteS = 's';
 constexpr std::int32_t TastePlus = '+';
 constexpr std::int32_t TasteMinus = '-';
 constexpr std::int32_t TasteV = 'v';
+constexpr std::int32_t TasteL = 'l';
 constexpr auto Schrittpause = std::chrono::milliseconds(100);   // between two days
 constexpr std::int32_t Meldungsdauer = 4;                        // seconds a message stands
 
@@ -38,7 +39,7 @@ std::chrono::steady_clock::time_point NaechsterSchritt;
 
 bool Befehlstaste(std::int32_t taste) {
     return taste == Esc || taste == TasteE || taste == TasteP || taste == TasteS || taste == TastePlus ||
-           taste == TasteMinus || taste == TasteV;
+           taste == TasteMinus || taste == TasteV || taste == TasteL;
 }
 
 // Keys typed faster than the series steps (a burst of key presses, or a finger resting on the
@@ -60,6 +61,18 @@ void Eingabe() {
     } catch (const std::exception& fehler) {
         ProgrammEnde(fehler);
     }
+}
+
+// The prompts of the reveal and the overhang, which end the same way when they fail; the ticks
+// that arrive meanwhile wait, as during a new input.
+void Schatten() {
+    Abgebrochen = true;
+    try {
+        SchattenEingabe();
+    } catch (const std::exception& fehler) {
+        ProgrammEnde(fehler);
+    }
+    Abgebrochen = false;
 }
 
 }  // namespace
@@ -178,6 +191,9 @@ void Messschritt() {
             NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
             Ruhe(Einzelschritt);
             return;
+        case TasteL:
+            Schatten();
+            break;
         default:
             break;
     }

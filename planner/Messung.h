@@ -13,9 +13,10 @@ extern std::int32_t Taste;   // the last key code read, 0 when none was waiting
 void PlanerStart();
 
 // One timer tick: the input dialogue while none has been completed; then at most one key
-// (Esc new input, e single-step on and off, p pause until the next key, s save the picture, + and -
-// the focal length with the days so far drawn again and no new day, v the proposal taken over with
-// the series at its start, any other key a step in single-step mode) and one measurement day unless paused or waiting for a key.
+// (Esc new input, e single-step on and off, p pause until the next key, s save the picture, l the
+// reveal and the overhang, + and - the focal length with the days so far drawn again and no new
+// day, v the proposal taken over with the series at its start, any other key a step in
+// single-step mode) and one measurement day unless paused or waiting for a key.
 // After a day the next one follows no sooner than 100 ms later; the ticks between return at once,
 // so the window shows the new day at once and keys typed meanwhile wait in the key buffer, in
 // order; of step keys typed faster than the days follow, only one is kept (when a step key is

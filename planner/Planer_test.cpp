@@ -368,6 +368,40 @@ void Tastenstoss() {
     EXPECT_TRUE(Einzelschritt);
 }
 
+void LaibungUndVordach() {
+    // "l": the reveal and the overhang, asked with the usual prompts; a depth that cannot be meant
+    // is asked again with its reason, and the series starts anew under the new scene.
+    const std::size_t gefragt = GestellteFragen().size();
+    PlaneAntworten({"-1", "0,3", "1", "0,2"});
+    TippeZeichen('l');
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    const auto alle = GestellteFragen();
+    const std::vector neu(alle.begin() + static_cast<long>(gefragt), alle.end());
+    const std::vector<std::pair<std::string, std::string>> erwartet = {
+        {Frage(TParam::Laibung), "0"}, {Frage(TParam::Laibung), "-1"}, {Frage(TParam::VordachTiefe), "0"},
+        {Frage(TParam::VordachAbstand), "0"}};
+    ASSERT_EQ(neu.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(neu[i], erwartet[i]);
+    }
+    EXPECT_EQ(Anordnung.Laibung, 0.3L);
+    EXPECT_EQ(Anordnung.VordachTiefe, 1.0L);
+    EXPECT_EQ(Anordnung.VordachAbstand, 0.2L);
+    EXPECT_TRUE(Szene.Oeffnung.Gueltig);
+    EXPECT_TRUE(Szene.Vordach.Gueltig);
+    EXPECT_EQ(Reihe.Tag.Nummer, 1);   // the key drew the first day of the new series
+    EXPECT_TRUE(Bild.Tafel.MitSchatten);
+    EXPECT_EQ(Antworten[TParam::Laibung], "0,3");
+    // Remembered for the next start like every answer.
+    std::ifstream ein(ZuletztDatei());
+    const std::string gemerkt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    EXPECT_NE(gemerkt.find("\nLaibung=0,3\n"), std::string::npos) << gemerkt;
+    EXPECT_NE(gemerkt.find("\nVordachTiefe=1\n"), std::string::npos);
+    EXPECT_NE(gemerkt.find("\nVordachAbstand=0,2\n"), std::string::npos);
+}
+
 void Neustart() {
     // The answers of the first input were remembered: a new start offers them, mode and all.
     ASSERT_TRUE(fs::exists(ZuletztDatei()));
@@ -389,6 +423,31 @@ void Neustart() {
     EXPECT_EQ(neu[17].second, "7");      // the interval typed in the first input
     EXPECT_EQ(neu[18].second, "n");      // rays: as answered in the first input
     EXPECT_EQ(neu[20].second, "28");     // focal length
+    // The reveal and the overhang are not asked again, but taken.
+    EXPECT_EQ(Anordnung.Laibung, 0.3L);
+    EXPECT_EQ(Anordnung.VordachTiefe, 1.0L);
+    EXPECT_TRUE(Szene.Vordach.Gueltig);
+}
+
+void UnmoeglicheLaibungAusDerPlanDatei() {
+    // A plan file may hold a reveal that cannot be meant: after the 22 prompts (21 in floor mode)
+    // the planner asks it with its reason and takes the answer.
+    std::ofstream(Planer::ordner / "dick.ini") << "[Anordnung]\nProjektion=b\nLaibung=20\nVordachTiefe=0,5\n";
+    const std::size_t gefragt = GestellteFragen().size();
+    grafik::Programmstart();
+    Planvorlage = (Planer::ordner / "dick.ini").string();
+    PlanerStart();
+    std::vector<std::string> antworten(21, "\n");
+    antworten.push_back("0,1");
+    PlaneAntworten(antworten);
+    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    const auto alle = GestellteFragen();
+    ASSERT_EQ(alle.size(), gefragt + 22);
+    EXPECT_EQ(alle.back().first, Frage(TParam::Laibung));
+    EXPECT_EQ(alle.back().second, "20");
+    EXPECT_EQ(Anordnung.Laibung, 0.1L);
+    EXPECT_EQ(Anordnung.VordachTiefe, 0.5L);   // taken without asking
+    EXPECT_EQ(Anordnung.VordachAbstand, 0.0L);
 }
 
 // Red ink (the message colour) in a row band of the window.
@@ -400,14 +459,18 @@ std::int32_t RoteTinte(std::int32_t oben, std::int32_t unten) {
 }
 
 void LeereScheibeUndVorschlag() {
-    // A window-mode series whose points all miss the pane: the centre on the floor 0.785 m into
-    // the room, 0.15 m left of the window, whose lower edge is 0.9 m up; noon in winter.
+    // Without reveal and overhang, a window-mode series whose points all miss the pane: the
+    // centre on the floor 0.785 m into the room, 0.15 m left of the window; noon in winter.
+    PlaneAntworten({"0", "0", "0"});
+    TippeZeichen('l');
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
     PlaneAntworten({"f", "0.785", "-0.15", "0", " 1", "12", "2027", "12:00", "5", "n", "n", "28"});
     TippeZeichen(27);
     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
     ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
-    std::int32_t tage = 0, sichtbar = 0, gefunden = 0;
-    ZaehleTage(Szene, tage, sichtbar, gefunden);
+    std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
+    ZaehleTage(Szene, tage, sichtbar, gefunden, beschattet);
     ASSERT_EQ(gefunden, 0);
     ASSERT_GT(sichtbar, 0);
     // The band says why, with the nearest point, and offers the proposal on its second line.
@@ -426,7 +489,7 @@ void LeereScheibeUndVorschlag() {
     EXPECT_EQ(Anordnung.ZentrumRechts, v.ZentrumRechts);
     EXPECT_EQ(Anordnung.ZentrumHoehe, v.ZentrumHoehe);
     EXPECT_EQ(Reihe.Tag.Nummer, 0);
-    ZaehleTage(Szene, tage, sichtbar, gefunden);
+    ZaehleTage(Szene, tage, sichtbar, gefunden, beschattet);
     EXPECT_GT(gefunden, tage / 2);
     EXPECT_TRUE(Bild.Leer.Warum.empty());
     TAntworten gemerkt;
@@ -457,7 +520,9 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"second input", ZweiteEingabe},         {"continuous mode and pause", DauerbetriebUndPause},
         {"keys in single-step mode", TastenImEinzelschritt},
         {"a burst of keys", Tastenstoss},
+        {"reveal and overhang", LaibungUndVordach},
         {"a new start", Neustart},
+        {"a reveal from a plan file that cannot be meant", UnmoeglicheLaibungAusDerPlanDatei},
         {"an empty pane and its proposal", LeereScheibeUndVorschlag},
     };
     for (const TPhase& p : phasen) {

@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cmath>
 #include <set>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -153,6 +155,79 @@ TEST_F(Standbild, GleichDemBildDesPlaners) {
                                          "--strahlen", "n", "--sonne", "j", "--brennweite", "35", "--schritte", "3"});
         EXPECT_TRUE(Gleich(LiesTestBmp(planer), Werkzeugbild(optionen, "fenster.png")));
     }
+}
+
+TEST_F(Standbild, LichtAnDenWaendenWoDieKameraEsSieht) {
+    // Munich, the room axis 37 deg west of south, 9.00 CET in floor mode: in winter the light
+    // falls on the right wall. At 1280 x 1024 the film's frame spans the width and ends on the last
+    // row (170 to 1023); each day with a surface is a black dot where the pinhole (30 mm, 3.5 m
+    // before the back wall of the 7 m room) sees the point the table gives for it.
+    const std::vector<std::string> optionen = {"--geo-breite", "48.14", "--geo-laenge", "11.58", "--abweichung", "37",
+                                               "--projektion", "b", "--zimmer-breite", "3", "--fenster-links", "0.9",
+                                               "--uhrzeit", "9.00", "--start", "1.10.2030", "--intervall", "4",
+                                               "--tage", "40", "--strahlen", "n"};
+    std::vector<std::string> bild = optionen;
+    bild.insert(bild.end(), {"--bild", "wand.bmp", "--groesse", "1280x1024"});
+    const TLauf zeichnen = Fuehre(Tabellenprogramm(), Standbild::ordner, bild, "env -u DISPLAY -u WAYLAND_DISPLAY");
+    ASSERT_EQ(zeichnen.status, 0) << zeichnen.fehler;
+    const TTestbild b = LiesTestBmp(Standbild::ordner / "wand.bmp");
+    ASSERT_TRUE(b.Gelesen);
+    const TLauf tabelle = Fuehre(Tabellenprogramm(), Standbild::ordner, optionen);
+    ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+    std::istringstream zeilen(tabelle.aus);
+    std::string zeile;
+    std::getline(zeilen, zeile);
+    int wand = 0, boden = 0;
+    while (std::getline(zeilen, zeile)) {
+        const std::vector<std::string> z = Teile(zeile, ';');
+        if (z[12] == "-") continue;
+        SCOPED_TRACE(zeile);
+        (z[12] == "Boden" ? boden : wand)++;
+        // The point in the room frame: window wall x = 10.5, the window's left edge y = 0.6, floor
+        // z = -1.435.
+        const long double x = 10.5L - Zahl(z[14]) / 100.0L, y = 0.6L - Zahl(z[13]) / 100.0L,
+                          hoch = -1.435L + Zahl(z[15]) / 100.0L;
+        const long double fx = -0.030L * y / x, fy = 0.030L * hoch / x;
+        const long double spalte = (fx + 0.018L) * 1279.0L / 0.036L, reihe = (0.012L - fy) * (1023.0L - 170.0L) / 0.024L + 170.0L;
+        const auto px = static_cast<std::int32_t>(std::nearbyint(spalte)), py = static_cast<std::int32_t>(std::nearbyint(reihe));
+        ASSERT_TRUE(px >= 0 && px < 1280 && py >= 170 && py < 1024);
+        EXPECT_EQ(b(px, py), 0u) << px << " " << py;
+    }
+    EXPECT_GT(wand, 10);
+    EXPECT_GT(boden, 0);
+}
+
+TEST_F(Standbild, MitLaibungUndVordachGleichDemBildDesPlaners) {
+    // "l" in the planner with the arrangement the other test left: the band names the reveal and
+    // the balcony, the key help names "l", the days the balcony shades have no dot; the tool draws
+    // the same.
+    const fs::path planer = PlanerBild({"f", "\n", "0,8", "0,2", "1", "3", "2027", "\n", "4", "j", "\n", "\n"}, true, 1);
+    ASSERT_FALSE(planer.empty());
+    PlaneAntworten({"0,3", "1.1", "0,15"});
+    TippeZeichen('l');
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    for (int tag = 1; tag < 8; ++tag) {
+        TippeZeichen('x');
+        ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000));
+    }
+    const std::set<fs::path> vorher = Bilder();
+    TippeZeichen('s');
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000));
+    fs::path neu;
+    for (const fs::path& p : Bilder())
+        if (!vorher.count(p)) neu = p;
+    ASSERT_FALSE(neu.empty());
+    const std::vector<std::string> optionen = {
+        "--geo-breite", "47,37", "--geo-laenge", "8.54", "--zimmer-breite", "4.2", "--zimmer-hoehe", "2.6",
+        "--zimmer-tiefe", "5.0", "--abweichung", "12.5", "--fenster-breite", "1.6", "--fenster-hoehe", "1.4",
+        "--fenster-links", "1.1", "--fenster-unten", "0.8", "--zentrum-abstand", "1.3", "--zentrum-rechts", "0.8",
+        "--zentrum-hoehe", "0.2", "--start", "1.3.2027", "--uhrzeit", "12.15", "--intervall", "4", "--strahlen", "j",
+        "--sonne", "n", "--brennweite", "35", "--laibung", "0.3", "--vordach-tiefe", "1.1", "--vordach-abstand", "0.15",
+        "--schritte", "8"};
+    EXPECT_TRUE(Gleich(LiesTestBmp(neu), Werkzeugbild(optionen, "schatten.bmp")));
+    // Two days on the pane, then the balcony's shade: the day drawn last is shaded.
+    EXPECT_EQ(Reihe.Tag.Schatten, TSchatten::Vordach);
 }
 
 }  // namespace

@@ -42,10 +42,19 @@ protected:
         PlanerStart();
         grafik::StandardPalette();
     }
-    // The default arrangement in the given mode, its room picture and six days.
-    static void Zeichne(bool aufsFenster) {
+    // The default arrangement in the given mode, its room picture and six days; mitSchatten puts a
+    // reveal and a balcony before the window, which the band names in a line of its own.
+    static void Zeichne(bool aufsFenster, bool mitSchatten = false) {
         Voreinstellung();
         Anordnung = Vorgabezimmer(aufsFenster, {20, 6, 2027});   // summer: the clock line is at its longest
+        if (mitSchatten) {
+            Antworten[TParam::Laibung] = "0,35";
+            Antworten[TParam::VordachTiefe] = "1,25";
+            Antworten[TParam::VordachAbstand] = "0,45";
+            Anordnung.Laibung = 0.35L;
+            Anordnung.VordachTiefe = 1.25L;
+            Anordnung.VordachAbstand = 0.45L;
+        }
         ZeichneAnordnung();
         for (int i = 0; i < 6; ++i) SchrittZeichnen();
     }
@@ -76,9 +85,9 @@ TEST_F(Bildschirm, BildGanzImFensterUndDreiZuZwei) {
 }
 
 TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
-    for (bool aufsFenster : {true, false}) {
-        SCOPED_TRACE(aufsFenster ? "window mode" : "floor mode");
-        Zeichne(aufsFenster);
+    for (const auto& [aufsFenster, mitSchatten] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+        SCOPED_TRACE(std::string(aufsFenster ? "window mode" : "floor mode") + (mitSchatten ? ", shaded" : ""));
+        Zeichne(aufsFenster, mitSchatten);
         const TTafel& t = Bild.Tafel;
         const std::int32_t Z = grafik::Zeilenhoehe;
         // Every text line of the band ends above the picture's top line.
@@ -87,10 +96,24 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
         // Ink of the band only in the rows and columns of its lines: in each line's row band, the
         // ink ends where the longest text there ends, within the window.
         std::vector<std::int32_t> zeilen = {t.ZeileLinks, t.ZeileLinks + Z, t.ZeileLinks + 2 * Z, t.ZeileDatum, t.ZeileModus};
+        EXPECT_EQ(t.MitSchatten, mitSchatten);
         if (t.Gestapelt) {
             zeilen.push_back(t.ZeileRechts);
             zeilen.push_back(t.ZeileRechts + Z);
+            if (mitSchatten) zeilen.push_back(t.ZeileRechts + 2 * Z);
+        } else if (mitSchatten) {
+            // The third line of the right column stands beside the left column's third.
+            EXPECT_GT(Tinte(t.RechteSpalte, t.ZeileRechts + Z + 1, Breite, t.ZeileRechts + 2 * Z), 0);
         }
+        // Behind the date the band says what shades the day drawn last, and nothing on a day in
+        // the Sun (summer at 13.30 under this balcony: the pane is in its shade, the floor's mark
+        // at 10.00 too).
+        const std::int32_t hinterDatum = 14 * grafik::Zeichenbreite;
+        EXPECT_EQ(Tinte(hinterDatum, t.ZeileDatum - Z + 1, Breite, t.ZeileDatum) > 0,
+                  Reihe.Tag.Schatten != TSchatten::Keiner);
+        if (mitSchatten) EXPECT_EQ(Reihe.Tag.Schatten, TSchatten::Vordach);
+        // Every line below the band's last line of text is free of ink down to the picture.
+        EXPECT_EQ(Tinte(0, t.ZeileMeldung + 1, Breite, t.BildOben - 1), 0);
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             for (std::size_t j = i + 1; j < zeilen.size(); ++j) EXPECT_NE(zeilen[i], zeilen[j]);
         // Side by side: the left column's ink ends before the right column starts.
@@ -104,8 +127,14 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
         }
         // Nothing in the band is cut off at the right edge: the last columns stay white.
         EXPECT_EQ(Tinte(Breite - 2, 0, Breite, t.BildOben), 0) << "ink at the right edge of the band";
-        // The key help at the bottom: its last line ends on the screen.
-        for (const std::string& zeile : t.Tastenhilfe) EXPECT_LE(grafik::TextBreite(zeile), Breite) << zeile;
+        // The key help at the bottom: its last line ends on the screen; "l" is named once there is
+        // something to change with it.
+        std::string hilfe;
+        for (const std::string& zeile : t.Tastenhilfe) {
+            EXPECT_LE(grafik::TextBreite(zeile), Breite) << zeile;
+            hilfe += zeile;
+        }
+        EXPECT_EQ(hilfe.find("\"l\": Laibung und Vordach") != std::string::npos, mitSchatten) << hilfe;
     }
 }
 

@@ -124,6 +124,9 @@ std::string NimmWert(TParam frage, long double zahl, TAnordnung& a) {
         case TParam::FensterHoehe: a.FensterHoehe = zahl; break;
         case TParam::FensterLinks: a.FensterLinks = zahl; break;
         case TParam::FensterUnten: a.FensterUnten = zahl; break;
+        case TParam::Laibung: a.Laibung = zahl; break;
+        case TParam::VordachTiefe: a.VordachTiefe = zahl; break;
+        case TParam::VordachAbstand: a.VordachAbstand = zahl; break;
         case TParam::ZentrumAbstand: a.ZentrumAbstand = zahl; break;
         case TParam::ZentrumRechtsF:
         case TParam::ZentrumRechtsB: a.ZentrumRechts = zahl; break;
@@ -207,7 +210,8 @@ bool Umwandeln(const TAntworten& antworten, TAnordnung& a, TAblehnung& ablehnung
         return abgelehnt(TParam::Intervall, "keine ganze Zahl", true);
     a.MitStrahlen = JaAntwort(zeichen(TParam::Strahlen));
     a.MitSonne = JaAntwort(zeichen(TParam::Sonne));
-    return zahl(TParam::Brennweite);
+    return zahl(TParam::Brennweite) && zahl(TParam::Laibung) && zahl(TParam::VordachTiefe) &&
+           zahl(TParam::VordachAbstand);
 }
 
 TAnordnung StandardAnordnung() {

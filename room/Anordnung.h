@@ -31,6 +31,14 @@ struct TAnordnung {
     long double FensterBreite = 0.0L, FensterHoehe = 0.0L;
     long double FensterLinks = 0.0L;    // window's left edge from the left corner of the window wall
     long double FensterUnten = 0.0L;    // window's lower edge above the floor
+    // What shades the pane from outside. The reveal: the wall's opening outside has the pane's
+    // size and place and lies Laibung in front of it (0: the pane sits flush with the outer face).
+    // The overhang: a horizontal plate over the whole width of the wall on its outer face (at
+    // the reveal's depth), its underside VordachAbstand above the window's upper edge, reaching
+    // VordachTiefe out from the wall (0: no overhang).
+    long double Laibung = 0.0L;
+    long double VordachTiefe = 0.0L;
+    long double VordachAbstand = 0.0L;
     bool AufsFenster = true;            // window mode: the centre is a point in the room; floor
                                         // mode: a mark on the pane
     long double ZentrumAbstand = 0.0L;  // centre from the window wall into the room (0 in floor mode)
@@ -111,8 +119,9 @@ struct TAblehnung {
 
 // Turns every answer that the arrangement's mode asks for into the arrangement, in the order of
 // the dialogue: the mode, site, room and window, the centre or mark of the mode, the start date,
-// the clock time of the mode, the interval, the two drawing questions and the focal length. The
-// answers of the other mode are not looked at. False, with the first refused answer in
+// the clock time of the mode, the interval, the two drawing questions and the focal length, then
+// the reveal and the overhang (which the dialogue asks on a key of their own). The answers of
+// the other mode are not looked at. False, with the first refused answer in
 // ablehnung, when an answer is not a number (a date: not a calendar date) or not taken.
 // Refraction is not an answer: it keeps what anordnung held.
 bool Umwandeln(const TAntworten& antworten, TAnordnung& anordnung, TAblehnung& ablehnung);

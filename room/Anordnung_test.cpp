@@ -131,6 +131,16 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
     EXPECT_EQ(a.ZentrumAbstand, 0.0L);
     EXPECT_EQ(a.ZentrumRechts, 0.5L);
     EXPECT_EQ(a.Uhrzeit, 10.00L);
+    // The reveal and the overhang, which the dialogue asks on a key of their own, come last.
+    EXPECT_EQ(a.Laibung, 0.0L);
+    EXPECT_EQ(a.VordachTiefe, 0.0L);
+    antworten[TParam::Laibung] = "0,35";
+    antworten[TParam::VordachTiefe] = "1.2";
+    antworten[TParam::VordachAbstand] = "0,4";
+    ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
+    EXPECT_EQ(a.Laibung, 0.35L);
+    EXPECT_EQ(a.VordachTiefe, 1.2L);
+    EXPECT_EQ(a.VordachAbstand, 0.4L);
     struct Fall { TParam frage; const char* antwort; bool form; const char* grund; };
     const Fall faelle[] = {
         {TParam::GeoBreite, "95", false, "Die geografische Breite muss zwischen -90 und 90 Grad liegen."},
@@ -144,6 +154,11 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
         {TParam::Intervall, "1,5", true, "keine ganze Zahl"},
         {TParam::Brennweite, "abc", true, "keine Zahl"},
         {TParam::Projektion, "x", true, "weder b (Boden) noch f (Fenster)"},
+        {TParam::Laibung, "-0,3", false, "Die Tiefe der Laibung muss zwischen 0 und 10 m liegen."},
+        {TParam::Laibung, "30", false, "Die Tiefe der Laibung muss zwischen 0 und 10 m liegen."},
+        {TParam::VordachTiefe, "1e9", false, "Die Tiefe des Vordachs muss zwischen 0 und 100 m liegen."},
+        {TParam::VordachAbstand, "-1", false, "Der Abstand des Vordachs muss zwischen 0 und 100 m liegen."},
+        {TParam::VordachAbstand, "0,5 m", true, "keine Zahl"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.antwort);

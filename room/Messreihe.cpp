@@ -25,6 +25,15 @@ std::string Winkel(long double bogen) { return DezimalKnapp(BogenZuGrad(bogen), 
 
 }  // namespace
 
+std::string Schattentext(const TAnordnung& a) {
+    std::string text;
+    if (a.Laibung > 0.0L) text = "Laibung " + Meter(a.Laibung) + " tief";
+    if (a.VordachTiefe > 0.0L)
+        text += (text.empty() ? "Vordach " : ", Vordach ") + Meter(a.VordachTiefe) + " tief, " + Meter(a.VordachAbstand) +
+                " \xFC" "ber der oberen Fensterkante";
+    return text;
+}
+
 std::vector<std::string> Anordnungstext(const TAnordnung& a, const std::vector<TMesstag>& tage, long double loch) {
     std::vector<std::string> text;
     text.push_back("Ort: geografische Breite " + Winkel(a.GeoBreite) + ", L\xE4nge " + Winkel(a.GeoLaenge) +
@@ -34,6 +43,7 @@ std::vector<std::string> Anordnungstext(const TAnordnung& a, const std::vector<T
     text.push_back("Fenster: " + Meter(a.FensterBreite) + " breit, " + Meter(a.FensterHoehe) +
                    " hoch; linke Kante " + Meter(a.FensterLinks) + " von der linken Zimmerecke, Unterkante " +
                    Meter(a.FensterUnten) + " \xFC" "ber dem Boden");
+    if (const std::string schatten = Schattentext(a); !schatten.empty()) text.push_back(schatten);
     if (a.AufsFenster) {
         text.push_back("Fenstermodus: Punkte auf der Scheibe, gesehen vom Projektionszentrum");
         text.push_back("Projektionszentrum: " + Meter(a.ZentrumAbstand) + " vor der Fensterwand, " +

@@ -18,13 +18,17 @@ inline constexpr std::int32_t HoechstensTage = 3660;
 // 1 to anzahl).
 std::vector<TMesstag> Messreihe(const TSzene& szene, std::int32_t anzahl);
 
-// Whether a day gets its mark in the room: the Sun can shine on its point, and the point lies on
-// the pane (window mode) or on the floor with the mark on the pane (floor mode). The camera's
-// frame does not matter here.
-inline bool Markiert(const TMesstag& tag) { return tag.SonneSichtbar && tag.ImRechteck && tag.Gekreuzt; }
+// Whether a day gets its mark in the room: the Sun's light really falls on a surface (Flaeche):
+// the pane in window mode, the floor or a wall with the mark on the pane in floor mode, and
+// nothing shades it. The camera's frame does not matter here.
+inline bool Markiert(const TMesstag& tag) { return tag.Flaeche != TFlaeche::Keine; }
 
-// Every value of the arrangement as lines a person reads (Latin-1): site, room, window, mode and
-// centre or mark, series, camera, refraction. For the series tage of the arrangement; loch is
+// What shades the window from outside, as words a person reads (Latin-1): "Laibung 0,35 m tief,
+// Vordach 1,5 m tief, 0,25 m \xFC" "ber der oberen Fensterkante"; "" with neither.
+std::string Schattentext(const TAnordnung& anordnung);
+
+// Every value of the arrangement as lines a person reads (Latin-1): site, room, window, what shades
+// it (Schattentext, when there is something), mode and centre or mark, series, camera, refraction. For the series tage of the arrangement; loch is
 // the diameter of the hole in the mark (m, 0: none), named in floor mode only.
 std::vector<std::string> Anordnungstext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, long double loch);
 

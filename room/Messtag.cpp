@@ -31,6 +31,70 @@ bool Kreuzung(const TStrahl& linie, const TTreffer& treffer, const TEbene& ebene
     return true;
 }
 
+// What shades the point punkt of the pane from the Sun in the direction s (a unit vector, s.x and
+// s.z above 0): the overhang when the line towards the Sun meets its underside (edges included),
+// else the reveal when that line passes outside the wall's outer opening (its edges count as
+// open). Both are met towards the Sun: the point lies on the pane, below the overhang and inside
+// the opening's plane.
+TSchatten Beschattung(const TSzene& szene, const TVektor& punkt, const TVektor& s) {
+    TStrahl linie;
+    linie.Ursprung = punkt;
+    linie.Richtung = s;
+    linie.Gueltig = true;
+    TTreffer t;
+    if (szene.Vordach.Gueltig) {
+        Treffer(linie, szene.Vordach, t);
+        if (t.Innen) return TSchatten::Vordach;
+    }
+    if (szene.Oeffnung.Gueltig) {
+        Treffer(linie, szene.Oeffnung, t);
+        if (!t.Innen) return TSchatten::Laibung;
+    }
+    return TSchatten::Keiner;
+}
+
+// Floor mode: where the light through the mark (the line's origin, on the pane) first meets the
+// room's box, for a Sun above the horizon and in front of the window wall (s.x > 0). On the
+// floor when the floor rectangle holds the crossing, which is then the point; otherwise the
+// light leaves the room's floor area first through a wall, and of the walls it travels towards
+// (left for s.y < 0, right for s.y > 0, the back wall always) the one met first takes it. The
+// point's coordinate across its wall is set to the wall's own.
+TFlaeche Lichtpunkt(const TSzene& szene, TMesstag& tag) {
+    const TVektor& m = tag.SonnenLinie.Ursprung;
+    const TVektor& s = tag.SonnenLinie.Richtung;
+    const TVektor& ecke = szene.Ecke[0];           // opposite wall, right, floor
+    const long double links = szene.Ecke[3].y;     // the left wall's y
+    if (tag.Boden.Innen && tag.Gekreuzt) {
+        tag.Licht = tag.Kreuzung;
+        tag.LichtRechts = tag.Rechts;
+        tag.LichtTief = tag.Abstand;
+        tag.LichtHoch = 0.0L;
+        tag.LichtFilmX = tag.FilmX;
+        tag.LichtFilmY = tag.FilmY;
+        tag.LichtImBild = tag.ImBild;
+        return TFlaeche::Boden;
+    }
+    // The light runs along -s: the parameter at which it reaches each wall's plane.
+    TFlaeche wand = TFlaeche::Rueckwand;
+    long double weg = (m.x - ecke.x) / s.x;
+    if (s.y < 0.0L && (links - m.y) / -s.y < weg) {
+        wand = TFlaeche::WandLinks;
+        weg = (links - m.y) / -s.y;
+    } else if (s.y > 0.0L && (m.y - ecke.y) / s.y < weg) {
+        wand = TFlaeche::WandRechts;
+        weg = (m.y - ecke.y) / s.y;
+    }
+    const long double x = wand == TFlaeche::Rueckwand ? ecke.x : m.x - weg * s.x;
+    const long double y = wand == TFlaeche::WandLinks ? links : wand == TFlaeche::WandRechts ? ecke.y : m.y - weg * s.y;
+    const long double z = m.z - weg * s.z;
+    tag.Licht = Vektor(x, y, z);
+    tag.LichtRechts = szene.FensterEcke[0].y - y;
+    tag.LichtTief = szene.FensterEcke[0].x - x;
+    tag.LichtHoch = z - ecke.z;
+    Abbilden(szene, tag.Licht, tag.LichtFilmX, tag.LichtFilmY, tag.LichtImBild);
+    return wand;
+}
+
 // The day into a record that holds the defaults of a new one (fields a path leaves alone stay so).
 void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag) {
     const TAnordnung& a = szene.Anordnung;
@@ -95,8 +159,33 @@ void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag
     // Differenz(Kreuzung, Zentrum) with s, without the difference's length.)
     const long double t = ((tag.Kreuzung.x - zentrum.x) * s.x + (tag.Kreuzung.y - zentrum.y) * s.y) +
                           (tag.Kreuzung.z - zentrum.z) * s.z;
-    tag.SonneSichtbar = tag.Hoehe > 0.0L && s.x > 0.0L && tag.Gekreuzt && (a.AufsFenster ? t > 0.0L : t < 0.0L);
-    tag.Gefunden = tag.ImRechteck && tag.ImBild && tag.SonneSichtbar;
+    const bool frei = tag.Hoehe > 0.0L && s.x > 0.0L && tag.Gekreuzt && (a.AufsFenster ? t > 0.0L : t < 0.0L);
+
+    // The light in the room, and the surface it lies on.
+    TFlaeche ziel = TFlaeche::Keine;
+    if (a.AufsFenster) {
+        if (tag.Gekreuzt) {
+            tag.MitLicht = true;
+            tag.Licht = tag.Kreuzung;
+            tag.LichtRechts = tag.Rechts;
+            tag.LichtTief = 0.0L;   // the crossing lies in the pane's plane
+            tag.LichtHoch = tag.Kreuzung.z - szene.Ecke[0].z;
+            tag.LichtFilmX = tag.FilmX;
+            tag.LichtFilmY = tag.FilmY;
+            tag.LichtImBild = tag.ImBild;
+        }
+        if (tag.ImRechteck) ziel = TFlaeche::Scheibe;
+    } else if (tag.Fenster.Innen && tag.Hoehe > 0.0L && s.x > 0.0L && s.z > 0.0L) {
+        tag.MitLicht = true;
+        ziel = Lichtpunkt(szene, tag);
+    }
+    // A point the Sun would reach: shaded by the overhang or the reveal? The light passes the
+    // pane at the crossing (window mode) or at the mark (floor mode).
+    if (frei && ziel != TFlaeche::Keine && (szene.Vordach.Gueltig || szene.Oeffnung.Gueltig))
+        tag.Schatten = Beschattung(szene, a.AufsFenster ? tag.Kreuzung : zentrum, s);
+    tag.SonneSichtbar = frei && tag.Schatten == TSchatten::Keiner;
+    if (tag.SonneSichtbar) tag.Flaeche = ziel;
+    tag.Gefunden = tag.Flaeche != TFlaeche::Keine && tag.LichtImBild;
 }
 
 }  // namespace
@@ -123,8 +212,9 @@ void NaechsterMesstag(const TSzene& szene, TReihe& reihe) {
     BerechneMesstag(szene, reihe.Tag.Nummer + 1, reihe.JD, reihe.Tag);
 }
 
-void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden) {
-    tage = sichtbar = gefunden = 0;
+void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden,
+                std::int32_t& beschattet) {
+    tage = sichtbar = gefunden = beschattet = 0;
     const std::int32_t intervall = szene.Anordnung.Intervall;
     const std::int32_t schritt = intervall < 0 ? -intervall : intervall;
     const std::int32_t anzahl = schritt == 0 ? 1 : (366 + schritt - 1) / schritt;
@@ -135,6 +225,7 @@ void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar,
         ++tage;
         sichtbar += tag.SonneSichtbar;
         gefunden += tag.Gefunden;
+        beschattet += tag.Schatten != TSchatten::Keiner;
     }
 }
 

@@ -18,6 +18,16 @@ using geometrie::TStrahl;
 using geometrie::TTreffer;
 using geometrie::TVektor;
 
+// The surfaces of the room a day's light can fall on: the pane in window mode; in floor mode the
+// floor and, seen from inside the room facing the window wall, the left wall (y = w/2), the right
+// wall (y = -w/2) and the back wall (x = d/2). The ceiling and the window wall get no light from a
+// Sun above the horizon through the pane.
+enum class TFlaeche : std::uint8_t { Keine, Scheibe, Boden, WandLinks, WandRechts, Rueckwand };
+
+// What keeps the Sun off a day's point on the pane: nothing, the reveal (the line towards the Sun
+// misses the wall's outer opening) or the overhang (the line meets its underside).
+enum class TSchatten : std::uint8_t { Keiner, Laibung, Vordach };
+
 struct TMesstag {
     std::int32_t Nummer = 0;     // 1 for the start day, one more per step
     long double JD = 0.0L;       // the measurement instant, Julian Date (UT)
@@ -44,12 +54,35 @@ struct TMesstag {
     long double FilmX = 0.0L;    // the crossing on the camera's film, metres (Abbilden), when
     long double FilmY = 0.0L;    // Gekreuzt
     bool ImBild = false;         // that film point lies within the 36 x 24 mm frame
+    // The light in the room, where it falls or would fall. Window mode: the crossing, whenever
+    // Gekreuzt. Floor mode: where the line through the mark, on the far side from the Sun, first
+    // meets the room's box (the floor when the crossing lies on the floor rectangle, else the
+    // nearest of the left, right and back walls), for a Sun above the horizon and in front of
+    // the window wall and a mark on the pane; neither the reveal nor the overhang moves it.
+    bool MitLicht = false;       // the four values below and the film point hold the point
+    TVektor Licht;               // the point, room frame (window mode: Kreuzung; on the floor too)
+    long double LichtRechts = 0.0L;  // metres right of the window's left edge, parallel to the wall
+    long double LichtTief = 0.0L;    // metres from the window wall into the room (0 on the pane)
+    long double LichtHoch = 0.0L;    // metres above the floor (0 on the floor)
+    long double LichtFilmX = 0.0L;   // Licht on the camera's film, metres (Abbilden); on the pane
+    long double LichtFilmY = 0.0L;   // and the floor the same as FilmX and FilmY
+    bool LichtImBild = false;        // that film point lies within the frame
+    // What shades the point (the crossing on the pane, or the mark) from a Sun that would shine
+    // on it otherwise (above the horizon, in front of the window wall, on its line, the point on
+    // the pane); Keiner for every other day. With both, the overhang, which the light meets first.
+    TSchatten Schatten = TSchatten::Keiner;
     // The Sun can shine on the crossing: it stands above the horizon (altitude > 0) and on the
-    // outer side of the window wall, and the crossing lies on its light: in window mode between
-    // the centre and the Sun, in floor mode beyond the mark as the light travels. For a centre in
-    // the room the last condition follows from the first two.
+    // outer side of the window wall, the crossing lies on its light: in window mode between the
+    // centre and the Sun, in floor mode beyond the mark as the light travels, and nothing shades
+    // it (Schatten Keiner). For a centre in the room the third condition follows from the first
+    // two.
     bool SonneSichtbar = false;
-    bool Gefunden = false;       // ImRechteck, ImBild and SonneSichtbar: the day gets its dot
+    // The surface the Sun's light really falls on, the day's mark in the room: Scheibe for a
+    // window-mode day with SonneSichtbar and ImRechteck; in floor mode, for a day with
+    // SonneSichtbar whose mark lies on the pane, the surface Licht lies on. Keine otherwise.
+    TFlaeche Flaeche = TFlaeche::Keine;
+    bool Gefunden = false;       // Flaeche and LichtImBild: the day gets its dot in the picture
+                                 // (on the pane and the floor: ImRechteck, ImBild, SonneSichtbar)
 };
 
 // The measurement day at instant jd of the scene's arrangement.
@@ -61,10 +94,12 @@ struct TMesstag {
 // rectangle, on the whole line: in floor mode the floor is met on the far side of the mark from
 // the Sun, where its light falls. With the arrangement's MitRefraktion the altitude is first
 // raised by the refraction (astro::Refraktion of Luftdruck and Temperatur), so that the line, the
-// crossing and the visibility belong to the Sun where it is seen. No altitude test is made.
+// crossing and the visibility belong to the Sun where it is seen. No altitude test is made for the
+// crossing; the light in the room and the shade are looked for only where the Sun could shine
+// (see the fields). With no reveal and no overhang nothing is shaded.
 TMesstag BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd);
 // The same into tag, which it overwrites whole: the series' step computes its day in place
-// instead of copying a record of some 800 bytes.
+// instead of copying a record of some 900 bytes.
 void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag);
 
 // A series of measurement days being stepped: the instant of its current day and that day.
@@ -83,8 +118,9 @@ void NaechsterMesstag(const TSzene& szene, TReihe& reihe);
 
 // How the series of a scene goes in its first year: of its days within 366 days (one day for an
 // interval of 0, and no day beyond the calendar) tage are counted, sichtbar of them with
-// SonneSichtbar, gefunden of them with their dot.
-void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden);
+// SonneSichtbar, gefunden of them with their dot, beschattet of them with a Schatten.
+void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden,
+                std::int32_t& beschattet);
 
 // The Sun's place in the sky as the step draws it: where the line from Zentrum through the day's
 // crossing meets the plane 1 m outside the window wall, mapped onto the film (metres). Whether

@@ -18,6 +18,10 @@ constexpr long double Ohne = Unbegrenzt;   // no bound on that side
 // The largest room, window, centre and focal length taken: far beyond any room, small enough that
 // no square of a length leaves the extended range.
 constexpr long double GroessteLaenge = 1000.0L;   // m
+// The deepest reveal and the largest overhang taken: no wall of a house is thicker than 10 m, and
+// a roof 100 m deep or 100 m above the window shades nothing a room could record.
+constexpr long double GroessteLaibung = 10.0L;          // m
+constexpr long double GroessteVordachlaenge = 100.0L;   // m
 
 using enum TParam;
 using enum TArt;
@@ -56,6 +60,23 @@ constexpr TParameter Tabelle[] = {
     {FensterUnten, "FensterUnten", "--fenster-unten", FuerWerkzeug, 0, Zahl,
      "Abstand der Fensterunterkante vom Boden in m", "Der Abstand", "m", "M", "0.13", 0.0L, Ohne, Geschlossen,
      "", "Abstand der Fensterunterkante vom Boden in m; Vorgabe {V}"},
+    {Laibung, "Laibung", "--laibung", FuerWerkzeug, 0, Zahl,
+     "Tiefe der Fensterlaibung au\xDF" "en vor der Scheibe in m (0: keine)",
+     "Die Tiefe der Laibung", "m", "M", "0", 0.0L, GroessteLaibung, Geschlossen, "",
+     "Tiefe der Fensterlaibung in m: die \xD6" "ffnung au\xDF" "en in der Wand, so gro\xDF wie die\n"
+     "Scheibe, liegt so weit vor ihr; Licht erreicht einen Punkt der Scheibe nur durch sie\n"
+     "(h\xF6" "chstens {Max}); Vorgabe {V} (keine)"},
+    {VordachTiefe, "VordachTiefe", "--vordach-tiefe", FuerWerkzeug, 0, Zahl,
+     "Tiefe eines Vordachs oder Balkons \xFC" "ber dem Fenster in m (0: keines)", "Die Tiefe des Vordachs", "m",
+     "M", "0", 0.0L, GroessteVordachlaenge, Geschlossen, "",
+     "Tiefe eines Vordachs, Balkons oder Rollladenkastens \xFC" "ber dem Fenster in m: eine waag-\n"
+     "rechte Platte \xFC" "ber die ganze Breite der Wand, au\xDF" "en an der Wand, so weit hinaus\n"
+     "(h\xF6" "chstens {Max}); Vorgabe {V} (keines)"},
+    {VordachAbstand, "VordachAbstand", "--vordach-abstand", FuerWerkzeug, 0, Zahl,
+     "Abstand der Unterseite des Vordachs \xFC" "ber der oberen Fensterkante in m", "Der Abstand des Vordachs",
+     "m", "M", "0", 0.0L, GroessteVordachlaenge, Geschlossen, "",
+     "H\xF6" "he der Unterseite des Vordachs \xFC" "ber der oberen Fensterkante in m, nur mit\n"
+     "--vordach-tiefe (h\xF6" "chstens {Max}); Vorgabe {V}"},
     {Projektion, "Projektion", "--projektion", FuerWerkzeug, 0, Zeichen,
      "Soll auf den Boden oder ans Fenster projiziert werden (b/f) ?", "Die Projektion", "", "b|f", "f", 0.0L,
      0.0L, Geschlossen, "bf|Boden|Fenster",

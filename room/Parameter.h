@@ -21,6 +21,7 @@ enum class TParam : std::uint8_t {
     GeoBreite, GeoLaenge,
     ZimmerBreite, ZimmerHoehe, ZimmerTiefe, Abweichung,
     FensterBreite, FensterHoehe, FensterLinks, FensterUnten,
+    Laibung, VordachTiefe, VordachAbstand,   // plan keys the dialogue leaves to the key "l"
     Projektion,
     ZentrumAbstand, ZentrumRechtsF, ZentrumRechtsB, ZentrumHoeheF, ZentrumHoeheB,
     Start,               // the option --start; the answers and the plan hold Tag, Monat, Jahr

@@ -33,7 +33,8 @@ TEST(StandardAntworten, DieVorgabenDesPlaners) {
         {TParam::ZentrumRechtsF, "-0.15"},  {TParam::ZentrumHoeheF, "0.0"},     {TParam::ZentrumRechtsB, "0.5"},
         {TParam::ZentrumHoeheB, "0.5"},     {TParam::UhrzeitF, "13.30"},        {TParam::UhrzeitB, "10.00"},
         {TParam::Intervall, "5"},           {TParam::Strahlen, "j"},            {TParam::Sonne, "n"},
-        {TParam::Brennweite, "30"},
+        {TParam::Brennweite, "30"},         {TParam::Laibung, "0"},             {TParam::VordachTiefe, "0"},
+        {TParam::VordachAbstand, "0"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(Parameter(f.frage).Schluessel);
@@ -70,7 +71,8 @@ TEST(StandardAnordnung, IstDieBeschriebeneAnordnung) {
           {"window left", a.FensterLinks, soll.FensterLinks}, {"window bottom", a.FensterUnten, soll.FensterUnten},
           {"centre distance", a.ZentrumAbstand, soll.ZentrumAbstand}, {"centre right", a.ZentrumRechts, soll.ZentrumRechts},
           {"centre height", a.ZentrumHoehe, soll.ZentrumHoehe}, {"clock", a.Uhrzeit, soll.Uhrzeit},
-          {"focal length (m)", a.Brennweite, soll.Brennweite}}) {
+          {"focal length (m)", a.Brennweite, soll.Brennweite}, {"no reveal", a.Laibung, 0.0L},
+          {"no overhang", a.VordachTiefe, 0.0L}, {"overhang at the window's top", a.VordachAbstand, 0.0L}}) {
         SCOPED_TRACE(was);
         EXPECT_EQ(ist, wert);
     }
@@ -107,6 +109,9 @@ TEST(Hilfetext, NenntDieVorgabenUndGrenzenDerTabelle) {
         {"--fenster-hoehe", {"Vorgabe 2.08"}},
         {"--fenster-links", {"Vorgabe 0.86"}},
         {"--fenster-unten", {"Vorgabe 0.13"}},
+        {"--laibung", {"M\n", "chstens 10)", "Vorgabe 0 (keine)"}},
+        {"--vordach-tiefe", {"chstens 100)", "Vorgabe 0 (keines)"}},
+        {"--vordach-abstand", {"nur mit\n      --vordach-tiefe", "chstens 100)", "Vorgabe 0"}},
         {"--projektion", {"b|f", "Vorgabe f"}},
         {"--zentrum-abstand", {"Vorgabe 0.785"}},
         {"--zentrum-rechts", {"Vorgabe -0.15", "Vorgabe 0.5)"}},
@@ -160,7 +165,7 @@ TEST(Parameter, SchluesselUndOptionenSindEindeutig) {
         // Two rows share an option only as the two modes of one value.
         if (*p.Option != '\0' && !optionen.insert(p.Option).second) EXPECT_EQ(p.Modus, 'b') << p.Option;
     }
-    EXPECT_EQ(schluessel.size(), 26u);   // the plan file's keys: the 25 answers and Beobachtungen
+    EXPECT_EQ(schluessel.size(), 29u);   // the plan file's keys: the 28 answers and Beobachtungen
     EXPECT_EQ(ParameterDesSchluessels("geobreite"), nullptr);   // keys are spelt exactly
 }
 
@@ -206,6 +211,13 @@ TEST(Bereichsgrund, SagtWasGemeintIst) {
         {TParam::Luftdruck, 299.9L, "Der Luftdruck muss zwischen 300 und 1100 hPa liegen."},
         {TParam::Tage, 0.0L, "Die Zahl der Messtage muss zwischen 1 und 10000000 liegen."},
         {TParam::Tage, 10000000.0L, ""},
+        {TParam::Laibung, 10.0L, ""},
+        {TParam::Laibung, 0.0L, ""},
+        {TParam::Laibung, 10.01L, "Die Tiefe der Laibung muss zwischen 0 und 10 m liegen."},
+        {TParam::VordachTiefe, -0.01L, "Die Tiefe des Vordachs muss zwischen 0 und 100 m liegen."},
+        {TParam::VordachAbstand, 100.0L, ""},
+        {TParam::VordachAbstand, std::numeric_limits<long double>::infinity(),
+         "Der Abstand des Vordachs muss zwischen 0 und 100 m liegen."},
         {TParam::Intervall, -2147483648.0L, ""},
         {TParam::GeoBreite, std::nanl(""), "Die geografische Breite muss zwischen -90 und 90 Grad liegen."},
     };

@@ -62,7 +62,7 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(zeile, "[Anordnung]");
     int schluessel = 0;
     while (std::getline(ein, zeile)) ++schluessel;
-    EXPECT_EQ(schluessel, 25);   // no Beobachtungen line while no file is named
+    EXPECT_EQ(schluessel, 28);   // no Beobachtungen line while no file is named
 }
 
 TEST_F(PlanDatei, DieMessdateiBeobachtungen) {

@@ -6,8 +6,8 @@ void Sonnenpunkt(const TSzene& szene, long double jd, long double& x, long doubl
     const TMesstag tag = BerechneMesstag(szene, 1, jd);
     gefunden = tag.Gefunden;
     if (gefunden) {
-        x = tag.FilmX;
-        y = tag.FilmY;
+        x = tag.LichtFilmX;
+        y = tag.LichtFilmY;
     }
 }
 

@@ -25,8 +25,9 @@ inline void Abbilden(const TSzene& szene, TVektor p, long double& x, long double
 //   jd        Julian Date (UT) of the measurement instant
 //   x, y      film coordinates of the point, metres; written only when gefunden is true
 //   gefunden  the line from the Sun through Zentrum met the window (window mode), or passed a mark
-//             within the window and met the floor (floor mode), the Sun can shine there (above
-//             the horizon, outside the window wall), and the point maps into the frame
+//             within the window and met the floor or a wall (floor mode), the Sun can shine there
+//             (above the horizon, outside the window wall, shaded by neither the reveal nor the
+//             overhang), and the point maps into the frame (TMesstag::Gefunden)
 void Sonnenpunkt(const TSzene& szene, long double jd, long double& x, long double& y, bool& gefunden);
 
 inline void Abbilden(const TSzene& szene, TVektor p, long double& x, long double& y, bool& innen) {

@@ -67,6 +67,16 @@ TSzene SzeneAufbauen(const TAnordnung& a) {
     } else {
         s.Zentrum = Vektor(xF - a.ZentrumAbstand, yL - a.ZentrumRechts, -s.HalbeHoehe + a.ZentrumHoehe + a.FensterUnten);
     }
+
+    // Outside the window wall: the opening at the reveal's depth, and the overhang on the wall's
+    // outer face over its whole width (y from -w/2 to w/2).
+    const long double xA = xF + a.Laibung;
+    if (a.Laibung > 0.0L)
+        s.Oeffnung = Ebene(Vektor(xA, yL, zO), Vektor(xA, yL, zU), Vektor(xA, yR, zU), 0);
+    if (a.VordachTiefe > 0.0L) {
+        const long double zV = zO + a.VordachAbstand;
+        s.Vordach = Ebene(Vektor(xA, w * 0.5L, zV), Vektor(xA, -w * 0.5L, zV), Vektor(xA + a.VordachTiefe, -w * 0.5L, zV), 0);
+    }
     return s;
 }
 

@@ -39,6 +39,13 @@ struct TSzene {
     TEbene Bodenebene;                  // the floor, normal +z
     TEbene Fensterebene;                // the window, normal -x
     TEbene Himmelsebene;                // the vertical plane 1 m outside the window wall
+    // What shades the pane from outside, each Gueltig only when the arrangement has it:
+    TEbene Oeffnung;                    // the reveal's outer opening: the window's rectangle in the
+                                        // plane Laibung outside the window wall (Laibung > 0)
+    TEbene Vordach;                     // the overhang's underside: the horizontal rectangle over
+                                        // the wall's width from Laibung to Laibung + VordachTiefe
+                                        // outside the window wall, VordachAbstand above the
+                                        // window's top (VordachTiefe > 0)
     long double SinGeoBreite = 0.0L, CosGeoBreite = 1.0L;   // of the site's latitude
     long double SinAbweichung = 0.0L, CosAbweichung = 1.0L; // of the room axis's deviation from south
     // The Julian Date (UT) of the start date at the clock time, one interval early, so that the
@@ -50,8 +57,9 @@ struct TSzene {
 
 // The scene of an arrangement, in this order: JD; the obliquity for it; the sines and cosines of
 // the latitude and the deviation; camera, film (the focal length in metres), sky plane, corners,
-// floor, window corners, window, centre. Floor mode puts the centre into the window plane,
-// ZentrumHoehe above the window's lower edge. Changes nothing else.
+// floor, window corners, window, centre, the reveal's opening and the overhang. Floor mode puts
+// the centre into the window plane, ZentrumHoehe above the window's lower edge. Changes nothing
+// else.
 TSzene SzeneAufbauen(const TAnordnung& anordnung);
 
 }  // namespace planer

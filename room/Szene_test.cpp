@@ -90,5 +90,33 @@ TEST(SzeneAufbauen, ZentrumImBodenmodusIstEineMarkeAufDerScheibe) {
     ErwartePunkt(szene.Zentrum, 10.5L, 0.18L, -0.805L);
 }
 
-}  // namespace
+TEST(SzeneAufbauen, LaibungUndVordachAussenVorDerWand) {
+    // The default room (window wall x = 10.5, window y 0.68 to -0.52, z -1.305 to 0.775) behind a
+    // wall 0.3 m thick, under a balcony 1.2 m deep whose underside is 0.4 m above the window.
+    TAnordnung a = Vorgabezimmer(true);
+    a.Laibung = 0.3L;
+    a.VordachTiefe = 1.2L;
+    a.VordachAbstand = 0.4L;
+    const TSzene szene = SzeneAufbauen(a);
+    struct Fall { const char* was; const TEbene& e; TVektor mitte, normale; long double halb1, halb2; };
+    const Fall faelle[] = {
+        {"opening: the pane's rectangle at x = 10.8", szene.Oeffnung, Vektor(10.8L, 0.08L, -0.265L), Vektor(-1, 0, 0),
+         0.6L, 1.04L},
+        {"overhang: x 10.8 to 12.0, the whole wall, z = 1.175", szene.Vordach, Vektor(11.4L, 0, 1.175L), Vektor(0, 0, 1),
+         0.6L, 1.54L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(f.e.Gueltig);
+        ErwartePunkt(f.e.Mitte, f.mitte.x, f.mitte.y, f.mitte.z);
+        ErwartePunkt(f.e.Normale, f.normale.x, f.normale.y, f.normale.z);
+        EXPECT_TRUE(Nahe(f.e.Halb1, f.halb1, Mm));
+        EXPECT_TRUE(Nahe(f.e.Halb2, f.halb2, Mm));
+    }
+    // Without them there is nothing to meet.
+    const TSzene ohne = SzeneAufbauen(Vorgabezimmer(false));
+    EXPECT_FALSE(ohne.Oeffnung.Gueltig);
+    EXPECT_FALSE(ohne.Vordach.Gueltig);
+}
 
+}  // namespace

@@ -383,6 +383,108 @@ TEST_F(Ausgaben, VorlageImBodenmodusMitLochUndRefraktion) {
 
 namespace {
 
+TEST_F(Ausgaben, VorlageMitBlaetternFuerDieWaende) {
+    // Munich, the room axis 37 deg west of south, a room 3 m wide and 4 m deep: at 9.00 the winter
+    // light falls on the right wall, at 17.00 on the left one, at 15.30 on the back wall; the
+    // floor takes the rest. Each wall's sheets say their wall and the part of it they cover (from
+    // the window wall or right of the window's left edge, above the floor); on them each day's
+    // red circle is found where the table's light columns put it, seen from inside the room with
+    // the floor down.
+    for (const char* uhrzeit : {"9.00", "17.00", "15.30"}) {
+        SCOPED_TRACE(uhrzeit);
+        const std::vector<std::string> anordnung = {"--geo-breite", "48.14", "--geo-laenge", "11.58", "--abweichung", "37",
+                                                    "--projektion", "b", "--zimmer-breite", "3", "--zimmer-tiefe", "4",
+                                                    "--fenster-links", "0.9", "--uhrzeit", uhrzeit, "--start", "1.1.2030",
+                                                    "--intervall", "7"};
+        const TLauf tabelle = Lauf(anordnung);
+        ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+        const std::vector<TZeile> zeilen = Tabelle(tabelle.aus);
+        std::vector<std::string> mit = anordnung;
+        mit.insert(mit.end(), {"--vorlage", "wand.pdf"});
+        const TLauf lauf = Lauf(mit);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const TMuster kopf("Blatt ([LRH])-([A-Z]+[0-9]+) \\((linke Wand|rechte Wand|R\xC3\xBC" "ckwand), Spalte");
+        const TMuster rahmen("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm (von der Fensterwand|rechts der linken "
+                             "Fensterkante) und von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm \xC3\xBC" "ber dem Boden");
+        const int seiten = Seiten("wand.pdf");
+        std::map<std::string, int> waende;
+        std::vector<bool> gefunden(zeilen.size(), false);
+        bool flach = false, liste = false;
+        for (int s = 1; s <= seiten; ++s) {
+            SCOPED_TRACE("page " + std::to_string(s));
+            const std::string text = Text("wand.pdf", s);
+            if (s == 1) {
+                // The overview lays the room out flat, each surface named, and says how a wall's
+                // sheets go on.
+                for (const char* teil : {"linke Wand", "rechte Wand", "R\xC3\xBC" "ckwand", "Boden", "Fenster",
+                                         "die unterste Reihe steht auf dem Boden"})
+                    EXPECT_NE(text.find(teil), std::string::npos) << teil;
+                flach = true;
+            }
+            if (text.find("Die Messtage") != std::string::npos) {
+                liste = true;
+                // The list gives each day's surface and its light's point as the table does.
+                std::istringstream ein(Text("wand.pdf", s, true));
+                const TMuster zeile("^[[:space:]]*([0-9]+)[[:space:]]+[0-9.]{10}.*[[:space:]](-?[0-9]+,[0-9])[[:space:]]+"
+                                    "(-?[0-9]+,[0-9])[[:space:]]+(-?[0-9]+,[0-9])[[:space:]]+(ja|nein)[[:space:]]+"
+                                    "(Boden|linke Wand|rechte Wand|R\xC3\xBC" "ckwand)");
+                for (std::string z; std::getline(ein, z);) {
+                    const std::vector<std::string> m = zeile.Suche(z);
+                    if (m.empty()) continue;
+                    const TZeile& t = zeilen.at(std::stoul(m[1]) - 1);
+                    EXPECT_EQ(m[2], t.at("Licht_tief_cm")) << z;
+                    EXPECT_EQ(m[3], t.at("Licht_rechts_cm")) << z;
+                    EXPECT_EQ(m[4], t.at("Licht_hoch_cm")) << z;
+                    const std::map<std::string, std::string> wort = {{"Boden", "Boden"}, {"linke Wand", "Wand_links"},
+                                                                     {"rechte Wand", "Wand_rechts"},
+                                                                     {"R\xC3\xBC" "ckwand", "Rueckwand"}};
+                    EXPECT_EQ(wort.at(m[6]), t.at("Flaeche")) << z;
+                }
+            }
+            const std::vector<std::string> k = kopf.Suche(text), r = rahmen.Suche(text);
+            if (k.empty()) continue;
+            ASSERT_FALSE(r.empty()) << text;
+            const std::string flaeche = k[1] == "L" ? "Wand_links" : k[1] == "R" ? "Wand_rechts" : "Rueckwand";
+            ++waende[flaeche];
+            EXPECT_EQ(r[3], k[1] == "H" ? "rechts der linken Fensterkante" : "von der Fensterwand");
+            const long double von = Zahl(r[1]), bis = Zahl(r[2]), oben = Zahl(r[5]);
+            EXPECT_NEAR(static_cast<double>(bis - von), 19.0, 1e-9);
+            const std::vector<TKreis> kreise = RoteKreise(Bild("wand.pdf", s, 200));
+            std::vector<bool> zugeordnet(kreise.size(), false);
+            for (std::size_t i = 0; i < zeilen.size(); ++i) {
+                if (zeilen[i].at("Flaeche") != flaeche) continue;
+                // Across as the wall is seen from inside: on the right wall away from the window
+                // wall to the right, on the left wall and the back wall to the left.
+                const long double quer = Zahl(zeilen[i].at(k[1] == "H" ? "Licht_rechts_cm" : "Licht_tief_cm"));
+                const long double x = 10.0L + (k[1] == "R" ? quer - von : bis - quer) * 10.0L;
+                const long double y = 26.0L + (oben - Zahl(zeilen[i].at("Licht_hoch_cm"))) * 10.0L;
+                long double naechster = 1e9L;
+                for (std::size_t j = 0; j < kreise.size(); ++j) {
+                    const long double d = std::hypot(kreise[j].x - x, kreise[j].y - y);
+                    naechster = std::min(naechster, d);
+                    if (d <= 0.8L) zugeordnet[j] = true;
+                }
+                if (x - 1.8 >= 10.0 && x + 1.8 <= 200.0 && y - 1.8 >= 26.0 && y + 1.8 <= 272.0) {
+                    EXPECT_LE(naechster, 0.8L) << k[0] << ": day " << zeilen[i].at("Nr");
+                    gefunden[i] = true;
+                }
+            }
+            for (std::size_t j = 0; j < kreise.size(); ++j)
+                EXPECT_TRUE(zugeordnet[j]) << k[0] << ": circle at " << kreise[j].x << ", " << kreise[j].y << " mm";
+        }
+        EXPECT_TRUE(flach);
+        EXPECT_TRUE(liste);
+        int wandtage = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].at("Flaeche").rfind("Wand", 0) == 0 || zeilen[i].at("Flaeche") == "Rueckwand") {
+                EXPECT_TRUE(gefunden[i]) << "day " << zeilen[i].at("Nr") << " on no sheet of its wall";
+                ++wandtage;
+            }
+        EXPECT_GT(wandtage, 3);
+        EXPECT_EQ(waende.size(), 1u);
+    }
+}
+
 TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
     struct Fall { const char* was; std::vector<std::string> argumente; const char* meldung; };
     const Fall faelle[] = {

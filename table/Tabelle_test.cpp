@@ -64,8 +64,10 @@ std::string Datum(std::chrono::sys_days tag) {
     return text;
 }
 
-const char* const KopfFenster = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar";
-const char* const KopfBoden = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar";
+const char* const KopfFenster = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;"
+                                "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten";
+const char* const KopfBoden = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;"
+                              "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten";
 
 TEST_F(Tabelle, VorgabelaufImFenstermodus) {
     const TLauf lauf = Lauf({});
@@ -79,7 +81,7 @@ TEST_F(Tabelle, VorgabelaufImFenstermodus) {
     const std::chrono::sys_days heute{std::chrono::year{jahr} / monat / tag};
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(zeilen[i].size(), 12u);
+        ASSERT_EQ(zeilen[i].size(), 17u);
         EXPECT_EQ(zeilen[i][0], std::to_string(i));
         EXPECT_EQ(zeilen[i][1], Datum(heute + std::chrono::days(5 * (i - 1))));
         EXPECT_EQ(zeilen[i][2], "13:30");
@@ -254,6 +256,104 @@ TEST_F(Tabelle, SonneSichtbarNurUeberDemHorizontUndVorDerFensterwand) {
     EXPECT_GT(ueber, 5);
 }
 
+TEST_F(Tabelle, LichtAufJederFlaecheDesZimmers) {
+    // Munich, a room 3 m wide whose axis points 37 deg west of south, the window 0.9 m from the
+    // left corner, the mark 0.5 m right of its left edge and 0.63 m above the floor: in the
+    // morning the light goes to the right wall, in the afternoon to the left one, at times to the
+    // floor. Each row's point is worked out here from its own azimuth and altitude: from the mark
+    // away from the Sun to the first of the floor and the walls it reaches.
+    int anzahl[5] = {};   // floor, left, right, back wall, none
+    for (const char* uhrzeit : {"9.00", "15.30", "17.00"}) {
+        const TLauf lauf = Lauf({"--geo-breite", "48.14", "--geo-laenge", "11.58", "--abweichung", "37",
+                                 "--projektion", "b", "--zimmer-breite", "3", "--zimmer-tiefe", "4",
+                                 "--fenster-links", "0.9", "--uhrzeit", uhrzeit, "--start", "1.1.2030",
+                                 "--intervall", "2", "--tage", "183"});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const auto zeilen = Zeilen(lauf.aus);
+        for (std::size_t i = 1; i < zeilen.size(); ++i) {
+            const auto& z = zeilen[i];
+            SCOPED_TRACE(std::string(uhrzeit) + " " + z[1]);
+            ASSERT_EQ(z.size(), 17u);
+            EXPECT_EQ(z[16], "-");   // no reveal, no overhang
+            const long double A = Zahl(z[3]) * Grad, h = Zahl(z[4]) * Grad, w = 37.0L * Grad - A;
+            if (z[12] == "-") {
+                ++anzahl[4];
+                EXPECT_EQ(z[11], "nein");
+                continue;
+            }
+            EXPECT_EQ(z[11], "ja");
+            // The light runs away from the Sun: into the room by cos h cos w, to the right by
+            // cos h sin w, down by sin h for each metre of its way.
+            const long double rein = std::cos(h) * std::cos(w), rechts = std::cos(h) * std::sin(w), runter = std::sin(h);
+            const long double zuBoden = 0.63L / runter, zuRueckwand = 4.0L / rein;
+            const long double zuWand = rechts > 0 ? (2.1L - 0.5L) / rechts : (0.9L + 0.5L) / -rechts;
+            const long double weg = std::min({zuBoden, zuRueckwand, zuWand});
+            const char* flaeche = weg == zuBoden ? "Boden" : weg == zuRueckwand ? "Rueckwand"
+                                  : rechts > 0  ? "Wand_rechts" : "Wand_links";
+            EXPECT_EQ(z[12], flaeche);
+            EXPECT_TRUE(Nahe(Zahl(z[13]), (0.5L + weg * rechts) * 100.0L, 0.1L));
+            EXPECT_TRUE(Nahe(Zahl(z[14]), weg * rein * 100.0L, 0.1L));
+            EXPECT_TRUE(Nahe(Zahl(z[15]), (0.63L - weg * runter) * 100.0L, 0.1L));
+            // On its surface exactly: the floor's point is the crossing of the older columns.
+            if (z[12] == std::string("Boden")) {
+                ++anzahl[0];
+                EXPECT_EQ(z[13], z[7]);
+                EXPECT_EQ(z[14], z[6]);
+                EXPECT_EQ(z[15], "0,0");
+            } else if (z[12] == std::string("Wand_links")) {
+                ++anzahl[1];
+                EXPECT_EQ(z[13], "-90,0");
+            } else if (z[12] == std::string("Wand_rechts")) {
+                ++anzahl[2];
+                EXPECT_EQ(z[13], "210,0");
+            } else {
+                ++anzahl[3];
+                EXPECT_EQ(z[14], "400,0");
+            }
+        }
+    }
+    for (int n : anzahl) EXPECT_GT(n, 10);
+}
+
+TEST_F(Tabelle, LaibungUndVordachNehmenDieSonneWeg) {
+    // The default window behind a wall 0.35 m thick and under a balcony 1.5 m deep, 0.25 m above
+    // the window, in both modes: the first twelve columns stay those of the bare window; a shaded
+    // row says no Sun, no surface and what shades it, and the light's point stays.
+    int laibung = 0, vordach = 0;
+    for (const auto& [modus, uhrzeit] : {std::pair{"f", "13.30"}, {"b", "9.00"}, {"b", "11.00"}}) {
+        SCOPED_TRACE(std::string(modus) + " " + uhrzeit);
+        const std::vector<std::string> reihe = {"--projektion", modus, "--uhrzeit", uhrzeit, "--start", "1.1.2027",
+                                                "--intervall", "3"};
+        std::vector<std::string> mit = reihe;
+        mit.insert(mit.end(), {"--laibung", "0,35", "--vordach-tiefe", "1.5", "--vordach-abstand", "0.25"});
+        const TLauf frei = Lauf(reihe), schatten = Lauf(mit);
+        ASSERT_EQ(frei.status, 0) << frei.fehler;
+        ASSERT_EQ(schatten.status, 0) << schatten.fehler;
+        const auto a = Zeilen(frei.aus), b = Zeilen(schatten.aus);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 1; i < a.size(); ++i) {
+            SCOPED_TRACE(a[i][1]);
+            for (std::size_t k = 0; k < 16; ++k)
+                if (k != 11 && k != 12) EXPECT_EQ(b[i][k], a[i][k]) << k;
+            EXPECT_EQ(a[i][16], "-");
+            if (b[i][16] == "-") {
+                EXPECT_EQ(b[i][11], a[i][11]);
+                EXPECT_EQ(b[i][12], a[i][12]);
+                continue;
+            }
+            EXPECT_EQ(a[i][11], "ja");
+            EXPECT_NE(a[i][12], "-");
+            EXPECT_EQ(b[i][11], "nein");
+            EXPECT_EQ(b[i][12], "-");
+            (b[i][16] == "Laibung" ? laibung : vordach)++;
+            EXPECT_TRUE(b[i][16] == "Laibung" || b[i][16] == "Vordach") << b[i][16];
+        }
+    }
+    // The high summer Sun goes behind the balcony, the low one at an angle behind the reveal.
+    EXPECT_GT(vordach, 20);
+    EXPECT_GT(laibung, 20);
+}
+
 TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
     struct Fall { std::vector<std::string> argumente; std::vector<std::string> genannt; };
     const Fall faelle[] = {
@@ -318,6 +418,14 @@ TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
         {{"--bild", "zimmer.png", "--strahlen", "jein"}, {"--strahlen", "jein"}},
         {{"--bild", "zimmer.bmp", "--sonne", "x"}, {"--sonne", "x"}},
         {{"--version=2"}, {"--version", "\"2\""}},
+        // The reveal and the overhang.
+        {{"--laibung", "-0.2"}, {"--laibung", "-0.2", "zwischen 0 und 10 m"}},
+        {{"--laibung", "12"}, {"--laibung", "12", "zwischen 0 und 10 m"}},
+        {{"--laibung", "dick"}, {"--laibung", "dick", "keine Zahl"}},
+        {{"--vordach-tiefe", "-1"}, {"--vordach-tiefe", "-1", "Tiefe des Vordachs"}},
+        {{"--vordach-tiefe", "1e300"}, {"--vordach-tiefe", "1e300", "zwischen 0 und 100 m"}},
+        {{"--vordach-tiefe", "1", "--vordach-abstand", "-0.5"}, {"--vordach-abstand", "-0.5", "Abstand des Vordachs"}},
+        {{"--vordach-abstand", "nan"}, {"--vordach-abstand", "nan"}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> argumente = f.argumente;
@@ -509,7 +617,8 @@ TEST_F(Tabelle, HilfeNenntJedeOption) {
                                    "--fenster-unten", "--projektion", "--zentrum-abstand", "--zentrum-rechts",
                                    "--zentrum-hoehe", "--start", "--uhrzeit", "--intervall", "--brennweite", "--tage",
                                    "--ausgabe", "--zuletzt", "--plan", "--bild", "--groesse", "--schritte",
-                                   "--strahlen", "--sonne", "--version"})
+                                   "--strahlen", "--sonne", "--laibung", "--vordach-tiefe", "--vordach-abstand",
+                                   "--version"})
             EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
         EXPECT_NE(lauf.aus.find("L\xC3\xA4nge"), std::string::npos);   // umlauts in UTF-8 for the terminal
     }

@@ -129,6 +129,41 @@ class Kalender(unittest.TestCase):
         anders = uids("--start", "22.12.2026", "--uhrzeit", "12.00")
         self.assertFalse(set(anders.values()) & set(erste.values()))
 
+    def test_WandUndSchatten(self):
+        # A room whose morning light goes to the right wall, behind a reveal 5 cm deep: the
+        # calendar holds exactly the days the table gives the Sun, a spot on a wall is named
+        # with its wall and its place there, and a reveal makes another arrangement.
+        aufruf = ("--geo-breite", "48.14", "--geo-laenge", "11.58", "--abweichung", "37", "--projektion", "b",
+                  "--zimmer-breite", "3", "--fenster-links", "0.9", "--uhrzeit", "9.00", "--start", "1.1.2030",
+                  "--intervall", "3")
+        lauf(self.ordner, *aufruf, "--laibung", "0,05", "--kalender", "k.ics", "--ausgabe", "t.csv")
+        with open(self.pfad("t.csv"), encoding="utf-8") as datei:
+            zeilen = tabelle(datei.read())
+        _, ereignisse = termine(self.pfad("k.ics"))
+        sichtbar = {z["Nr"] for z in zeilen if z["Sonne_sichtbar"] == "ja"}
+        nummern = {re.fullmatch(r"Analemma: Messung (\d+) von \d+", str(e["SUMMARY"])).group(1) for e in ereignisse}
+        self.assertEqual(nummern, sichtbar)
+        self.assertTrue(any(z["Schatten"] == "Laibung" for z in zeilen))
+        wand = 0
+        for e in ereignisse:
+            z = zeilen[int(re.search(r"Messung (\d+)", str(e["SUMMARY"])).group(1)) - 1]
+            beschreibung = str(e["DESCRIPTION"])
+            if z["Flaeche"] == "Wand_rechts":
+                wand += 1
+                self.assertIn("Lichtfleck an der rechten Wand: " + z["Licht_tief_cm"] + " cm von der Fensterwand, " +
+                              z["Licht_hoch_cm"] + " cm über dem Boden.", beschreibung)
+            elif z["Flaeche"] == "Boden":
+                self.assertIn("Lichtfleck auf dem Boden: " + z["Abstand_cm"] + " cm", beschreibung)
+        self.assertGreater(wand, 5)
+
+        def uids(*weitere):
+            lauf(self.ordner, *aufruf, *weitere, "--kalender", "u.ics")
+            _, liste = termine(self.pfad("u.ics"))
+            return {str(e["UID"]) for e in liste}
+
+        self.assertFalse(uids("--laibung", "0,05") & uids())
+        self.assertEqual(uids("--vordach-abstand", "2"), uids())   # no overhang: the distance means nothing
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -105,6 +105,9 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
         return false;
     }
 
+    if (aufruf.Gegeben(TParam::VordachAbstand) && !(anordnung.VordachTiefe > 0.0L))
+        Meldung("Hinweis: --vordach-abstand wirkt nur mit einem Vordach (--vordach-tiefe \xFC" "ber 0).");
+
     anzahl = anordnung.Intervall > 0 ? 365 / anordnung.Intervall : 1;
     if (anzahl < 1) anzahl = 1;
     if (aufruf.Gegeben(TParam::Tage)) {

@@ -1,0 +1,258 @@
+#include "Messtag.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "Kalender.h"
+#include "Nahe.h"
+#include "Szene.h"
+#include "Testhilfen.h"
+
+using namespace basis;
+using namespace geometrie;
+using namespace astro;
+using namespace planer;
+
+namespace {
+
+// A second model of the room, the reveal and the overhang, written in the coordinates a person
+// measures in: r right of the window's left edge along the window wall, t from the window wall
+// into the room, h above the floor (metres). The Sun's direction comes from the day's azimuth and
+// altitude alone; every surface is a plane met by its own line parameter and a bounds test.
+struct TModell {
+    TFlaeche flaeche = TFlaeche::Keine;
+    bool mitLicht = false;
+    long double r = 0, t = 0, h = 0;
+    TSchatten schatten = TSchatten::Keiner;
+    bool sichtbar = false;   // the Sun can shine on the point on the pane, unshaded
+    // The smallest distance of any decision of the model from its edge (metres): a day nearer
+    // than a rounding error to an edge may fall either way.
+    long double rand = 1e30L;
+};
+
+TModell Modell(const TAnordnung& a, long double azimut, long double hoehe) {
+    TModell m;
+    const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe;
+    const long double L = a.FensterLinks, U = a.FensterUnten, B = a.FensterBreite, F = a.FensterHoehe;
+    // Towards the Sun: out of the window is -t, to the left is -r.
+    const long double w = a.Abweichung - azimut;
+    const long double sr = -std::cos(hoehe) * std::sin(w), st = -std::cos(hoehe) * std::cos(w), sh = std::sin(hoehe);
+    const auto rand = [&m](long double abstand) { m.rand = std::min(m.rand, std::fabs(abstand)); };
+    const auto zwischen = [&](long double x, long double von, long double bis) {
+        rand(x - von);
+        rand(x - bis);
+        return x >= von && x <= bis;
+    };
+    const bool oben = hoehe > 0.0L, davor = st < 0.0L;
+    rand(hoehe);
+    rand(st);
+
+    // The point where the light passes the pane, and whether the Sun could shine on it.
+    long double pr, ph;
+    bool frei;
+    if (a.AufsFenster) {
+        // From the centre towards the Sun until t = 0.
+        const long double tc = a.ZentrumAbstand;
+        if (st == 0.0L) return m;
+        const long double lambda = -tc / st;
+        pr = a.ZentrumRechts + lambda * sr;
+        ph = a.ZentrumHoehe + lambda * sh;
+        m.mitLicht = true;
+        m.r = pr, m.t = 0.0L, m.h = ph;
+        rand(lambda);
+        frei = oben && davor && lambda > 0.0L;
+    } else {
+        pr = a.ZentrumRechts;
+        ph = U + a.ZentrumHoehe;
+        frei = oben && davor;
+    }
+    const bool aufScheibe = zwischen(pr, 0.0L, B) && zwischen(ph, U, U + F);
+
+    if (!a.AufsFenster && oben && davor && aufScheibe) {
+        // The light runs away from the Sun from the mark at t = 0: each of the room's planes by
+        // its own parameter, the first one whose face holds the point.
+        struct TWand { TFlaeche f; long double lambda; };
+        std::array<TWand, 4> waende = {{{TFlaeche::Boden, sh > 0 ? ph / sh : -1.0L},
+                                        {TFlaeche::WandLinks, sr > 0 ? (pr + L) / sr : -1.0L},
+                                        {TFlaeche::WandRechts, sr < 0 ? (W - L - pr) / -sr : -1.0L},
+                                        {TFlaeche::Rueckwand, st < 0 ? D / -st : -1.0L}}};
+        long double best = 1e30L;
+        for (const TWand& wand : waende) {
+            if (wand.lambda < 0.0L) continue;
+            const long double r = pr - wand.lambda * sr, t = -wand.lambda * st, h = ph - wand.lambda * sh;
+            const bool innen = r >= -L - 1e-12L && r <= W - L + 1e-12L && t >= -1e-12L && t <= D + 1e-12L &&
+                               h >= -1e-12L && h <= H + 1e-12L;
+            if (innen && wand.lambda < best) {
+                if (best < 1e30L) rand(best - wand.lambda);
+                best = wand.lambda;
+                m.flaeche = wand.f;
+                m.r = r, m.t = t, m.h = h;
+            } else if (innen) {
+                rand(wand.lambda - best);
+            }
+        }
+        m.mitLicht = true;
+    } else if (a.AufsFenster && aufScheibe) {
+        m.flaeche = TFlaeche::Scheibe;
+    }
+
+    if (frei && aufScheibe && m.flaeche != TFlaeche::Keine) {
+        // The overhang: its underside U + F + Abstand above the floor, from the wall's outer face
+        // (t = -Laibung) out by its depth, over the whole wall.
+        if (a.VordachTiefe > 0.0L) {
+            const long double lambda = (U + F + a.VordachAbstand - ph) / sh;
+            const long double r = pr + lambda * sr, t = lambda * st;
+            if (zwischen(t, -a.Laibung - a.VordachTiefe, -a.Laibung) && zwischen(r, -L, W - L))
+                m.schatten = TSchatten::Vordach;
+        }
+        // The reveal: the line must pass the opening of the pane's size at t = -Laibung.
+        if (m.schatten == TSchatten::Keiner && a.Laibung > 0.0L) {
+            const long double lambda = -a.Laibung / st;
+            const long double r = pr + lambda * sr, h = ph + lambda * sh;
+            const bool r_innen = zwischen(r, 0.0L, B), h_innen = zwischen(h, U, U + F);
+            if (!(r_innen && h_innen)) m.schatten = TSchatten::Laibung;
+        }
+    }
+    m.sichtbar = frei && m.schatten == TSchatten::Keiner;
+    if (!m.sichtbar) m.flaeche = TFlaeche::Keine;
+    return m;
+}
+
+std::string Name(TFlaeche f) {
+    switch (f) {
+        case TFlaeche::Keine: return "-";
+        case TFlaeche::Scheibe: return "pane";
+        case TFlaeche::Boden: return "floor";
+        case TFlaeche::WandLinks: return "left wall";
+        case TFlaeche::WandRechts: return "right wall";
+        case TFlaeche::Rueckwand: return "back wall";
+    }
+    return "?";
+}
+
+// Arrangements of every kind, drawn from a fixed seed: rooms from 1.5 to 8 m, windows anywhere in
+// their wall, any bearing, latitudes from -60 to 70 degrees, both modes, walls from flush to
+// 60 cm thick, overhangs from none to 3 m deep.
+TAnordnung Zufallsanordnung(std::mt19937_64& zufall) {
+    std::uniform_real_distribution<double> eins(0.0, 1.0);
+    const auto z = [&](long double von, long double bis) { return von + (bis - von) * static_cast<long double>(eins(zufall)); };
+    TAnordnung a;
+    a.GeoBreite = GradZuBogen(z(-60.0L, 70.0L));
+    a.GeoLaenge = GradZuBogen(z(-180.0L, 180.0L));
+    a.ZimmerBreite = z(2.0L, 6.0L);
+    a.ZimmerTiefe = z(1.5L, 8.0L);
+    a.ZimmerHoehe = z(2.2L, 3.5L);
+    a.Abweichung = GradZuBogen(z(-180.0L, 180.0L));
+    a.FensterBreite = z(0.4L, a.ZimmerBreite);
+    a.FensterHoehe = z(0.4L, a.ZimmerHoehe - 0.05L);
+    a.FensterLinks = z(0.0L, a.ZimmerBreite - a.FensterBreite);
+    a.FensterUnten = z(0.0L, a.ZimmerHoehe - a.FensterHoehe);
+    a.AufsFenster = eins(zufall) < 0.5;
+    if (a.AufsFenster) {
+        // Now and then outside the window, mostly where the pane sees the sky.
+        a.ZentrumAbstand = eins(zufall) < 0.1 ? z(-0.3L, 0.0L) : z(0.2L, 2.0L);
+        a.ZentrumRechts = z(-0.5L, a.FensterBreite + 0.5L);
+        a.ZentrumHoehe = z(0.0L, a.FensterUnten + a.FensterHoehe);
+    } else {
+        a.ZentrumRechts = z(0.01L, a.FensterBreite - 0.01L);
+        a.ZentrumHoehe = z(0.01L, a.FensterHoehe * 1.1L);   // now and then above the pane
+    }
+    a.Laibung = eins(zufall) < 0.25 ? 0.0L : z(0.0L, 0.6L);
+    a.VordachTiefe = eins(zufall) < 0.3 ? 0.0L : z(0.0L, 3.0L);
+    a.VordachAbstand = z(0.0L, 1.5L);
+    a.Start = {1 + static_cast<std::int32_t>(eins(zufall) * 28), 1 + static_cast<std::int32_t>(eins(zufall) * 12), 2027};
+    a.Uhrzeit = 6.0L + static_cast<long double>(static_cast<int>(eins(zufall) * 12)) +
+                static_cast<long double>(static_cast<int>(eins(zufall) * 4) * 15) / 100.0L;
+    a.Intervall = 7;
+    a.Brennweite = 0.030L;
+    return a;
+}
+
+TEST(BerechneMesstag, LichtUndSchattenWieEinZweitesModell) {
+    std::mt19937_64 zufall(20260214);
+    std::array<int, 6> flaechen{};
+    std::array<int, 3> schatten{};
+    int verglichen = 0;
+    for (int n = 0; n < 1000; ++n) {
+        const TAnordnung a = Zufallsanordnung(zufall);
+        const TSzene szene = SzeneAufbauen(a);
+        TReihe reihe = Reihenanfang(szene);
+        for (int k = 0; k < 53; ++k) {
+            NaechsterMesstag(szene, reihe);
+            const TMesstag& tag = reihe.Tag;
+            const TModell m = Modell(a, tag.Azimut, tag.Hoehe);
+            if (m.rand < 1e-9L) continue;
+            SCOPED_TRACE("arrangement " + std::to_string(n) + ", day " + std::to_string(k + 1) + ", model: " +
+                         Name(m.flaeche));
+            ++verglichen;
+            ASSERT_EQ(tag.Flaeche, m.flaeche) << Name(tag.Flaeche);
+            ASSERT_EQ(tag.Schatten, m.schatten);
+            ASSERT_EQ(tag.SonneSichtbar, m.sichtbar);
+            ASSERT_EQ(tag.MitLicht, m.mitLicht);
+            if (m.mitLicht) {
+                // Far below a millimetre: the two differ only by the rounding of their paths.
+                EXPECT_TRUE(Nahe(tag.LichtRechts, m.r, 1e-9L));
+                EXPECT_TRUE(Nahe(tag.LichtTief, m.t, 1e-9L));
+                EXPECT_TRUE(Nahe(tag.LichtHoch, m.h, 1e-9L));
+            }
+            ++flaechen[static_cast<std::size_t>(tag.Flaeche)];
+            ++schatten[static_cast<std::size_t>(tag.Schatten)];
+        }
+    }
+    // Every surface and every shade came up often enough to mean something.
+    EXPECT_GT(verglichen, 40000);
+    for (std::size_t i = 0; i < flaechen.size(); ++i) EXPECT_GT(flaechen[i], 200) << Name(static_cast<TFlaeche>(i));
+    for (std::size_t i = 0; i < schatten.size(); ++i) EXPECT_GT(schatten[i], 200) << i;
+}
+
+TEST(BerechneMesstag, SchattenAendertNurDieSichtbarkeit) {
+    // The same arrangements with and without their reveal and overhang: every day's line,
+    // crossing, light and film point stay as they were to the bit; a shade only takes the Sun
+    // away, and it takes it only from a day that had it.
+    std::mt19937_64 zufall(7);
+    int beschattet = 0;
+    for (int n = 0; n < 200; ++n) {
+        const TAnordnung mit = Zufallsanordnung(zufall);
+        TAnordnung ohne = mit;
+        ohne.Laibung = ohne.VordachTiefe = ohne.VordachAbstand = 0.0L;
+        const TSzene szeneMit = SzeneAufbauen(mit), szeneOhne = SzeneAufbauen(ohne);
+        EXPECT_FALSE(szeneOhne.Oeffnung.Gueltig);
+        EXPECT_FALSE(szeneOhne.Vordach.Gueltig);
+        TReihe a = Reihenanfang(szeneMit), b = Reihenanfang(szeneOhne);
+        for (int k = 0; k < 53; ++k) {
+            NaechsterMesstag(szeneMit, a);
+            NaechsterMesstag(szeneOhne, b);
+            const TMesstag &x = a.Tag, &y = b.Tag;
+            SCOPED_TRACE(std::to_string(n) + " " + std::to_string(k));
+            EXPECT_EQ(y.Schatten, TSchatten::Keiner);
+            for (const auto& [p, q] : {std::pair{x.Kreuzung, y.Kreuzung}, std::pair{x.Licht, y.Licht},
+                                       std::pair{x.SonnenLinie.Richtung, y.SonnenLinie.Richtung}}) {
+                EXPECT_EQ(p.x, q.x);
+                EXPECT_EQ(p.y, q.y);
+                EXPECT_EQ(p.z, q.z);
+            }
+            for (const auto& [p, q] : {std::pair{x.Rechts, y.Rechts}, {x.Hoch, y.Hoch}, {x.Abstand, y.Abstand},
+                                       {x.FilmX, y.FilmX}, {x.FilmY, y.FilmY}, {x.LichtRechts, y.LichtRechts},
+                                       {x.LichtTief, y.LichtTief}, {x.LichtHoch, y.LichtHoch},
+                                       {x.LichtFilmX, y.LichtFilmX}, {x.LichtFilmY, y.LichtFilmY}})
+                EXPECT_EQ(p, q);
+            EXPECT_EQ(x.ImRechteck, y.ImRechteck);
+            EXPECT_EQ(x.ImBild, y.ImBild);
+            EXPECT_EQ(x.MitLicht, y.MitLicht);
+            EXPECT_EQ(x.SonneSichtbar, y.SonneSichtbar && x.Schatten == TSchatten::Keiner);
+            EXPECT_EQ(x.Flaeche, x.Schatten == TSchatten::Keiner ? y.Flaeche : TFlaeche::Keine);
+            EXPECT_EQ(x.Gefunden, y.Gefunden && x.Schatten == TSchatten::Keiner);
+            if (x.Schatten != TSchatten::Keiner) {
+                EXPECT_NE(y.Flaeche, TFlaeche::Keine);   // only a day that had the Sun is shaded
+                ++beschattet;
+            }
+        }
+    }
+    EXPECT_GT(beschattet, 200);
+}
+
+}  // namespace
