@@ -349,8 +349,43 @@ std::string Auswerten(const TModell& m, const TLoesung& l, TAnpassung& anpassung
         const TGroesse g = m.Groessen[j];
         long double wert = l.X[j] * Einheit(g);
         if (g == TGroesse::Abweichung) wert = std::remainder(wert, ZweiPi);   // within -180 ... 180 degrees
-        const long double anzeige = g == TGroesse::Abweichung ? BogenZuGrad(wert) : wert;
-        if (const std::string grund = NimmWert(Antwortzeile(g, a.AufsFenster), anzeige, fertig); !grund.empty())
+        // As the plan file writes it (0.001 degree, 0.1 mm): a fit that ends a rounding error
+        // beyond an edge the arrangement allows (a centre on the floor, -1e-15 m high) stands on it.
+        const bool grad = g == TGroesse::Abweichung;
+        const long double stelle = grad ? 1000.0L : 10000.0L;
+        long double anzeige = std::round((grad ? BogenZuGrad(wert) : wert) * stelle) / stelle;
+        const long double unsicherheit = l.MitFreiheit ? std::sqrt(l.S2 * l.C[j * p + j]) * Einheit(g) : 0.0L;
+        const TParam zeile = Antwortzeile(g, a.AufsFenster);
+        std::string grund = NimmWert(zeile, anzeige, fertig);
+        if (!grund.empty()) {
+            // A fit that ends beyond an edge the arrangement allows by no more than its uncertainty
+            // (at least what the spots' millimetres make: 1 mm, 0.01 degree), a centre on the floor
+            // fitted 0.1 mm below it, stands on the edge: the accepted value nearest to it on the
+            // way back to the value given (which the arrangement took), on the plan's digits.
+            const long double vorher = grad ? BogenZuGrad(Groessenwert(a, g)) : Groessenwert(a, g);
+            const long double spiel = std::max(grad ? BogenZuGrad(unsicherheit) : unsicherheit, grad ? 0.01L : 0.001L);
+            const auto angenommen = [&](long double x) {
+                TAnordnung probe = fertig;
+                return NimmWert(zeile, x, probe).empty();
+            };
+            long double draussen = anzeige, drinnen = vorher;
+            if (angenommen(drinnen) && std::fabs(drinnen - draussen) > spiel) drinnen = draussen + (drinnen > draussen ? spiel : -spiel);
+            if (angenommen(drinnen)) {
+                for (int i = 0; i < 80; ++i) {
+                    const long double mitte = (draussen + drinnen) / 2.0L;
+                    (angenommen(mitte) ? drinnen : draussen) = mitte;
+                }
+                // On the plan's digits, towards the inside.
+                const long double gerundet =
+                    (drinnen > anzeige ? std::ceil(drinnen * stelle - 1e-6L) : std::floor(drinnen * stelle + 1e-6L)) / stelle;
+                if (angenommen(gerundet)) {
+                    anzeige = gerundet;
+                    grund = NimmWert(zeile, anzeige, fertig);
+                }
+            }
+        }
+        wert = grad ? GradZuBogen(anzeige) : anzeige;
+        if (!grund.empty())
             return "Die Anpassung ergibt f\xFCr " + Groessenname(g, a.AufsFenster) + " " +
                    (g == TGroesse::Abweichung ? Zahltext(anzeige) + " Grad" : Meter(anzeige)) +
                    ", was die Anordnung nicht annimmt: " + grund;
@@ -358,7 +393,7 @@ std::string Auswerten(const TModell& m, const TLoesung& l, TAnpassung& anpassung
         w.Groesse = g;
         w.Vorher = Groessenwert(a, g);
         w.Nachher = wert;
-        if (l.MitFreiheit) w.Unsicherheit = std::sqrt(l.S2 * l.C[j * p + j]) * Einheit(g);
+        w.Unsicherheit = unsicherheit;
         anpassung.Werte.push_back(w);
     }
     anpassung.Anordnung = fertig;
@@ -568,6 +603,12 @@ bool BeobachtungenAusText(const std::string& text, const std::string& name, bool
                 return false;
             }
             *ziel = zahl * Zentimeter;
+        }
+        if (gelesen.size() == HoechstensBeobachtungen) {
+            meldung = ort + "mehr als " + std::to_string(HoechstensBeobachtungen) +
+                      " Messungen; eingemessen wird mit h\xF6" "chstens so vielen. Eine Auswahl (etwa jede zweite "
+                      "oder nur die Wochen mit Sonne) gen\xFCgt.";
+            return false;
         }
         gelesen.push_back(b);
     }

@@ -30,6 +30,8 @@ struct TBeobachtung {
 
 // The most bytes an observation file may have: a copy of ten years' daily table is 400 kB.
 inline constexpr std::size_t HoechstensBeobachtungsbytes = 16u << 20;
+// The most measurements a fit takes: three years of daily marks, a fit of a few seconds.
+inline constexpr std::size_t HoechstensBeobachtungen = 1000;
 
 // Reads the observations of a mode from text, the content of the file name (as the messages
 // name it). The first line that is not empty is the header: semicolons between the column names
@@ -43,7 +45,8 @@ inline constexpr std::size_t HoechstensBeobachtungsbytes = 16u << 20;
 // A UTF-8 byte order mark and CR LF line ends are taken. False, with a German message (Latin-1)
 // naming the file, the line and the reason, for a missing or doubled column, a row without a date,
 // a date that does not exist or lies outside the years -4712 to 9999, a value that is no number,
-// a clock time outside 0.00 to 24.00 or with 60 minutes or more; beobachtungen is unchanged then.
+// a clock time outside 0.00 to 24.00 or with 60 minutes or more, and more than
+// HoechstensBeobachtungen measurements; beobachtungen is unchanged then.
 bool BeobachtungenAusText(const std::string& text, const std::string& name, bool aufsFenster,
                           std::vector<TBeobachtung>& beobachtungen, std::string& meldung);
 

@@ -209,6 +209,22 @@ TEST(Einmessen, EineMarkeNebenDerScheibeWirdNichtAngenommen) {
         << e.Grund;
 }
 
+TEST(Einmessen, EinZentrumAufDemBodenBleibtDort) {
+    // The centre on the floor, the spots on whole millimetres: the fit of bearing and height ends
+    // a fraction of a millimetre below the floor, within what the millimetres make, and the
+    // centre is put on the floor rather than refused.
+    const TZimmer& z = Zimmer[0];
+    for (const long double gegeben : {0.0L, 0.02L}) {
+        SCOPED_TRACE(gegeben);
+        const TAnordnung a = Gegeben(z, z.abweichung - 1.0L, gegeben, Erster(0));
+        const TEinmessung e = Einmessen(a, Flecke(0, 5, 0.0L), {TGroesse::Abweichung, TGroesse::ZentrumHoehe});
+        ASSERT_EQ(e.Grund, "");
+        EXPECT_GE(e.Alle.Anordnung.ZentrumHoehe, 0.0L);
+        EXPECT_LT(e.Alle.Anordnung.ZentrumHoehe, 0.001L);
+        EXPECT_EQ(e.Alle.Werte[1].Nachher, e.Alle.Anordnung.ZentrumHoehe);
+    }
+}
+
 TEST(BeobachtungenAusText, EineKopieDerTabelleUndEigeneDateien) {
     struct Fall {
         const char* was;
@@ -279,6 +295,13 @@ TEST(BeobachtungenAusText, FalschesMitZeileUndGrund) {
         {"a clock time of no form", "Datum;Rechts_cm;Hoch_cm;Uhrzeit\n1.1.2027;3;4;mittags\n",
          ", Zeile 2: die Uhrzeit \"mittags\" ist keine Uhrzeit der Form 13.34 oder 13:34 (MEZ)."},
         {"a NUL byte", kopf + std::string("1.1.2027;3\0;4\n", 14), " enth\xE4lt ein Nullbyte und ist keine Textdatei."},
+        {"too many", [&] {
+             std::string t = kopf;
+             for (int i = 0; i < 1001; ++i) t += std::to_string(1 + i % 28) + ".1.2027;3;4\n2.2.2027;;\n";   // and a cloudy day
+             return t;
+         }(),
+         ", Zeile 2002: mehr als 1000 Messungen; eingemessen wird mit h\xF6" "chstens so vielen. Eine Auswahl (etwa jede "
+         "zweite oder nur die Wochen mit Sonne) gen\xFCgt."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
