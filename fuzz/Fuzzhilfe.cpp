@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
@@ -90,6 +91,13 @@ void SichereStandardkanaele() {
             close(null);
         }
     }
+}
+
+void ArbeiteImOrdner() {
+    SichereStandardkanaele();
+    const int fd = memfd_create("standardausgabe", 0);
+    Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
+    Pruefe(chdir(Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
 }
 
 }  // namespace fuzz

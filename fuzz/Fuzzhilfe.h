@@ -41,6 +41,11 @@ std::string LeereArbeitsordner();
 // and a file opened later must not take their number).
 void SichereStandardkanaele();
 
+// Prepares a process that runs the table tool: SichereStandardkanaele, standard output a memory
+// file (what the tool prints stays in memory and can be read back from fd 1), and Arbeitsordner
+// the current folder. Once, before the first input.
+void ArbeiteImOrdner();
+
 // A headless application whose main window covers a screen of breite x hoehe pixels, the palette
 // set and the window cleared, made at the first call (platform "offscreen"). A small window makes
 // every clearing cheap.

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -32,10 +31,7 @@ bool Endet(const std::string& text, const std::string& ende) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     static const bool bereit = [] {
-        fuzz::SichereStandardkanaele();
-        const int fd = memfd_create("standardausgabe", 0);
-        Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
-        Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
+        fuzz::ArbeiteImOrdner();
         return true;
     }();
     (void)bereit;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <regex>
 #include <string>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -71,10 +70,7 @@ void Masse(const std::string& datei, std::int64_t& breite, std::int64_t& hoehe) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     static const bool bereit = [] {
-        fuzz::SichereStandardkanaele();
-        const int fd = memfd_create("standardausgabe", 0);
-        Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
-        Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
+        fuzz::ArbeiteImOrdner();
         return true;
     }();
     (void)bereit;

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -69,10 +68,7 @@ std::map<std::string, std::string> Inhalte() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     static const bool bereit = [] {
-        fuzz::SichereStandardkanaele();
-        const int fd = memfd_create("standardausgabe", 0);
-        Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
-        Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
+        fuzz::ArbeiteImOrdner();
         setenv("XDG_CONFIG_HOME", (fuzz::Arbeitsordner() + "konfig").c_str(), 1);
         return true;
     }();

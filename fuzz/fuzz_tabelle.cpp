@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -88,10 +87,7 @@ void PruefeTabelle(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     static const int ausgabe = [] {
-        fuzz::SichereStandardkanaele();
-        const int fd = memfd_create("standardausgabe", 0);
-        Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
-        Pruefe(chdir(fuzz::Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
+        fuzz::ArbeiteImOrdner();
         return STDOUT_FILENO;
     }();
 
