@@ -27,14 +27,6 @@ namespace fs = std::filesystem;
 
 class Einmessen : public TWerkzeugTest {};
 
-std::vector<std::vector<std::string>> Zeilen(const std::string& aus) {
-    std::vector<std::vector<std::string>> zeilen;
-    std::istringstream ein(aus);
-    std::string zeile;
-    while (std::getline(ein, zeile)) zeilen.push_back(Teile(zeile, ';'));
-    return zeilen;
-}
-
 struct TFall {
     TZimmer zimmer;
     std::vector<std::string> gegeben;   // the options of the arrangement as the person gave it

@@ -48,14 +48,6 @@ mode_t Rechte(const fs::path& p) {
 // A working directory of its own for every test.
 class Tabelle : public TWerkzeugTest {};
 
-std::vector<std::vector<std::string>> Zeilen(const std::string& aus) {
-    std::vector<std::vector<std::string>> zeilen;
-    std::istringstream ein(aus);
-    std::string zeile;
-    while (std::getline(ein, zeile)) zeilen.push_back(Teile(zeile, ';'));
-    return zeilen;
-}
-
 std::string Datum(std::chrono::sys_days tag) {
     const std::chrono::year_month_day d{tag};
     char text[16];

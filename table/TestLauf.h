@@ -57,6 +57,15 @@ inline std::vector<std::string> Teile(const std::string& text, char trenner) {
     return teile;
 }
 
+// The lines of a table as it was printed, each split at its semicolons.
+inline std::vector<std::vector<std::string>> Zeilen(const std::string& aus) {
+    std::vector<std::vector<std::string>> zeilen;
+    std::istringstream ein(aus);
+    std::string zeile;
+    while (std::getline(ein, zeile)) zeilen.push_back(Teile(zeile, ';'));
+    return zeilen;
+}
+
 // A number of the table (decimal comma); NaN and a failure when it is none.
 inline long double Zahl(const std::string& feld) {
     long double wert = std::nanl("");
