@@ -174,7 +174,7 @@ constexpr TParameter Tabelle[] = {
     {Vorschlag, "", "--vorschlag", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
      "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten, im Fenstermodus\n"
      "dazu den Ort des Projektionszentrums im Zimmer, im Bodenmodus die H\xF6he der Marke in\n"
-     "5-cm-Schritten und um die beste jeder Uhrzeit zentimeterweise (bei sehr vielen Tagen\n"
+     "Schritten von 5 cm und um die beste jeder Uhrzeit zentimeterweise (bei sehr vielen Tagen\n"
      "gr\xF6" "ber: h\xF6" "chstens 2000000 Messtage je Suche), und listet je Uhrzeit die beste:\n"
      "zuerst die meisten Punkte auf Scheibe oder Boden, dann die gr\xF6\xDFte Figur, die den\n"
      "Rand (--rand) h\xE4lt, mit den Optionen dazu"},
