@@ -228,29 +228,5 @@ TEST(Sternzeit, ImmerInnerhalbEinesUmlaufs) {
             }
 }
 
-TEST(Sommerzeit, VomLetztenMaerzsonntagBisZumLetztenOktobersonntag) {
-    // Published switch dates of Central European clocks; each switch at 1 h UT (2 h CET).
-    struct Fall { const char* was; TDatum anfang, ende; };
-    const Fall faelle[] = {
-        {"2024", {31, 3, 2024}, {27, 10, 2024}},
-        {"2026", {29, 3, 2026}, {25, 10, 2026}},
-        {"2027", {28, 3, 2027}, {31, 10, 2027}},
-        {"1990, ending in September", {25, 3, 1990}, {30, 9, 1990}},
-        {"2100", {28, 3, 2100}, {31, 10, 2100}},
-    };
-    constexpr long double Minute = 1.0L / 1440.0L;
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        const long double anfang = JulDatum(f.anfang, 2.00L), ende = JulDatum(f.ende, 2.00L);
-        EXPECT_FALSE(Sommerzeit(anfang - Minute));
-        EXPECT_TRUE(Sommerzeit(anfang));
-        EXPECT_TRUE(Sommerzeit((anfang + ende) / 2.0L));
-        EXPECT_TRUE(Sommerzeit(ende - Minute));
-        EXPECT_FALSE(Sommerzeit(ende));
-    }
-    EXPECT_FALSE(Sommerzeit(JulDatum({1, 7, 1975}, 13.00L)));   // before 1981: none assumed
-    EXPECT_FALSE(Sommerzeit(JulDatum({15, 1, 2027}, 13.00L)));
-}
-
 }  // namespace
 

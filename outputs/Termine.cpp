@@ -10,6 +10,7 @@
 #include "Format.h"
 #include "Numerik.h"
 #include "Text.h"
+#include "Zeitzone.h"
 
 namespace planer {
 
@@ -46,10 +47,12 @@ std::string Kennung(const TAnordnung& a) {
 
 std::string Zentimeter(long double meter) { return Dezimal(meter * 100.0L, 1) + " cm"; }
 
-std::string Beschreibung(const TAnordnung& a, const TMesstag& tag, std::size_t anzahl) {
+std::string Beschreibung(const TAnordnung& a, const TZeitzone& zone, const TMesstag& tag, std::size_t anzahl) {
+    const TOrtsuhr uhr = Ortsuhr(zone, tag.JD);
+    const std::string wort = Uhrwort(uhr);
     std::string text = "Messung " + std::to_string(tag.Nummer) + " von " + std::to_string(anzahl) + " am " +
                        Datumstext(tag.Datum) + " um " + Uhrzeittext(tag.Uhrzeit) + " MEZ" +
-                       (astro::Sommerzeit(tag.JD) ? " (" + Sommeruhrtext(tag.JD, tag.Uhrzeit) + " Sommerzeit)" : std::string()) +
+                       (wort.empty() ? std::string() : " (" + Ortsuhrtext(tag.Uhrzeit, uhr.Versatz) + " " + wort + ")") +
                        ".\n";
     if (a.AufsFenster) {
         text += "Punkt auf der Scheibe: " + Zentimeter(tag.Rechts) + " rechts der linken Fensterkante, " +
@@ -95,6 +98,8 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
     Setze(kalender, icalproperty_new_method(ICAL_METHOD_PUBLISH));
 
     const icaltimetype jetzt = icaltime_current_time_with_zone(utc);
+    TZeitzone zone;
+    FindeZeitzone(anordnung.Zeitzone, zone);
     char kennung[17];
     std::snprintf(kennung, sizeof kennung, "%016llx", static_cast<unsigned long long>(Streuwert(Kennung(anordnung))));
     for (const TMesstag& tag : tage) {
@@ -110,7 +115,7 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
         Setze(termin, icalproperty_new_dtend(icaltime_from_timet_with_zone(beginn + 10 * 60, 0, utc)));
         const std::string titel = "Analemma: Messung " + std::to_string(tag.Nummer) + " von " + std::to_string(tage.size());
         Setze(termin, icalproperty_new_summary(titel.c_str()));
-        Setze(termin, icalproperty_new_description(Beschreibung(anordnung, tag, tage.size()).c_str()));
+        Setze(termin, icalproperty_new_description(Beschreibung(anordnung, zone, tag, tage.size()).c_str()));
         Setze(termin, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
 
         icalcomponent* erinnerung = icalcomponent_new_valarm();

@@ -20,7 +20,8 @@ std::string KalenderPruefen(const std::vector<TMesstag>& tage);
 //   DTSTART  the measurement instant in UTC, to the second, so that every calendar shows it in
 //            its own zone (14:30 on a summer-time clock for 13.30 CET); DTEND 10 minutes later
 //   SUMMARY  "Analemma: Messung 12 von 73" (the day's number, the series' length)
-//   DESCRIPTION  date and CET clock time (and the summer-time clock while it holds), the point in
+//   DESCRIPTION  date and CET clock time (and the clock of the site's zone, anordnung.Zeitzone,
+//            where it differs from CET: "(14:30 Sommerzeit)", "(12:00 Ortszeit)"), the point in
 //            centimetres as the table gives it, whether it lies off the pane or the floor, and
 //            the Sun's azimuth and altitude
 //   UID      "<yyyymmdd>-<16 hex digits>@analemma": the date and a hash of the arrangement's

@@ -22,6 +22,7 @@
 #include "Numerik.h"
 #include "Text.h"
 #include "Zeichnung.h"
+#include "Zeitzone.h"
 
 namespace planer {
 
@@ -232,6 +233,13 @@ class TVorlage {
     TVorlage(TSeite& seite, const TAnordnung& anordnung, const std::vector<TMesstag>& tage, const TZeichnung& zeichnung,
              long double loch)
         : s_(seite), anordnung_(anordnung), tage_(tage), z_(zeichnung), loch_(loch) {
+        FindeZeitzone(anordnung.Zeitzone, zone_);
+        std::int32_t jahr = 0;
+        for (std::size_t i = 0; i < tage.size() && !sommer_; ++i)
+            if (i == 0 || tage[i].Datum.Jahr != jahr) {
+                jahr = tage[i].Datum.Jahr;
+                sommer_ = SommerzeitImJahr(zone_, tage[i].JD);
+            }
         listenSeiten_ = static_cast<std::int32_t>((tage.size() + ZeilenJeSeite() - 1) / ZeilenJeSeite());
         if (listenSeiten_ == 0) listenSeiten_ = 1;
         seiten_ = 1 + listenSeiten_ + static_cast<std::int32_t>(z_.Blaetter.size());
@@ -262,6 +270,15 @@ class TVorlage {
     }
 
     std::string Moduswort() const { return z_.Fenster ? "auf der Scheibe" : "auf dem Boden"; }
+
+    // The clock of the list's second time: "einer Uhr mit Sommerzeit" where the site's zone keeps
+    // summer time in a year of the series, else "einer Uhr am Ort"; a zone other than the default
+    // is named ("einer Uhr der Zeitzone Africa/Johannesburg").
+    std::string Ortsuhrname() const {
+        if (anordnung_.Zeitzone == Parameter(TParam::Zeitzone).Vorgabe)
+            return sommer_ ? "einer Uhr mit Sommerzeit" : "einer Uhr am Ort";
+        return "einer Uhr der Zeitzone " + anordnung_.Zeitzone + (sommer_ ? " mit Sommerzeit" : "");
+    }
 
     // The sheets whose frame holds a point.
     std::string BlaetterVon(TPunkt2 p) const {
@@ -307,9 +324,9 @@ class TVorlage {
                                      "Linie der linken Fensterkante) auf ihren Ort im Zimmer legen; sonst nach den "
                                      "Zentimetern am Kopf jedes Blatts (von der Fensterwand, rechts der linken "
                                      "Fensterkante)."),
-            std::string("Messen: am Messtag zur Messzeit (MEZ; die Liste nennt auch die Zeit auf einer Uhr mit "
-                        "Sommerzeit) den Punkt neben seinem Datum markieren; nur Tage, an denen die Sonne zu sehen "
-                        "ist und der Punkt ") + Moduswort() + " liegt, haben einen Kreis.",
+            "Messen: am Messtag zur Messzeit (MEZ; die Liste nennt auch die Zeit auf " + Ortsuhrname() +
+                ") den Punkt neben seinem Datum markieren; nur Tage, an denen die Sonne zu sehen ist und der Punkt " +
+                Moduswort() + " liegt, haben einen Kreis.",
         };
         for (const std::string& absatz : anleitung) y = s_.Absatz(RandLinks, y + 0.6, breite, absatz, 8.0);
         y += 1.5;
@@ -397,20 +414,20 @@ class TVorlage {
     void Liste(std::int32_t nummer) {
         s_.Text(RandLinks, 18.0, "Die Messtage", 14.0, true);
         s_.Text(SeitenBreite - RandLinks, 18.0, Seitentext(2 + nummer), 8.0, false, TAusrichtung::Rechts);
-        s_.Text(RandLinks, 24.0,
-                "Zentimeter wie in der Tabelle: " +
-                    std::string(z_.Fenster ? "rechts der linken und \xFC" "ber der unteren Fensterkante."
-                                           : "von der Fensterwand ins Zimmer und rechts der linken Fensterkante, "
-                                             "parallel zur Wand.") +
-                    " Uhrzeit in MEZ und auf einer Uhr mit Sommerzeit.",
-                7.5);
+        s_.Absatz(RandLinks, 24.0, SeitenBreite - 2.0 * RandLinks,
+                  "Zentimeter wie in der Tabelle: " +
+                      std::string(z_.Fenster ? "rechts der linken und \xFC" "ber der unteren Fensterkante."
+                                             : "von der Fensterwand ins Zimmer und rechts der linken Fensterkante, "
+                                               "parallel zur Wand.") +
+                      " Uhrzeit in MEZ und auf " + Ortsuhrname() + ".",
+                  7.5);
         const double spalten[] = {RandLinks + 8.0,  RandLinks + 12.0,  RandLinks + 33.0,  RandLinks + 45.0,
                                   RandLinks + 86.0, RandLinks + 104.0, RandLinks + 110.0, RandLinks + 132.0,
                                   RandLinks + 156.0};
         const std::string kopf[] = {"Nr",
                                     "Datum",
                                     "MEZ",
-                                    "Uhr mit Sommerzeit",
+                                    sommer_ ? "Uhr mit Sommerzeit" : "Uhr am Ort",
                                     z_.Fenster ? "Rechts cm" : "Abstand cm",
                                     z_.Fenster ? "Hoch cm" : "Rechts cm",
                                     "Sonne zu sehen",
@@ -429,7 +446,7 @@ class TVorlage {
         for (std::size_t i = von; i < bis; ++i, y += ZeilenAbstand) {
             const TMesstag& tag = tage_[i];
             std::string wert[9] = {std::to_string(tag.Nummer), Datumstext(tag.Datum), Uhrzeittext(tag.Uhrzeit),
-                                   Sommeruhrtext(tag.JD, tag.Uhrzeit), "", "", tag.SonneSichtbar ? "ja" : "nein",
+                                   Ortsuhrtext(tag.Uhrzeit, Ortsuhr(zone_, tag.JD).Versatz), "", "", tag.SonneSichtbar ? "ja" : "nein",
                                    tag.ImRechteck ? "ja" : "nein", ""};
             if (tag.Gekreuzt) {
                 wert[4] = Zentimeter(z_.Fenster ? tag.Rechts : tag.Abstand);
@@ -628,6 +645,8 @@ class TVorlage {
     const std::vector<TMesstag>& tage_;
     const TZeichnung& z_;
     long double loch_;
+    TZeitzone zone_;           // the site's zone, for the list's second clock
+    bool sommer_ = false;      // it keeps summer time in a year of the series
     std::int32_t listenSeiten_ = 1;
     std::int32_t seiten_ = 1;
 };

@@ -22,8 +22,9 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
 // (basis::TGanzeDatei).
 //   Pages 1 ...: the overview: how to print and check it, every value of the arrangement, the
 //     whole drawing scaled to fit with the grid of sheets over it, and the list of days (number,
-//     date, CET clock time, the summer-time clock, the two centimetre values as the table gives
-//     them, whether the Sun can be seen and the point lies on the pane or floor, and its sheet).
+//     date, CET clock time, the time on a clock of the site's zone (the scene's Zeitzone), the two
+//     centimetre values as the table gives them, whether the Sun can be seen and the point lies
+//     on the pane or floor, and its sheet).
 //   Then one page per sheet that carries a mark (Zeichnung), row by row: the frame at 1 : 1 with the
 //     sheet's name, its place in the grid and the room coordinates it covers, a 5 cm grid, the
 //     reference lines with centimetre ticks, each marked day as a red circle 3 mm across with its

@@ -331,6 +331,25 @@ void Neustart() {
     EXPECT_EQ(neu[20].second, "28");     // focal length
 }
 
+void PlanMitFremderZeitzone() {
+    // The zone, which no prompt asks: one the system does not know gives way to the default (the
+    // reason stands above the first question), and the plan's other answers stay.
+    const fs::path plan = Planer::ordner / "zone.ini";
+    std::ofstream(plan) << "[Anordnung]\nGeoBreite=47,5\nZeitzone=Afrika/Kapstadt\n";
+    const std::size_t gefragt = GestellteFragen().size();
+    grafik::Programmstart();
+    Planvorlage = plan.string();
+    PlanerStart();
+    PlaneAntworten(std::vector<std::string>(22, "\n"));
+    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    ASSERT_GT(GestellteFragen().size(), gefragt);
+    EXPECT_EQ(GestellteFragen()[gefragt].second, "47,5");
+    EXPECT_EQ(Antworten[TParam::Zeitzone], "Europe/Berlin");
+    std::ifstream zuletzt(ZuletztDatei());
+    const std::string inhalt((std::istreambuf_iterator<char>(zuletzt)), std::istreambuf_iterator<char>());
+    EXPECT_NE(inhalt.find("\nZeitzone=Europe/Berlin\n"), std::string::npos) << inhalt;
+}
+
 TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
     struct TPhase { const char* was; void (*lauf)(); };
     const TPhase phasen[] = {
@@ -338,7 +357,7 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"six days", SechsTage},                 {"saving the picture", Bildspeichern},
         {"second input", ZweiteEingabe},         {"continuous mode and pause", DauerbetriebUndPause},
         {"keys in single-step mode", TastenImEinzelschritt},
-        {"a new start", Neustart},
+        {"a new start", Neustart},               {"a plan with a zone the system does not know", PlanMitFremderZeitzone},
     };
     for (const TPhase& p : phasen) {
         SCOPED_TRACE(p.was);

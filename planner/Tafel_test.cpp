@@ -42,9 +42,10 @@ protected:
         PlanerStart();
         grafik::StandardPalette();
     }
-    // The default arrangement in the given mode, its room picture and six days.
-    static void Zeichne(bool aufsFenster) {
+    // The default arrangement in the given mode and zone, its room picture and six days.
+    static void Zeichne(bool aufsFenster, const char* zeitzone = "Europe/Berlin") {
         Voreinstellung();
+        Antworten[TParam::Zeitzone] = zeitzone;
         Anordnung = Vorgabezimmer(aufsFenster, {20, 6, 2027});   // summer: the clock line is at its longest
         ZeichneAnordnung();
         for (int i = 0; i < 6; ++i) SchrittZeichnen();
@@ -76,9 +77,12 @@ TEST_F(Bildschirm, BildGanzImFensterUndDreiZuZwei) {
 }
 
 TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
-    for (bool aufsFenster : {true, false}) {
-        SCOPED_TRACE(aufsFenster ? "window mode" : "floor mode");
-        Zeichne(aufsFenster);
+    // The zones' clock lines differ in length: "= 14:30 Uhr MESZ", "= 08:30 Uhr Sommerzeit" (New
+    // York in summer), "= 18:15 Uhr Ortszeit" (Kathmandu).
+    for (const auto& [aufsFenster, zeitzone] : {std::pair{true, "Europe/Berlin"}, std::pair{false, "Europe/Berlin"},
+                                                std::pair{true, "America/New_York"}, std::pair{false, "Asia/Kathmandu"}}) {
+        SCOPED_TRACE(std::string(aufsFenster ? "window mode, " : "floor mode, ") + zeitzone);
+        Zeichne(aufsFenster, zeitzone);
         const TTafel& t = Bild.Tafel;
         const std::int32_t Z = grafik::Zeilenhoehe;
         // Every text line of the band ends above the picture's top line.

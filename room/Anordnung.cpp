@@ -180,7 +180,11 @@ bool Umwandeln(const TAntworten& antworten, TAnordnung& a, TAblehnung& ablehnung
         return abgelehnt(TParam::Intervall, "keine ganze Zahl", true);
     a.MitStrahlen = JaAntwort(zeichen(TParam::Strahlen));
     a.MitSonne = JaAntwort(zeichen(TParam::Sonne));
-    return zahl(TParam::Brennweite);
+    if (!zahl(TParam::Brennweite)) return false;
+    if (!IstZonenname(antworten[TParam::Zeitzone]))
+        return abgelehnt(TParam::Zeitzone, "kein Name einer Zeitzone (etwa Europe/Berlin)", true);
+    a.Zeitzone = antworten[TParam::Zeitzone];
+    return true;
 }
 
 TAnordnung StandardAnordnung() {

@@ -98,6 +98,7 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
     ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
     EXPECT_EQ(a.Start.Monat, 3);
     EXPECT_EQ(a.ZentrumRechts, -0.15L);
+    EXPECT_EQ(a.Zeitzone, "Europe/Berlin");
     // Floor mode takes the floor mode's answers and passes over the window mode's.
     antworten[TParam::Projektion] = "B";
     antworten[TParam::ZentrumRechtsF] = "kein Wert";
@@ -119,6 +120,7 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
         {TParam::Intervall, "1,5", true, "keine ganze Zahl"},
         {TParam::Brennweite, "abc", true, "keine Zahl"},
         {TParam::Projektion, "x", true, "weder b (Boden) noch f (Fenster)"},
+        {TParam::Zeitzone, "Europe//Berlin", true, "kein Name einer Zeitzone (etwa Europe/Berlin)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.antwort);

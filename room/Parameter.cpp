@@ -31,6 +31,10 @@ constexpr TParameter Tabelle[] = {
     {GeoLaenge, "GeoLaenge", "--geo-laenge", FuerWerkzeug, 0, Zahl, "geogr. L\xE4nge in Grad",
      "Die geografische L\xE4nge", "Grad", "GRAD", "9.75", -180.0L, 180.0L, Geschlossen, "",
      "geografische L\xE4nge in Grad (Osten positiv); Vorgabe {V}"},
+    {Zeitzone, "Zeitzone", "--zeitzone", FuerWerkzeug, 0, Zonenname, "", "Die Zeitzone", "", "NAME", "Europe/Berlin",
+     0.0L, 0.0L, Geschlossen, "",
+     "Zeitzone des Orts aus den Zeitzonendaten des Systems (etwa Africa/Johannesburg): die Uhr\n"
+     "am Ort neben der MEZ in Vorlage, Kalender und Bild; gemessen wird in MEZ; Vorgabe {V}"},
     {ZimmerBreite, "ZimmerBreite", "--zimmer-breite", FuerWerkzeug, 0, Zahl, "Breite der Fensterseite in m",
      "Die Breite der Fensterseite", "m", "M", "3.08", 0.0L, GroessteLaenge, UntenOffen, "",
      "Breite der Fensterseite des Zimmers in m; Vorgabe {V}"},
@@ -253,6 +257,17 @@ std::string Bereichsgrund(const TParameter& zeile, long double zahl) {
         return obenOffen ? name + " muss kleiner als " + MitEinheit(zeile.Max, zeile.Einheit) + " sein."
                          : name + " darf h\xF6" "chstens " + MitEinheit(zeile.Max, zeile.Einheit) + " sein.";
     return name + " ist keine Zahl.";   // NaN with no finite bound on the side it failed
+}
+
+bool IstZonenname(const std::string& text) {
+    if (text.empty() || text.size() > 64 || text.front() == '/' || text.back() == '/') return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool zeichen = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                             c == '+' || c == '-';
+        if (!zeichen && !(c == '/' && text[i - 1] != '/')) return false;
+    }
+    return true;
 }
 
 char Buchstabe(const TParameter& zeile, const std::string& antwort) {

@@ -13,11 +13,12 @@
 
 namespace planer {
 
-// Every row of the table, in the order of the help. The rows with a plan-file key are the answers
-// of the planner's dialogue, the values a plan file holds (TAntworten keeps a text for each); a
-// value that depends on the projection mode has a row for each mode.
+// Every row of the table, in the order of the help. The rows with a plan-file key are the values a
+// plan file holds (TAntworten keeps a text for each): the answers of the planner's dialogue and
+// the site's time zone, which the dialogue does not ask. A value that depends on the projection
+// mode has a row for each mode.
 enum class TParam : std::uint8_t {
-    GeoBreite, GeoLaenge,
+    GeoBreite, GeoLaenge, Zeitzone,
     ZimmerBreite, ZimmerHoehe, ZimmerTiefe, Abweichung,
     FensterBreite, FensterHoehe, FensterLinks, FensterUnten,
     Projektion,
@@ -42,6 +43,7 @@ enum class TArt : std::uint8_t {
     Datum,      // TT.MM.JJJJ
     Bildmass,   // BREITExHOEHE in pixels
     Datei,      // a file name
+    Zonenname,  // the name of a time zone in the system's zone data ("Europe/Berlin")
     Schalter,   // an option without a value
 };
 
@@ -91,6 +93,12 @@ std::string NaechsterSchluessel(const std::string& schluessel);
 // The row of the value that the current mode asks for: ZentrumRechtsF or ZentrumRechtsB and so
 // on; every other row stays itself.
 TParam ImModus(TParam p, bool aufsFenster);
+
+// Whether text has the form of a time zone's name in the system's zone data: 1 to 64 letters
+// (A to Z, a to z), digits and the characters _ + - in parts separated by single slashes, no part
+// empty ("Europe/Berlin", "America/Argentina/Buenos_Aires", "Etc/GMT-2"). Whether the system knows
+// the zone is not looked at here; a name of this form names no file outside the zone data.
+bool IstZonenname(const std::string& text);
 
 // Why zahl lies outside the row's range, as a German sentence (Latin-1), or "" when it lies
 // within: "Die geografische Breite muss zwischen -90 und 90 Grad liegen.", "Die Breite der

@@ -98,6 +98,10 @@ std::string Artgrund(const TParameter& p, std::string& wert) {
             return "";
         case TArt::Ganzzahl:
             return WandleInteger(wert, ganz) ? "" : zitat + " ist keine ganze Zahl.";
+        case TArt::Zonenname:
+            return IstZonenname(wert) ? ""
+                                      : zitat + " ist kein Name einer Zeitzone (gemeint ist etwa Europe/Berlin oder "
+                                                "Africa/Johannesburg).";
         case TArt::Zeichen:
             if (const char b = Buchstabe(p, wert); b != 0) {
                 wert = std::string(1, b);

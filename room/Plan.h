@@ -10,8 +10,9 @@
 // with the keys of the parameter table; keys that are missing keep the built-in default. A plan
 // file may come from anyone, so it is read strictly and without types: a value is the text after
 // '=' (blanks around it and one pair of double quotes removed), and it must be what its key
-// takes: a number with a decimal point or comma, a whole number, or one of the letters or words
-// of a one-letter answer (b/f or Boden/Fenster, j/n or ja/nein). Whether a number lies in its
+// takes: a number with a decimal point or comma, a whole number, one of the letters or words
+// of a one-letter answer (b/f or Boden/Fenster, j/n or ja/nein), or a time zone's name of the form
+// IstZonenname takes. Whether a number lies in its
 // range is judged where the answers are turned into an arrangement, as for typed answers.
 
 #include <string>

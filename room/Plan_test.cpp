@@ -42,6 +42,7 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     antworten[TParam::Projektion] = "B";     // the dialogue keeps the letter as typed
     antworten[TParam::Strahlen] = "x";       // any answer but j means no
     antworten[TParam::Sonne] = "J";
+    antworten[TParam::Zeitzone] = "America/Argentina/Buenos_Aires";
     std::string meldung;
     const std::string datei = (ordner / "neu" / "zuletzt.ini").string();   // its folder is made
     ASSERT_TRUE(SchreibePlan(datei, antworten, meldung)) << meldung;
@@ -53,6 +54,7 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(gelesen[TParam::Strahlen], "n");
     EXPECT_EQ(gelesen[TParam::Sonne], "j");
     EXPECT_EQ(gelesen[TParam::UhrzeitB], "10.00");
+    EXPECT_EQ(gelesen[TParam::Zeitzone], "America/Argentina/Buenos_Aires");
     EXPECT_EQ(gelesen.Woher[Index(TParam::GeoBreite)].Art, THerkunft::Plan);
     EXPECT_EQ(gelesen.Planname, datei);
     // Every key once, in the table's order, and nothing else.
@@ -62,7 +64,7 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(zeile, "[Anordnung]");
     int schluessel = 0;
     while (std::getline(ein, zeile)) ++schluessel;
-    EXPECT_EQ(schluessel, 25);
+    EXPECT_EQ(schluessel, 26);
 }
 
 TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
@@ -95,6 +97,10 @@ TEST_F(PlanDatei, StrengGelesen) {
         {"mode", kopf + "Projektion=Bodenmodus\n", ", Zeile 3: Der Wert \"Bodenmodus\" von Projektion ist weder b noch f."},
         {"j/n", kopf + "Sonne=vielleicht\n", ", Zeile 3: Der Wert \"vielleicht\" von Sonne ist weder j noch n."},
         {"whole number", kopf + "Intervall=2,5\n", ", Zeile 3: Der Wert \"2,5\" von Intervall ist keine ganze Zahl."},
+        {"zone out of the zone data", kopf + "Zeitzone=Europe/../../etc/passwd\n",
+         ", Zeile 3: Der Wert \"Europe/../../etc/passwd\" von Zeitzone ist kein Name einer Zeitzone (gemeint ist etwa "
+         "Europe/Berlin oder Africa/Johannesburg)."},
+        {"zone with a blank", kopf + "Zeitzone=Europe/Bad Berlin\n", ", Zeile 3: Der Wert \"Europe/Bad Berlin\" von Zeitzone"},
         {"twice", kopf + "GeoBreite=50\n", ", Zeile 3: Der Schl\xFCssel GeoBreite steht zweimal in der Datei."},
         {"other section", kopf + "[Qt]\nGeoBreite=50\n",
          ", Zeile 4: Der Schl\xFCssel \"GeoBreite\" steht im Abschnitt [Qt]; eine Plan-Datei hat nur den Abschnitt "

@@ -316,6 +316,11 @@ TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
         {{"--bild", "zimmer.png", "--strahlen", "jein"}, {"--strahlen", "jein"}},
         {{"--bild", "zimmer.bmp", "--sonne", "x"}, {"--sonne", "x"}},
         {{"--version=2"}, {"--version", "\"2\""}},
+        // The site's zone: a name of the zone data, of a name's form.
+        {{"--zeitzone", "Africa/Cape_Town"}, {"--zeitzone", "Africa/Cape_Town", "Zeitzonendaten"}},
+        {{"--zeitzone", "berlin"}, {"--zeitzone", "vielleicht Europe/Berlin"}},
+        {{"--zeitzone", "../../etc/passwd"}, {"--zeitzone", "kein Name einer Zeitzone"}},
+        {{"--zeitzone", ""}, {"--zeitzone", "kein Name einer Zeitzone"}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> argumente = f.argumente;
@@ -370,9 +375,15 @@ TEST_F(Tabelle, PlanDateiUndZuletzt) {
     unsetenv("XDG_CONFIG_HOME");
     ASSERT_EQ(zuletzt.status, 0) << zuletzt.fehler;
     EXPECT_EQ(zuletzt.aus, optionen.aus);
-    // A file that is no plan, one that is missing, and a plan with a value that cannot be meant.
+    // A file that is no plan, one that is missing, and plans with a value that cannot be meant.
     std::ofstream(ordner / "falsch.ini") << "[Anordnung]\nGeoBreite=123\n";
-    for (const char* datei : {"/etc/hostname", "fehlt.ini", "falsch.ini"}) {
+    std::ofstream(ordner / "zone.ini") << "[Anordnung]\nGeoBreite=52\nZeitzone=Afrika/Kapstadt\n";
+    const TLauf zone = Lauf({"--plan", "zone.ini"});
+    EXPECT_NE(zone.fehler.find("Der Wert \"Afrika/Kapstadt\" von Zeitzone in \"zone.ini\" (Zeile 3) wird nicht "
+                               "angenommen: Die Zeitzone Afrika/Kapstadt gibt es"),
+              std::string::npos)
+        << zone.fehler;
+    for (const char* datei : {"/etc/hostname", "fehlt.ini", "falsch.ini", "zone.ini"}) {
         const TLauf lauf = Lauf({"--plan", datei});
         EXPECT_EQ(lauf.status, 2) << datei;
         EXPECT_EQ(lauf.aus, "");

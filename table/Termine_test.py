@@ -89,6 +89,45 @@ class Kalender(unittest.TestCase):
                 ortszeit = ereignisse[0]["DTSTART"].dt.astimezone(BERLIN)
                 self.assertEqual((ortszeit.hour, ortszeit.minute), (stunde, 30))
 
+    def test_UhrAmOrtNachDerZeitzone(self):
+        # The clock beside CET in each description, against Python's own reading of the zone data:
+        # absent where the site's clock shows CET, else its time, a day mark where the date
+        # differs, and "Sommerzeit" exactly where the zone keeps it.
+        kapstadt = ("--geo-breite", "-33.9", "--geo-laenge", "18.4", "--abweichung", "180")
+        faelle = (("Europe/Berlin", "1.1.2027", ()), ("Europe/Berlin", "1.1.1980", ()),
+                  ("Africa/Johannesburg", "1.1.2027", kapstadt),
+                  ("America/New_York", "1.1.2027", ()), ("Australia/Sydney", "1.1.2027", ()),
+                  ("Asia/Kathmandu", "1.1.2027", ()))
+        muster = re.compile(r"um (\d\d:\d\d) MEZ(?: \((\d\d:\d\d)(?: \(([+-]1) Tag\))? (Sommerzeit|Ortszeit)\))?\.")
+        for zone, start, ort in faelle:
+            with self.subTest(zone=zone, start=start):
+                lauf(self.ordner, "--start", start, "--intervall", "1", "--tage", "365", "--zeitzone", zone,
+                     *ort, "--kalender", "k.ics")
+                _, ereignisse = termine(self.pfad("k.ics"))
+                self.assertGreater(len(ereignisse), 100)
+                sommer = 0
+                for e in ereignisse:
+                    beginn = e["DTSTART"].dt
+                    uhr = beginn.astimezone(zoneinfo.ZoneInfo(zone))
+                    mez = beginn + datetime.timedelta(hours=1)
+                    m = muster.search(str(e["DESCRIPTION"]))
+                    self.assertIsNotNone(m, str(e["DESCRIPTION"]))
+                    self.assertEqual(m.group(1), mez.strftime("%H:%M"))
+                    if uhr.utcoffset() == datetime.timedelta(hours=1):
+                        self.assertIsNone(m.group(2), str(e["DESCRIPTION"]))
+                        continue
+                    self.assertEqual(m.group(2), uhr.strftime("%H:%M"))
+                    tage = (uhr.date() - mez.date()).days
+                    self.assertEqual(m.group(3), None if tage == 0 else "%+d" % tage)
+                    self.assertEqual(m.group(4), "Sommerzeit" if uhr.dst() else "Ortszeit")
+                    sommer += uhr.dst() != datetime.timedelta(0)
+                if zone == "Africa/Johannesburg":
+                    self.assertEqual(sommer, 0)
+                    with open(self.pfad("k.ics"), "rb") as datei:
+                        self.assertNotIn(b"Sommer", datei.read().replace(b"\r\n ", b""))
+                elif zone != "Asia/Kathmandu":
+                    self.assertGreater(sommer, 100)
+
     def test_ZeilenNachRfc5545(self):
         lauf(self.ordner, "--start", "22.12.2026", "--kalender", "k.ics")
         with open(self.pfad("k.ics"), "rb") as datei:

@@ -19,6 +19,7 @@
 #include "Text.h"
 #include "Version.h"
 #include "Zahlen.h"
+#include "Zeitzone.h"
 
 namespace planer {
 
@@ -98,6 +99,13 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
         const std::string woher = Herkunftstext(antworten, frage);
         Meldung("Der Wert " + Zitat(wert) + " " + woher +
                 (ablehnung.Form ? " ist " + ablehnung.Grund + "." : " wird nicht angenommen: " + ablehnung.Grund));
+        return false;
+    }
+    // The site's zone must be one of the system's zone data.
+    TZeitzone zone;
+    if (const std::string grund = FindeZeitzone(anordnung.Zeitzone, zone); !grund.empty()) {
+        Meldung("Der Wert " + Zitat(antworten[TParam::Zeitzone]) + " " + Herkunftstext(antworten, TParam::Zeitzone) +
+                " wird nicht angenommen: " + grund);
         return false;
     }
 
