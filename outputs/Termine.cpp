@@ -23,6 +23,19 @@ constexpr long double JDUnix = 2440587.5L;
 
 std::time_t Unixzeit(long double jd) { return static_cast<std::time_t>(Ganzzahl(Gerundet((jd - JDUnix) * 86400.0L))); }
 
+// A DTSTART or DTEND property at the instant t (seconds of the Unix epoch), in UTC. libical's
+// constructor of the property writes no year after 3000 (zeros instead); it reads the value's
+// text form for every year up to 9999.
+icalproperty* Zeitpunkt(icalproperty_kind art, std::time_t t) {
+    const icaltimetype zeit = icaltime_from_timet_with_zone(t, 0, icaltimezone_get_utc_timezone());
+    char wert[40];
+    std::snprintf(wert, sizeof wert, "%04d%02d%02dT%02d%02d%02dZ", zeit.year, zeit.month, zeit.day, zeit.hour, zeit.minute,
+                  zeit.second);
+    icalproperty* eigenschaft = icalproperty_new(art);
+    icalproperty_set_value_from_string(eigenschaft, wert, "DATE-TIME");
+    return eigenschaft;
+}
+
 // FNV-1a, 64 bits: a hash that stays the same from run to run and machine to machine.
 std::uint64_t Streuwert(const std::string& text) {
     std::uint64_t h = 14695981039346656037ull;
@@ -111,8 +124,8 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
         std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s@analemma", start.year, start.month, start.day, kennung);
         Setze(termin, icalproperty_new_uid(uid));
         Setze(termin, icalproperty_new_dtstamp(jetzt));
-        Setze(termin, icalproperty_new_dtstart(start));
-        Setze(termin, icalproperty_new_dtend(icaltime_from_timet_with_zone(beginn + 10 * 60, 0, utc)));
+        Setze(termin, Zeitpunkt(ICAL_DTSTART_PROPERTY, beginn));
+        Setze(termin, Zeitpunkt(ICAL_DTEND_PROPERTY, beginn + 10 * 60));
         const std::string titel = "Analemma: Messung " + std::to_string(tag.Nummer) + " von " + std::to_string(tage.size());
         Setze(termin, icalproperty_new_summary(titel.c_str()));
         Setze(termin, icalproperty_new_description(Beschreibung(anordnung, zone, tag, tage.size()).c_str()));

@@ -95,7 +95,7 @@ class Kalender(unittest.TestCase):
         # differs, and "Sommerzeit" exactly where the zone keeps it.
         kapstadt = ("--geo-breite", "-33.9", "--geo-laenge", "18.4", "--abweichung", "180")
         faelle = (("Europe/Berlin", "1.1.2027", ()), ("Europe/Berlin", "1.1.1980", ()),
-                  ("Africa/Johannesburg", "1.1.2027", kapstadt),
+                  ("Europe/Berlin", "1.1.5000", ()), ("Africa/Johannesburg", "1.1.2027", kapstadt),
                   ("America/New_York", "1.1.2027", ()), ("Australia/Sydney", "1.1.2027", ()),
                   ("Asia/Kathmandu", "1.1.2027", ()))
         muster = re.compile(r"um (\d\d:\d\d) MEZ(?: \((\d\d:\d\d)(?: \(([+-]1) Tag\))? (Sommerzeit|Ortszeit)\))?\.")
