@@ -308,9 +308,20 @@ void TastenImEinzelschritt() {
     EXPECT_TRUE(fs::exists(Planer::ordner / "planner_test02.bmp"));
 }
 
+// The Kennung line of the remembered answers, "" for none.
+std::string GemerkteKennung() {
+    std::ifstream ein(ZuletztDatei());
+    for (std::string zeile; std::getline(ein, zeile);)
+        if (zeile.rfind("Kennung=", 0) == 0) return zeile.substr(8);
+    return "";
+}
+
 void Neustart() {
-    // The answers of the first input were remembered: a new start offers them, mode and all.
+    // The answers of the first input were remembered: a new start offers them, mode and all, and
+    // keeps the plan's identity, made when the file was first written.
     ASSERT_TRUE(fs::exists(ZuletztDatei()));
+    const std::string kennung = GemerkteKennung();
+    EXPECT_TRUE(IstKennung(kennung)) << kennung;
     EXPECT_EQ(ZuletztDatei(), (Planer::ordner / "analemma" / "zuletzt.ini").string());
     const std::size_t gefragt = GestellteFragen().size();
     grafik::Programmstart();
@@ -329,6 +340,8 @@ void Neustart() {
     EXPECT_EQ(neu[17].second, "7");      // the interval typed in the first input
     EXPECT_EQ(neu[18].second, "n");      // rays: as answered in the first input
     EXPECT_EQ(neu[20].second, "28");     // focal length
+    EXPECT_EQ(Antworten[TParam::Kennung], kennung);
+    EXPECT_EQ(GemerkteKennung(), kennung);
 }
 
 void PlanMitFremderZeitzone() {
@@ -345,6 +358,7 @@ void PlanMitFremderZeitzone() {
     ASSERT_GT(GestellteFragen().size(), gefragt);
     EXPECT_EQ(GestellteFragen()[gefragt].second, "47,5");
     EXPECT_EQ(Antworten[TParam::Zeitzone], "Europe/Berlin");
+    EXPECT_TRUE(IstKennung(GemerkteKennung()));   // a plan without one gets its own
     std::ifstream zuletzt(ZuletztDatei());
     const std::string inhalt((std::istreambuf_iterator<char>(zuletzt)), std::istreambuf_iterator<char>());
     EXPECT_NE(inhalt.find("\nZeitzone=Europe/Berlin\n"), std::string::npos) << inhalt;

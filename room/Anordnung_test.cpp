@@ -99,6 +99,10 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
     EXPECT_EQ(a.Start.Monat, 3);
     EXPECT_EQ(a.ZentrumRechts, -0.15L);
     EXPECT_EQ(a.Zeitzone, "Europe/Berlin");
+    EXPECT_EQ(a.Kennung, "");   // no plan, no identity
+    antworten[TParam::Kennung] = "00C0FFEE0123ABCD";
+    ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
+    EXPECT_EQ(a.Kennung, "00c0ffee0123abcd");
     // Floor mode takes the floor mode's answers and passes over the window mode's.
     antworten[TParam::Projektion] = "B";
     antworten[TParam::ZentrumRechtsF] = "kein Wert";

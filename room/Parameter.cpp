@@ -103,6 +103,7 @@ constexpr TParameter Tabelle[] = {
     {Brennweite, "Brennweite", "--brennweite", FuerWerkzeug, 0, Zahl, "Brennweite der Kamera in mm",
      "Die Brennweite", "mm", "MM", "30", 0.0L, 100000.0L, UntenOffen, "",
      "Brennweite der Kamera in mm (Kleinbild 36 x 24 mm); Vorgabe {V}"},
+    {Kennung, "Kennung", "", 0, 0, Hexziffern, "", "Die Kennung", "", "", "", 0.0L, 0.0L, Geschlossen, "", ""},
     {Tage, "", "--tage", FuerWerkzeug, 0, Ganzzahl, "", "Die Zahl der Messtage", "", "N", "", 1.0L, 10000000.0L,
      Geschlossen, "",
      "Anzahl der Messtage (h\xF6" "chstens {Max}); Vorgabe 365 geteilt durch den Abstand,\n"
@@ -152,8 +153,12 @@ constexpr TParameter Tabelle[] = {
      "nur Bodenmodus, f\xFCr --vorlage: Durchmesser des Lochs in der Marke in mm, bis {Max};\n"
      "zeichnet den Umriss jedes Lichtflecks; Vorgabe {V} (aus)"},
     {Kalender, "", "--kalender", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.ics", "", 0.0L, 0.0L, Geschlossen, "",
-     "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin je Tag mit\n"
-     "sichtbarer Sonne, Erinnerung 15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
+     "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin an jedem Tag, dessen\n"
+     "Punkt auf Scheibe oder Boden f\xE4llt und an dem die Sonne zu sehen ist, Erinnerung\n"
+     "15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
+    {KalenderAlle, "", "--kalender-alle", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
+     "mit --kalender: ein Termin an jedem Tag, an dem die Sonne zu sehen ist, auch wenn sein\n"
+     "Punkt nicht auf Scheibe oder Boden f\xE4llt"},
     {Vorschlag, "", "--vorschlag", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
      "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten (im Boden-\n"
      "modus auch jede H\xF6he der Marke in 5-cm-Schritten) und listet die besten: wie viele\n"
@@ -268,6 +273,10 @@ bool IstZonenname(const std::string& text) {
         if (!zeichen && !(c == '/' && text[i - 1] != '/')) return false;
     }
     return true;
+}
+
+bool IstKennung(const std::string& text) {
+    return text.size() == 16 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
 char Buchstabe(const TParameter& zeile, const std::string& antwort) {

@@ -14,9 +14,9 @@
 namespace planer {
 
 // Every row of the table, in the order of the help. The rows with a plan-file key are the values a
-// plan file holds (TAntworten keeps a text for each): the answers of the planner's dialogue and
-// the site's time zone, which the dialogue does not ask. A value that depends on the projection
-// mode has a row for each mode.
+// plan file holds (TAntworten keeps a text for each): the answers of the planner's dialogue, and
+// the site's time zone and the plan's identity, which the dialogue does not ask. A value that
+// depends on the projection mode has a row for each mode.
 enum class TParam : std::uint8_t {
     GeoBreite, GeoLaenge, Zeitzone,
     ZimmerBreite, ZimmerHoehe, ZimmerTiefe, Abweichung,
@@ -27,10 +27,11 @@ enum class TParam : std::uint8_t {
     Tag, Monat, Jahr,
     UhrzeitF, UhrzeitB,
     Intervall, Brennweite,
+    Kennung,             // the plan's identity: no option, no prompt; the plan writer makes it
     Tage, Ausgabe, Neu, Zuletzt, Plan, Menue,
     Bild, Groesse, Schritte, Strahlen, Sonne,
     Refraktion, Luftdruck, Temperatur,
-    Vorlage, Loch, Kalender, Vorschlag,
+    Vorlage, Loch, Kalender, KalenderAlle, Vorschlag,
 };
 inline constexpr std::size_t AnzahlParameter = static_cast<std::size_t>(TParam::Vorschlag) + 1;
 inline constexpr std::size_t Index(TParam p) { return static_cast<std::size_t>(p); }
@@ -44,6 +45,7 @@ enum class TArt : std::uint8_t {
     Bildmass,   // BREITExHOEHE in pixels
     Datei,      // a file name
     Zonenname,  // the name of a time zone in the system's zone data ("Europe/Berlin")
+    Hexziffern, // 16 hexadecimal digits
     Schalter,   // an option without a value
 };
 
@@ -99,6 +101,9 @@ TParam ImModus(TParam p, bool aufsFenster);
 // empty ("Europe/Berlin", "America/Argentina/Buenos_Aires", "Etc/GMT-2"). Whether the system knows
 // the zone is not looked at here; a name of this form names no file outside the zone data.
 bool IstZonenname(const std::string& text);
+
+// Whether text is a plan's identity (Kennung): exactly 16 hexadecimal digits, in either case.
+bool IstKennung(const std::string& text);
 
 // Why zahl lies outside the row's range, as a German sentence (Latin-1), or "" when it lies
 // within: "Die geografische Breite muss zwischen -90 und 90 Grad liegen.", "Die Breite der

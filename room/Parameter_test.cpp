@@ -159,7 +159,7 @@ TEST(Parameter, SchluesselUndOptionenSindEindeutig) {
         // Two rows share an option only as the two modes of one value.
         if (*p.Option != '\0' && !optionen.insert(p.Option).second) EXPECT_EQ(p.Modus, 'b') << p.Option;
     }
-    EXPECT_EQ(schluessel.size(), 26u);   // the plan file's keys
+    EXPECT_EQ(schluessel.size(), 27u);   // the plan file's keys
     EXPECT_EQ(ParameterDesSchluessels("geobreite"), nullptr);   // keys are spelt exactly
 }
 
@@ -175,6 +175,12 @@ TEST(IstZonenname, NurNamenInDenZeitzonendaten) {
         {"A2345678901234567890123456789012345678901234567890123456789012345", false},  // 65
     };
     for (const Fall& f : faelle) EXPECT_EQ(IstZonenname(f.name), f.gut) << f.name;
+}
+
+TEST(IstKennung, SechzehnHexadezimalziffern) {
+    for (const char* gut : {"0123456789abcdef", "00C0FFEE0123ABCD"}) EXPECT_TRUE(IstKennung(gut)) << gut;
+    for (const char* falsch : {"", "0123456789abcde", "0123456789abcdef0", "0123456789abcdeg", "0123456789abcde "})
+        EXPECT_FALSE(IstKennung(falsch)) << falsch;
 }
 
 TEST(NaechsterSchluessel, FindetDenGemeintenSchluessel) {

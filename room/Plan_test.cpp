@@ -64,7 +64,23 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(zeile, "[Anordnung]");
     int schluessel = 0;
     while (std::getline(ein, zeile)) ++schluessel;
-    EXPECT_EQ(schluessel, 26);
+    EXPECT_EQ(schluessel, 27);
+    // The first write made the plan's identity; the plan keeps it on every later write, and
+    // another plan gets another one.
+    const std::string kennung = antworten[TParam::Kennung];
+    EXPECT_TRUE(IstKennung(kennung)) << kennung;
+    EXPECT_EQ(kennung.find_first_of("ABCDEF"), std::string::npos);
+    EXPECT_EQ(gelesen[TParam::Kennung], kennung);
+    gelesen[TParam::GeoBreite] = "48,15";
+    ASSERT_TRUE(SchreibePlan(datei, gelesen, meldung)) << meldung;
+    TAntworten wieder = StandardAntworten();
+    ASSERT_TRUE(LiesPlan(datei, wieder, meldung)) << meldung;
+    EXPECT_EQ(wieder[TParam::GeoBreite], "48,15");
+    EXPECT_EQ(wieder[TParam::Kennung], kennung);
+    TAntworten andere = StandardAntworten();
+    ASSERT_TRUE(SchreibePlan((ordner / "andere.ini").string(), andere, meldung)) << meldung;
+    EXPECT_TRUE(IstKennung(andere[TParam::Kennung]));
+    EXPECT_NE(andere[TParam::Kennung], kennung);
 }
 
 TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
@@ -72,7 +88,8 @@ TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
     // byte order mark, comments, blanks around '=' and letters as words.
     const std::string datei = Datei("hand.ini",
                                     "\xEF\xBB\xBF; von Hand\r\n[Anordnung]\r\nGeoBreite=\"52,25\"\r\n"
-                                    "GeoLaenge = 11.5\r\n# Kommentar\r\nProjektion=Boden\r\nStrahlen=nein\r\n");
+                                    "GeoLaenge = 11.5\r\n# Kommentar\r\nProjektion=Boden\r\nStrahlen=nein\r\n"
+                                    "Kennung=00C0FFEE0123ABCD\r\n");
     TAntworten antworten = StandardAntworten();
     std::string meldung;
     ASSERT_TRUE(LiesPlan(datei, antworten, meldung)) << meldung;
@@ -80,6 +97,7 @@ TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
     EXPECT_EQ(antworten[TParam::GeoLaenge], "11.5");
     EXPECT_EQ(antworten[TParam::Projektion], "b");
     EXPECT_EQ(antworten[TParam::Strahlen], "n");
+    EXPECT_EQ(antworten[TParam::Kennung], "00c0ffee0123abcd");   // written in lower case
     EXPECT_EQ(antworten[TParam::ZimmerBreite], "3.08");   // missing keys keep their default
     EXPECT_EQ(antworten.Woher[Index(TParam::GeoLaenge)].Zeile, 4);
     EXPECT_EQ(antworten.Woher[Index(TParam::ZimmerBreite)].Art, THerkunft::Vorgabe);
@@ -100,6 +118,10 @@ TEST_F(PlanDatei, StrengGelesen) {
         {"zone out of the zone data", kopf + "Zeitzone=Europe/../../etc/passwd\n",
          ", Zeile 3: Der Wert \"Europe/../../etc/passwd\" von Zeitzone ist kein Name einer Zeitzone (gemeint ist etwa "
          "Europe/Berlin oder Africa/Johannesburg)."},
+        {"identity too short", kopf + "Kennung=c0ffee\n",
+         ", Zeile 3: Der Wert \"c0ffee\" von Kennung ist keine Kennung aus 16 Hexadezimalziffern (ohne die Zeile legt "
+         "der Planer eine neue an)."},
+        {"identity not hexadecimal", kopf + "Kennung=klasse-7b-2027-xy\n", ", Zeile 3: Der Wert \"klasse-7b-2027-xy\" von Kennung"},
         {"zone with a blank", kopf + "Zeitzone=Europe/Bad Berlin\n", ", Zeile 3: Der Wert \"Europe/Bad Berlin\" von Zeitzone"},
         {"twice", kopf + "GeoBreite=50\n", ", Zeile 3: Der Schl\xFCssel GeoBreite steht zweimal in der Datei."},
         {"other section", kopf + "[Qt]\nGeoBreite=50\n",

@@ -95,6 +95,8 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
     if (!Datei(aufruf, TParam::Vorlage, zusatz.MitVorlage, zusatz.Vorlage, meldung) ||
         !Datei(aufruf, TParam::Kalender, zusatz.MitKalender, zusatz.Kalender, meldung))
         return false;
+    zusatz.KalenderAlle = aufruf.Gegeben(TParam::KalenderAlle);
+    if (zusatz.KalenderAlle && !zusatz.MitKalender) melde("Hinweis: --kalender-alle wirkt nur mit --kalender.");
     if (aufruf.Gegeben(TParam::Loch) && (anordnung.AufsFenster || !zusatz.MitVorlage))
         melde("Hinweis: --loch zeichnet Lichtflecke nur in der Vorlage des Bodenmodus (--projektion b --vorlage).");
 
@@ -122,10 +124,10 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
 int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung) {
     const std::vector<TMesstag> tage = Messreihe(szene, anzahl);
     if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch);
-    if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage);
+    if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage, zusatz.KalenderAlle);
     if (!meldung.empty()) return 2;
     if (zusatz.MitVorlage) meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch);
-    if (meldung.empty() && zusatz.MitKalender) meldung = SchreibeKalender(zusatz.Kalender, szene.Anordnung, tage);
+    if (meldung.empty() && zusatz.MitKalender) meldung = SchreibeKalender(zusatz.Kalender, szene.Anordnung, tage, zusatz.KalenderAlle);
     return meldung.empty() ? 0 : 1;
 }
 

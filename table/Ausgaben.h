@@ -18,6 +18,7 @@ struct TZusatz {
     std::string Vorlage;           // its file name, bytes as typed
     bool MitKalender = false;      // --kalender DATEI
     std::string Kalender;
+    bool KalenderAlle = false;     // --kalender-alle: an event for every day with the Sun visible
     long double Loch = 0.0L;       // --loch, the hole's diameter in metres (0: none)
 };
 

@@ -345,7 +345,8 @@ TEST_F(Ausgaben, HilfeNenntDieNeuenOptionen) {
     const TLauf lauf = Lauf({"--hilfe"});
     ASSERT_EQ(lauf.status, 0);
     for (const char* option : {"--vorlage DATEI.pdf", "--kalender DATEI.ics", "--refraktion\n", "--luftdruck HPA",
-                               "--temperatur GRAD", "--loch MM", "--vorschlag\n"})
+                               "--temperatur GRAD", "--loch MM", "--vorschlag\n", "--kalender-alle\n",
+                               "--zeitzone NAME"})
         EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
     // UTF-8 once: "Maßstab", not the bytes of UTF-8 encoded again.
     EXPECT_NE(lauf.aus.find("im Ma\xC3\x9F" "stab 1 : 1"), std::string::npos);
@@ -450,6 +451,8 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
         {"proposal and outputs", {"--vorschlag"}, "--vorschlag sucht erst eine Uhrzeit"},
         {"too many days", {"--tage", "5000"}, "h\xC3\xB6" "chstens 3660 Messtage"},
         {"no day with the Sun", {"--uhrzeit", "0.00"}, "An keinem Messtag ist die Sonne zu sehen"},
+        {"no marked day", {"--uhrzeit", "8.45", "--intervall", "1", "--tage", "10"},
+         "Kein Messtag bekommt seinen Punkt"},
         {"a year iCalendar cannot write", {"--start", "1.1.-5"}, "au\xC3\x9F" "erhalb der Jahre 1 bis 9999"},
         {"a bad value of the table", {"--projektion", "x"}, "weder b (Boden) noch f (Fenster)"},
     };
