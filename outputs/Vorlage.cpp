@@ -245,6 +245,8 @@ class TVorlage {
         seiten_ = 1 + listenSeiten_ + static_cast<std::int32_t>(z_.Blaetter.size());
     }
 
+    std::int32_t Seiten() const { return seiten_; }
+
     // Every page in order; neue starts the next one.
     template <class TNeueSeite>
     void Zeichne(TNeueSeite neue) {
@@ -665,6 +667,12 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
 
 std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
                             long double loch) {
+    TFortschritt still("", "", 0, false);
+    return SchreibeVorlage(datei, szene, tage, loch, still);
+}
+
+std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
+                            long double loch, TFortschritt& fortschritt) {
     const std::string grund = VorlagePruefen(szene, tage, loch);
     if (!grund.empty()) return grund;
     const TZeichnung zeichnung = Zeichnung(szene, tage, loch);
@@ -686,7 +694,14 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
         TSeite seite(schreiber, maler);
         TVorlage vorlage(seite, szene.Anordnung, tage, zeichnung, loch);
         bool weiter = true;
-        vorlage.Zeichne([&] { weiter = schreiber.newPage() && weiter; });
+        std::int32_t fertig = 0;   // pages drawn
+        fortschritt.Gesamt(vorlage.Seiten());
+        fortschritt.Stand(0);
+        vorlage.Zeichne([&] {
+            weiter = schreiber.newPage() && weiter;
+            fortschritt.Stand(++fertig);
+        });
+        fortschritt.Stand(fertig + 1);
         maler.end();
         if (!weiter) return "Das PDF kann nicht angelegt werden.";
     }

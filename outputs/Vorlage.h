@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Fortschritt.h"
 #include "Messtag.h"
 #include "Zeichnung.h"
 
@@ -37,5 +38,8 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
 // platform for the time of the call when there is none; Qt's own messages are not shown.
 std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
                             long double loch);
+// The same, telling fortschritt the number of pages and each page begun.
+std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
+                            long double loch, basis::TFortschritt& fortschritt);
 
 }  // namespace planer

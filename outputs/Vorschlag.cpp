@@ -20,6 +20,11 @@ long double Innenabstand(const TAnordnung& a, const TMesstag& tag) {
 }  // namespace
 
 std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl) {
+    basis::TFortschritt still("", "", 0, false);
+    return Vorschlaege(anordnung, anzahl, still);
+}
+
+std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl, basis::TFortschritt& fortschritt) {
     std::vector<long double> hoehen;
     if (anordnung.AufsFenster) {
         hoehen.push_back(anordnung.ZentrumHoehe);
@@ -28,8 +33,11 @@ std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t an
     }
 
     std::vector<TVorschlag> vorschlaege;
+    fortschritt.Gesamt(static_cast<std::int64_t>((18 - 6) * 4 + 1) * static_cast<std::int64_t>(hoehen.size()));
+    std::int64_t versucht = 0;
     for (std::int32_t minuten = 6 * 60; minuten <= 18 * 60; minuten += 15) {
         for (const long double hoehe : hoehen) {
+            fortschritt.Stand(versucht++);
             TVorschlag v;
             v.Uhrzeit = minuten / 60 + (minuten % 60) / 100.0L;
             v.MarkenHoehe = hoehe;
@@ -62,6 +70,7 @@ std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t an
             if (v.Tage > 0) vorschlaege.push_back(v);
         }
     }
+    fortschritt.Stand(versucht);
     // A margin of GenugRand is enough; beyond it the more compact figure wins, which needs fewer
     // sheets and less room (its spots shrink with it, so it is not less exact).
     std::stable_sort(vorschlaege.begin(), vorschlaege.end(), [](const TVorschlag& a, const TVorschlag& b) {

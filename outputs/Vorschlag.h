@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Anordnung.h"
+#include "Fortschritt.h"
 
 namespace planer {
 
@@ -30,5 +31,7 @@ struct TVorschlag {
 // margin to the edges up to GenugRand, then the smaller figure (width times height), then the
 // earlier clock time and the lower mark.
 std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl);
+// The same, telling fortschritt the number of candidates and each one tried.
+std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl, basis::TFortschritt& fortschritt);
 
 }  // namespace planer

@@ -11,6 +11,7 @@
 #include "Messreihe.h"
 #include "Nahe.h"
 #include "Szene.h"
+#include "TestTerminal.h"
 #include "Testhilfen.h"
 
 using namespace basis;
@@ -64,6 +65,30 @@ TEST(Vorschlaege, ZaehlenMarkierteTage) {
         EXPECT_TRUE(Nahe(b.Breite, rechts - links, 1e-12L));
         EXPECT_TRUE(Nahe(b.Hoehe, oben - unten, 1e-12L));
         EXPECT_GE(b.Rand, GenugRand);
+    }
+}
+
+TEST(Vorschlaege, MeldenIhrenFortschritt) {
+    // In floor mode 49 clock times by 41 mark heights (5 cm to 2.05 m of the 2.08 m window): the
+    // line counts the candidates, and the same proposals come as without it.
+    TTestterminal terminal;
+    ASSERT_TRUE(terminal.Offen);
+    const TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
+    std::vector<TVorschlag> mit;
+    {
+        TFortschritt fortschritt("Vorschlag", "Versuchen", 0, true, 1, terminal.Seite(), 0.0);
+        mit = Vorschlaege(a, 4, fortschritt);
+    }
+    const std::string zeilen = terminal.Gelesen();
+    EXPECT_EQ(zeilen.rfind("\rVorschlag: 0 von 2 009 Versuchen (0 %)", 0), 0u) << zeilen;
+    const std::string schluss = "\rVorschlag: 2 009 von 2 009 Versuchen (100 %)\r\n";
+    ASSERT_GE(zeilen.size(), schluss.size());
+    EXPECT_EQ(zeilen.substr(zeilen.size() - schluss.size()), schluss);
+    const std::vector<TVorschlag> ohne = Vorschlaege(a, 4);
+    ASSERT_EQ(mit.size(), ohne.size());
+    for (std::size_t i = 0; i < mit.size(); ++i) {
+        EXPECT_EQ(mit[i].Uhrzeit, ohne[i].Uhrzeit);
+        EXPECT_EQ(mit[i].MarkenHoehe, ohne[i].MarkenHoehe);
     }
 }
 

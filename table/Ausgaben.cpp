@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Format.h"
+#include "Fortschritt.h"
 #include "Messreihe.h"
 #include "Termine.h"
 #include "Text.h"
@@ -126,14 +127,19 @@ int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anz
     if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch);
     if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage, zusatz.KalenderAlle);
     if (!meldung.empty()) return 2;
-    if (zusatz.MitVorlage) meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch);
+    if (zusatz.MitVorlage) {
+        TFortschritt fortschritt("Vorlage", "Seiten", 0);
+        meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch, fortschritt);
+    }
     if (meldung.empty() && zusatz.MitKalender) meldung = SchreibeKalender(zusatz.Kalender, szene.Anordnung, tage, zusatz.KalenderAlle);
     return meldung.empty() ? 0 : 1;
 }
 
 std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl) {
     const bool fenster = anordnung.AufsFenster;
-    const std::vector<TVorschlag> vorschlaege = Vorschlaege(anordnung, anzahl);
+    TFortschritt fortschritt("Vorschlag", "Versuchen", 0);
+    const std::vector<TVorschlag> vorschlaege = Vorschlaege(anordnung, anzahl, fortschritt);
+    fortschritt.Ende();
     const std::string ort = fenster ? "auf der Scheibe" : "auf dem Boden";
     std::string text = std::string("Vorschl\xE4ge f\xFCr die Messzeit (") + (fenster ? "Fenstermodus" : "Bodenmodus") +
                        "): " + std::to_string(anzahl) + " Messtage ab " + Datumstext(anordnung.Start) + ", alle " +

@@ -33,14 +33,16 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
                 void (*melde)(const std::string&), std::string& meldung);
 
 // Writes the template and the calendar of the first anzahl days of the series of the scene (as
-// NimmZusatz accepted them). Every check comes before the first file is written.
+// NimmZusatz accepted them). Every check comes before the first file is written. A long template
+// shows its pages on a terminal's standard error (basis::TFortschritt).
 // Returns the exit status: 0 written, 1 a file could not be written, 2 the series cannot become a
 // template or a calendar (nothing is written then); meldung receives the German reason.
 int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung);
 
 // The proposals of a clock time (Vorschlaege) as a short German table, best first (at most ten),
 // each with the options that give it and a command line for its table, template and calendar
-// built from the other options of aufruf. Latin-1.
+// built from the other options of aufruf. Latin-1. A long search shows its candidates on a
+// terminal's standard error (basis::TFortschritt).
 std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl);
 
 }  // namespace planer

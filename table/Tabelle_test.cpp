@@ -11,6 +11,8 @@
 #include <string>
 #include <csignal>
 #include <cstring>
+#include <poll.h>
+#include <pty.h>
 #include <set>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -560,6 +562,44 @@ TEST_F(Tabelle, SonderdateienBleibenWasSieSind) {
     EXPECT_EQ(lauf.fehler, "analemma-tabelle: Die Datei \"daten/neu.csv\" kann nicht geschrieben werden: keine "
                            "Berechtigung zum Schreiben.\n");
     EXPECT_FALSE(fs::exists(ordner / "daten/neu.csv"));
+}
+
+TEST_F(Tabelle, LangeTabelleZeigtAufDemTerminalIhrenFortschritt) {
+    // Ten million rows into a file with standard error on a terminal: after some two seconds
+    // the line of its progress, rewritten in place, and nothing else; Ctrl-C there leaves no
+    // file behind. (Where standard error is no terminal, every other test sees nothing new.)
+    const std::string programm = Tabellenprogramm();   // before fork: the child only execs
+    int meister = -1;
+    const auto anfang = std::chrono::steady_clock::now();
+    const pid_t kind = forkpty(&meister, nullptr, nullptr, nullptr);
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        if (chdir(ordner.c_str()) != 0) _exit(100);
+        execl(programm.c_str(), programm.c_str(), "--tage", "10000000", "--intervall", "0", "--ausgabe", "gross.csv",
+              static_cast<char*>(nullptr));
+        _exit(101);
+    }
+    std::string gelesen;
+    std::chrono::steady_clock::duration bisZurZeile{};
+    const auto ende = anfang + std::chrono::seconds(60);
+    while (gelesen.find(" von 10 000 000 Zeilen (") == std::string::npos && std::chrono::steady_clock::now() < ende) {
+        pollfd warte{meister, POLLIN, 0};
+        if (poll(&warte, 1, 100) <= 0) continue;
+        char puffer[256];
+        const ssize_t n = read(meister, puffer, sizeof puffer);
+        if (n <= 0) break;
+        if (gelesen.empty()) bisZurZeile = std::chrono::steady_clock::now() - anfang;
+        gelesen.append(puffer, static_cast<std::size_t>(n));
+    }
+    kill(kind, SIGINT);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    close(meister);
+    EXPECT_EQ(gelesen.rfind("\rTabelle: ", 0), 0u) << gelesen;
+    EXPECT_NE(gelesen.find(" von 10 000 000 Zeilen ("), std::string::npos) << gelesen;
+    EXPECT_GE(bisZurZeile, std::chrono::milliseconds(1900));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 0);
 }
 
 TEST_F(Tabelle, SignalMittenImLaufLaesstNichtsZurueck) {

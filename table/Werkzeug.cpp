@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "Anordnung.h"
 #include "Ausgaben.h"
 #include "Datei.h"
 #include "Format.h"
+#include "Fortschritt.h"
 #include "Messtag.h"
 #include "Optionen.h"
 #include "Plan.h"
@@ -267,13 +269,18 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     } else {
         aus.Schreibe(Tabellenkopf(anordnung.AufsFenster));
     }
+    // A long table shows its rows on a terminal's standard error, unless it goes to the same
+    // terminal; the clock is looked at every 4096 rows.
+    TFortschritt fortschritt("Tabelle", "Zeilen", anzahl, aufruf.MitAusgabe || ::isatty(STDOUT_FILENO) != 1, 4096);
     TReihe reihe = Reihenanfang(szene);
     char zeile[ZeilenLaenge];
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag(szene, reihe);
         const char* const ende = Tabellenzeile(zeile, anordnung.AufsFenster, reihe.Tag);
         if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
+        fortschritt.Stand(nr + 1);
     }
+    fortschritt.Ende();
     if (!aus.Schliesse()) {
         Meldung(aufruf.MitAusgabe ? "Die Datei \"" + Latin1AusUtf8(aufruf.Ausgabe) + "\" konnte nicht geschrieben werden: " +
                                         Fehlergrund(aus.Fehler()) + "."
