@@ -34,7 +34,8 @@ constexpr TParameter Tabelle[] = {
     {Zeitzone, "Zeitzone", "--zeitzone", FuerWerkzeug, 0, Zonenname, "", "Die Zeitzone", "", "NAME", "Europe/Berlin",
      0.0L, 0.0L, Geschlossen, "",
      "Zeitzone des Orts aus den Zeitzonendaten des Systems (etwa Africa/Johannesburg): die Uhr\n"
-     "am Ort neben der MEZ in Vorlage, Kalender und Bild; gemessen wird in MEZ; Vorgabe {V}"},
+     "am Ort neben der MEZ in Vorlage, Kalender und Bild (gemessen wird in MEZ); Vorgabe\n"
+     "{V}"},
     {ZimmerBreite, "ZimmerBreite", "--zimmer-breite", FuerWerkzeug, 0, Zahl, "Breite der Fensterseite in m",
      "Die Breite der Fensterseite", "m", "M", "3.08", 0.0L, GroessteLaenge, UntenOffen, "",
      "Breite der Fensterseite des Zimmers in m; Vorgabe {V}"},
