@@ -35,10 +35,10 @@ constexpr auto Abstand = std::chrono::milliseconds(250);   // between two lines
 }  // namespace
 
 TFortschritt::TFortschritt(std::string was, std::string einheit, std::int64_t gesamt, bool erlaubt,
-                           std::int64_t schritt, int fd, double warten)
+                           std::int64_t schritt, int fd, long double warten)
     : was_(std::move(was)), einheit_(std::move(einheit)), gesamt_(gesamt), aktiv_(erlaubt && ::isatty(fd) == 1),
       schritt_(schritt < 1 ? 1 : schritt), bisZurUhr_(schritt_), fd_(fd), anfang_(std::chrono::steady_clock::now()) {
-    naechste_ = anfang_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(warten));
+    naechste_ = anfang_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<long double>(warten));
     // Without a terminal the clock is never looked at.
     if (!aktiv_) bisZurUhr_ = schritt_ = std::numeric_limits<std::int64_t>::max();
 }

@@ -22,7 +22,7 @@ class TFortschritt {
     // fd        where the line goes when it is a terminal (2: standard error)
     // warten    how long the run goes on before the first line, seconds
     TFortschritt(std::string was, std::string einheit, std::int64_t gesamt, bool erlaubt = true,
-                 std::int64_t schritt = 1, int fd = 2, double warten = 2.0);
+                 std::int64_t schritt = 1, int fd = 2, long double warten = 2.0L);
     ~TFortschritt();   // Ende
     TFortschritt(const TFortschritt&) = delete;
     TFortschritt& operator=(const TFortschritt&) = delete;

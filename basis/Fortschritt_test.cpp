@@ -33,7 +33,7 @@ TEST(TFortschritt, AufEinemTerminalInPlaceUndMitZeilenende) {
     TTestterminal terminal;
     ASSERT_TRUE(terminal.Offen);
     {
-        TFortschritt fortschritt("Tabelle", "Zeilen", 10, true, 1, terminal.Seite(), 0.0);
+        TFortschritt fortschritt("Tabelle", "Zeilen", 10, true, 1, terminal.Seite(), 0.0L);
         fortschritt.Stand(3);   // the first look at the clock after the wait: shown
         EXPECT_EQ(terminal.Gelesen(), "\rTabelle: 3 von 10 Zeilen (30 %)");
         fortschritt.Stand(4);   // within a quarter of a second: not yet
@@ -47,7 +47,7 @@ TEST(TFortschritt, AufEinemTerminalInPlaceUndMitZeilenende) {
     EXPECT_EQ(terminal.Gelesen(), "");
     // A shorter line blanks out the rest of the longer one.
     {
-        TFortschritt fortschritt("Tabelle", "Zeilen", 1000, true, 1, terminal.Seite(), 0.0);
+        TFortschritt fortschritt("Tabelle", "Zeilen", 1000, true, 1, terminal.Seite(), 0.0L);
         fortschritt.Stand(999);
         EXPECT_EQ(terminal.Gelesen(), "\rTabelle: 999 von 1 000 Zeilen (99 %)");
         fortschritt.Gesamt(5);
@@ -60,7 +60,7 @@ TEST(TFortschritt, NurNachDerWartezeit) {
     TTestterminal terminal;
     ASSERT_TRUE(terminal.Offen);
     {
-        TFortschritt fortschritt("Vorlage", "Seiten", 40, true, 1, terminal.Seite(), 0.3);
+        TFortschritt fortschritt("Vorlage", "Seiten", 40, true, 1, terminal.Seite(), 0.3L);
         fortschritt.Stand(1);
         EXPECT_EQ(terminal.Gelesen(), "");
         std::this_thread::sleep_for(std::chrono::milliseconds(350));
@@ -70,7 +70,7 @@ TEST(TFortschritt, NurNachDerWartezeit) {
     EXPECT_EQ(terminal.Gelesen(), "\rVorlage: 2 von 40 Seiten (5 %)\r\n");
     {
         // A run that ends within the wait shows nothing, not even a line break.
-        TFortschritt fortschritt("Vorlage", "Seiten", 40, true, 1, terminal.Seite(), 60.0);
+        TFortschritt fortschritt("Vorlage", "Seiten", 40, true, 1, terminal.Seite(), 60.0L);
         for (std::int64_t seite = 1; seite <= 40; ++seite) fortschritt.Stand(seite);
     }
     EXPECT_EQ(terminal.Gelesen(), "");
@@ -81,7 +81,7 @@ TEST(TFortschritt, NurAufEinemTerminal) {
     int rohr[2];
     ASSERT_EQ(::pipe(rohr), 0);
     {
-        TFortschritt fortschritt("Tabelle", "Zeilen", 10, true, 1, rohr[1], 0.0);
+        TFortschritt fortschritt("Tabelle", "Zeilen", 10, true, 1, rohr[1], 0.0L);
         for (std::int64_t n = 1; n <= 10; ++n) fortschritt.Stand(n);
     }
     ::close(rohr[1]);
@@ -91,7 +91,7 @@ TEST(TFortschritt, NurAufEinemTerminal) {
     TTestterminal terminal;
     ASSERT_TRUE(terminal.Offen);
     {
-        TFortschritt fortschritt("Tabelle", "Zeilen", 10, false, 1, terminal.Seite(), 0.0);
+        TFortschritt fortschritt("Tabelle", "Zeilen", 10, false, 1, terminal.Seite(), 0.0L);
         for (std::int64_t n = 1; n <= 10; ++n) fortschritt.Stand(n);
     }
     EXPECT_EQ(terminal.Gelesen(), "");
@@ -101,7 +101,7 @@ TEST(TFortschritt, DieUhrNurAlleSchritteAufrufe) {
     // With a step of 4096 the line comes at the 4096th count, the first look at the clock.
     TTestterminal terminal;
     ASSERT_TRUE(terminal.Offen);
-    TFortschritt fortschritt("Tabelle", "Zeilen", 10000, true, 4096, terminal.Seite(), 0.0);
+    TFortschritt fortschritt("Tabelle", "Zeilen", 10000, true, 4096, terminal.Seite(), 0.0L);
     for (std::int64_t n = 1; n < 4096; ++n) fortschritt.Stand(n);
     EXPECT_EQ(terminal.Gelesen(), "");
     fortschritt.Stand(4096);

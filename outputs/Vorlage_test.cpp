@@ -33,7 +33,7 @@ TEST(SchreibeVorlage, MeldetSeineSeiten) {
     TTestterminal terminal;
     ASSERT_TRUE(terminal.Offen);
     {
-        TFortschritt fortschritt("Vorlage", "Seiten", 0, true, 1, terminal.Seite(), 0.0);
+        TFortschritt fortschritt("Vorlage", "Seiten", 0, true, 1, terminal.Seite(), 0.0L);
         ASSERT_EQ(SchreibeVorlage(datei, szene, Messreihe(szene, 73), 0.0L, fortschritt), "");
     }
     std::string pdf;

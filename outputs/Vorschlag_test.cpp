@@ -76,7 +76,7 @@ TEST(Vorschlaege, MeldenIhrenFortschritt) {
     const TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
     std::vector<TVorschlag> mit;
     {
-        TFortschritt fortschritt("Vorschlag", "Versuchen", 0, true, 1, terminal.Seite(), 0.0);
+        TFortschritt fortschritt("Vorschlag", "Versuchen", 0, true, 1, terminal.Seite(), 0.0L);
         mit = Vorschlaege(a, 4, fortschritt);
     }
     const std::string zeilen = terminal.Gelesen();
