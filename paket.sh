@@ -57,7 +57,7 @@ Version: $version
 Architecture: $architektur
 Maintainer: Seed 5ed565e7 maintainers <maintainers@users.noreply.c-seed-5ed565e7.example>
 Installed-Size: $(du -sk --exclude=DEBIAN "$wurzel" | cut -f1)
-Depends: $bibliotheken, fonts-liberation, fonts-dejavu-core
+Depends: $bibliotheken, tzdata, fonts-liberation, fonts-dejavu-core
 Section: science
 Priority: optional
 Description: Planer für die Aufzeichnung einer Sonnen-Analemma im Zimmer

@@ -106,28 +106,6 @@ void KalDatum(TDatum& datum, long double& uhrzeit, long double jd) {
     }
 }
 
-namespace {
-
-// The instant (JD, UT) at 1 h UT of the last Sunday of a month with 30 or 31 days.
-long double LetzterSonntag(std::int32_t jahr, std::int32_t monat, std::int32_t letzterTag) {
-    const long double mitternacht = JulDatum({letzterTag, monat, jahr}, 1.00L);   // 0 h UT
-    // JD + 1.5 counts whole days from a Sunday: its remainder by 7 is the weekday, 0 for Sunday.
-    const std::int64_t wochentag = Ganzzahl(Abschneiden(mitternacht + 1.5L)) % 7;
-    return JulDatum({letzterTag - static_cast<std::int32_t>(wochentag), monat, jahr}, 2.00L);   // 1 h UT
-}
-
-}  // namespace
-
-bool Sommerzeit(long double jd) {
-    TDatum datum;
-    long double uhrzeit;
-    KalDatum(datum, uhrzeit, jd);
-    if (datum.Jahr < 1981) return false;
-    const long double anfang = LetzterSonntag(datum.Jahr, 3, 31);
-    const long double ende = datum.Jahr >= 1996 ? LetzterSonntag(datum.Jahr, 10, 31) : LetzterSonntag(datum.Jahr, 9, 30);
-    return jd >= anfang && jd < ende;
-}
-
 long double JulJahrhunderte(long double jd) { return (jd - 2451545.0L) / 36525.0L; }
 
 long double Sternzeit(TDatum datum, long double uhrzeit, long double laenge) {

@@ -36,12 +36,6 @@ long double JulDatum(TDatum datum, long double uhrzeit);
 // 0.00 and 1.00; exactly 24.00 stays on the earlier date.
 void KalDatum(TDatum& datum, long double& uhrzeit, long double jd);
 
-// Whether the clocks of Central Europe keep summer time (UT + 2 h instead of UT + 1 h) at the
-// instant jd (UT). Since 1996 from the last Sunday of March to the last Sunday of October, each
-// time at 1 h UT; from 1981 to 1995 it ended on the last Sunday of September. Before 1981 the
-// result is false: the program assumes no summer time there.
-bool Sommerzeit(long double jd);
-
 // Julian centuries since J2000.0: (jd - 2451545) / 36525.
 long double JulJahrhunderte(long double jd);
 

@@ -1,8 +1,11 @@
 #include "Plattform.h"
 
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <sys/random.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace basis {
 
@@ -48,6 +51,26 @@ void Heute(std::int32_t& tag, std::int32_t& monat, std::int32_t& jahr) {
     tag = lokal.tm_mday;
     monat = lokal.tm_mon + 1;
     jahr = lokal.tm_year + 1900;
+}
+
+std::uint64_t Zufallszahl() {
+    std::uint64_t zahl = 0;
+    auto* bytes = reinterpret_cast<unsigned char*>(&zahl);
+    std::size_t gelesen = 0;
+    while (gelesen < sizeof zahl) {
+        const ssize_t n = ::getrandom(bytes + gelesen, sizeof zahl - gelesen, 0);
+        if (n > 0) gelesen += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR) break;
+    }
+    if (gelesen == sizeof zahl) return zahl;
+    // SplitMix64's finaliser over what differs between two calls and two processes.
+    timespec jetzt{};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    std::uint64_t x = static_cast<std::uint64_t>(jetzt.tv_sec) * 1000000000ull + static_cast<std::uint64_t>(jetzt.tv_nsec);
+    x ^= static_cast<std::uint64_t>(::getpid()) << 40 ^ reinterpret_cast<std::uintptr_t>(&zahl);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
 }
 
 }  // namespace basis

@@ -1,6 +1,6 @@
 #pragma once
 // What the program needs to know about the system it runs on, without the window layer: its own
-// file path, names derived from it, and today's date.
+// file path, names derived from it, today's date, and random numbers.
 
 #include <cstdint>
 #include <string>
@@ -23,5 +23,10 @@ std::string MitEndung(const std::string& pfad, const std::string& endung);
 
 // Today's local date: day 1 to 31, month 1 to 12, four-digit year.
 void Heute(std::int32_t& tag, std::int32_t& monat, std::int32_t& jahr);
+
+// 64 random bits from the system's source (getrandom), for an identity that must differ from
+// every other one made anywhere. Should the source fail, the bits come from the clock in
+// nanoseconds, the process id and an address, mixed.
+std::uint64_t Zufallszahl();
 
 }  // namespace basis

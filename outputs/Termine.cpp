@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
+#include <set>
 
 #include "Datei.h"
 #include "Format.h"
 #include "Numerik.h"
 #include "Text.h"
+#include "Zeitzone.h"
 
 namespace planer {
 
@@ -22,6 +25,19 @@ constexpr long double JDUnix = 2440587.5L;
 
 std::time_t Unixzeit(long double jd) { return static_cast<std::time_t>(Ganzzahl(Gerundet((jd - JDUnix) * 86400.0L))); }
 
+// A DTSTART or DTEND property at the instant t (seconds of the Unix epoch), in UTC. libical's
+// constructor of the property writes no year after 3000 (zeros instead); it reads the value's
+// text form for every year up to 9999.
+icalproperty* Zeitpunkt(icalproperty_kind art, std::time_t t) {
+    const icaltimetype zeit = icaltime_from_timet_with_zone(t, 0, icaltimezone_get_utc_timezone());
+    char wert[40];
+    std::snprintf(wert, sizeof wert, "%04d%02d%02dT%02d%02d%02dZ", zeit.year, zeit.month, zeit.day, zeit.hour, zeit.minute,
+                  zeit.second);
+    icalproperty* eigenschaft = icalproperty_new(art);
+    icalproperty_set_value_from_string(eigenschaft, wert, "DATE-TIME");
+    return eigenschaft;
+}
+
 // FNV-1a, 64 bits: a hash that stays the same from run to run and machine to machine.
 std::uint64_t Streuwert(const std::string& text) {
     std::uint64_t h = 14695981039346656037ull;
@@ -32,14 +48,12 @@ std::uint64_t Streuwert(const std::string& text) {
     return h;
 }
 
-// The values that make an arrangement the same one, written out in full.
-std::string Kennung(const TAnordnung& a) {
+// What stays of an arrangement when its plan is corrected, written out in full.
+std::string Bestaendiges(const TAnordnung& a) {
     std::string text = a.AufsFenster ? "f" : "b";
     for (const long double wert :
          {BogenZuGrad(a.GeoBreite), BogenZuGrad(a.GeoLaenge), a.ZimmerBreite, a.ZimmerHoehe, a.ZimmerTiefe,
-          BogenZuGrad(a.Abweichung), a.FensterBreite, a.FensterHoehe, a.FensterLinks, a.FensterUnten, a.ZentrumAbstand,
-          a.ZentrumRechts, a.ZentrumHoehe, astro::HhMmZuStunden(a.Uhrzeit), a.MitRefraktion ? a.Luftdruck : 0.0L,
-          a.MitRefraktion ? a.Temperatur : 0.0L})
+          BogenZuGrad(a.Abweichung), a.FensterBreite, a.FensterHoehe, a.FensterLinks, a.FensterUnten})
         text += ";" + Dezimal(wert, 3);
     // What shades the window makes another arrangement; without it the text stays as it was.
     if (a.Laibung > 0.0L || a.VordachTiefe > 0.0L)
@@ -50,10 +64,12 @@ std::string Kennung(const TAnordnung& a) {
 
 std::string Zentimeter(long double meter) { return Dezimal(meter * 100.0L, 1) + " cm"; }
 
-std::string Beschreibung(const TAnordnung& a, const TMesstag& tag, std::size_t anzahl) {
+std::string Beschreibung(const TAnordnung& a, const TZeitzone& zone, const TMesstag& tag, std::size_t anzahl) {
+    const TOrtsuhr uhr = Ortsuhr(zone, tag.JD);
+    const std::string wort = Uhrwort(uhr);
     std::string text = "Messung " + std::to_string(tag.Nummer) + " von " + std::to_string(anzahl) + " am " +
                        Datumstext(tag.Datum) + " um " + Uhrzeittext(tag.Uhrzeit) + " MEZ" +
-                       (astro::Sommerzeit(tag.JD) ? " (" + Sommeruhrtext(tag.JD, tag.Uhrzeit) + " Sommerzeit)" : std::string()) +
+                       (wort.empty() ? std::string() : " (" + Ortsuhrtext(tag.Uhrzeit, uhr.Versatz) + " " + wort + ")") +
                        ".\n";
     if (a.AufsFenster) {
         text += "Punkt auf der Scheibe: " + Zentimeter(tag.Rechts) + " rechts der linken Fensterkante, " +
@@ -81,23 +97,44 @@ void Setze(icalcomponent* komponente, icalproperty* eigenschaft) { icalcomponent
 
 }  // namespace
 
-std::string KalenderPruefen(const std::vector<TMesstag>& tage) {
+bool ImKalender(const TMesstag& tag, bool alle) { return alle ? tag.SonneSichtbar : Markiert(tag); }
+
+std::string KalenderPruefen(const std::vector<TMesstag>& tage, bool alle) {
     if (tage.size() > static_cast<std::size_t>(HoechstensTage))
         return "Ein Kalender nimmt h\xF6" "chstens " + std::to_string(HoechstensTage) + " Messtage auf (--tage), nicht " +
                std::to_string(tage.size()) + ".";
-    bool sichtbar = false;
+    bool termin = false;
     for (const TMesstag& tag : tage) {
-        if (!tag.SonneSichtbar) continue;
-        sichtbar = true;
+        if (!ImKalender(tag, alle)) continue;
+        termin = true;
         if (tag.Datum.Jahr < 1 || tag.Datum.Jahr > 9999)
             return "Der Messtag " + Datumstext(tag.Datum) +
                    " liegt au\xDF" "erhalb der Jahre 1 bis 9999, die ein Kalender aufnehmen kann.";
     }
+    if (termin) return "";
+    bool sichtbar = false;
+    for (const TMesstag& tag : tage) sichtbar = sichtbar || tag.SonneSichtbar;
     if (!sichtbar) return "An keinem Messtag ist die Sonne zu sehen; der Kalender bliebe leer.";
-    return "";
+    return "Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt auf der Scheibe bzw. dem Boden); der "
+           "Kalender bliebe leer. --kalender-alle nimmt jeden Tag, an dem die Sonne zu sehen ist.";
 }
 
-std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage) {
+std::string Reihenkennung(const TAnordnung& anordnung) {
+    if (IstKennung(anordnung.Kennung)) return anordnung.Kennung;
+    char kennung[17];
+    std::snprintf(kennung, sizeof kennung, "%016llx", static_cast<unsigned long long>(Streuwert(Bestaendiges(anordnung))));
+    return kennung;
+}
+
+std::int32_t Folgenummer(std::time_t jetzt) {
+    constexpr std::time_t Anfang = 1735689600;   // 2025-01-01 00:00:00 UTC
+    const std::time_t sekunden = jetzt - Anfang;
+    if (sekunden < 0) return 0;
+    return sekunden > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                              : static_cast<std::int32_t>(sekunden);
+}
+
+std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle, std::time_t jetzt) {
     const icaltimezone* utc = icaltimezone_get_utc_timezone();
     icalcomponent* kalender = icalcomponent_new_vcalendar();
     Setze(kalender, icalproperty_new_prodid("-//analemma//Messtage der Analemma//DE"));
@@ -105,23 +142,30 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
     Setze(kalender, icalproperty_new_calscale("GREGORIAN"));
     Setze(kalender, icalproperty_new_method(ICAL_METHOD_PUBLISH));
 
-    const icaltimetype jetzt = icaltime_current_time_with_zone(utc);
-    char kennung[17];
-    std::snprintf(kennung, sizeof kennung, "%016llx", static_cast<unsigned long long>(Streuwert(Kennung(anordnung))));
+    const icaltimetype geschrieben = icaltime_from_timet_with_zone(jetzt, 0, utc);
+    const std::int32_t folge = Folgenummer(jetzt);
+    TZeitzone zone;
+    FindeZeitzone(anordnung.Zeitzone, zone);
+    const std::string kennung = Reihenkennung(anordnung);
+    std::set<std::int64_t> daten;
     for (const TMesstag& tag : tage) {
-        if (!tag.SonneSichtbar) continue;
+        if (!ImKalender(tag, alle)) continue;
+        const TDatum& d = tag.Datum;
+        if (!daten.insert((std::int64_t{d.Jahr} * 100 + d.Monat) * 100 + d.Tag).second) continue;
         const std::time_t beginn = Unixzeit(tag.JD);
         icalcomponent* termin = icalcomponent_new_vevent();
-        const icaltimetype start = icaltime_from_timet_with_zone(beginn, 0, utc);
         char uid[64];
-        std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s@analemma", start.year, start.month, start.day, kennung);
+        std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s@analemma", static_cast<int>(d.Jahr), static_cast<int>(d.Monat),
+                      static_cast<int>(d.Tag), kennung.c_str());
         Setze(termin, icalproperty_new_uid(uid));
-        Setze(termin, icalproperty_new_dtstamp(jetzt));
-        Setze(termin, icalproperty_new_dtstart(start));
-        Setze(termin, icalproperty_new_dtend(icaltime_from_timet_with_zone(beginn + 10 * 60, 0, utc)));
+        Setze(termin, icalproperty_new_sequence(folge));
+        Setze(termin, icalproperty_new_dtstamp(geschrieben));
+        Setze(termin, icalproperty_new_lastmodified(geschrieben));
+        Setze(termin, Zeitpunkt(ICAL_DTSTART_PROPERTY, beginn));
+        Setze(termin, Zeitpunkt(ICAL_DTEND_PROPERTY, beginn + 10 * 60));
         const std::string titel = "Analemma: Messung " + std::to_string(tag.Nummer) + " von " + std::to_string(tage.size());
         Setze(termin, icalproperty_new_summary(titel.c_str()));
-        Setze(termin, icalproperty_new_description(Beschreibung(anordnung, tag, tage.size()).c_str()));
+        Setze(termin, icalproperty_new_description(Beschreibung(anordnung, zone, tag, tage.size()).c_str()));
         Setze(termin, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
 
         icalcomponent* erinnerung = icalcomponent_new_valarm();
@@ -141,11 +185,12 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
     return text;
 }
 
-std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage) {
-    const std::string grund = KalenderPruefen(tage);
+std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage,
+                             bool alle) {
+    const std::string grund = KalenderPruefen(tage, alle);
     if (!grund.empty()) return grund;
     int fehler = 0;
-    if (!SchreibeGanzeDatei(datei, Kalendertext(anordnung, tage), fehler))
+    if (!SchreibeGanzeDatei(datei, Kalendertext(anordnung, tage, alle, std::time(nullptr)), fehler))
         return "Die Datei " + Namenszitat(datei) + " kann nicht geschrieben werden: " + Fehlergrund(fehler) + ".";
     return "";
 }

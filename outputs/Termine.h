@@ -1,8 +1,9 @@
 #pragma once
 // The measurement days in the person's calendar: an iCalendar file (RFC 5545) with one event per
-// day on which the Sun can be seen, built by libical.
+// day that gets its mark (or per day on which the Sun can be seen), built by libical.
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -10,32 +11,51 @@
 
 namespace planer {
 
-// Why the series tage cannot become a calendar, as a German sentence (Latin-1), or "" when it
-// can: it has no day with the Sun visible (a calendar must hold an event), more than
-// HoechstensTage days, or a day outside the years 1 to 9999 that iCalendar writes.
-std::string KalenderPruefen(const std::vector<TMesstag>& tage);
+// The days of the series that become events: those that are Markiert, or with alle every day
+// with SonneSichtbar.
+bool ImKalender(const TMesstag& tag, bool alle);
 
-// The calendar of the series tage of the arrangement (UTF-8, CRLF lines, folded at
-// 75 octets). One event for each day with SonneSichtbar (a day the reveal or the overhang shades
-// has none):
+// Why the series tage cannot become a calendar, as a German sentence (Latin-1), or "" when it
+// can: it has no day that becomes an event (ImKalender; a calendar must hold one), more than
+// HoechstensTage days, or such a day outside the years 1 to 9999 that iCalendar writes.
+std::string KalenderPruefen(const std::vector<TMesstag>& tage, bool alle);
+
+// The identity the events of the arrangement are known by, 16 hexadecimal digits: the plan's
+// Kennung; without one a hash of what stays when a plan is corrected, the site, the room, its
+// window and the mode (not the centre or mark, the clock time, the start, the interval or the
+// refraction), the same from run to run and machine to machine.
+std::string Reihenkennung(const TAnordnung& anordnung);
+
+// The SEQUENCE of a calendar written at the instant jetzt: the seconds since 2025 January 1, 0 h
+// UT (0 before, at most 2^31 - 1, reached in 2093), so that each export of a plan counts higher
+// than the one before without anything stored.
+std::int32_t Folgenummer(std::time_t jetzt);
+
+// The calendar of the series tage of the arrangement (UTF-8, CRLF lines, folded at 75 octets),
+// written at the instant jetzt. One event for each day that ImKalender(tag, alle), once for its
+// date (an interval of 0 repeats a day):
+//   UID      "<yyyymmdd>-<Reihenkennung>@analemma", the day's CET date: the same measurement day
+//            of the same plan keeps its UID when the plan is corrected and the calendar written
+//            again (also with another start or interval)
+//   SEQUENCE Folgenummer(jetzt); DTSTAMP and LAST-MODIFIED jetzt, in UTC: a later export of the
+//            same day counts as its revision, which a calendar that follows RFC 5546's rules puts
+//            in the place of the one it holds
 //   DTSTART  the measurement instant in UTC, to the second, so that every calendar shows it in
 //            its own zone (14:30 on a summer-time clock for 13.30 CET); DTEND 10 minutes later
 //   SUMMARY  "Analemma: Messung 12 von 73" (the day's number, the series' length)
-//   DESCRIPTION  date and CET clock time (and the summer-time clock while it holds), the point in
+//   DESCRIPTION  date and CET clock time (and the clock of the site's zone, anordnung.Zeitzone,
+//            where it differs from CET: "(14:30 Sommerzeit)", "(12:00 Ortszeit)"), the point in
 //            centimetres as the table gives it, whether it lies off the pane or the floor (a spot
 //            on a wall: the wall and the spot's place on it), and the Sun's azimuth and altitude
-//   UID      "<yyyymmdd>-<16 hex digits>@analemma": the date and a hash of the arrangement's
-//            site, room, window, mode, centre, clock time, refraction, reveal and overhang (the
-//            last two only where there is one, so that a bare window keeps its UID), so that the same day
-//            of the same arrangement keeps its UID when the calendar is exported again (also with
-//            another start or interval), and a re-import replaces it
 //   VALARM   ACTION DISPLAY, TRIGGER -PT15M, with a DESCRIPTION
-// DTSTAMP is the time of writing. For a series KalenderPruefen accepts.
-std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage);
+// For a series KalenderPruefen accepts.
+std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle, std::time_t jetzt);
 
-// Writes the calendar whole or not at all (basis::TGanzeDatei) to the file datei. Returns "" when
-// it is written, otherwise the German refusal (Latin-1): KalenderPruefen's reason, or why the file
-// could not be written; an existing file of that name is then left as it was.
-std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage);
+// Writes the calendar, as of now, whole or not at all (basis::TGanzeDatei) to the file datei.
+// Returns "" when it is written, otherwise the German refusal (Latin-1): KalenderPruefen's
+// reason, or why the file could not be written; an existing file of that name is then left as it
+// was.
+std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage,
+                             bool alle);
 
 }  // namespace planer

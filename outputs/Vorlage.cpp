@@ -22,6 +22,7 @@
 #include "Numerik.h"
 #include "Text.h"
 #include "Zeichnung.h"
+#include "Zeitzone.h"
 
 namespace planer {
 
@@ -234,11 +235,20 @@ class TVorlage {
              const std::vector<TZeichnung>& zeichnungen, long double loch)
         : s_(seite), anordnung_(anordnung), tage_(tage), flaechen_(zeichnungen), z_(zeichnungen.front()), loch_(loch),
           mitWaenden_(zeichnungen.size() > 1) {
+        FindeZeitzone(anordnung.Zeitzone, zone_);
+        std::int32_t jahr = 0;
+        for (std::size_t i = 0; i < tage.size() && !sommer_; ++i)
+            if (i == 0 || tage[i].Datum.Jahr != jahr) {
+                jahr = tage[i].Datum.Jahr;
+                sommer_ = SommerzeitImJahr(zone_, tage[i].JD);
+            }
         listenSeiten_ = static_cast<std::int32_t>((tage.size() + ZeilenJeSeite() - 1) / ZeilenJeSeite());
         if (listenSeiten_ == 0) listenSeiten_ = 1;
         for (const TZeichnung& z : flaechen_) blaetter_ += static_cast<std::int32_t>(z.Blaetter.size());
         seiten_ = 1 + listenSeiten_ + blaetter_;
     }
+
+    std::int32_t Seiten() const { return seiten_; }
 
     // Every page in order; neue starts the next one.
     template <class TNeueSeite>
@@ -267,6 +277,15 @@ class TVorlage {
 
     std::string Moduswort() const {
         return z_.Fenster ? "auf der Scheibe" : mitWaenden_ ? "auf dem Boden oder an einer Wand" : "auf dem Boden";
+    }
+
+    // The clock of the list's second time: "einer Uhr mit Sommerzeit" where the site's zone keeps
+    // summer time in a year of the series, else "einer Uhr am Ort"; a zone other than the default
+    // is named ("einer Uhr der Zeitzone Africa/Johannesburg").
+    std::string Ortsuhrname() const {
+        if (anordnung_.Zeitzone == Parameter(TParam::Zeitzone).Vorgabe)
+            return sommer_ ? "einer Uhr mit Sommerzeit" : "einer Uhr am Ort";
+        return "einer Uhr der Zeitzone " + anordnung_.Zeitzone + (sommer_ ? " mit Sommerzeit" : "");
     }
 
     // The sheets of a drawing whose frame holds a point.
@@ -330,9 +349,9 @@ class TVorlage {
                                             "zeigt das Zimmer aufgeklappt, jede Wand um ihre Bodenkante nach au\xDF"
                                             "en gelegt."
                                           : ""),
-            std::string("Messen: am Messtag zur Messzeit (MEZ; die Liste nennt auch die Zeit auf einer Uhr mit "
-                        "Sommerzeit) den Punkt neben seinem Datum markieren; nur Tage, an denen die Sonne zu sehen "
-                        "ist und der Punkt ") + Moduswort() + " liegt, haben einen Kreis.",
+            "Messen: am Messtag zur Messzeit (MEZ; die Liste nennt auch die Zeit auf " + Ortsuhrname() +
+                ") den Punkt neben seinem Datum markieren; nur Tage, an denen die Sonne zu sehen ist und der Punkt " +
+                Moduswort() + " liegt, haben einen Kreis.",
         };
         for (const std::string& absatz : anleitung) y = s_.Absatz(RandLinks, y + 0.6, breite, absatz, 8.0);
         y += 1.5;
@@ -508,20 +527,20 @@ class TVorlage {
             ListeMitWaenden(nummer);
             return;
         }
-        s_.Text(RandLinks, 24.0,
-                "Zentimeter wie in der Tabelle: " +
-                    std::string(z_.Fenster ? "rechts der linken und \xFC" "ber der unteren Fensterkante."
-                                           : "von der Fensterwand ins Zimmer und rechts der linken Fensterkante, "
-                                             "parallel zur Wand.") +
-                    " Uhrzeit in MEZ und auf einer Uhr mit Sommerzeit.",
-                7.5);
+        s_.Absatz(RandLinks, 24.0, SeitenBreite - 2.0 * RandLinks,
+                  "Zentimeter wie in der Tabelle: " +
+                      std::string(z_.Fenster ? "rechts der linken und \xFC" "ber der unteren Fensterkante."
+                                             : "von der Fensterwand ins Zimmer und rechts der linken Fensterkante, "
+                                               "parallel zur Wand.") +
+                      " Uhrzeit in MEZ und auf " + Ortsuhrname() + ".",
+                  7.5);
         const double spalten[] = {RandLinks + 8.0,  RandLinks + 12.0,  RandLinks + 33.0,  RandLinks + 45.0,
                                   RandLinks + 86.0, RandLinks + 104.0, RandLinks + 110.0, RandLinks + 132.0,
                                   RandLinks + 156.0};
         const std::string kopf[] = {"Nr",
                                     "Datum",
                                     "MEZ",
-                                    "Uhr mit Sommerzeit",
+                                    sommer_ ? "Uhr mit Sommerzeit" : "Uhr am Ort",
                                     z_.Fenster ? "Rechts cm" : "Abstand cm",
                                     z_.Fenster ? "Hoch cm" : "Rechts cm",
                                     "Sonne zu sehen",
@@ -540,7 +559,7 @@ class TVorlage {
         for (std::size_t i = von; i < bis; ++i, y += ZeilenAbstand) {
             const TMesstag& tag = tage_[i];
             std::string wert[9] = {std::to_string(tag.Nummer), Datumstext(tag.Datum), Uhrzeittext(tag.Uhrzeit),
-                                   Sommeruhrtext(tag.JD, tag.Uhrzeit), "", "", tag.SonneSichtbar ? "ja" : "nein",
+                                   Ortsuhrtext(tag.Uhrzeit, Ortsuhr(zone_, tag.JD).Versatz), "", "", tag.SonneSichtbar ? "ja" : "nein",
                                    tag.ImRechteck ? "ja" : "nein", ""};
             if (tag.Gekreuzt) {
                 wert[4] = Zentimeter(z_.Fenster ? tag.Rechts : tag.Abstand);
@@ -561,13 +580,13 @@ class TVorlage {
         s_.Absatz(RandLinks, 24.0, SeitenBreite - 2.0 * RandLinks,
                   "Zentimeter des Lichtflecks im Zimmer wie Licht_tief, Licht_rechts und Licht_hoch in der Tabelle: "
                   "von der Fensterwand ins Zimmer, rechts der linken Fensterkante, \xFC" "ber dem Boden. Uhrzeit in "
-                  "MEZ und auf einer Uhr mit Sommerzeit.",
+                  "MEZ und auf " + Ortsuhrname() + ".",
                   7.5);
         const double spalten[] = {RandLinks + 8.0,   RandLinks + 12.0,  RandLinks + 31.0,  RandLinks + 42.0,
                                   RandLinks + 86.0,  RandLinks + 101.0, RandLinks + 115.0, RandLinks + 118.0,
                                   RandLinks + 128.0, RandLinks + 157.0};
         const bool rechtsbuendig[] = {true, false, false, false, true, true, true, false, false, false};
-        const std::string kopf[] = {"Nr",        "Datum",   "MEZ",   "Uhr mit Sommerzeit", "Abstand cm",
+        const std::string kopf[] = {"Nr",        "Datum",   "MEZ",   sommer_ ? "Uhr mit Sommerzeit" : "Uhr am Ort", "Abstand cm",
                                     "Rechts cm", "H\xF6he cm", "Sonne", "Fl\xE4" "che",      "Blatt"};
         double y = ListeOben - 3.0;
         for (int i = 0; i < 10; ++i)
@@ -580,7 +599,7 @@ class TVorlage {
         for (std::size_t i = von; i < bis; ++i, y += ZeilenAbstand) {
             const TMesstag& tag = tage_[i];
             std::string wert[10] = {std::to_string(tag.Nummer), Datumstext(tag.Datum), Uhrzeittext(tag.Uhrzeit),
-                                    Sommeruhrtext(tag.JD, tag.Uhrzeit), "", "", "", tag.SonneSichtbar ? "ja" : "nein",
+                                    Ortsuhrtext(tag.Uhrzeit, Ortsuhr(zone_, tag.JD).Versatz), "", "", "", tag.SonneSichtbar ? "ja" : "nein",
                                     Flaechenname(tag.Flaeche), ""};
             if (tag.MitLicht) {
                 wert[4] = Zentimeter(tag.LichtTief);
@@ -797,6 +816,8 @@ class TVorlage {
     long double loch_;
     bool mitWaenden_ = false;         // light falls on a wall: sheets for walls, the room laid out flat
     std::int32_t blaetter_ = 0;       // the sheets of every drawing
+    TZeitzone zone_;           // the site's zone, for the list's second clock
+    bool sommer_ = false;      // it keeps summer time in a year of the series
     std::int32_t listenSeiten_ = 1;
     std::int32_t seiten_ = 1;
 };
@@ -821,6 +842,12 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
 
 std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
                             long double loch) {
+    TFortschritt still("", "", 0, false);
+    return SchreibeVorlage(datei, szene, tage, loch, still);
+}
+
+std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
+                            long double loch, TFortschritt& fortschritt) {
     const std::string grund = VorlagePruefen(szene, tage, loch);
     if (!grund.empty()) return grund;
     const std::vector<TZeichnung> zeichnungen = Zeichnungen(szene, tage, loch);
@@ -842,7 +869,14 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
         TSeite seite(schreiber, maler);
         TVorlage vorlage(seite, szene.Anordnung, tage, zeichnungen, loch);
         bool weiter = true;
-        vorlage.Zeichne([&] { weiter = schreiber.newPage() && weiter; });
+        std::int32_t fertig = 0;   // pages drawn
+        fortschritt.Gesamt(vorlage.Seiten());
+        fortschritt.Stand(0);
+        vorlage.Zeichne([&] {
+            weiter = schreiber.newPage() && weiter;
+            fortschritt.Stand(++fertig);
+        });
+        fortschritt.Stand(fertig + 1);
         maler.end();
         if (!weiter) return "Das PDF kann nicht angelegt werden.";
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Fortschritt.h"
 #include "Messtag.h"
 #include "Zeichnung.h"
 
@@ -23,9 +24,10 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
 //   Pages 1 ...: the overview: how to print and check it, every value of the arrangement, the
 //     whole drawing scaled to fit with the grid of sheets over it (with light on a wall: the room
 //     laid out flat, Ausgebreitet, with every surface's marks and sheets), and the list of days
-//     (number, date, CET clock time, the summer-time clock, the two centimetre values as the
-//     table gives them, whether the Sun can be seen and the point lies on the pane or floor, and
-//     its sheet; with light on a wall the light's three values, its surface or shade instead).
+//     (number, date, CET clock time, the time on a clock of the site's zone (the scene's
+//     Zeitzone), the two centimetre values as the table gives them, whether the Sun can be seen
+//     and the point lies on the pane or floor, and its sheet; with light on a wall the light's
+//     three values, its surface or shade instead).
 //   Then one page per sheet that carries a mark (Zeichnungen: the pane's or the floor's, then each
 //     wall's), row by row: the frame at 1 : 1 with the sheet's name, its surface, its place in the
 //     grid and the room coordinates it covers, a 5 cm grid, the
@@ -39,5 +41,8 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
 // platform for the time of the call when there is none; Qt's own messages are not shown.
 std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
                             long double loch);
+// The same, telling fortschritt the number of pages and each page begun.
+std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
+                            long double loch, basis::TFortschritt& fortschritt);
 
 }  // namespace planer

@@ -28,7 +28,7 @@ long double Innenabstand(const TAnordnung& a, const TMesstag& tag) {
 long double AufZentimeter(long double meter) { return basis::Gerundet(meter * 100.0L) / 100.0L; }
 
 struct TZaehler {
-    void (*Melde)(std::int64_t, std::int64_t) = nullptr;
+    std::function<void(std::int64_t, std::int64_t)> Melde;
     std::int64_t Getan = 0, Alle = 0;
     void Dazu(std::int64_t tage) {
         Getan += tage;
@@ -189,7 +189,7 @@ TAnordnung MitVorschlag(const TAnordnung& anordnung, const TVorschlag& v) {
 }
 
 std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl, long double rand,
-                                    void (*fortschritt)(std::int64_t getan, std::int64_t alle)) {
+                                    const std::function<void(std::int64_t getan, std::int64_t alle)>& fortschritt) {
     TZaehler zaehler;
     zaehler.Melde = fortschritt;
     const std::int64_t tage = std::max<std::int32_t>(anzahl, 1);

@@ -5,6 +5,7 @@
 // edges of the pane or the floor.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Anordnung.h"
@@ -52,6 +53,6 @@ TAnordnung MitVorschlag(const TAnordnung& anordnung, const TVorschlag& vorschlag
 // clock time and the lower mark. fortschritt, when given, is called now and then with the days
 // computed so far and in all.
 std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl, long double rand = GenugRand,
-                                    void (*fortschritt)(std::int64_t getan, std::int64_t alle) = nullptr);
+                                    const std::function<void(std::int64_t getan, std::int64_t alle)>& fortschritt = {});
 
 }  // namespace planer

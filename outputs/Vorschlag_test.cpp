@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Fortschritt.h"
 #include "Kalender.h"
 #include "Messreihe.h"
 #include "Nahe.h"
 #include "Szene.h"
+#include "TestTerminal.h"
 #include "Testhilfen.h"
 
 using namespace basis;
@@ -166,24 +168,20 @@ TEST(Vorschlaege, HaltenDenRand) {
 
 // Many days in floor mode: the search takes fewer heights but stays within its bound, tells its
 // progress up to the end, and still finds the whole figure.
-struct TFortschritt {
-    static inline std::int64_t Getan = 0, Alle = 0, Meldungen = 0;
-    static void Melde(std::int64_t getan, std::int64_t alle) {
-        EXPECT_GE(getan, Getan);
-        Getan = getan;
-        Alle = alle;
-        ++Meldungen;
-    }
-};
-
 TEST(Vorschlaege, BleibenInIhrerGrenze) {
     TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
     a.Intervall = 1;
-    const std::vector<TVorschlag> v = Vorschlaege(a, 500, GenugRand, &TFortschritt::Melde);
+    std::int64_t getan = 0, alle = 0, meldungen = 0;
+    const std::vector<TVorschlag> v = Vorschlaege(a, 500, GenugRand, [&](std::int64_t g, std::int64_t a) {
+        EXPECT_GE(g, getan);
+        getan = g;
+        alle = a;
+        ++meldungen;
+    });
     ASSERT_FALSE(v.empty());
-    EXPECT_LE(TFortschritt::Alle, HoechstensVersuchstage);
-    EXPECT_EQ(TFortschritt::Getan, TFortschritt::Alle);
-    EXPECT_GT(TFortschritt::Meldungen, 1);
+    EXPECT_LE(alle, HoechstensVersuchstage);
+    EXPECT_EQ(getan, alle);
+    EXPECT_GT(meldungen, 1);
     for (const TVorschlag& x : v) EXPECT_TRUE(Nahe(x.ZentrumHoehe * 100.0L, std::round(x.ZentrumHoehe * 100.0L), 1e-9L));
     EXPECT_GT(v.front().Tage, 450);
 }
@@ -209,6 +207,34 @@ TEST(Vorschlaege, ZaehlenNurWasDieSonneErreicht) {
             EXPECT_EQ(v.Tage, erreicht) << v.Uhrzeit;
         }
         EXPECT_GT(beschattet, 0);
+    }
+}
+
+TEST(Vorschlaege, MeldenIhrenFortschritt) {
+    // In floor mode 49 clock times by 41 mark heights (5 cm to 2.05 m of the 2.08 m window), then
+    // 8 heights around the best of each clock time, for 4 days: the line counts the days computed,
+    // and the same proposals come as without it.
+    TTestterminal terminal;
+    ASSERT_TRUE(terminal.Offen);
+    const TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
+    std::vector<TVorschlag> mit;
+    {
+        basis::TFortschritt fortschritt("Vorschlag", "Messtagen", 0, true, 1, terminal.Seite(), 0.0L);
+        mit = Vorschlaege(a, 4, GenugRand, [&](std::int64_t getan, std::int64_t alle) {
+            fortschritt.Gesamt(alle);
+            fortschritt.Stand(getan);
+        });
+    }
+    const std::string zeilen = terminal.Gelesen();
+    EXPECT_EQ(zeilen.rfind("\rVorschlag: 4 von 9 604 Messtagen (0 %)", 0), 0u) << zeilen;
+    const std::string schluss = "\rVorschlag: 9 604 von 9 604 Messtagen (100 %)\r\n";
+    ASSERT_GE(zeilen.size(), schluss.size());
+    EXPECT_EQ(zeilen.substr(zeilen.size() - schluss.size()), schluss);
+    const std::vector<TVorschlag> ohne = Vorschlaege(a, 4);
+    ASSERT_EQ(mit.size(), ohne.size());
+    for (std::size_t i = 0; i < mit.size(); ++i) {
+        EXPECT_EQ(mit[i].Uhrzeit, ohne[i].Uhrzeit);
+        EXPECT_EQ(mit[i].ZentrumHoehe, ohne[i].ZentrumHoehe);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Vektor.h"
 #include "Welt.h"
 #include "Zahlen.h"
+#include "Zeitzone.h"
 
 namespace planer {
 
@@ -41,23 +42,15 @@ long double Messuhrzeit(const TAntworten& antworten, bool aufsFenster) {
     return uhrzeit;
 }
 
-// The clock value of the measurement as a clock shows it, "13:30".
-std::string Uhr(const TAntworten& antworten, bool aufsFenster) { return Uhrzeittext(Messuhrzeit(antworten, aufsFenster)); }
 
 // The information lines of the left column: labels right-aligned, so that the colons line up.
-// mitSommerzeit adds the summer-time reading that summer days show.
-std::vector<std::string> LinkeZeilen(const TAntworten& antworten, bool aufsFenster, bool mitSommerzeit) {
+std::vector<std::string> LinkeZeilen(const TAntworten& antworten, bool aufsFenster, const TOrtsuhr& uhr) {
     const long double breite = Zahl(antworten[TParam::GeoBreite]), laenge = Zahl(antworten[TParam::GeoLaenge]),
                       abweichung = Zahl(antworten[TParam::Abweichung]);
     const std::string ort = Zahltext(std::fabs(breite)) + Grad + (breite < 0.0L ? " S, " : " N, ") +
                             Zahltext(std::fabs(laenge)) + Grad + (laenge < 0.0L ? " W" : " O");
     const std::string achse = Achsentext(abweichung);
-    std::string uhrzeit = Uhr(antworten, aufsFenster) + " Uhr MEZ";
-    if (mitSommerzeit) {
-        const long double sommer = astro::StundenZuHhMm(astro::HhMmZuStunden(Messuhrzeit(antworten, aufsFenster)) + 1.0L);
-        uhrzeit += " = " + Uhrzeittext(sommer >= 24.0L ? sommer - 24.0L : sommer) + " Uhr MESZ";
-    }
-    return {"  Geografische Lage: " + ort, "        Zimmerachse: " + achse, "Uhrzeit der Messung: " + uhrzeit};
+    return {"  Geografische Lage: " + ort, "        Zimmerachse: " + achse, Uhrzeitzeile(antworten, aufsFenster, uhr)};
 }
 
 // A distance along the window wall as a direction, from its answer text.
@@ -90,6 +83,21 @@ std::vector<std::string> RechteZeilen(const TAntworten& antworten, bool aufsFens
                       " m \xFC" "ber der Unterkante"};
     if (MitSchatten(antworten)) zeilen.push_back(Schattenzeile(antworten));
     return zeilen;
+}
+
+// The clocks whose readings the clock line may show, for the width of the band: Central European
+// summer time, and the clocks of the site's zone on the 1st and 15th of every month of the start
+// year at the measurement time.
+std::vector<TOrtsuhr> Ortsuhren(const TAntworten& antworten, bool aufsFenster) {
+    std::vector<TOrtsuhr> uhren = {{MezVersatz + 3600, true}};
+    TZeitzone zone;
+    std::int32_t jahr = 0;
+    if (!FindeZeitzone(antworten[TParam::Zeitzone], zone).empty() || !basis::WandleInteger(antworten[TParam::Jahr], jahr))
+        return uhren;
+    const long double uhrzeit = Messuhrzeit(antworten, aufsFenster);
+    for (std::int32_t monat = 1; monat <= 12; ++monat)
+        for (const std::int32_t tag : {1, 15}) uhren.push_back(Ortsuhr(zone, astro::JulDatum({tag, monat, jahr}, uhrzeit)));
+    return uhren;
 }
 
 const std::vector<std::string> Tasten = {"\"e\": Einzelschritt an/aus", "\"p\": Pause", "\"s\": Bild speichern",
@@ -148,6 +156,17 @@ void Fuellung(std::int32_t farbe) { Fuellfarbe(255, farbe, farbe); }
 
 }  // namespace
 
+std::string Uhrzeitzeile(const TAntworten& antworten, bool aufsFenster, const TOrtsuhr& uhr) {
+    const long double uhrzeit = Messuhrzeit(antworten, aufsFenster);
+    std::string zeile = "Uhrzeit der Messung: " + Uhrzeittext(uhrzeit) + " Uhr MEZ";
+    if (uhr.Versatz == MezVersatz) return zeile;
+    long double stunden = astro::HhMmZuStunden(uhrzeit) + (uhr.Versatz - MezVersatz) / 3600.0L;
+    if (stunden < 0.0L) stunden += 24.0L;
+    const long double ort = astro::StundenZuHhMm(stunden);
+    const bool mesz = uhr.Sommerzeit && uhr.Versatz == MezVersatz + 3600;
+    return zeile + " = " + Uhrzeittext(ort >= 24.0L ? ort - 24.0L : ort) + " Uhr " + (mesz ? "MESZ" : Uhrwort(uhr));
+}
+
 void SetzeVieleckfarbe(std::int32_t rot, std::int32_t gruen, std::int32_t blau) {
     Vieleckfarbe = static_cast<TFarbe>(rot + 256 * gruen + 65536 * blau);
     SetzePinselFarbe(Vieleckfarbe);
@@ -186,7 +205,10 @@ TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster) {
     // Side by side when the left column ends before the right one starts (at the window's middle
     // as far as it can) and the right one ends on the screen.
     const std::vector<std::string> rechteZeilen = RechteZeilen(antworten, aufsFenster);
-    const std::int32_t links = Breitester(LinkeZeilen(antworten, aufsFenster, true)), rechts = Breitester(rechteZeilen);
+    std::int32_t links = 0;
+    for (const TOrtsuhr& uhr : Ortsuhren(antworten, aufsFenster))
+        links = std::max(links, Breitester(LinkeZeilen(antworten, aufsFenster, uhr)));
+    const std::int32_t rechts = Breitester(rechteZeilen);
     tafel.RechteSpalte = std::max(W / 2 + 20, links + 2 * Zeichenbreite);
     tafel.Gestapelt = tafel.RechteSpalte + rechts > W;
     tafel.ZeileLinks = 2 * Z;
@@ -273,8 +295,9 @@ TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten) {
 }
 
 void InfoZeilen(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd, TLaufart lauf) {
-    const bool sommer = astro::Sommerzeit(jd);
-    const std::vector<std::string> links = LinkeZeilen(antworten, aufsFenster, sommer),
+    TZeitzone zone;
+    FindeZeitzone(antworten[TParam::Zeitzone], zone);
+    const std::vector<std::string> links = LinkeZeilen(antworten, aufsFenster, Ortsuhr(zone, jd)),
                                    rechts = RechteZeilen(antworten, aufsFenster);
     const std::int32_t rechtsX = tafel.Gestapelt ? 0 : tafel.RechteSpalte;
     for (std::size_t i = 0; i < links.size(); ++i)

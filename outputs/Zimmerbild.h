@@ -2,8 +2,9 @@
 // The planner's picture of the room, drawn with the window framework: what the camera sees of the
 // empty room (the 36 x 24 mm film enlarged to the window, walls, floor, window, projection centre),
 // each measurement day's dot with its ray and the Sun's place, and the band above the picture:
-// the information lines (site, orientation, clock time with the summer-time reading, the centre's
-// place, the reveal and the overhang when there are any), the date of the day drawn last, the mode line (single step, continuous, pause) and a
+// the information lines (site, orientation, clock time with the site clock's reading, the centre's
+// place, the reveal and the overhang when there are any), the date of the day drawn last, the mode
+// line (single step, continuous, pause) and a
 // message line; the bottom of the window holds the key help. The planner and the table tool's
 // picture without a screen draw through these routines, so that the two pictures are the same.
 
@@ -17,6 +18,7 @@
 #include "Leerhilfe.h"
 #include "Messtag.h"
 #include "Szene.h"
+#include "Zeitzone.h"
 
 namespace planer {
 
@@ -67,6 +69,12 @@ void SetzeVieleckfarbe(std::int32_t rot, std::int32_t gruen, std::int32_t blau);
 // colour and pen style are as before afterwards.
 void FuellVieleck(std::int32_t n, const TPixelpunkt* punkte);
 
+// The clock line of the band: "Uhrzeit der Messung: 13:30 Uhr MEZ" for the answers' clock time
+// of the mode, and where the site's clock uhr shows another time what it shows, within the day:
+// "= 14:30 Uhr MESZ" on Central European summer time (UT + 2 h), otherwise "= 12:00 Uhr
+// Ortszeit" or, on another summer time, "= 08:30 Uhr Sommerzeit" (Uhrwort).
+std::string Uhrzeitzeile(const TAntworten& antworten, bool aufsFenster, const TOrtsuhr& uhr);
+
 // The layout for the current window, the current font ("Courier" 12, which the room picture
 // sets) and the answers (the information lines' widths decide between two columns and one).
 TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster);
@@ -76,8 +84,8 @@ TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster);
 TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten);
 
 // Writes the information lines and the mode line, each line wiped first so that every step
-// overwrites the previous one in place; jd (UT) is the instant whose summer-time reading the
-// clock line gives.
+// overwrites the previous one in place; jd (UT) is the instant whose reading on a clock of the
+// site's zone (the answer Zeitzone) the clock line gives where it is not CET.
 void InfoZeilen(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd, TLaufart lauf);
 
 // InfoZeilen for the day, and its date; with a reveal or an overhang (MitSchatten) behind the date

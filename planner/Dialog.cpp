@@ -17,6 +17,7 @@
 #include "Textseite.h"
 #include "Zahlen.h"
 #include "Zimmerbild.h"
+#include "Zeitzone.h"
 #include "Zustand.h"
 
 namespace planer {
@@ -157,6 +158,19 @@ void Vorgaben() {
     std::string meldung;
     if (!LiesPlan(Planvorlage, Antworten, meldung)) {
         Plangrund = meldung + " Vorgeschlagen werden die eingebauten Vorgaben.";
+        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(Plangrund).c_str());
+        return;
+    }
+    // The site's zone, which no prompt asks: one the system does not know gives way to the
+    // default, and the other answers of the plan stay.
+    TZeitzone zone;
+    if (const std::string grund = FindeZeitzone(Antworten[TParam::Zeitzone], zone); !grund.empty()) {
+        const char* vorgabe = Parameter(TParam::Zeitzone).Vorgabe;
+        Plangrund = "Der Wert \"" + basis::Gekuerzt(Antworten[TParam::Zeitzone], 40) + "\" " +
+                    Herkunftstext(Antworten, TParam::Zeitzone) + " wird nicht angenommen: " + grund +
+                    " Die Uhr am Ort ist die der Zeitzone " + vorgabe + ".";
+        Antworten[TParam::Zeitzone] = vorgabe;
+        Antworten.Woher[Index(TParam::Zeitzone)] = {};
         std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(Plangrund).c_str());
     }
 }

@@ -402,9 +402,20 @@ void LaibungUndVordach() {
     EXPECT_NE(gemerkt.find("\nVordachAbstand=0,2\n"), std::string::npos);
 }
 
+// The Kennung line of the remembered answers, "" for none.
+std::string GemerkteKennung() {
+    std::ifstream ein(ZuletztDatei());
+    for (std::string zeile; std::getline(ein, zeile);)
+        if (zeile.rfind("Kennung=", 0) == 0) return zeile.substr(8);
+    return "";
+}
+
 void Neustart() {
-    // The answers of the first input were remembered: a new start offers them, mode and all.
+    // The answers of the first input were remembered: a new start offers them, mode and all, and
+    // keeps the plan's identity, made when the file was first written.
     ASSERT_TRUE(fs::exists(ZuletztDatei()));
+    const std::string kennung = GemerkteKennung();
+    EXPECT_TRUE(IstKennung(kennung)) << kennung;
     EXPECT_EQ(ZuletztDatei(), (Planer::ordner / "analemma" / "zuletzt.ini").string());
     const std::size_t gefragt = GestellteFragen().size();
     grafik::Programmstart();
@@ -423,10 +434,32 @@ void Neustart() {
     EXPECT_EQ(neu[17].second, "7");      // the interval typed in the first input
     EXPECT_EQ(neu[18].second, "n");      // rays: as answered in the first input
     EXPECT_EQ(neu[20].second, "28");     // focal length
+    EXPECT_EQ(Antworten[TParam::Kennung], kennung);
+    EXPECT_EQ(GemerkteKennung(), kennung);
     // The reveal and the overhang are not asked again, but taken.
     EXPECT_EQ(Anordnung.Laibung, 0.3L);
     EXPECT_EQ(Anordnung.VordachTiefe, 1.0L);
     EXPECT_TRUE(Szene.Vordach.Gueltig);
+}
+
+void PlanMitFremderZeitzone() {
+    // The zone, which no prompt asks: one the system does not know gives way to the default (the
+    // reason stands above the first question), and the plan's other answers stay.
+    const fs::path plan = Planer::ordner / "zone.ini";
+    std::ofstream(plan) << "[Anordnung]\nGeoBreite=47,5\nZeitzone=Afrika/Kapstadt\n";
+    const std::size_t gefragt = GestellteFragen().size();
+    grafik::Programmstart();
+    Planvorlage = plan.string();
+    PlanerStart();
+    PlaneAntworten(std::vector<std::string>(22, "\n"));
+    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    ASSERT_GT(GestellteFragen().size(), gefragt);
+    EXPECT_EQ(GestellteFragen()[gefragt].second, "47,5");
+    EXPECT_EQ(Antworten[TParam::Zeitzone], "Europe/Berlin");
+    EXPECT_TRUE(IstKennung(GemerkteKennung()));   // a plan without one gets its own
+    std::ifstream zuletzt(ZuletztDatei());
+    const std::string inhalt((std::istreambuf_iterator<char>(zuletzt)), std::istreambuf_iterator<char>());
+    EXPECT_NE(inhalt.find("\nZeitzone=Europe/Berlin\n"), std::string::npos) << inhalt;
 }
 
 void UnmoeglicheLaibungAusDerPlanDatei() {
@@ -522,6 +555,7 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"a burst of keys", Tastenstoss},
         {"reveal and overhang", LaibungUndVordach},
         {"a new start", Neustart},
+        {"a plan with a zone the system does not know", PlanMitFremderZeitzone},
         {"a reveal from a plan file that cannot be meant", UnmoeglicheLaibungAusDerPlanDatei},
         {"an empty pane and its proposal", LeereScheibeUndVorschlag},
     };

@@ -42,10 +42,12 @@ protected:
         PlanerStart();
         grafik::StandardPalette();
     }
-    // The default arrangement in the given mode, its room picture and six days; mitSchatten puts a
-    // reveal and a balcony before the window, which the band names in a line of its own.
-    static void Zeichne(bool aufsFenster, bool mitSchatten = false) {
+    // The default arrangement in the given mode and zone, its room picture and six days;
+    // mitSchatten puts a reveal and a balcony before the window, which the band names in a line of
+    // its own.
+    static void Zeichne(bool aufsFenster, bool mitSchatten = false, const char* zeitzone = "Europe/Berlin") {
         Voreinstellung();
+        Antworten[TParam::Zeitzone] = zeitzone;
         Anordnung = Vorgabezimmer(aufsFenster, {20, 6, 2027});   // summer: the clock line is at its longest
         if (mitSchatten) {
             Antworten[TParam::Laibung] = "0,35";
@@ -85,9 +87,16 @@ TEST_F(Bildschirm, BildGanzImFensterUndDreiZuZwei) {
 }
 
 TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
-    for (const auto& [aufsFenster, mitSchatten] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
-        SCOPED_TRACE(std::string(aufsFenster ? "window mode" : "floor mode") + (mitSchatten ? ", shaded" : ""));
-        Zeichne(aufsFenster, mitSchatten);
+    // The zones' clock lines differ in length: "= 14:30 Uhr MESZ", "= 08:30 Uhr Sommerzeit" (New
+    // York in summer), "= 18:15 Uhr Ortszeit" (Kathmandu).
+    struct Fall { bool aufsFenster, mitSchatten; const char* zeitzone; };
+    for (const Fall& f : {Fall{true, false, "Europe/Berlin"}, Fall{false, false, "Europe/Berlin"},
+                          Fall{true, true, "Europe/Berlin"}, Fall{false, true, "Europe/Berlin"},
+                          Fall{true, false, "America/New_York"}, Fall{false, true, "Asia/Kathmandu"}}) {
+        const bool aufsFenster = f.aufsFenster, mitSchatten = f.mitSchatten;
+        SCOPED_TRACE(std::string(aufsFenster ? "window mode, " : "floor mode, ") + f.zeitzone +
+                     (mitSchatten ? ", shaded" : ""));
+        Zeichne(aufsFenster, mitSchatten, f.zeitzone);
         const TTafel& t = Bild.Tafel;
         const std::int32_t Z = grafik::Zeilenhoehe;
         // Every text line of the band ends above the picture's top line.

@@ -210,8 +210,18 @@ bool Umwandeln(const TAntworten& antworten, TAnordnung& a, TAblehnung& ablehnung
         return abgelehnt(TParam::Intervall, "keine ganze Zahl", true);
     a.MitStrahlen = JaAntwort(zeichen(TParam::Strahlen));
     a.MitSonne = JaAntwort(zeichen(TParam::Sonne));
-    return zahl(TParam::Brennweite) && zahl(TParam::Laibung) && zahl(TParam::VordachTiefe) &&
-           zahl(TParam::VordachAbstand);
+    if (!zahl(TParam::Brennweite) || !zahl(TParam::Laibung) || !zahl(TParam::VordachTiefe) ||
+        !zahl(TParam::VordachAbstand))
+        return false;
+    if (!IstZonenname(antworten[TParam::Zeitzone]))
+        return abgelehnt(TParam::Zeitzone, "kein Name einer Zeitzone (etwa Europe/Berlin)", true);
+    a.Zeitzone = antworten[TParam::Zeitzone];
+    const std::string& kennung = antworten[TParam::Kennung];
+    if (!kennung.empty() && !IstKennung(kennung))
+        return abgelehnt(TParam::Kennung, "keine Kennung aus 16 Hexadezimalziffern", true);
+    a.Kennung = kennung;
+    for (char& c : a.Kennung) c = static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
+    return true;
 }
 
 TAnordnung StandardAnordnung() {

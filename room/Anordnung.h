@@ -55,6 +55,12 @@ struct TAnordnung {
     // of air of this pressure (hPa) and temperature (degrees Celsius) before its line is built.
     bool MitRefraktion = false;
     long double Luftdruck = 1010.0L, Temperatur = 10.0L;
+    // The site's time zone, its name in the system's zone data: what a clock at the site shows
+    // besides CET, for the texts a person reads (the measurement clock stays CET).
+    std::string Zeitzone = Parameter(TParam::Zeitzone).Vorgabe;
+    // The identity of the plan the values came from (16 hexadecimal digits, lower case), which the
+    // calendar's events are known by; "" when they come from no plan that has one.
+    std::string Kennung;
 };
 
 // Where an answer text came from, for a refusal that names what the person did.
@@ -121,8 +127,10 @@ struct TAblehnung {
 // the dialogue: the mode, site, room and window, the centre or mark of the mode, the start date,
 // the clock time of the mode, the interval, the two drawing questions and the focal length, then
 // the reveal and the overhang (which the dialogue asks on a key of their own). The answers of
-// the other mode are not looked at. False, with the first refused answer in
-// ablehnung, when an answer is not a number (a date: not a calendar date) or not taken.
+// the other mode are not looked at. Then the site's time zone, taken when it has the form of a
+// zone's name (IstZonenname; whether the system knows it, the outputs judge where it is given),
+// and the plan's Kennung ("" or IstKennung). False, with the first refused answer in ablehnung,
+// when an answer is not a number (a date: not a calendar date; a zone: no name) or not taken.
 // Refraction is not an answer: it keeps what anordnung held.
 bool Umwandeln(const TAntworten& antworten, TAnordnung& anordnung, TAblehnung& ablehnung);
 

@@ -123,6 +123,11 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
     ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
     EXPECT_EQ(a.Start.Monat, 3);
     EXPECT_EQ(a.ZentrumRechts, -0.15L);
+    EXPECT_EQ(a.Zeitzone, "Europe/Berlin");
+    EXPECT_EQ(a.Kennung, "");   // no plan, no identity
+    antworten[TParam::Kennung] = "00C0FFEE0123ABCD";
+    ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
+    EXPECT_EQ(a.Kennung, "00c0ffee0123abcd");
     // Floor mode takes the floor mode's answers and passes over the window mode's.
     antworten[TParam::Projektion] = "B";
     antworten[TParam::ZentrumRechtsF] = "kein Wert";
@@ -159,6 +164,7 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
         {TParam::VordachTiefe, "1e9", false, "Die Tiefe des Vordachs muss zwischen 0 und 100 m liegen."},
         {TParam::VordachAbstand, "-1", false, "Der Abstand des Vordachs muss zwischen 0 und 100 m liegen."},
         {TParam::VordachAbstand, "0,5 m", true, "keine Zahl"},
+        {TParam::Zeitzone, "Europe//Berlin", true, "kein Name einer Zeitzone (etwa Europe/Berlin)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.antwort);

@@ -143,13 +143,19 @@ std::string Uhrzeittext(long double uhrzeit) {
     return Text<UhrzeittextLaenge>([&](char* ziel) { return UhrzeittextSchreiben(ziel, uhrzeit); });
 }
 
-std::string Sommeruhrtext(long double jd, long double uhrzeit) {
-    if (!astro::Sommerzeit(jd)) return Uhrzeittext(uhrzeit);
-    const std::int64_t minuten = Ganzzahl(Gerundet(astro::HhMmZuStunden(uhrzeit) * 60.0L)) + 60;
-    const std::int64_t tagesminuten = minuten % (24 * 60);
+std::string Ortsuhrtext(long double uhrzeit, std::int32_t versatz) {
+    if (versatz == MezVersatz) return Uhrzeittext(uhrzeit);
+    const std::int32_t mehr = versatz - MezVersatz;   // seconds
+    // A lead of whole minutes is added to the minute Uhrzeittext writes, so that the two clocks
+    // differ by it exactly.
+    const std::int64_t minuten =
+        mehr % 60 == 0 ? Ganzzahl(Gerundet(astro::HhMmZuStunden(uhrzeit) * 60.0L)) + mehr / 60
+                       : Ganzzahl(Gerundet(astro::HhMmZuStunden(uhrzeit) * 60.0L + mehr / 60.0L));
+    constexpr std::int64_t Tag = 24 * 60;
+    const std::int64_t tagesminuten = (minuten % Tag + Tag) % Tag;
     const std::string text = Zweistellig(static_cast<std::int32_t>(tagesminuten / 60)) + ":" +
                              Zweistellig(static_cast<std::int32_t>(tagesminuten % 60));
-    return minuten >= 24 * 60 ? text + " (+1 Tag)" : text;
+    return minuten >= Tag ? text + " (+1 Tag)" : minuten < 0 ? text + " (-1 Tag)" : text;
 }
 
 char* ZahlSchreiben(char* ziel, std::int32_t zahl) { return GanzeZahlSchreiben(ziel, zahl); }

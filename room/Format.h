@@ -36,11 +36,16 @@ std::string Datumstext(const astro::TDatum& datum);
 // hair below 13.30 too.
 std::string Uhrzeittext(long double uhrzeit);
 
-// The clock time that a clock keeping Central European summer time shows at the instant jd (UT)
-// whose CET clock value is uhrzeit (hh.mm): an hour later while astro::Sommerzeit(jd) holds, the
-// CET time otherwise, as Uhrzeittext writes it. An hour that runs past midnight is marked:
-// 23.30 CET in summer gives "00:30 (+1 Tag)".
-std::string Sommeruhrtext(long double jd, long double uhrzeit);
+// CET's lead on UT in seconds: the clock of every measurement, all year.
+inline constexpr std::int32_t MezVersatz = 3600;
+
+// What a clock versatz seconds ahead of UT shows at the instant whose CET clock value is uhrzeit
+// (hh.mm), to the minute as Uhrzeittext writes it: uhrzeit itself for a clock of CET (versatz
+// MezVersatz), an hour later on Central European summer time (7200), 12:00 for 13.00 CET in
+// South Africa (7200 all year), 07:30 for 13.30 CET in New York in winter (-18000). A lead of
+// seconds (a local mean time, 3208 for Berlin's) is added before the rounding to the minute. A
+// time past midnight is marked "00:30 (+1 Tag)", one before it "23:30 (-1 Tag)".
+std::string Ortsuhrtext(long double uhrzeit, std::int32_t versatz);
 
 // Where a room axis points that deviates from due south by abweichung degrees (positive towards
 // the west), in words: "genau nach S\xFC" "den", "genau nach Westen", "genau nach Osten", "genau nach

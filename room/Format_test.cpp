@@ -73,22 +73,28 @@ TEST(Uhrzeittext, AufDieMinuteGerundet) {
     for (const Fall& f : faelle) EXPECT_EQ(Uhrzeittext(f.uhrzeit), f.text) << f.text;
 }
 
-TEST(Sommeruhrtext, EineStundeSpaeterInDerSommerzeit) {
-    // Summer time 2027 runs from 28 March to 31 October, from 2.00 to 2.00 CET (1 h UT) both
-    // times; the instants are CET clock values on those dates.
-    struct Fall { const char* was; astro::TDatum datum; long double uhrzeit; const char* text; };
+TEST(Ortsuhrtext, DieUhrEinerZoneNebenDerMez) {
+    // The clocks worked out by hand from the lead of each zone on UT.
+    struct Fall { const char* was; long double uhrzeit; std::int32_t versatz; const char* text; };
     const Fall faelle[] = {
-        {"winter", {22, 12, 2026}, 13.30L, "13:30"},
-        {"summer", {21, 6, 2027}, 13.30L, "14:30"},
-        {"last minute before the change", {28, 3, 2027}, 1.59L, "01:59"},
-        {"first minute of summer time", {28, 3, 2027}, 2.00L, "03:00"},
-        {"last minute of summer time", {31, 10, 2027}, 1.59L, "02:59"},
-        {"back to CET", {31, 10, 2027}, 2.00L, "02:00"},
-        {"past midnight", {1, 7, 2027}, 23.30L, "00:30 (+1 Tag)"},
+        {"CET itself", 13.30L, 3600, "13:30"},
+        {"CET, a hair below the minute", 13.2999999L, 3600, "13:30"},
+        {"Central European summer time", 13.30L, 7200, "14:30"},
+        {"South Africa, all year", 11.00L, 7200, "12:00"},
+        {"New York in winter", 13.30L, -18000, "07:30"},
+        {"India, half an hour", 13.30L, 19800, "18:00"},
+        {"Nepal, three quarters", 13.30L, 20700, "18:15"},
+        {"Berlin's mean time, 0:53:28", 13.30L, 3208, "13:23"},
+        {"summer time past midnight", 23.30L, 7200, "00:30 (+1 Tag)"},
+        {"summer time at midnight", 23.00L, 7200, "00:00 (+1 Tag)"},
+        {"a minute before midnight", 22.59L, 7200, "23:59"},
+        {"London before midnight CET", 0.30L, 0, "23:30 (-1 Tag)"},
+        {"Los Angeles in summer", 6.00L, -25200, "22:00 (-1 Tag)"},
+        {"Kiritimati, 14 hours ahead", 13.30L, 50400, "02:30 (+1 Tag)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        EXPECT_EQ(Sommeruhrtext(astro::JulDatum(f.datum, f.uhrzeit), f.uhrzeit), f.text);
+        EXPECT_EQ(Ortsuhrtext(f.uhrzeit, f.versatz), f.text);
     }
 }
 

@@ -35,6 +35,11 @@ constexpr TParameter Tabelle[] = {
     {GeoLaenge, "GeoLaenge", "--geo-laenge", FuerWerkzeug, 0, Zahl, "geogr. L\xE4nge in Grad",
      "Die geografische L\xE4nge", "Grad", "GRAD", "9.75", -180.0L, 180.0L, Geschlossen, "",
      "geografische L\xE4nge in Grad (Osten positiv); Vorgabe {V}"},
+    {Zeitzone, "Zeitzone", "--zeitzone", FuerWerkzeug, 0, Zonenname, "", "Die Zeitzone", "", "NAME", "Europe/Berlin",
+     0.0L, 0.0L, Geschlossen, "",
+     "Zeitzone des Orts aus den Zeitzonendaten des Systems (etwa Africa/Johannesburg): die Uhr\n"
+     "am Ort neben der MEZ in Vorlage, Kalender und Bild (gemessen wird in MEZ); Vorgabe\n"
+     "{V}"},
     {ZimmerBreite, "ZimmerBreite", "--zimmer-breite", FuerWerkzeug, 0, Zahl, "Breite der Fensterseite in m",
      "Die Breite der Fensterseite", "m", "M", "3.08", 0.0L, GroessteLaenge, UntenOffen, "",
      "Breite der Fensterseite des Zimmers in m; Vorgabe {V}"},
@@ -120,6 +125,7 @@ constexpr TParameter Tabelle[] = {
     {Brennweite, "Brennweite", "--brennweite", FuerWerkzeug, 0, Zahl, "Brennweite der Kamera in mm",
      "Die Brennweite", "mm", "MM", "30", 0.0L, 100000.0L, UntenOffen, "",
      "Brennweite der Kamera in mm (Kleinbild 36 x 24 mm); Vorgabe {V}"},
+    {Kennung, "Kennung", "", 0, 0, Hexziffern, "", "Die Kennung", "", "", "", 0.0L, 0.0L, Geschlossen, "", ""},
     {Tage, "", "--tage", FuerWerkzeug, 0, Ganzzahl, "", "Die Zahl der Messtage", "", "N", "", 1.0L, 10000000.0L,
      Geschlossen, "",
      "Anzahl der Messtage (h\xF6" "chstens {Max}); Vorgabe 365 geteilt durch den Abstand,\n"
@@ -169,8 +175,12 @@ constexpr TParameter Tabelle[] = {
      "nur Bodenmodus, f\xFCr --vorlage: Durchmesser des Lochs in der Marke in mm, bis {Max};\n"
      "zeichnet den Umriss jedes Lichtflecks; Vorgabe {V} (aus)"},
     {Kalender, "", "--kalender", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.ics", "", 0.0L, 0.0L, Geschlossen, "",
-     "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin je Tag mit\n"
-     "sichtbarer Sonne, Erinnerung 15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
+     "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin an jedem Tag, dessen\n"
+     "Punkt auf Scheibe oder Boden f\xE4llt und an dem die Sonne zu sehen ist, Erinnerung\n"
+     "15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
+    {KalenderAlle, "", "--kalender-alle", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
+     "mit --kalender: ein Termin an jedem Tag, an dem die Sonne zu sehen ist, auch wenn sein\n"
+     "Punkt nicht auf Scheibe oder Boden f\xE4llt"},
     {Vorschlag, "", "--vorschlag", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
      "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten, im Fenstermodus\n"
      "dazu den Ort des Projektionszentrums im Zimmer, im Bodenmodus die H\xF6he der Marke in\n"
@@ -295,6 +305,21 @@ std::string Bereichsgrund(const TParameter& zeile, long double zahl) {
         return obenOffen ? name + " muss kleiner als " + MitEinheit(zeile.Max, zeile.Einheit) + " sein."
                          : name + " darf h\xF6" "chstens " + MitEinheit(zeile.Max, zeile.Einheit) + " sein.";
     return name + " ist keine Zahl.";   // NaN with no finite bound on the side it failed
+}
+
+bool IstZonenname(const std::string& text) {
+    if (text.empty() || text.size() > 64 || text.front() == '/' || text.back() == '/') return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool zeichen = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                             c == '+' || c == '-';
+        if (!zeichen && !(c == '/' && text[i - 1] != '/')) return false;
+    }
+    return true;
+}
+
+bool IstKennung(const std::string& text) {
+    return text.size() == 16 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
 char Buchstabe(const TParameter& zeile, const std::string& antwort) {

@@ -15,10 +15,11 @@ namespace planer {
 
 // Every row of the table, in the order of the help. The rows with a plan-file key are the values a
 // plan file holds (TAntworten keeps a text for each): the answers of the planner's dialogue, and
-// the file of the observations a fitted plan came from (Einmessen), which no prompt asks; a value
-// that depends on the projection mode has a row for each mode.
+// the file of the observations a fitted plan came from (Einmessen), the site's time zone and the
+// plan's identity, which no prompt asks; a value that depends on the projection mode has a row for
+// each mode.
 enum class TParam : std::uint8_t {
-    GeoBreite, GeoLaenge,
+    GeoBreite, GeoLaenge, Zeitzone,
     ZimmerBreite, ZimmerHoehe, ZimmerTiefe, Abweichung,
     FensterBreite, FensterHoehe, FensterLinks, FensterUnten,
     Laibung, VordachTiefe, VordachAbstand,   // plan keys the dialogue leaves to the key "l"
@@ -28,10 +29,11 @@ enum class TParam : std::uint8_t {
     Tag, Monat, Jahr,
     UhrzeitF, UhrzeitB,
     Intervall, Brennweite,
+    Kennung,             // the plan's identity: no option, no prompt; the plan writer makes it
     Tage, Ausgabe, Neu, Zuletzt, Plan, Menue,
     Bild, Groesse, Schritte, Strahlen, Sonne,
     Refraktion, Luftdruck, Temperatur,
-    Vorlage, Loch, Kalender, Vorschlag, Rand,
+    Vorlage, Loch, Kalender, KalenderAlle, Vorschlag, Rand,
     Einmessen,           // the observation file; a plan file keeps it as Beobachtungen
     Anpassen, PlanAusgabe,
 };
@@ -48,6 +50,8 @@ enum class TArt : std::uint8_t {
     Bildmass,   // BREITExHOEHE in pixels
     Datei,      // a file name
     Liste,      // names separated by commas
+    Zonenname,  // the name of a time zone in the system's zone data ("Europe/Berlin")
+    Hexziffern, // 16 hexadecimal digits
     Schalter,   // an option without a value
 };
 
@@ -97,6 +101,15 @@ std::string NaechsterSchluessel(const std::string& schluessel);
 // The row of the value that the current mode asks for: ZentrumRechtsF or ZentrumRechtsB and so
 // on; every other row stays itself.
 TParam ImModus(TParam p, bool aufsFenster);
+
+// Whether text has the form of a time zone's name in the system's zone data: 1 to 64 letters
+// (A to Z, a to z), digits and the characters _ + - in parts separated by single slashes, no part
+// empty ("Europe/Berlin", "America/Argentina/Buenos_Aires", "Etc/GMT-2"). Whether the system knows
+// the zone is not looked at here; a name of this form names no file outside the zone data.
+bool IstZonenname(const std::string& text);
+
+// Whether text is a plan's identity (Kennung): exactly 16 hexadecimal digits, in either case.
+bool IstKennung(const std::string& text);
 
 // Why zahl lies outside the row's range, as a German sentence (Latin-1), or "" when it lies
 // within: "Die geografische Breite muss zwischen -90 und 90 Grad liegen.", "Die Breite der

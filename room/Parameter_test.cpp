@@ -34,7 +34,7 @@ TEST(StandardAntworten, DieVorgabenDesPlaners) {
         {TParam::ZentrumHoeheB, "0.5"},     {TParam::UhrzeitF, "13.30"},        {TParam::UhrzeitB, "10.00"},
         {TParam::Intervall, "5"},           {TParam::Strahlen, "j"},            {TParam::Sonne, "n"},
         {TParam::Brennweite, "30"},         {TParam::Laibung, "0"},             {TParam::VordachTiefe, "0"},
-        {TParam::VordachAbstand, "0"},
+        {TParam::VordachAbstand, "0"},      {TParam::Zeitzone, "Europe/Berlin"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(Parameter(f.frage).Schluessel);
@@ -165,8 +165,28 @@ TEST(Parameter, SchluesselUndOptionenSindEindeutig) {
         // Two rows share an option only as the two modes of one value.
         if (*p.Option != '\0' && !optionen.insert(p.Option).second) EXPECT_EQ(p.Modus, 'b') << p.Option;
     }
-    EXPECT_EQ(schluessel.size(), 29u);   // the plan file's keys: the 28 answers and Beobachtungen
+    EXPECT_EQ(schluessel.size(), 31u);   // the plan file's keys: the 30 answers and Beobachtungen
     EXPECT_EQ(ParameterDesSchluessels("geobreite"), nullptr);   // keys are spelt exactly
+}
+
+TEST(IstZonenname, NurNamenInDenZeitzonendaten) {
+    struct Fall { const char* name; bool gut; };
+    const Fall faelle[] = {
+        {"Europe/Berlin", true},   {"America/Argentina/Buenos_Aires", true}, {"Etc/GMT-2", true},
+        {"Etc/GMT+10", true},      {"UTC", true},                            {"America/Port-au-Prince", true},
+        {"", false},               {"/etc/localtime", false},                {"Europe/", false},
+        {"Europe//Berlin", false}, {"../etc/passwd", false},                 {"Europe/Berlin ", false},
+        {"Europe/M\xFCnchen", false}, {"Europe\\Berlin", false},
+        {"A234567890123456789012345678901234567890123456789012345678901234", true},    // 64
+        {"A2345678901234567890123456789012345678901234567890123456789012345", false},  // 65
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(IstZonenname(f.name), f.gut) << f.name;
+}
+
+TEST(IstKennung, SechzehnHexadezimalziffern) {
+    for (const char* gut : {"0123456789abcdef", "00C0FFEE0123ABCD"}) EXPECT_TRUE(IstKennung(gut)) << gut;
+    for (const char* falsch : {"", "0123456789abcde", "0123456789abcdef0", "0123456789abcdeg", "0123456789abcde "})
+        EXPECT_FALSE(IstKennung(falsch)) << falsch;
 }
 
 TEST(NaechsterSchluessel, FindetDenGemeintenSchluessel) {

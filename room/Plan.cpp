@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "Datei.h"
 #include "Format.h"
+#include "Plattform.h"
 #include "Text.h"
 #include "Zahlen.h"
 
@@ -114,6 +116,16 @@ std::string Artgrund(const TParameter& p, std::string& wert) {
             return WandleUhrzeit(wert, zahl) ? "" : zitat + " ist keine Uhrzeit (gemeint ist etwa 13:30 oder 13.30).";
         case TArt::Ganzzahl:
             return WandleInteger(wert, ganz) ? "" : zitat + " ist keine ganze Zahl.";
+        case TArt::Hexziffern:
+            if (!IstKennung(wert))
+                return zitat + " ist keine Kennung aus 16 Hexadezimalziffern (ohne die Zeile legt der Planer eine "
+                               "neue an).";
+            for (char& c : wert) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return "";
+        case TArt::Zonenname:
+            return IstZonenname(wert) ? ""
+                                      : zitat + " ist kein Name einer Zeitzone (gemeint ist etwa Europe/Berlin oder "
+                                                "Africa/Johannesburg).";
         case TArt::Zeichen:
             if (const char b = Buchstabe(p, wert); b != 0) {
                 wert = std::string(1, b);
@@ -217,7 +229,12 @@ bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meld
     return true;
 }
 
-bool SchreibePlan(const std::string& datei, const TAntworten& antworten, std::string& meldung) {
+bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& meldung) {
+    if (antworten[TParam::Kennung].empty()) {
+        char kennung[17];
+        std::snprintf(kennung, sizeof kennung, "%016llx", static_cast<unsigned long long>(Zufallszahl()));
+        antworten[TParam::Kennung] = kennung;
+    }
     std::string text = std::string("[") + Abschnitt + "]\n";
     for (std::size_t i = 0; i < AnzahlParameter; ++i) {
         const TParameter& p = Parameter(static_cast<TParam>(i));

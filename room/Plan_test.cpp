@@ -42,6 +42,7 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     antworten[TParam::Projektion] = "B";     // the dialogue keeps the letter as typed
     antworten[TParam::Strahlen] = "x";       // any answer but j means no
     antworten[TParam::Sonne] = "J";
+    antworten[TParam::Zeitzone] = "America/Argentina/Buenos_Aires";
     std::string meldung;
     const std::string datei = (ordner / "neu" / "zuletzt.ini").string();   // its folder is made
     ASSERT_TRUE(SchreibePlan(datei, antworten, meldung)) << meldung;
@@ -53,6 +54,7 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(gelesen[TParam::Strahlen], "n");
     EXPECT_EQ(gelesen[TParam::Sonne], "j");
     EXPECT_EQ(gelesen[TParam::UhrzeitB], "10.00");
+    EXPECT_EQ(gelesen[TParam::Zeitzone], "America/Argentina/Buenos_Aires");
     EXPECT_EQ(gelesen.Woher[Index(TParam::GeoBreite)].Art, THerkunft::Plan);
     EXPECT_EQ(gelesen.Planname, datei);
     // Every key once, in the table's order, and nothing else.
@@ -62,7 +64,23 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(zeile, "[Anordnung]");
     int schluessel = 0;
     while (std::getline(ein, zeile)) ++schluessel;
-    EXPECT_EQ(schluessel, 28);   // no Beobachtungen line while no file is named
+    EXPECT_EQ(schluessel, 30);   // no Beobachtungen line while no file is named
+    // The first write made the plan's identity; the plan keeps it on every later write, and
+    // another plan gets another one.
+    const std::string kennung = antworten[TParam::Kennung];
+    EXPECT_TRUE(IstKennung(kennung)) << kennung;
+    EXPECT_EQ(kennung.find_first_of("ABCDEF"), std::string::npos);
+    EXPECT_EQ(gelesen[TParam::Kennung], kennung);
+    gelesen[TParam::GeoBreite] = "48,15";
+    ASSERT_TRUE(SchreibePlan(datei, gelesen, meldung)) << meldung;
+    TAntworten wieder = StandardAntworten();
+    ASSERT_TRUE(LiesPlan(datei, wieder, meldung)) << meldung;
+    EXPECT_EQ(wieder[TParam::GeoBreite], "48,15");
+    EXPECT_EQ(wieder[TParam::Kennung], kennung);
+    TAntworten andere = StandardAntworten();
+    ASSERT_TRUE(SchreibePlan((ordner / "andere.ini").string(), andere, meldung)) << meldung;
+    EXPECT_TRUE(IstKennung(andere[TParam::Kennung]));
+    EXPECT_NE(andere[TParam::Kennung], kennung);
 }
 
 TEST_F(PlanDatei, DieMessdateiBeobachtungen) {
@@ -104,7 +122,8 @@ TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
     // byte order mark, comments, blanks around '=' and letters as words.
     const std::string datei = Datei("hand.ini",
                                     "\xEF\xBB\xBF; von Hand\r\n[Anordnung]\r\nGeoBreite=\"52,25\"\r\n"
-                                    "GeoLaenge = 11.5\r\n# Kommentar\r\nProjektion=Boden\r\nStrahlen=nein\r\n");
+                                    "GeoLaenge = 11.5\r\n# Kommentar\r\nProjektion=Boden\r\nStrahlen=nein\r\n"
+                                    "Kennung=00C0FFEE0123ABCD\r\n");
     TAntworten antworten = StandardAntworten();
     std::string meldung;
     ASSERT_TRUE(LiesPlan(datei, antworten, meldung)) << meldung;
@@ -112,6 +131,7 @@ TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
     EXPECT_EQ(antworten[TParam::GeoLaenge], "11.5");
     EXPECT_EQ(antworten[TParam::Projektion], "b");
     EXPECT_EQ(antworten[TParam::Strahlen], "n");
+    EXPECT_EQ(antworten[TParam::Kennung], "00c0ffee0123abcd");   // written in lower case
     EXPECT_EQ(antworten[TParam::ZimmerBreite], "3.08");   // missing keys keep their default
     EXPECT_EQ(antworten.Woher[Index(TParam::GeoLaenge)].Zeile, 4);
     EXPECT_EQ(antworten.Woher[Index(TParam::ZimmerBreite)].Art, THerkunft::Vorgabe);
@@ -129,6 +149,14 @@ TEST_F(PlanDatei, StrengGelesen) {
         {"mode", kopf + "Projektion=Bodenmodus\n", ", Zeile 3: Der Wert \"Bodenmodus\" von Projektion ist weder b noch f."},
         {"j/n", kopf + "Sonne=vielleicht\n", ", Zeile 3: Der Wert \"vielleicht\" von Sonne ist weder j noch n."},
         {"whole number", kopf + "Intervall=2,5\n", ", Zeile 3: Der Wert \"2,5\" von Intervall ist keine ganze Zahl."},
+        {"zone out of the zone data", kopf + "Zeitzone=Europe/../../etc/passwd\n",
+         ", Zeile 3: Der Wert \"Europe/../../etc/passwd\" von Zeitzone ist kein Name einer Zeitzone (gemeint ist etwa "
+         "Europe/Berlin oder Africa/Johannesburg)."},
+        {"identity too short", kopf + "Kennung=c0ffee\n",
+         ", Zeile 3: Der Wert \"c0ffee\" von Kennung ist keine Kennung aus 16 Hexadezimalziffern (ohne die Zeile legt "
+         "der Planer eine neue an)."},
+        {"identity not hexadecimal", kopf + "Kennung=klasse-7b-2027-xy\n", ", Zeile 3: Der Wert \"klasse-7b-2027-xy\" von Kennung"},
+        {"zone with a blank", kopf + "Zeitzone=Europe/Bad Berlin\n", ", Zeile 3: Der Wert \"Europe/Bad Berlin\" von Zeitzone"},
         {"twice", kopf + "GeoBreite=50\n", ", Zeile 3: Der Schl\xFCssel GeoBreite steht zweimal in der Datei."},
         {"other section", kopf + "[Qt]\nGeoBreite=50\n",
          ", Zeile 4: Der Schl\xFCssel \"GeoBreite\" steht im Abschnitt [Qt]; eine Plan-Datei hat nur den Abschnitt "

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "Format.h"
+#include "Fortschritt.h"
 #include "Messreihe.h"
 #include "Termine.h"
 #include "Text.h"
 #include "Vorlage.h"
 #include "Vorschlag.h"
+#include "Zeitzone.h"
 #include "Zahlen.h"
 
 namespace planer {
@@ -98,6 +100,8 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
     if (!Datei(aufruf, TParam::Vorlage, zusatz.MitVorlage, zusatz.Vorlage, meldung) ||
         !Datei(aufruf, TParam::Kalender, zusatz.MitKalender, zusatz.Kalender, meldung))
         return false;
+    zusatz.KalenderAlle = aufruf.Gegeben(TParam::KalenderAlle);
+    if (zusatz.KalenderAlle && !zusatz.MitKalender) melde("Hinweis: --kalender-alle wirkt nur mit --kalender.");
     if (aufruf.Gegeben(TParam::Loch) && (anordnung.AufsFenster || !zusatz.MitVorlage))
         melde("Hinweis: --loch zeichnet Lichtflecke nur in der Vorlage des Bodenmodus (--projektion b --vorlage).");
 
@@ -118,16 +122,25 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
 int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung) {
     const std::vector<TMesstag> tage = Messreihe(szene, anzahl);
     if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch);
-    if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage);
+    if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage, zusatz.KalenderAlle);
     if (!meldung.empty()) return 2;
-    if (zusatz.MitVorlage) meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch);
-    if (meldung.empty() && zusatz.MitKalender) meldung = SchreibeKalender(zusatz.Kalender, szene.Anordnung, tage);
+    if (zusatz.MitVorlage) {
+        TFortschritt fortschritt("Vorlage", "Seiten", 0);
+        meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch, fortschritt);
+    }
+    if (meldung.empty() && zusatz.MitKalender) meldung = SchreibeKalender(zusatz.Kalender, szene.Anordnung, tage, zusatz.KalenderAlle);
     return meldung.empty() ? 0 : 1;
 }
 
 std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl, long double rand) {
     const bool fenster = anordnung.AufsFenster;
-    const std::vector<TVorschlag> vorschlaege = Vorschlaege(anordnung, anzahl, rand);
+    TFortschritt fortschritt("Vorschlag", "Messtagen", 0);
+    const std::vector<TVorschlag> vorschlaege =
+        Vorschlaege(anordnung, anzahl, rand, [&fortschritt](std::int64_t getan, std::int64_t alle) {
+            fortschritt.Gesamt(alle);
+            fortschritt.Stand(getan);
+        });
+    fortschritt.Ende();
     const std::string randtext = Zahltext(rand * 100.0L) + " cm";
     std::string text = std::string("Vorschl\xE4ge (") + (fenster ? "Fenstermodus" : "Bodenmodus") + "): " +
                        std::to_string(anzahl) + " Messtage ab " + Datumstext(anordnung.Start) + ", alle " +
@@ -138,7 +151,7 @@ std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung
                       "Lichtfleck auf dem Boden haben, und unter ihnen die gr\xF6\xDFte Figur, die \xFC" "berall ";
     text += "mindestens " + randtext + "\nvom Rand " + (fenster ? "der Scheibe" : "des Bodens") +
             " bleibt, damit kleine Messfehler nichts verderben. Jede Zeile nennt die Uhrzeit in MEZ\n"
-            "und in Klammern, was eine Uhr mit Sommerzeit im Sommer dann zeigt, " +
+            "und in Klammern, was die Uhr am Ort dann zeigt, wo sie anders geht, " +
             (fenster ? std::string("wo das Zentrum steht (Abstand\nvon der Fensterwand ins Zimmer, rechts der "
                                    "linken Fensterkante, hoch \xFC" "ber dem Boden), ")
                      : std::string("wie hoch die Marke \xFC" "ber der\nFensterunterkante sitzt, ")) +
@@ -149,7 +162,29 @@ std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung
                 (fenster ? "auf die Scheibe" : "auf den Boden") + ".\n";
         return text;
     }
-    text += Feld("Rang", 4, true) + "  " + Feld("Uhrzeit", 17, false) + "  " +
+    // The clocks of the site's zone at a proposal's time in the series' first year (the 1st and
+    // 15th of each month): "14:00 Sommerzeit", "12:00 Ortszeit", each a clock that is not CET.
+    TZeitzone zone;
+    FindeZeitzone(anordnung.Zeitzone, zone);
+    const auto ortsuhren = [&](long double uhrzeit) {
+        std::vector<TOrtsuhr> uhren;
+        for (std::int32_t monat = 1; monat <= 12; ++monat)
+            for (const std::int32_t tag : {1, 15}) {
+                const TOrtsuhr uhr = Ortsuhr(zone, astro::JulDatum({tag, monat, anordnung.Start.Jahr}, uhrzeit));
+                const bool bekannt = std::any_of(uhren.begin(), uhren.end(), [&](const TOrtsuhr& u) {
+                    return u.Versatz == uhr.Versatz && u.Sommerzeit == uhr.Sommerzeit;
+                });
+                if (uhr.Versatz != MezVersatz && !bekannt) uhren.push_back(uhr);
+            }
+        std::string text;
+        for (const TOrtsuhr& uhr : uhren)
+            text += (text.empty() ? "" : ", ") + Ortsuhrtext(uhrzeit, uhr.Versatz) + " " + Uhrwort(uhr);
+        return Uhrzeittext(uhrzeit) + " MEZ" + (text.empty() ? "" : " (" + text + ")");
+    };
+    std::size_t uhrbreite = 7;
+    const std::size_t anzeigen = std::min<std::size_t>(vorschlaege.size(), 10);
+    for (std::size_t i = 0; i < anzeigen; ++i) uhrbreite = std::max(uhrbreite, ortsuhren(vorschlaege[i].Uhrzeit).size());
+    text += Feld("Rang", 4, true) + "  " + Feld("Uhrzeit", uhrbreite, false) + "  " +
             (fenster ? Feld("Abstand", 7, true) + "  " + Feld("rechts", 6, true) + "  " + Feld("hoch", 4, true)
                      : Feld("Marke", 5, true)) +
             "  " + Feld("Tage", 10, false) + "  " + Feld("Breite", 6, true) + "  " +
@@ -163,14 +198,12 @@ std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung
             o += " --zentrum-hoehe " + Optionszahl(v.ZentrumHoehe, 2);
         return o;
     };
-    const std::size_t anzeigen = std::min<std::size_t>(vorschlaege.size(), 10);
     for (std::size_t i = 0; i < anzeigen; ++i) {
         const TVorschlag& v = vorschlaege[i];
         const auto cm = [](long double meter, std::size_t breite) { return Feld(Dezimal(meter * 100.0L, 0), breite, true); };
         const std::string ort = fenster ? cm(v.ZentrumAbstand, 7) + "  " + cm(v.ZentrumRechts, 6) + "  " + cm(v.ZentrumHoehe, 4)
                                         : cm(v.ZentrumHoehe, 5);
-        text += Feld(std::to_string(i + 1), 4, true) + "  " + Uhrzeittext(v.Uhrzeit) + " MEZ (" +
-                Uhrzeittext(astro::StundenZuHhMm(astro::HhMmZuStunden(v.Uhrzeit) + 1.0L)) + ")  " + ort + "  " +
+        text += Feld(std::to_string(i + 1), 4, true) + "  " + Feld(ortsuhren(v.Uhrzeit), uhrbreite, false) + "  " + ort + "  " +
                 Feld(std::to_string(v.Tage) + " von " + std::to_string(anzahl), 10, false) + "  " +
                 Feld(Dezimal(v.Breite * 100.0L, 1), 6, true) + "  " + Feld(Dezimal(v.Hoehe * 100.0L, 1), 6, true) + "  " +
                 Feld(Dezimal(v.Rand * 100.0L, 1), 5, true) + "  " + optionen(v) + "\n";

@@ -18,6 +18,7 @@ struct TZusatz {
     std::string Vorlage;           // its file name, bytes as typed
     bool MitKalender = false;      // --kalender DATEI
     std::string Kalender;
+    bool KalenderAlle = false;     // --kalender-alle: an event for every day with the Sun visible
     long double Loch = 0.0L;       // --loch, the hole's diameter in metres (0: none)
     long double Rand = 0.05L;      // --rand, the proposals' margin in metres
 };
@@ -33,14 +34,16 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
                 void (*melde)(const std::string&), std::string& meldung);
 
 // Writes the template and the calendar of the first anzahl days of the series of the scene (as
-// NimmZusatz accepted them). Every check comes before the first file is written.
+// NimmZusatz accepted them). Every check comes before the first file is written. A long template
+// shows its pages on a terminal's standard error (basis::TFortschritt).
 // Returns the exit status: 0 written, 1 a file could not be written, 2 the series cannot become a
 // template or a calendar (nothing is written then); meldung receives the German reason.
 int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung);
 
 // The proposals (Vorschlaege with the margin rand, m) as a short German table, best first (at most
 // ten), each with the options that give it and a command line for its table, template and
-// calendar built from the other options of aufruf. Latin-1.
+// calendar built from the other options of aufruf. Latin-1. A long search shows how many of its
+// days it has computed on a terminal's standard error (basis::TFortschritt).
 std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl, long double rand);
 
 }  // namespace planer

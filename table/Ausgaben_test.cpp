@@ -196,6 +196,22 @@ std::string EineStundeSpaeter(const std::string& uhrzeit) {
     return text;
 }
 
+// A clock time hh:mm so many hours later (earlier when negative), within the day.
+std::string Verschoben(const std::string& uhrzeit, int stunden) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d:%s", (std::stoi(uhrzeit.substr(0, 2)) + stunden + 24) % 24,
+                  uhrzeit.substr(3).c_str());
+    return text;
+}
+
+// What a clock at the site shows on a table row's day: the second clock of the template's list.
+using TOrtsuhr = std::string (*)(const TZeile& zeile);
+
+// Central Europe's clock: CET, or an hour later in summer.
+std::string MitteleuropaeischeUhr(const TZeile& t) {
+    return Sommer(t.at("Datum")) ? EineStundeSpaeter(t.at("Uhrzeit")) : t.at("Uhrzeit");
+}
+
 class Ausgaben : public TWerkzeugTest {
   protected:
     // The tool without any display: no DISPLAY, and a Qt platform that could not start.
@@ -250,7 +266,9 @@ class Ausgaben : public TWerkzeugTest {
     // from its top edge), and every circle found is a marked day's; every marked day is found on
     // some sheet. The list of days on the overview pages agrees with the table. Returns the
     // number of sheets.
-    int PruefeVorlage(const std::string& pdf, const std::vector<TZeile>& tabelle, bool fenster, long double tol) {
+    // The list's second clock is uhr's.
+    int PruefeVorlage(const std::string& pdf, const std::vector<TZeile>& tabelle, bool fenster, long double tol,
+                      TOrtsuhr uhr = MitteleuropaeischeUhr) {
         const int seiten = Seiten(pdf);
         EXPECT_GT(seiten, 1);
         std::vector<bool> gefunden(tabelle.size(), false);
@@ -263,7 +281,7 @@ class Ausgaben : public TWerkzeugTest {
             EXPECT_NE(text.find("Seite " + std::to_string(s) + " von " + std::to_string(seiten)), std::string::npos);
             TRahmen r;
             if (!LiesRahmen(text, r)) {
-                zeilen += PruefeListe(Text(pdf, s, true), tabelle, fenster);
+                zeilen += PruefeListe(Text(pdf, s, true), tabelle, fenster, uhr);
                 continue;
             }
             ++blaetter;
@@ -298,7 +316,7 @@ class Ausgaben : public TWerkzeugTest {
     }
 
     // The rows of a page of the list of days, each against its table row. Returns their number.
-    static int PruefeListe(const std::string& text, const std::vector<TZeile>& tabelle, bool fenster) {
+    static int PruefeListe(const std::string& text, const std::vector<TZeile>& tabelle, bool fenster, TOrtsuhr uhr) {
         const TMuster muster("^[[:space:]]*([0-9]+)[[:space:]]+([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})[[:space:]]+([0-9]{2}:[0-9]{2})"
                              "[[:space:]]+([0-9]{2}:[0-9]{2})[[:space:]]+(-?[0-9]+,[0-9])?[[:space:]]+(-?[0-9]+,[0-9])?"
                              "[[:space:]]+(ja|nein)[[:space:]]+(ja|nein)([^[:alnum:]_].*)?$");
@@ -314,7 +332,7 @@ class Ausgaben : public TWerkzeugTest {
             const TZeile& t = tabelle[nr - 1];
             EXPECT_EQ(m[2], t.at("Datum")) << zeile;
             EXPECT_EQ(m[3], t.at("Uhrzeit")) << zeile;
-            EXPECT_EQ(m[4], Sommer(t.at("Datum")) ? EineStundeSpaeter(t.at("Uhrzeit")) : t.at("Uhrzeit")) << zeile;
+            EXPECT_EQ(m[4], uhr(t)) << zeile;
             EXPECT_EQ(m[5], t.at(fenster ? "Rechts_cm" : "Abstand_cm")) << zeile;
             EXPECT_EQ(m[6], t.at(fenster ? "Hoch_cm" : "Rechts_cm")) << zeile;
             EXPECT_EQ(m[7], t.at("Sonne_sichtbar")) << zeile;
@@ -329,7 +347,8 @@ TEST_F(Ausgaben, HilfeNenntDieNeuenOptionen) {
     const TLauf lauf = Lauf({"--hilfe"});
     ASSERT_EQ(lauf.status, 0);
     for (const char* option : {"--vorlage DATEI.pdf", "--kalender DATEI.ics", "--refraktion\n", "--luftdruck HPA",
-                               "--temperatur GRAD", "--loch MM", "--vorschlag\n", "--rand CM"})
+                               "--temperatur GRAD", "--loch MM", "--vorschlag\n", "--rand CM", "--kalender-alle\n",
+                               "--zeitzone NAME"})
         EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
     // UTF-8 once: "Maßstab", not the bytes of UTF-8 encoded again.
     EXPECT_NE(lauf.aus.find("im Ma\xC3\x9F" "stab 1 : 1"), std::string::npos);
@@ -377,6 +396,45 @@ TEST_F(Ausgaben, VorlageImBodenmodusMitLochUndRefraktion) {
     const std::string uebersicht = Text("boden.pdf", 1);
     for (const char* wert : {"Bodenmodus", "Loch 4,0 mm", "Luftdruck 990,0 hPa", "Temperatur -5,0", "12:00 MEZ"})
         EXPECT_NE(uebersicht.find(wert), std::string::npos) << wert;
+}
+
+TEST_F(Ausgaben, VorlageMitDerUhrDerZeitzone) {
+    // South Africa keeps UT + 2 h all year; New York UT - 5 h, in summer (from the second Sunday
+    // of March, 2 h, to the first Sunday of November) UT - 4 h. The measurements at 13.30 CET
+    // (12.30 UT) come after either change of the day.
+    const auto kapstadt = [](const TZeile& t) { return EineStundeSpaeter(t.at("Uhrzeit")); };
+    const auto newYork = [](const TZeile& t) {
+        using namespace std::chrono;
+        const std::string& datum = t.at("Datum");
+        const int jahr = std::stoi(datum.substr(6));
+        const sys_days d = year{jahr} / std::stoi(datum.substr(3, 2)) / std::stoi(datum.substr(0, 2));
+        const bool sommer = d >= sys_days(year{jahr} / March / Sunday[2]) && d < sys_days(year{jahr} / November / Sunday[1]);
+        return Verschoben(t.at("Uhrzeit"), sommer ? -5 : -6);
+    };
+    struct Fall { const char* zone; std::vector<std::string> ort; TOrtsuhr uhr; const char* kopf, *name; };
+    const Fall faelle[] = {
+        {"Africa/Johannesburg", {"--geo-breite", "-33.9", "--geo-laenge", "18.4", "--abweichung", "180"}, kapstadt,
+         "Uhr am Ort", "einer Uhr der Zeitzone Africa/Johannesburg."},
+        {"America/New_York", {}, newYork, "Uhr mit Sommerzeit", "einer Uhr der Zeitzone America/New_York mit Sommerzeit."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zone);
+        std::vector<std::string> anordnung = {"--start", "1.1.2027", "--intervall", "7", "--tage", "53", "--zeitzone", f.zone};
+        anordnung.insert(anordnung.end(), f.ort.begin(), f.ort.end());
+        const TLauf tabelle = Lauf(anordnung);
+        ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+        anordnung.insert(anordnung.end(), {"--vorlage", "zone.pdf"});
+        const TLauf lauf = Lauf(anordnung);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        PruefeVorlage("zone.pdf", Tabelle(tabelle.aus), true, 0.8, f.uhr);
+        std::string liste = Text("zone.pdf", 2);
+        std::replace(liste.begin(), liste.end(), '\n', ' ');   // the sentence on the clocks takes two lines
+        EXPECT_NE(liste.find(f.kopf), std::string::npos);
+        EXPECT_NE(liste.find(f.name), std::string::npos) << liste.substr(0, 400);
+        EXPECT_NE(Text("zone.pdf", 1).find(f.zone), std::string::npos);   // in the paragraph on measuring
+        if (std::string(f.zone) == "Africa/Johannesburg")
+            for (int s = 1; s <= Seiten("zone.pdf"); ++s) EXPECT_EQ(Text("zone.pdf", s).find("Sommer"), std::string::npos) << s;
+    }
 }
 
 }  // namespace
@@ -498,6 +556,8 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
         {"proposal and outputs", {"--vorschlag"}, "--vorschlag sucht erst eine Uhrzeit"},
         {"too many days", {"--tage", "5000"}, "h\xC3\xB6" "chstens 3660 Messtage"},
         {"no day with the Sun", {"--uhrzeit", "0.00"}, "An keinem Messtag ist die Sonne zu sehen"},
+        {"no marked day", {"--uhrzeit", "8.45", "--intervall", "1", "--tage", "10"},
+         "Kein Messtag bekommt seinen Punkt"},
         {"a year iCalendar cannot write", {"--start", "1.1.-5"}, "au\xC3\x9F" "erhalb der Jahre 1 bis 9999"},
         {"a bad value of the table", {"--projektion", "x"}, "weder b (Boden) noch f (Fenster)"},
     };
@@ -540,9 +600,9 @@ TEST_F(Ausgaben, VorschlagGibtDieTabelleSeinerOptionen) {
         mit.push_back("--vorschlag");
         const TLauf lauf = Lauf(mit);
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-        // "   1  09:30 MEZ (10:30)      116     171    6  37 von 37    107,9   196,7    5,2  --uhrzeit 09.30 ..."
+        // "   1  09:30 MEZ (10:30 Sommerzeit)      116     171     5  37 von 37    107,7   197,0    5,0  --uhrzeit 09.30 ..."
         const std::string ort = fenster ? " +-?[0-9]+ +-?[0-9]+ +-?[0-9]+" : " +[0-9]+";
-        const TMuster muster("^ +([0-9]+)  ([0-9]{2}):([0-9]{2}) MEZ \\(([0-9]{2}):([0-9]{2})\\)" + ort +
+        const TMuster muster("^ +([0-9]+)  ([0-9]{2}):([0-9]{2}) MEZ \\(([0-9]{2}):([0-9]{2}) Sommerzeit\\)" + ort +
                              "  ([0-9]+) von 37 +([0-9]+,[0-9]) +([0-9]+,[0-9]) +(-?[0-9]+,[0-9])  (--uhrzeit .+)$");
         int zeilen = 0, vorige = 1000;
         std::istringstream ein(lauf.aus);

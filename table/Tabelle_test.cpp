@@ -11,6 +11,8 @@
 #include <string>
 #include <csignal>
 #include <cstring>
+#include <poll.h>
+#include <pty.h>
 #include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -418,6 +420,11 @@ TEST_F(Tabelle, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
         {{"--vordach-tiefe", "1e300"}, {"--vordach-tiefe", "1e300", "zwischen 0 und 100 m"}},
         {{"--vordach-tiefe", "1", "--vordach-abstand", "-0.5"}, {"--vordach-abstand", "-0.5", "Abstand des Vordachs"}},
         {{"--vordach-abstand", "nan"}, {"--vordach-abstand", "nan"}},
+        // The site's zone: a name of the zone data, of a name's form.
+        {{"--zeitzone", "Africa/Cape_Town"}, {"--zeitzone", "Africa/Cape_Town", "Zeitzonendaten"}},
+        {{"--zeitzone", "berlin"}, {"--zeitzone", "vielleicht Europe/Berlin"}},
+        {{"--zeitzone", "../../etc/passwd"}, {"--zeitzone", "kein Name einer Zeitzone"}},
+        {{"--zeitzone", ""}, {"--zeitzone", "kein Name einer Zeitzone"}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> argumente = f.argumente;
@@ -472,9 +479,15 @@ TEST_F(Tabelle, PlanDateiUndZuletzt) {
     unsetenv("XDG_CONFIG_HOME");
     ASSERT_EQ(zuletzt.status, 0) << zuletzt.fehler;
     EXPECT_EQ(zuletzt.aus, optionen.aus);
-    // A file that is no plan, one that is missing, and a plan with a value that cannot be meant.
+    // A file that is no plan, one that is missing, and plans with a value that cannot be meant.
     std::ofstream(ordner / "falsch.ini") << "[Anordnung]\nGeoBreite=123\n";
-    for (const char* datei : {"/etc/hostname", "fehlt.ini", "falsch.ini"}) {
+    std::ofstream(ordner / "zone.ini") << "[Anordnung]\nGeoBreite=52\nZeitzone=Afrika/Kapstadt\n";
+    const TLauf zone = Lauf({"--plan", "zone.ini"});
+    EXPECT_NE(zone.fehler.find("Der Wert \"Afrika/Kapstadt\" von Zeitzone in \"zone.ini\" (Zeile 3) wird nicht "
+                               "angenommen: Die Zeitzone Afrika/Kapstadt gibt es"),
+              std::string::npos)
+        << zone.fehler;
+    for (const char* datei : {"/etc/hostname", "fehlt.ini", "falsch.ini", "zone.ini"}) {
         const TLauf lauf = Lauf({"--plan", datei});
         EXPECT_EQ(lauf.status, 2) << datei;
         EXPECT_EQ(lauf.aus, "");
@@ -702,6 +715,44 @@ TEST_F(Tabelle, SonderdateienBleibenWasSieSind) {
     EXPECT_EQ(lauf.fehler, "analemma-tabelle: Die Datei \"daten/neu.csv\" kann nicht geschrieben werden: keine "
                            "Berechtigung zum Schreiben.\n");
     EXPECT_FALSE(fs::exists(ordner / "daten/neu.csv"));
+}
+
+TEST_F(Tabelle, LangeTabelleZeigtAufDemTerminalIhrenFortschritt) {
+    // Ten million rows into a file with standard error on a terminal: after some two seconds
+    // the line of its progress, rewritten in place, and nothing else; Ctrl-C there leaves no
+    // file behind. (Where standard error is no terminal, every other test sees nothing new.)
+    const std::string programm = Tabellenprogramm();   // before fork: the child only execs
+    int meister = -1;
+    const auto anfang = std::chrono::steady_clock::now();
+    const pid_t kind = forkpty(&meister, nullptr, nullptr, nullptr);
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        if (chdir(ordner.c_str()) != 0) _exit(100);
+        execl(programm.c_str(), programm.c_str(), "--tage", "10000000", "--intervall", "0", "--ausgabe", "gross.csv",
+              static_cast<char*>(nullptr));
+        _exit(101);
+    }
+    std::string gelesen;
+    std::chrono::steady_clock::duration bisZurZeile{};
+    const auto ende = anfang + std::chrono::seconds(60);
+    while (gelesen.find(" von 10 000 000 Zeilen (") == std::string::npos && std::chrono::steady_clock::now() < ende) {
+        pollfd warte{meister, POLLIN, 0};
+        if (poll(&warte, 1, 100) <= 0) continue;
+        char puffer[256];
+        const ssize_t n = read(meister, puffer, sizeof puffer);
+        if (n <= 0) break;
+        if (gelesen.empty()) bisZurZeile = std::chrono::steady_clock::now() - anfang;
+        gelesen.append(puffer, static_cast<std::size_t>(n));
+    }
+    kill(kind, SIGINT);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    close(meister);
+    EXPECT_EQ(gelesen.rfind("\rTabelle: ", 0), 0u) << gelesen;
+    EXPECT_NE(gelesen.find(" von 10 000 000 Zeilen ("), std::string::npos) << gelesen;
+    EXPECT_GE(bisZurZeile, std::chrono::milliseconds(1900));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 0);
 }
 
 TEST_F(Tabelle, SignalMittenImLaufLaesstNichtsZurueck) {

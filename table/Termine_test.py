@@ -9,6 +9,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 import zoneinfo
 
@@ -45,49 +46,109 @@ class Kalender(unittest.TestCase):
         return os.path.join(self.ordner, name)
 
     def test_TermineWieDieTabelle(self):
-        for modus, werte in (("f", ("Rechts_cm", "Hoch_cm")), ("b", ("Abstand_cm", "Rechts_cm"))):
-            with self.subTest(modus=modus):
-                lauf(self.ordner, "--projektion", modus, "--start", "22.12.2026", "--kalender", "k.ics",
-                     "--ausgabe", "t.csv")
-                with open(self.pfad("t.csv"), encoding="utf-8") as datei:
-                    zeilen = tabelle(datei.read())
-                kalender, ereignisse = termine(self.pfad("k.ics"))
-                self.assertEqual(str(kalender["VERSION"]), "2.0")
-                self.assertTrue(str(kalender["PRODID"]))
-                sichtbar = [z for z in zeilen if z["Sonne_sichtbar"] == "ja"]
-                self.assertGreater(len(sichtbar), 60)
-                self.assertEqual(len(ereignisse), len(sichtbar))
-                self.assertEqual(len({str(e["UID"]) for e in ereignisse}), len(ereignisse))
-                for e in ereignisse:
-                    nummer, von = re.fullmatch(r"Analemma: Messung (\d+) von (\d+)", str(e["SUMMARY"])).groups()
-                    self.assertEqual(int(von), len(zeilen))
-                    z = zeilen[int(nummer) - 1]
-                    self.assertEqual(z["Sonne_sichtbar"], "ja")
-                    # The instant: the CET clock time of the table, an hour ahead of UTC all year.
-                    cet = datetime.datetime.strptime(z["Datum"] + " " + z["Uhrzeit"], "%d.%m.%Y %H:%M")
-                    beginn = e["DTSTART"].dt
-                    self.assertEqual(beginn.utcoffset(), datetime.timedelta(0))
-                    self.assertEqual(beginn, (cet - datetime.timedelta(hours=1)).replace(tzinfo=UTC))
-                    self.assertEqual(e["DTEND"].dt - beginn, datetime.timedelta(minutes=10))
-                    self.assertIsNotNone(e.get("DTSTAMP"))
-                    beschreibung = str(e["DESCRIPTION"])
-                    for wert in werte:
-                        self.assertIn(z[wert] + " cm", beschreibung)
-                    self.assertIn(z["Uhrzeit"] + " MEZ", beschreibung)
-                    alarme = list(e.walk("VALARM"))
-                    self.assertEqual(len(alarme), 1)
-                    self.assertEqual(str(alarme[0]["ACTION"]), "DISPLAY")
-                    self.assertEqual(alarme[0]["TRIGGER"].dt, datetime.timedelta(minutes=-15))
-                    self.assertTrue(str(alarme[0]["DESCRIPTION"]))
+        # One event for each day that gets its mark (its light falls on the pane, the floor or a
+        # wall: the table's Flaeche), in both modes; with --kalender-alle one for each day on
+        # which the Sun can be seen. Hamburg's pane marks fewer days than see the Sun; on Munich's
+        # floor (mark 0.5 m up, 9.00) the winter's spots fall on the right wall.
+        muenchen = ("--geo-breite", "48.14", "--geo-laenge", "11.58", "--abweichung", "37", "--uhrzeit", "9.00")
+        hamburg = ("--geo-breite", "53.55", "--geo-laenge", "10", "--abweichung", "5")
+        for modus, werte, ort, weniger in (("f", ("Rechts_cm", "Hoch_cm"), (), False),
+                                           ("b", ("Abstand_cm", "Rechts_cm"), (), False),
+                                           ("b", ("Abstand_cm", "Rechts_cm"), muenchen, False),
+                                           ("f", ("Rechts_cm", "Hoch_cm"), hamburg, True)):
+            for alle in (False, True):
+                with self.subTest(modus=modus, ort=ort[:2], alle=alle):
+                    lauf(self.ordner, "--projektion", modus, "--start", "22.12.2026", *ort, "--kalender", "k.ics",
+                         "--ausgabe", "t.csv", *(("--kalender-alle",) if alle else ()))
+                    self.pruefe_termine(werte, alle, weniger)
+
+    def pruefe_termine(self, werte, alle, weniger):
+        with open(self.pfad("t.csv"), encoding="utf-8") as datei:
+            zeilen = tabelle(datei.read())
+        kalender, ereignisse = termine(self.pfad("k.ics"))
+        self.assertEqual(str(kalender["VERSION"]), "2.0")
+        self.assertTrue(str(kalender["PRODID"]))
+        sichtbar = [z for z in zeilen if z["Sonne_sichtbar"] == "ja"]
+        markiert = [z for z in sichtbar if z["Flaeche"] != "-"]
+        self.assertGreater(len(markiert), 0)
+        if weniger:
+            self.assertLess(len(markiert), len(sichtbar))
+        self.assertEqual(len(ereignisse), len(sichtbar if alle else markiert))
+        self.assertEqual(len({str(e["UID"]) for e in ereignisse}), len(ereignisse))
+        for e in ereignisse:
+            nummer, von = re.fullmatch(r"Analemma: Messung (\d+) von (\d+)", str(e["SUMMARY"])).groups()
+            self.assertEqual(int(von), len(zeilen))
+            z = zeilen[int(nummer) - 1]
+            self.assertEqual(z["Sonne_sichtbar"], "ja")
+            if not alle:
+                self.assertNotEqual(z["Flaeche"], "-")
+            # The instant: the CET clock time of the table, an hour ahead of UTC all year.
+            cet = datetime.datetime.strptime(z["Datum"] + " " + z["Uhrzeit"], "%d.%m.%Y %H:%M")
+            beginn = e["DTSTART"].dt
+            self.assertEqual(beginn.utcoffset(), datetime.timedelta(0))
+            self.assertEqual(beginn, (cet - datetime.timedelta(hours=1)).replace(tzinfo=UTC))
+            self.assertEqual(e["DTEND"].dt - beginn, datetime.timedelta(minutes=10))
+            self.assertIsNotNone(e.get("DTSTAMP"))
+            beschreibung = str(e["DESCRIPTION"])
+            # A spot on a wall is described on its wall, by the light's values of the table.
+            wand = {"Wand_links": ("Licht_tief_cm", "Licht_hoch_cm"), "Wand_rechts": ("Licht_tief_cm", "Licht_hoch_cm"),
+                    "Rueckwand": ("Licht_rechts_cm", "Licht_hoch_cm")}.get(z["Flaeche"])
+            for wert in wand or werte:
+                self.assertIn(z[wert] + " cm", beschreibung)
+            self.assertIn(z["Uhrzeit"] + " MEZ", beschreibung)
+            alarme = list(e.walk("VALARM"))
+            self.assertEqual(len(alarme), 1)
+            self.assertEqual(str(alarme[0]["ACTION"]), "DISPLAY")
+            self.assertEqual(alarme[0]["TRIGGER"].dt, datetime.timedelta(minutes=-15))
+            self.assertTrue(str(alarme[0]["DESCRIPTION"]))
 
     def test_SommerzeitUhrZeigtEineStundeMehr(self):
         # 13.30 CET on 21 June is 14:30 on a clock in Berlin; on 21 December 13:30.
         for datum, stunde in (("21.6.2027", 14), ("21.12.2027", 13)):
             with self.subTest(datum=datum):
-                lauf(self.ordner, "--start", datum, "--tage", "1", "--kalender", "k.ics")
+                lauf(self.ordner, "--start", datum, "--tage", "1", "--kalender", "k.ics", "--kalender-alle")
                 _, ereignisse = termine(self.pfad("k.ics"))
                 ortszeit = ereignisse[0]["DTSTART"].dt.astimezone(BERLIN)
                 self.assertEqual((ortszeit.hour, ortszeit.minute), (stunde, 30))
+
+    def test_UhrAmOrtNachDerZeitzone(self):
+        # The clock beside CET in each description, against Python's own reading of the zone data:
+        # absent where the site's clock shows CET, else its time, a day mark where the date
+        # differs, and "Sommerzeit" exactly where the zone keeps it.
+        kapstadt = ("--geo-breite", "-33.9", "--geo-laenge", "18.4", "--abweichung", "180")
+        faelle = (("Europe/Berlin", "1.1.2027", ()), ("Europe/Berlin", "1.1.1980", ()),
+                  ("Europe/Berlin", "1.1.5000", ()), ("Africa/Johannesburg", "1.1.2027", kapstadt),
+                  ("America/New_York", "1.1.2027", ()), ("Australia/Sydney", "1.1.2027", ()),
+                  ("Asia/Kathmandu", "1.1.2027", ()))
+        muster = re.compile(r"um (\d\d:\d\d) MEZ(?: \((\d\d:\d\d)(?: \(([+-]1) Tag\))? (Sommerzeit|Ortszeit)\))?\.")
+        for zone, start, ort in faelle:
+            with self.subTest(zone=zone, start=start):
+                lauf(self.ordner, "--start", start, "--intervall", "1", "--tage", "365", "--zeitzone", zone,
+                     *ort, "--kalender", "k.ics", "--kalender-alle")
+                _, ereignisse = termine(self.pfad("k.ics"))
+                self.assertGreater(len(ereignisse), 100)
+                sommer = 0
+                for e in ereignisse:
+                    beginn = e["DTSTART"].dt
+                    uhr = beginn.astimezone(zoneinfo.ZoneInfo(zone))
+                    mez = beginn + datetime.timedelta(hours=1)
+                    m = muster.search(str(e["DESCRIPTION"]))
+                    self.assertIsNotNone(m, str(e["DESCRIPTION"]))
+                    self.assertEqual(m.group(1), mez.strftime("%H:%M"))
+                    if uhr.utcoffset() == datetime.timedelta(hours=1):
+                        self.assertIsNone(m.group(2), str(e["DESCRIPTION"]))
+                        continue
+                    self.assertEqual(m.group(2), uhr.strftime("%H:%M"))
+                    tage = (uhr.date() - mez.date()).days
+                    self.assertEqual(m.group(3), None if tage == 0 else "%+d" % tage)
+                    self.assertEqual(m.group(4), "Sommerzeit" if uhr.dst() else "Ortszeit")
+                    sommer += uhr.dst() != datetime.timedelta(0)
+                if zone == "Africa/Johannesburg":
+                    self.assertEqual(sommer, 0)
+                    with open(self.pfad("k.ics"), "rb") as datei:
+                        self.assertNotIn(b"Sommer", datei.read().replace(b"\r\n ", b""))
+                elif zone != "Asia/Kathmandu":
+                    self.assertGreater(sommer, 100)
 
     def test_ZeilenNachRfc5545(self):
         lauf(self.ordner, "--start", "22.12.2026", "--kalender", "k.ics")
@@ -111,23 +172,73 @@ class Kalender(unittest.TestCase):
         self.assertEqual(stapel, [])
         self.assertEqual(inhalt[0], "BEGIN:VCALENDAR")
 
-    def test_GleicheUidBeimNeuenExport(self):
-        def uids(*argumente):
-            lauf(self.ordner, *argumente, "--kalender", "k.ics")
-            _, ereignisse = termine(self.pfad("k.ics"))
-            return {e["DTSTART"].dt.date(): str(e["UID"]) for e in ereignisse}
+    def uids(self, *argumente):
+        """The UID of each day's event and the calendar's events, with the table of the same run."""
+        lauf(self.ordner, *argumente, "--kalender", "k.ics", "--ausgabe", "t.csv")
+        _, ereignisse = termine(self.pfad("k.ics"))
+        with open(self.pfad("t.csv"), encoding="utf-8") as datei:
+            markiert = {datetime.datetime.strptime(z["Datum"], "%d.%m.%Y").date() for z in tabelle(datei.read())
+                        if z["Treffer"] == "ja" and z["Sonne_sichtbar"] == "ja"}
+        tage = {(e["DTSTART"].dt + datetime.timedelta(hours=1)).date(): str(e["UID"]) for e in ereignisse}
+        self.assertEqual(set(tage), markiert)
+        return tage, ereignisse
 
-        erste = uids("--start", "22.12.2026")
-        self.assertEqual(uids("--start", "22.12.2026"), erste)
-        # A later start on the same days, and an interval that meets some of them, keep the UIDs.
-        spaeter = uids("--start", "1.1.2027", "--tage", "30")
-        for tag, uid in spaeter.items():
-            if tag in erste:
-                self.assertEqual(uid, erste[tag])
-        self.assertTrue(set(spaeter) & set(erste))
-        # Another clock time is another arrangement.
-        anders = uids("--start", "22.12.2026", "--uhrzeit", "12.00")
-        self.assertFalse(set(anders.values()) & set(erste.values()))
+    def test_KorrigierterPlanBehaeltSeineUids(self):
+        # A plan with its identity, corrected by 1 cm of the centre or mark, 15 minutes of the
+        # clock, 0.01 degrees of latitude: every day marked before and after keeps its UID, and the
+        # later export counts higher, written later.
+        with open(self.pfad("plan.ini"), "w", encoding="utf-8") as datei:
+            datei.write("[Anordnung]\nTag=22\nMonat=12\nJahr=2026\nKennung=0123456789ABCDEF\n")
+        for modus, korrekturen in (("f", (("--zentrum-hoehe", "0.01"), ("--uhrzeit", "13.45"),
+                                          ("--geo-breite", "52.26"), ("--zentrum-rechts", "-0.14"))),
+                                   ("b", (("--zentrum-hoehe", "0.51"), ("--uhrzeit", "10.15")))):
+            vorher, alte = self.uids("--plan", "plan.ini", "--projektion", modus)
+            self.assertTrue(all(uid.endswith("-0123456789abcdef@analemma") for uid in vorher.values()))
+            for korrektur in korrekturen:
+                with self.subTest(modus=modus, korrektur=korrektur):
+                    nachher, _ = self.uids("--plan", "plan.ini", "--projektion", modus, *korrektur)
+                    beide = set(vorher) & set(nachher)
+                    self.assertGreater(len(beide), 10)
+                    for tag in beide:
+                        self.assertEqual(nachher[tag], vorher[tag])
+                        self.assertEqual(nachher[tag][:8], tag.strftime("%Y%m%d"))
+        # A second later the same days count higher.
+        time.sleep(1.1)
+        _, neue = self.uids("--plan", "plan.ini", "--projektion", "b")
+        alt = {str(e["UID"]): e for e in alte}
+        for e in neue:
+            a = alt[str(e["UID"])]
+            self.assertGreater(int(e["SEQUENCE"]), int(a["SEQUENCE"]))
+            self.assertGreater(e["DTSTAMP"].dt, a["DTSTAMP"].dt)
+            self.assertGreater(e["LAST-MODIFIED"].dt, a["LAST-MODIFIED"].dt)
+            self.assertEqual(e["LAST-MODIFIED"].dt, e["DTSTAMP"].dt)
+            jetzt = datetime.datetime.now(UTC)
+            self.assertLess(abs((e["DTSTAMP"].dt - jetzt).total_seconds()), 60)
+            seit2025 = (e["DTSTAMP"].dt - datetime.datetime(2025, 1, 1, tzinfo=UTC)).total_seconds()
+            self.assertEqual(int(e["SEQUENCE"]), int(seit2025))
+
+    def test_OhnePlanDieUidsVonOrtZimmerUndModus(self):
+        # Without a plan's identity the UID stands for the site, the room, its window and the mode:
+        # a corrected centre, clock, start or interval keeps it, another site or mode does not.
+        erste, _ = self.uids("--start", "22.12.2026")
+        for korrektur in (("--zentrum-hoehe", "0.01"), ("--uhrzeit", "13.45"), ("--start", "1.1.2027", "--tage", "30"),
+                          ("--intervall", "3")):
+            with self.subTest(korrektur=korrektur):
+                andere, _ = self.uids("--start", "22.12.2026", *korrektur)
+                beide = set(erste) & set(andere)
+                self.assertTrue(beide)
+                for tag in beide:
+                    self.assertEqual(andere[tag], erste[tag])
+        for anders in (("--geo-breite", "52.26"), ("--projektion", "b"), ("--fenster-breite", "1.1")):
+            with self.subTest(anders=anders):
+                andere, _ = self.uids("--start", "22.12.2026", *anders)
+                self.assertFalse(set(andere.values()) & set(erste.values()))
+
+    def test_EinTerminJeTag(self):
+        # An interval of 0 measures one day again and again: one event.
+        lauf(self.ordner, "--start", "22.12.2026", "--intervall", "0", "--tage", "5", "--kalender", "k.ics")
+        _, ereignisse = termine(self.pfad("k.ics"))
+        self.assertEqual(len(ereignisse), 1)
 
     def test_WandUndSchatten(self):
         # A room whose morning light goes to the right wall, behind a reveal 5 cm deep: the

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "Anordnung.h"
 #include "Ausgaben.h"
@@ -13,6 +14,7 @@
 #include "Datei.h"
 #include "Einmessung.h"
 #include "Format.h"
+#include "Fortschritt.h"
 #include "Messtag.h"
 #include "Optionen.h"
 #include "Plan.h"
@@ -22,6 +24,7 @@
 #include "Text.h"
 #include "Version.h"
 #include "Zahlen.h"
+#include "Zeitzone.h"
 
 namespace planer {
 
@@ -102,6 +105,13 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
         const std::string woher = Herkunftstext(antworten, frage);
         Meldung("Der Wert " + Zitat(wert) + " " + woher +
                 (ablehnung.Form ? " ist " + ablehnung.Grund + "." : " wird nicht angenommen: " + ablehnung.Grund));
+        return false;
+    }
+    // The site's zone must be one of the system's zone data.
+    TZeitzone zone;
+    if (const std::string grund = FindeZeitzone(anordnung.Zeitzone, zone); !grund.empty()) {
+        Meldung("Der Wert " + Zitat(antworten[TParam::Zeitzone]) + " " + Herkunftstext(antworten, TParam::Zeitzone) +
+                " wird nicht angenommen: " + grund);
         return false;
     }
 
@@ -339,13 +349,18 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     } else {
         aus.Schreibe(Tabellenkopf(anordnung.AufsFenster));
     }
+    // A long table shows its rows on a terminal's standard error, unless it goes to the same
+    // terminal; the clock is looked at every 4096 rows.
+    TFortschritt fortschritt("Tabelle", "Zeilen", anzahl, aufruf.MitAusgabe || ::isatty(STDOUT_FILENO) != 1, 4096);
     TReihe reihe = Reihenanfang(szene);
     char zeile[ZeilenLaenge];
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag(szene, reihe);
         const char* const ende = Tabellenzeile(zeile, anordnung.AufsFenster, reihe.Tag);
         if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
+        fortschritt.Stand(nr + 1);
     }
+    fortschritt.Ende();
     if (!aus.Schliesse()) {
         Meldung(aufruf.MitAusgabe ? "Die Datei " + Namenszitat(aufruf.Ausgabe) + " konnte nicht geschrieben werden: " +
                                         Fehlergrund(aus.Fehler()) + "."

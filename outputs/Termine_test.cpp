@@ -1,0 +1,120 @@
+// The calendar's events: which days, and what lets a calendar take a later export of the same
+// plan as the revision of the events it holds.
+
+#include "Termine.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <regex>
+
+#include "Messreihe.h"
+#include "Szene.h"
+#include "Testhilfen.h"
+
+using namespace planer;
+
+namespace {
+
+// Instants worked out by hand: 2025-01-01 0 h UTC is 55 years after 1970 with 14 leap days;
+// 2027-03-01 12 h UTC 57 years with 14 leap days, January's 31 and February's 28 days later.
+constexpr std::time_t Jahr2025 = 1735689600;
+static_assert(Jahr2025 == (55LL * 365 + 14) * 86400);
+constexpr std::time_t Maerz2027 = 1803902400;
+static_assert(Maerz2027 == (57LL * 365 + 14 + 31 + 28) * 86400 + 12 * 3600);
+
+TEST(Folgenummer, SekundenSeit2025) {
+    struct Fall { const char* was; std::time_t jetzt; std::int32_t folge; };
+    const Fall faelle[] = {
+        {"the first second of 2025", Jahr2025, 0},
+        {"a clock set before it", Jahr2025 - 3600, 0},
+        {"a day later", Jahr2025 + 86400, 86400},
+        {"2027-03-01 12:00 UTC", Maerz2027, 68212800},
+        {"the last second it counts", Jahr2025 + std::numeric_limits<std::int32_t>::max(),
+         std::numeric_limits<std::int32_t>::max()},
+        {"beyond", Jahr2025 + 4000000000LL, std::numeric_limits<std::int32_t>::max()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(Folgenummer(f.jetzt), f.folge);
+    }
+}
+
+TEST(Reihenkennung, DieKennungDesPlansSonstOrtZimmerUndModus) {
+    TAnordnung a = Vorgabezimmer(true);
+    a.Kennung = "0123456789abcdef";
+    EXPECT_EQ(Reihenkennung(a), "0123456789abcdef");
+    a.Kennung = "";
+    const std::string ohne = Reihenkennung(a);
+    EXPECT_TRUE(IstKennung(ohne)) << ohne;
+    TAnordnung b = a;
+    b.ZentrumHoehe += 0.01L;
+    b.Uhrzeit = 13.45L;
+    b.Start = {1, 1, 2027};
+    b.Intervall = 3;
+    b.MitRefraktion = true;
+    EXPECT_EQ(Reihenkennung(b), ohne);
+    for (const auto& [was, aendern] :
+         {std::pair<const char*, void (*)(TAnordnung&)>{"latitude", [](TAnordnung& x) { x.GeoBreite += 0.001L; }},
+          {"room", [](TAnordnung& x) { x.ZimmerTiefe += 0.01L; }},
+          {"window", [](TAnordnung& x) { x.FensterLinks += 0.01L; }},
+          {"mode", [](TAnordnung& x) { x.AufsFenster = false; }}}) {
+        SCOPED_TRACE(was);
+        TAnordnung c = a;
+        aendern(c);
+        EXPECT_NE(Reihenkennung(c), ohne);
+    }
+}
+
+TEST(Kalendertext, JeMarkiertemTagEinTerminMitDerZeitDesSchreibens) {
+    // The default window arrangement for a year from 22.12.2026, written at 2027-03-01 12:00 UTC.
+    TAnordnung a = Vorgabezimmer(true);
+    a.Kennung = "00c0ffee0123abcd";
+    const std::vector<TMesstag> tage = Messreihe(SzeneAufbauen(a), 73);
+    std::size_t markiert = 0, sichtbar = 0;
+    for (const TMesstag& tag : tage) {
+        markiert += Markiert(tag);
+        sichtbar += tag.SonneSichtbar;
+        EXPECT_EQ(ImKalender(tag, false), Markiert(tag));
+        EXPECT_EQ(ImKalender(tag, true), tag.SonneSichtbar);
+    }
+    const auto zaehle = [](const std::string& text, const std::string& muster) {
+        const std::regex r(muster);
+        return static_cast<std::size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), r), {}));
+    };
+    for (const bool alle : {false, true}) {
+        SCOPED_TRACE(alle ? "every day with the Sun" : "the marked days");
+        const std::string text = Kalendertext(a, tage, alle, Maerz2027);
+        const std::size_t termine = alle ? sichtbar : markiert;
+        EXPECT_EQ(zaehle(text, "BEGIN:VEVENT\r\n"), termine);
+        EXPECT_EQ(zaehle(text, "\r\nSEQUENCE:68212800\r\n"), termine);
+        EXPECT_EQ(zaehle(text, "\r\nDTSTAMP:20270301T120000Z\r\n"), termine);
+        EXPECT_EQ(zaehle(text, "\r\nLAST-MODIFIED:20270301T120000Z\r\n"), termine);
+        EXPECT_EQ(zaehle(text, "\r\nUID:[0-9]{8}-00c0ffee0123abcd@analemma\r\n"), termine);
+        EXPECT_NE(text.find("\r\nUID:20261222-00c0ffee0123abcd@analemma\r\n"), std::string::npos);   // the CET date
+    }
+}
+
+TEST(KalenderPruefen, EinKalenderHaeltEinenTermin) {
+    // At 0.30 CET no day sees the Sun; at 8.00 in December the Sun stands too far east for the
+    // pane of the default room, but is seen from the room.
+    TAnordnung a = Vorgabezimmer(true);
+    a.Uhrzeit = 0.30L;
+    EXPECT_EQ(KalenderPruefen(Messreihe(SzeneAufbauen(a), 10), true),
+              "An keinem Messtag ist die Sonne zu sehen; der Kalender bliebe leer.");
+    a.Uhrzeit = 8.45L;
+    a.Intervall = 1;
+    const std::vector<TMesstag> tage = Messreihe(SzeneAufbauen(a), 10);
+    bool sichtbar = false, markiert = false;
+    for (const TMesstag& tag : tage) {
+        sichtbar = sichtbar || tag.SonneSichtbar;
+        markiert = markiert || Markiert(tag);
+    }
+    ASSERT_TRUE(sichtbar && !markiert) << "the case needs days that see the Sun and none marked";
+    EXPECT_EQ(KalenderPruefen(tage, true), "");
+    EXPECT_EQ(KalenderPruefen(tage, false),
+              "Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt auf der Scheibe bzw. dem Boden); der "
+              "Kalender bliebe leer. --kalender-alle nimmt jeden Tag, an dem die Sonne zu sehen ist.");
+}
+
+}  // namespace
