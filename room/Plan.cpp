@@ -25,8 +25,6 @@ using namespace basis;
 namespace {
 
 const char* const Abschnitt = "Anordnung";
-// inih reads lines of at most 199 bytes; a longer line would be split, and its parts read as lines.
-constexpr std::size_t LaengsteZeile = 200;
 
 std::string Dateiname(const std::string& datei) { return "\"" + Gekuerzt(Latin1AusUtf8(datei), 80) + "\""; }
 
@@ -199,8 +197,8 @@ bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meld
             meldung = name + " enth\xE4lt ein Nullbyte (Zeile " + nummer + ") und ist keine Textdatei.";
             return false;
         }
-        if (zeile.size() >= LaengsteZeile) {
-            meldung = name + ", Zeile " + nummer + ": die Zeile ist l\xE4nger als " + std::to_string(LaengsteZeile - 1) +
+        if (zeile.size() > LaengstePlanzeile) {
+            meldung = name + ", Zeile " + nummer + ": die Zeile ist l\xE4nger als " + std::to_string(LaengstePlanzeile) +
                       " Zeichen (\"" + Gekuerzt(Latin1AusUtf8(std::string(zeile)), 40) + "\").";
             return false;
         }
@@ -211,8 +209,11 @@ bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meld
     lesen.datei = datei;
     const int falsch = ini_parse_string(inhalt.c_str(), Handler, &lesen);
     if (falsch != 0 && (lesen.grund.empty() || falsch < lesen.grundzeile)) {
+        // (Every line is short enough for inih, so that its count is the count here; beyond the
+        // last line there is nothing to quote.)
+        const std::size_t n = static_cast<std::size_t>(falsch - 1);
         meldung = name + ", Zeile " + std::to_string(falsch) + ": \"" +
-                  Gekuerzt(Latin1AusUtf8(std::string(lesen.zeilen[static_cast<std::size_t>(falsch - 1)])), 40) +
+                  Gekuerzt(Latin1AusUtf8(std::string(n < lesen.zeilen.size() ? lesen.zeilen[n] : std::string_view())), 40) +
                   "\" ist weder eine Zeile Schl\xFCssel=Wert noch ein Abschnitt [Anordnung].";
         return false;
     }
@@ -243,7 +244,7 @@ bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& 
         if (p.Art == TArt::Datei) {
             // A file name only where there is one, and only as long as a line is read back.
             const std::string zeile = std::string(p.Schluessel) + "=" + wert;
-            if (!wert.empty() && zeile.size() < LaengsteZeile) text += zeile + "\n";
+            if (!wert.empty() && zeile.size() <= LaengstePlanzeile) text += zeile + "\n";
             continue;
         }
         if (p.Art == TArt::Zeichen) {
@@ -253,7 +254,14 @@ bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& 
             if (b == p.Buchstaben[0] || b == p.Buchstaben[1]) wert = std::string(1, b);
             else if (p.Buchstaben[1] == 'n') wert = "n";
         }
-        text += std::string(p.Schluessel) + "=" + Utf8AusLatin1(wert) + "\n";
+        const std::string zeile = std::string(p.Schluessel) + "=" + Utf8AusLatin1(wert);
+        if (zeile.size() > LaengstePlanzeile) {
+            meldung = "Die Anordnung kann nicht in " + Dateiname(datei) + " gespeichert werden: die Antwort \"" +
+                      Gekuerzt(wert, 40) + "\" f\xFCr " + p.Schluessel + " ist l\xE4nger als eine Zeile der Plan-Datei (" +
+                      std::to_string(LaengstePlanzeile) + " Zeichen).";
+            return false;
+        }
+        text += zeile + "\n";
     }
     std::error_code fehlerOrdner;
     std::filesystem::create_directories(std::filesystem::path(datei).parent_path(), fehlerOrdner);

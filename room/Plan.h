@@ -30,11 +30,15 @@ inline constexpr std::size_t HoechstensPlanbytes = 1 << 20;
 // configuration folder ($XDG_CONFIG_HOME when it is absolute, else ~/.config).
 std::string ZuletztDatei();
 
+// The longest line of a plan file, without its line end: inih reads a line into 200 bytes with
+// its line end and a NUL; a longer one would be split, and its parts read as lines of their own.
+inline constexpr std::size_t LaengstePlanzeile = 198;
+
 // Reads the answers of a plan file over those in antworten, each marked as from line n of the
 // plan datei (THerkunft::Plan; antworten.Planname := datei). False, with a German message
 // (Latin-1) that names the file and the reason, when the file cannot be read (it does not exist,
 // may not be read, is a folder, a FIFO or a device, a loop of symbolic links, more than
-// HoechstensPlanbytes), holds a NUL byte or a line over 200 bytes, has no section [Anordnung],
+// HoechstensPlanbytes), holds a NUL byte or a line over LaengstePlanzeile bytes, has no section [Anordnung],
 // has a line that is no "key=value", a key outside [Anordnung], a key the table does not know
 // (the message names the nearest known key), a key twice, or a value that is not of its key's
 // kind (the message names the key, the value cut to 40 characters, and the line); antworten is
@@ -44,10 +48,10 @@ bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meld
 
 // Writes every answer of antworten to the file, whole or not at all, creating its folder when
 // needed; a one-letter answer as its lower-case letter (a j/n answer that is not j as n), a file
-// name (Beobachtungen) only when there is one and its line is shorter than 200 bytes (a longer one
-// could not be read back). Answers without a Kennung get a new one first (basis::Zufallszahl,
-// lower-case hexadecimal), which they keep. False, with a German message, when it cannot be
-// written.
+// name (Beobachtungen) only when there is one and its line has at most LaengstePlanzeile bytes (a
+// longer one could not be read back). Answers without a Kennung get a new one first
+// (basis::Zufallszahl, lower-case hexadecimal), which they keep. False, with a German message,
+// when it cannot be written, or when another answer's line would be longer than that.
 bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& meldung);
 
 // The words of a message that name where an answer came from: "der Option --geo-breite",

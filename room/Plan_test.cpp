@@ -167,7 +167,12 @@ TEST_F(PlanDatei, StrengGelesen) {
         {"no section", "; leer\n", " enth\xE4lt keine Anordnung (Abschnitt [Anordnung])."},
         {"NUL byte", kopf + std::string("Tag=1\0 2\n", 9), " enth\xE4lt ein Nullbyte (Zeile 3) und ist keine Textdatei."},
         {"huge value", kopf + "Tag=" + std::string(100000, '7') + "\n",
-         ", Zeile 3: die Zeile ist l\xE4nger als 199 Zeichen (\"Tag=777777777777777777777777777777777777...\")."},
+         ", Zeile 3: die Zeile ist l\xE4nger als 198 Zeichen (\"Tag=777777777777777777777777777777777777...\")."},
+        // 199 characters and the line end do not fit inih's 200 bytes with the NUL; 198 do, and the
+        // lines after them keep their numbers.
+        {"a line of 199", kopf + ";" + std::string(198, 'x') + "\n", ", Zeile 3: die Zeile ist l\xE4nger als 198 Zeichen"},
+        {"a line of 198", kopf + ";" + std::string(197, 'x') + "\nGeoLaenge=x\n",
+         ", Zeile 4: Der Wert \"x\" von GeoLaenge ist keine Zahl"},
         {"Latin-1 byte", kopf + "ZimmerHoehe=2\xB5\n", ", Zeile 3: Der Wert \"2\xB5\" von ZimmerHoehe ist keine Zahl"},
     };
     for (const Fall& f : faelle) {
@@ -181,6 +186,17 @@ TEST_F(PlanDatei, StrengGelesen) {
         EXPECT_LT(meldung.size(), 400u);
         EXPECT_EQ(antworten[TParam::GeoBreite], "52.25");   // unchanged
     }
+}
+
+TEST_F(PlanDatei, EineZuLangeAntwortWirdNichtGeschrieben) {
+    // A line that could not be read back is refused, and no file is written.
+    TAntworten antworten = StandardAntworten();
+    antworten[TParam::GeoBreite] = std::string(190, '5');
+    std::string meldung;
+    EXPECT_FALSE(SchreibePlan((ordner / "lang.ini").string(), antworten, meldung));
+    EXPECT_NE(meldung.find("f\xFCr GeoBreite ist l\xE4nger als eine Zeile der Plan-Datei (198 Zeichen)"), std::string::npos)
+        << meldung;
+    EXPECT_FALSE(fs::exists(ordner / "lang.ini"));
 }
 
 TEST_F(PlanDatei, KeineDateiZumLesen) {

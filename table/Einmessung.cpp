@@ -13,9 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The longest line a plan file is read back with.
-constexpr std::size_t LaengstePlanzeile = 199;
-
 std::string Zitat(const std::string& datei) { return "\"" + Gekuerzt(Latin1AusUtf8(datei), 80) + "\""; }
 
 // The absolute name of a file, links in it left as they are.
