@@ -164,16 +164,16 @@ bool WaylandOhneX = false;
     std::_Exit(1);
 }
 
-// Qt's messages while the application object is created: kept back, and shown only when the
-// creation succeeds. A fatal one (no window system could be reached) ends the program with the
-// German message instead of Qt's English abort.
-std::vector<std::pair<QtMsgType, QString>> Startmeldungen;
-QtMessageHandler AlteBehandlung = nullptr;
-bool StartmeldungenZeigen = true;   // false without a screen: they concern no user there
-
-void Startmeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
-    if (art == QtFatalMsg) OhneBildschirm();
-    Startmeldungen.emplace_back(art, text);
+// Qt's messages. They are English and meant for Qt's developers (a missing XDG_RUNTIME_DIR, a
+// font substituted): a person at the window is not shown them. A fatal one while the application
+// object is created (no window system could be reached) ends the program with the German message
+// instead of Qt's English abort; a fatal one later with one German line.
+void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString&) {
+    if (art != QtFatalMsg) return;
+    if (!Anwendung) OhneBildschirm();
+    Fehlerzeile("Der Grafikrahmen kann nicht weiterarbeiten; das Programm endet.");
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 // Chooses the window system before the application object exists (see ErzeugeAnwendung).
@@ -197,16 +197,8 @@ void ErzeugeAnwendung(int& argc, char** argv) {
     WaehleFenstersystem();
     // Device pixels: one pixel drawn is one pixel of the screen, whatever the desktop scales.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    AlteBehandlung = qInstallMessageHandler(Startmeldung);
+    qInstallMessageHandler(QtMeldung);
     Anwendung = new QApplication(argc, argv);
-    qInstallMessageHandler(AlteBehandlung);
-    for (const auto& [art, text] : Startmeldungen) {
-        if (!StartmeldungenZeigen) break;
-        const QMessageLogContext ohneOrt;
-        if (AlteBehandlung) AlteBehandlung(art, ohneOrt, text);
-        else qt_message_output(art, ohneOrt, text);
-    }
-    Startmeldungen.clear();
     // QApplication takes the user's locale; numbers are read and written with a point.
     std::setlocale(LC_NUMERIC, "C");
     QFont::insertSubstitution("Courier", "Liberation Mono");
@@ -230,9 +222,7 @@ void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite,
         ::close(fd);
         if (geschrieben) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + name.c_str());
     }
-    StartmeldungenZeigen = false;
     ErzeugeAnwendung(argc, argv);
-    StartmeldungenZeigen = true;
     if (fd >= 0) std::remove(name.c_str());
 }
 

@@ -96,4 +96,13 @@ TEST_F(Planeraufruf, OhneBildschirmEineDeutscheMeldungUndStatus1) {
     }
 }
 
+TEST_F(Planeraufruf, QtsEnglischeMeldungenBleibenZurueck) {
+    // Started without a session's runtime folder, Qt tells its developers about it in English; a
+    // person at the window is not shown it. Two seconds into the first prompt, then ended.
+    const TLauf lauf = Planer({"--neu"}, "-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" +
+                                             Zitiert(ordner.string()) + " timeout 2");
+    EXPECT_EQ(lauf.status, 124);   // still waiting for the answer when timeout ended it
+    EXPECT_EQ(lauf.fehler, "");
+}
+
 }  // namespace
