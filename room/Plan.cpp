@@ -79,10 +79,15 @@ std::int32_t Zeile(TLesen& l, const std::string& name) {
 }
 
 // A value as written in the file: one pair of double quotes around it removed (a file written by
-// another INI writer quotes a value with a comma).
+// another INI writer quotes a value with a comma), and the blanks inside them, as inih removes
+// those outside.
 std::string Wert(const char* roh) {
     std::string wert = roh;
-    if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"') wert = wert.substr(1, wert.size() - 2);
+    if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"') {
+        wert = wert.substr(1, wert.size() - 2);
+        const std::size_t anfang = wert.find_first_not_of(" \t"), ende = wert.find_last_not_of(" \t");
+        wert = anfang == std::string::npos ? std::string() : wert.substr(anfang, ende - anfang + 1);
+    }
     return Latin1AusUtf8(wert);
 }
 
@@ -242,8 +247,12 @@ bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& 
         if (*p.Schluessel == '\0') continue;
         std::string wert = antworten.Text[i];
         if (p.Art == TArt::Datei) {
-            // A file name only where there is one, and only as long as a line is read back.
-            const std::string zeile = std::string(p.Schluessel) + "=" + wert;
+            // A file name only where there is one, and only as long as a line is read back; in
+            // quotes where its first or last byte is a blank or a quote, which the reader would
+            // take away.
+            const bool zitieren = !wert.empty() && (std::string(" \t\"").find(wert.front()) != std::string::npos ||
+                                                    std::string(" \t\"").find(wert.back()) != std::string::npos);
+            const std::string zeile = std::string(p.Schluessel) + "=" + (zitieren ? "\"" + wert + "\"" : wert);
             if (!wert.empty() && zeile.size() <= LaengstePlanzeile) text += zeile + "\n";
             continue;
         }

@@ -93,6 +93,7 @@ TEST_F(PlanDatei, DieMessdateiBeobachtungen) {
         {"below it, quoted", "\"messungen/../messungen/j\xC3\xBCrgen.csv\"", (ordner / "plaene" / "messungen" / "j\xC3\xBCrgen.csv").string()},
         {"a Latin-1 name", "\xFC.csv", (ordner / "plaene" / "\xFC.csv").string()},
         {"absolute", "/tmp/m.csv", "/tmp/m.csv"},
+        {"a blank at its end, quoted", "\"/tmp/m.csv \"", "/tmp/m.csv "},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -123,7 +124,7 @@ TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
     const std::string datei = Datei("hand.ini",
                                     "\xEF\xBB\xBF; von Hand\r\n[Anordnung]\r\nGeoBreite=\"52,25\"\r\n"
                                     "GeoLaenge = 11.5\r\n# Kommentar\r\nProjektion=Boden\r\nStrahlen=nein\r\n"
-                                    "Kennung=00C0FFEE0123ABCD\r\n");
+                                    "Kennung=00C0FFEE0123ABCD\r\nFensterBreite=\" 1,2 \"\r\n");
     TAntworten antworten = StandardAntworten();
     std::string meldung;
     ASSERT_TRUE(LiesPlan(datei, antworten, meldung)) << meldung;
@@ -132,6 +133,7 @@ TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
     EXPECT_EQ(antworten[TParam::Projektion], "b");
     EXPECT_EQ(antworten[TParam::Strahlen], "n");
     EXPECT_EQ(antworten[TParam::Kennung], "00c0ffee0123abcd");   // written in lower case
+    EXPECT_EQ(antworten[TParam::FensterBreite], "1,2");           // blanks inside the quotes too
     EXPECT_EQ(antworten[TParam::ZimmerBreite], "3.08");   // missing keys keep their default
     EXPECT_EQ(antworten.Woher[Index(TParam::GeoLaenge)].Zeile, 4);
     EXPECT_EQ(antworten.Woher[Index(TParam::ZimmerBreite)].Art, THerkunft::Vorgabe);
