@@ -217,7 +217,9 @@ TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster) {
     tafel.MitSchatten = MitSchatten(antworten);
     tafel.ZeileModus = tafel.ZeileDatum + Z;
     tafel.ZeileMeldung = tafel.ZeileModus + Z;
-    const std::int32_t band = tafel.ZeileMeldung + (Meldungszeilen - 1) * Z + Z / 2;
+    const std::int32_t zeichenJeZeile = std::max(1, (W - 2 * Zeichenbreite) / std::max(1, Zeichenbreite));
+    tafel.Meldungszeilen = std::clamp(2 * ((Meldungszeichen + zeichenJeZeile - 1) / zeichenJeZeile), 2, 6);
+    const std::int32_t band = tafel.ZeileMeldung + (tafel.Meldungszeilen - 1) * Z + Z / 2;
 
     const std::int32_t oben = static_cast<std::int32_t>(basis::Ganzzahl(basis::Gerundet(H - W * 2.0L / 3.0L)));
     if (oben >= band) {
@@ -363,7 +365,7 @@ std::vector<std::string> Meldungsumbruch(const std::string& text, std::int32_t b
 void SchreibeMeldungszeile(const TTafel& tafel, const std::string& text) {
     if (tafel.ZeileMeldung == 0) return;
     const std::vector<std::string> zeilen = Meldungsumbruch(text, MaxX() - 2 * Zeichenbreite);
-    for (std::int32_t i = 0; i < Meldungszeilen; ++i) {
+    for (std::int32_t i = 0; i < tafel.Meldungszeilen; ++i) {
         const std::size_t n = static_cast<std::size_t>(i);
         Zeile(Zeichenbreite, tafel.ZeileMeldung + i * Zeilenhoehe, MaxX() + 1, n < zeilen.size() ? zeilen[n] : "", Rot);
     }

@@ -40,8 +40,10 @@ struct TTafel {
     std::int32_t RechteSpalte = 0;                 // x of the right column (side by side)
     std::int32_t ZeileLinks = 0, ZeileRechts = 0;  // baseline of each column's first line
     std::int32_t ZeileDatum = 0, ZeileModus = 0;
-    // The message's two lines: the first baseline, the second one line below it.
+    // The message's lines: the first baseline, each next one line below; two, or as many more
+    // (up to six) as a narrow window in a large font needs for two paragraphs of Meldungszeichen.
     std::int32_t ZeileMeldung = 0;
+    std::int32_t Meldungszeilen = 2;
     bool MitSchatten = false;                      // a reveal or an overhang: the right column has a
                                                    // line for them, the key help names "l", the date
                                                    // line says what shades a day
@@ -96,11 +98,12 @@ void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenste
 // Writes the mode line alone: single step, continuous or pause.
 void ZeigeModus(const TTafel& tafel, TLaufart lauf);
 
-// The message's lines: at most Meldungszeilen.
-inline constexpr std::int32_t Meldungszeilen = 2;
+// The characters of each of the message's two paragraphs that the lines hold on any screen: a why
+// and a proposal of up to 100 each (Leerhilfe).
+inline constexpr std::int32_t Meldungszeichen = 100;
 
-// Writes text in the message lines (red, both wiped first): broken between words where it is
-// wider than the window, and at a '\n'; what does not fit into the two lines is left out.
+// Writes text in the message lines (red, all wiped first): broken between words where it is
+// wider than the window, and at a '\n'; what does not fit into the lines is left out.
 void SchreibeMeldungszeile(const TTafel& tafel, const std::string& text);
 
 // The lines SchreibeMeldungszeile writes text in, for a window breite pixels wide in the

@@ -100,7 +100,7 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
         const TTafel& t = Bild.Tafel;
         const std::int32_t Z = grafik::Zeilenhoehe;
         // Every text line of the band ends above the picture's top line.
-        EXPECT_LT(t.ZeileMeldung + (Meldungszeilen - 1) * Z, t.BildOben);
+        EXPECT_LT(t.ZeileMeldung + (t.Meldungszeilen - 1) * Z, t.BildOben);
         EXPECT_GT(t.ZeileLinks - Z, -1);
         // Ink of the band only in the rows and columns of its lines: in each line's row band, the
         // ink ends where the longest text there ends, within the window.
