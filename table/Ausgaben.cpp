@@ -117,10 +117,11 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
 
 int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung) {
     const std::vector<TMesstag> tage = Messreihe(szene, anzahl);
-    if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch);
+    std::vector<TZeichnung> zeichnungen;   // the template's, checked and labelled once
+    if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch, zeichnungen);
     if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage);
     if (!meldung.empty()) return 2;
-    if (zusatz.MitVorlage) meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch);
+    if (zusatz.MitVorlage) meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch, zeichnungen);
     if (meldung.empty() && zusatz.MitKalender) meldung = SchreibeKalender(zusatz.Kalender, szene.Anordnung, tage);
     return meldung.empty() ? 0 : 1;
 }
