@@ -11,6 +11,7 @@
 #include "Format.h"
 #include "Merkalmanach.h"
 #include "Messreihe.h"
+#include "Optionen.h"
 #include "Nahe.h"
 #include "Szene.h"
 #include "Testhilfen.h"
@@ -295,6 +296,15 @@ TEST(Zeichnung, ZuGrossFuerEineVorlage) {
     const TZeichnung z = Zeichnung(szene, Messreihe(szene, 73), 0.05L);
     EXPECT_TRUE(z.ZuGross);
     EXPECT_TRUE(z.Blaetter.empty());
+}
+
+TEST(Hilfetext, NenntDieGrenzenDerVorlage) {
+    // The bounds as the help states them, each the constant the template is refused by.
+    const std::string hilfe = Hilfetext();
+    for (const std::string& teil : {"chstens " + std::to_string(HoechstensTage) + " Messtage",
+                                    "und " + std::to_string(HoechstensBlaetter) + " Bl\xE4tter",
+                                    "chstens " + std::to_string(HoechstensFlecke) + " Flecke"})
+        EXPECT_NE(hilfe.find(teil), std::string::npos) << teil;
 }
 
 TEST(Lichtfleck, LaengeUndBreiteHinterDemLoch) {

@@ -434,6 +434,13 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
         {"proposal and outputs", {"--vorschlag"}, "--vorschlag sucht erst eine Uhrzeit"},
         {"too many days", {"--tage", "5000"}, "h\xC3\xB6" "chstens 3660 Messtage"},
         {"no day with the Sun", {"--uhrzeit", "0.00"}, "An keinem Messtag ist die Sonne zu sehen"},
+        {"more spots than a template draws", {"--projektion", "b", "--loch", "5", "--intervall", "1", "--tage", "3660"},
+         "h\xC3\xB6" "chstens 1000 Lichtflecke, diese Reihe h\xC3\xA4tte 3660 (einen je Tag mit Licht auf Boden oder "
+         "Wand). Abhilfe: weniger Tage (--tage 1000), einen gr\xC3\xB6\xC3\x9F" "eren Abstand der Messtage (--intervall 4)"},
+        {"more sheets than a template has", {"--projektion", "b", "--zimmer-tiefe", "200", "--zimmer-breite", "200",
+                                             "--uhrzeit", "8.30", "--loch", "50"},
+         "mehr als 400 Bl\xC3\xA4tter; so gro\xC3\x9F wird keine Vorlage (h\xC3\xB6" "chstens 400 Bl\xC3\xA4tter). Abhilfe: "
+         "ein kleineres Loch (--loch)"},
         {"a year iCalendar cannot write", {"--start", "1.1.-5"}, "au\xC3\x9F" "erhalb der Jahre 1 bis 9999"},
         {"a bad value of the table", {"--projektion", "x"}, "weder b (Boden) noch f (Fenster)"},
     };
