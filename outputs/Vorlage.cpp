@@ -476,11 +476,19 @@ class TVorlage {
     // date, inside bereich.
     void Merkdaten(const std::vector<std::pair<QPointF, const TMarke*>>& punkte, const std::vector<TKasten>& hindernisse,
                    const TKasten& bereich) {
+        // A Merktag within 2 mm of an earlier one (the same date of another year, mostly) is
+        // ringed but not dated again.
         std::vector<TSchild> schilder;
+        std::vector<QPointF> datiert;
         double mx = 0.0, my = 0.0;
-        for (const auto& [p, m] : punkte) {
-            schilder.push_back({{p.x(), p.y()}, m->Merktag ? s_.Breite(m->Text, Uebersichtspunkte, true) : 0.0L, m->Nummer,
-                                m->Merktag});
+        for (const auto& punkt : punkte) {
+            const QPointF p = punkt.first;
+            const TMarke& m = *punkt.second;
+            const bool datum = m.Merktag && std::none_of(datiert.begin(), datiert.end(), [&p](const QPointF& q) {
+                                   return std::hypot(q.x() - p.x(), q.y() - p.y()) < 2.0;
+                               });
+            if (datum) datiert.push_back(p);
+            schilder.push_back({{p.x(), p.y()}, datum ? s_.Breite(m.Text, Uebersichtspunkte, true) : 0.0L, m.Nummer, datum});
             mx += p.x();
             my += p.y();
         }
