@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -248,7 +249,8 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
     // The sheets that something of a mark falls on: for each mark along each side those from the
     // first whose frame reaches its box's start to the last that starts before its end, and of them
     // those that AufBlatt finds. False (ZuGross) beyond HoechstensBlaetter.
-    const auto belegt = [&](std::set<std::pair<std::int32_t, std::int32_t>>& blaetter) {   // {row, column}
+    using TBelegung = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::size_t>>;   // {row, column}: marks
+    const auto belegt = [&](TBelegung& blaetter) {
         auto bereich = [](long double von, long double bis, long double ursprung, long double rahmen, std::int32_t anzahl,
                           std::int32_t& erste, std::int32_t& letzte) {
             const long double schritt = rahmen - Ueberlappung;
@@ -257,7 +259,8 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
             erste = static_cast<std::int32_t>(Ganzzahl(a));
             letzte = static_cast<std::int32_t>(Ganzzahl(b));
         };
-        for (const TMarke& m : z.Marken) {
+        for (std::size_t i = 0; i < z.Marken.size(); ++i) {
+            const TMarke& m = z.Marken[i];
             const TKasten kasten = Markenkasten(m);
             std::int32_t s0, s1, z0, z1;
             bereich(kasten.Min.x, kasten.Max.x, z.Ursprung.x, Rahmenbreite, z.Spalten, s0, s1);
@@ -265,7 +268,7 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
             if (static_cast<std::int64_t>(s1 - s0 + 1) * (z1 - z0 + 1) > HoechstensBlaetter) return false;
             for (std::int32_t zeile = z0; zeile <= z1; ++zeile)
                 for (std::int32_t spalte = s0; spalte <= s1; ++spalte)
-                    if (AufBlatt(m, Rahmen(z, spalte, zeile))) blaetter.insert({zeile, spalte});
+                    if (AufBlatt(m, Rahmen(z, spalte, zeile))) blaetter[{zeile, spalte}].push_back(i);
             if (blaetter.size() > static_cast<std::size_t>(HoechstensBlaetter)) return false;
         }
         return true;
@@ -277,7 +280,7 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
     raster(kern.Min, {kern.Max.x + BeschriftungAbstand + BeschriftungBreite + Rand, kern.Max.y + BeschriftungHoehe + Rand});
     // The sheets of the circles and spots alone: a drawing too large for a template is known
     // before any label is placed.
-    std::set<std::pair<std::int32_t, std::int32_t>> blaetter;
+    TBelegung blaetter;
     if (!belegt(blaetter)) {
         z.ZuGross = true;
         return z;
@@ -288,9 +291,9 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
     TBeschriftungsart art;
     constexpr long double Kreuzweite = 0.004L;   // half the cross's size, m
     std::set<std::pair<std::int32_t, std::int32_t>> umgebung;
-    for (const auto& [zeile, spalte] : blaetter)
+    for (const auto& [blatt, marken] : blaetter)
         for (std::int32_t dz = -1; dz <= 1; ++dz)
-            for (std::int32_t ds = -1; ds <= 1; ++ds) umgebung.insert({zeile + dz, spalte + ds});
+            for (std::int32_t ds = -1; ds <= 1; ++ds) umgebung.insert({blatt.first + dz, blatt.second + ds});
     for (const auto& [zeile, spalte] : umgebung) {
         const TPunkt2 e = BlattEcke(z, spalte, zeile);
         for (const long double anteil : {0.25L, 0.5L, 0.75L})
@@ -343,7 +346,32 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
         z.ZuGross = true;
         return z;
     }
-    for (const auto& [zeile, spalte] : blaetter) z.Blaetter.push_back({spalte, zeile});
+    // A sheet all of whose parts of marks lie in the frames of printed neighbours (in the overlap)
+    // adds nothing: left out, sheet by sheet, each judged by the sheets still printed then. Its
+    // frame falls into three bands across and three down, the outer ones as wide as the overlap;
+    // a neighbour covers the bands towards it (a corner's, the corner), and a sheet is needed when
+    // something of a mark falls on a part that none covers.
+    for (auto it = blaetter.begin(); it != blaetter.end();) {
+        const std::int32_t zeile = it->first.first, spalte = it->first.second;
+        const TKasten r = Rahmen(z, spalte, zeile);
+        const auto da = [&](std::int32_t dz, std::int32_t ds) { return blaetter.count({zeile + dz, spalte + ds}) > 0; };
+        const long double xs[4] = {r.Min.x, r.Min.x + Ueberlappung, r.Max.x - Ueberlappung, r.Max.x};
+        const long double ys[4] = {r.Min.y, r.Min.y + Ueberlappung, r.Max.y - Ueberlappung, r.Max.y};
+        std::vector<TKasten> frei;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int ds = i - 1, dz = j - 1;
+                const bool bedeckt = (ds != 0 && da(0, ds)) || (dz != 0 && da(dz, 0)) || (ds != 0 && dz != 0 && da(dz, ds));
+                if (!bedeckt) frei.push_back({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}});
+            }
+        bool noetig = false;
+        for (std::size_t k = 0; k < it->second.size() && !noetig; ++k) {
+            const TMarke& m = z.Marken[it->second[k]];
+            for (const TKasten& f : frei) noetig = noetig || AufBlatt(m, f);
+        }
+        it = noetig ? std::next(it) : blaetter.erase(it);
+    }
+    for (const auto& [blatt, marken] : blaetter) z.Blaetter.push_back({blatt.second, blatt.first});
     return z;
 }
 
@@ -453,14 +481,10 @@ bool StrichAufBlatt(const TMarke& m, const TKasten& rahmen) {
 }
 
 bool FleckAufBlatt(const TMarke& m, const TKasten& rahmen) {
+    // Only the outline is drawn: a frame wholly inside a spot shows nothing of it.
     for (std::size_t i = 0; i < m.Fleck.size(); ++i)
         if (StreckeTrifft(m.Fleck[i], m.Fleck[(i + 1) % m.Fleck.size()], rahmen)) return true;
-    // The frame inside the spot: its corner is, as the outline runs round it.
-    if (m.Fleck.size() < 3) return false;
-    const TPunkt2 p = rahmen.Min;
-    for (std::size_t i = 0; i < m.Fleck.size(); ++i)
-        if (Kreuz(m.Fleck[i], m.Fleck[(i + 1) % m.Fleck.size()], p) < 0.0L) return false;
-    return true;
+    return false;
 }
 
 bool AufBlatt(const TMarke& m, const TKasten& rahmen) {

@@ -116,8 +116,8 @@ struct TZeichnung {
                                       // on the floor, and the first frame's edge on the window wall
                                       // (side walls) or on the right wall's corner (back wall)
     // The sheets of the grid that something of a mark falls on (AufBlatt: a part of its circle, its
-    // label, its leader line or its spot), row by row and left to right: {column, row} from 0. The
-    // others are not printed.
+    // label, its leader line or its spot) that no printed neighbour shows in the overlap as well,
+    // row by row and left to right: {column, row} from 0. The others are not printed.
     // Empty when ZuGross.
     std::vector<std::array<std::int32_t, 2>> Blaetter;
     bool ZuGross = false;             // more than HoechstensBlaetter sheets would carry a mark
@@ -164,7 +164,8 @@ std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMess
 TKasten Rahmen(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile);
 
 // What of a mark falls into a frame (edges included): a part of its circle (with its pen), its
-// label's box, its leader line, a side of its spot's outline.
+// label's box, its leader line, a side of its spot's outline (a frame wholly inside a spot has
+// nothing of it: only the outline is drawn).
 bool KreisAufBlatt(const TMarke& marke, const TKasten& rahmen);
 bool SchildAufBlatt(const TMarke& marke, const TKasten& rahmen);
 bool StrichAufBlatt(const TMarke& marke, const TKasten& rahmen);

@@ -223,13 +223,17 @@ TEST(Merktage, MonatsersteSonnenwendenTagundnachtgleichen) {
 
 TEST(Zeichnung, BlaetterTragenEtwasUndNurSie) {
     // Every sheet has a part of a circle, a label, a leader line or a side of a spot in its frame,
-    // and every such part lies on a sheet: checked by sampling each part every 0.2 mm.
-    struct Fall { const char* was; bool fenster; std::int32_t intervall, tage; long double loch; };
-    const Fall faelle[] = {{"window, daily", true, 1, 365, 0.0L}, {"floor, weekly with spots", false, 7, 53, 0.005L}};
+    // and every such part lies on a sheet: checked by sampling each part every 0.2 mm. The floor
+    // at 9.00 in December: spots some 30 cm long across many sheets.
+    struct Fall { const char* was; bool fenster; std::int32_t intervall, tage; long double loch, uhrzeit; };
+    const Fall faelle[] = {{"window, daily", true, 1, 365, 0.0L, 13.30L},
+                           {"floor, weekly with spots", false, 7, 53, 0.005L, 10.00L},
+                           {"floor, weekly, long spots", false, 7, 53, 0.003L, 9.00L}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         TAnordnung a = Vorgabezimmer(f.fenster, {1, 1, 2027});
         a.Intervall = f.intervall;
+        a.Uhrzeit = f.uhrzeit;
         const TSzene szene = SzeneAufbauen(a);
         const TZeichnung z = Zeichnung(szene, Messreihe(szene, f.tage), f.loch);
         ASSERT_FALSE(z.ZuGross);
@@ -254,19 +258,23 @@ TEST(Zeichnung, BlaetterTragenEtwasUndNurSie) {
             if (m.Strich) strecke(m.StrichVon, m.StrichBis);
             for (std::size_t i = 0; i < m.Fleck.size(); ++i) strecke(m.Fleck[i], m.Fleck[(i + 1) % m.Fleck.size()]);
         }
-        std::vector<int> auf(z.Blaetter.size(), 0);
+        // Every point on a sheet; every sheet with a point that no other sheet shows (a sheet whose
+        // parts all lie in the overlap with printed neighbours is left out).
+        std::vector<int> nurAuf(z.Blaetter.size(), 0);
         for (const TPunkt2& p : teile) {
-            bool irgendwo = false;
+            int auf = 0;
+            std::size_t welches = 0;
             for (std::size_t b = 0; b < z.Blaetter.size(); ++b) {
                 const TPunkt2 e = BlattEcke(z, z.Blaetter[b][0], z.Blaetter[b][1]);
                 if (p.x >= e.x && p.x <= e.x + Rahmenbreite && p.y >= e.y && p.y <= e.y + Rahmenhoehe) {
-                    ++auf[b];
-                    irgendwo = true;
+                    ++auf;
+                    welches = b;
                 }
             }
-            EXPECT_TRUE(irgendwo) << p.x << ", " << p.y;
+            EXPECT_GT(auf, 0) << p.x << ", " << p.y;
+            if (auf == 1) ++nurAuf[welches];
         }
-        for (std::size_t b = 0; b < z.Blaetter.size(); ++b) EXPECT_GT(auf[b], 0) << Blattname(z.Blaetter[b][0], z.Blaetter[b][1]);
+        for (std::size_t b = 0; b < z.Blaetter.size(); ++b) EXPECT_GT(nurAuf[b], 0) << Blattname(z.Blaetter[b][0], z.Blaetter[b][1]);
         // Some sheets of the grid carry nothing and are left out.
         EXPECT_LT(z.Blaetter.size(), static_cast<std::size_t>(z.Spalten) * static_cast<std::size_t>(z.Zeilen));
     }
