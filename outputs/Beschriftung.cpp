@@ -241,6 +241,7 @@ class TSetzer {
         for (std::size_t i = 0; i < schilder.size(); ++i)
             raster_.Kreis(schilder[i].Ort, art.Kreis + art.Luft, static_cast<std::int32_t>(i));
         for (const TKasten& h : art.Hindernisse) raster_.Kasten(h, art.Luft);
+        for (const TKasten& l : art.Linien) raster_.Strecke(l.Min, l.Max);
     }
 
     TBeschriftung Los() {

@@ -60,6 +60,8 @@ struct TBeschriftungsart {
     bool MitRaster = false;
     TPunkt2 RasterUrsprung, RasterSchritt, RasterRahmen;
     std::vector<TKasten> Hindernisse;   // what boxes and leader lines keep Luft off
+    std::vector<TKasten> Linien;        // lines boxes keep Luft / 2 off (leader lines may cross them),
+                                        // each from Min to Max
 };
 
 struct TBeschriftung {

@@ -82,6 +82,8 @@ std::string Pruefe(const std::vector<TSchild>& schilder, const TBeschriftungsart
             if (m.Strich && Geschnitten(m.Von, m.Bis, Gewachsen(k, art.Luft / 2.0L - 0.02L)))
                 fehler << "leader of " << j << " across label " << i << "; ";
         }
+        for (const TKasten& linie : art.Linien)
+            if (Geschnitten(linie.Min, linie.Max, Gewachsen(k, art.Luft / 2.0L - 0.02L))) fehler << "label " << i << " on a line; ";
         for (const TKasten& h : art.Hindernisse)
             if (k.Min.x < h.Max.x + art.Luft - eps && h.Min.x < k.Max.x + art.Luft - eps && k.Min.y < h.Max.y + art.Luft - eps &&
                 h.Min.y < k.Max.y + art.Luft - eps)
@@ -167,6 +169,7 @@ TEST(Beschrifte, AufDerFlaecheUndGanzAufEinemBlatt) {
     art.RasterSchritt = {180.0L, 236.0L};
     art.RasterRahmen = {190.0L, 246.0L};
     art.Hindernisse = {{{186.0L, 5.0L}, {194.0L, 13.0L}}};   // an alignment cross
+    art.Linien = {{{170.0L, 6.0L}, {220.0L, 6.0L}}, {{190.0L, 0.0L}, {190.0L, 30.0L}}};   // lines across the row
     const TBeschriftung b = Beschrifte(schilder, art);
     EXPECT_EQ(Pruefe(schilder, art, b), "");
     for (std::size_t i = 0; i < schilder.size(); ++i)

@@ -301,6 +301,17 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
                 art.Hindernisse.push_back({{p.x - Kreuzweite, p.y - Kreuzweite}, {p.x + Kreuzweite, p.y + Kreuzweite}});
     }
 
+    // The thin line through the days in their order, where it shows between two circles: dates
+    // keep off it too.
+    const long double kreis = Kreisradius + KreisStift / 2.0L;
+    for (std::size_t i = 1; i < z.Marken.size(); ++i) {
+        const TMarke& m0 = z.Marken[i - 1];
+        const TMarke& m1 = z.Marken[i];
+        const long double dx = m1.Ort.x - m0.Ort.x, dy = m1.Ort.y - m0.Ort.y, d = std::hypot(dx, dy);
+        if (m1.Nummer != m0.Nummer + 1 || d <= 2.0L * kreis) continue;
+        art.Linien.push_back({{m0.Ort.x + dx / d * kreis, m0.Ort.y + dy / d * kreis}, {m1.Ort.x - dx / d * kreis, m1.Ort.y - dy / d * kreis}});
+    }
+
     std::vector<TSchild> schilder;
     schilder.reserve(z.Marken.size());
     for (const TMarke& m : z.Marken) schilder.push_back({m.Ort, schrift.Breite(m.Text, m.Merktag), m.Nummer, m.Merktag});
