@@ -14,6 +14,7 @@
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "Datei.h"
@@ -47,7 +48,14 @@ constexpr double ListeOben = 36.0, ListeUnten = 272.0;
 
 const char* const Schriftart = "Liberation Sans";
 
+// The dates at the circles: on the sheets, and on the overview for the Merktage.
+constexpr double Etikettenpunkte = 7.0;
+constexpr double Uebersichtspunkte = 6.0;
+constexpr double UebersichtsKreis = 0.5;           // radius of a day's dot on the overview, mm
+
 const QColor Rot(255, 0, 0);
+const QColor Blassrot(255, 200, 200);              // the fill of a Merktag's circle
+const QColor Strichgrau(70, 70, 70);               // the leader lines
 const QColor Blau(0, 60, 170);
 const QColor Grau(120, 120, 120);
 const QColor Hellgrau(200, 200, 200);
@@ -109,6 +117,23 @@ class TSeite {
         return QFontMetricsF(Schrift(punkte, fett), &schreiber_).horizontalAdvance(Q(text)) / Einheit;
     }
 
+    // The font's ascent above and descent below the baseline, mm: a text's box as a PDF reader
+    // gives it.
+    double Oben(double punkte, bool fett = false) const {
+        return QFontMetricsF(Schrift(punkte, fett), &schreiber_).ascent() / Einheit;
+    }
+    double Unten(double punkte, bool fett = false) const {
+        return QFontMetricsF(Schrift(punkte, fett), &schreiber_).descent() / Einheit;
+    }
+
+    // The box of a text set as Text sets it, mm.
+    QRectF Textkasten(double x, double y, const std::string& text, double punkte, bool fett = false,
+                      TAusrichtung ausrichtung = TAusrichtung::Links) const {
+        const double b = Breite(text, punkte, fett);
+        if (ausrichtung != TAusrichtung::Links) x -= ausrichtung == TAusrichtung::Mitte ? b / 2.0 : b;
+        return QRectF(x, y - Oben(punkte, fett), b, Oben(punkte, fett) + Unten(punkte, fett));
+    }
+
     // Text with its baseline at y.
     void Text(double x, double y, const std::string& text, double punkte, bool fett = false,
               TAusrichtung ausrichtung = TAusrichtung::Links, const QColor& farbe = Qt::black) {
@@ -156,6 +181,17 @@ class TSeite {
 
     void Linie(double x1, double y1, double x2, double y2) { maler_.drawLine(P(x1, y1), P(x2, y2)); }
 
+    // Lines from each point of an even index to the next, in one path.
+    void Linien(const std::vector<QPointF>& enden) {
+        if (enden.size() < 2) return;
+        QPainterPath weg;
+        for (std::size_t i = 0; i + 1 < enden.size(); i += 2) {
+            weg.moveTo(P(enden[i].x(), enden[i].y()));
+            weg.lineTo(P(enden[i + 1].x(), enden[i + 1].y()));
+        }
+        maler_.drawPath(weg);
+    }
+
     void Rechteck(double x, double y, double b, double h) { maler_.drawRect(QRectF(P(x, y), P(x + b, y + h))); }
 
     void Flaeche(double x, double y, double b, double h, const QColor& farbe) {
@@ -169,6 +205,26 @@ class TSeite {
         maler_.setBrush(farbe);
         maler_.drawEllipse(P(x, y), r * Einheit, r * Einheit);
         maler_.setBrush(Qt::NoBrush);
+    }
+
+    // Round dots of the given diameter (mm): each the PDF's short round-capped line, a fraction of
+    // the bytes of a filled circle.
+    void Punkte(const std::vector<QPointF>& punkte, double durchmesser, const QColor& farbe) {
+        if (punkte.empty()) return;
+        QPen stift(farbe, durchmesser * Einheit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        maler_.setPen(stift);
+        std::vector<QPointF> geraet;
+        geraet.reserve(punkte.size());
+        for (const QPointF& p : punkte) geraet.push_back(P(p.x(), p.y()));
+        maler_.drawPoints(geraet.data(), static_cast<int>(geraet.size()));
+    }
+
+    // Circles of radius r (mm) around the points, in one path with the current pen.
+    void Kreise(const std::vector<QPointF>& mitten, double r) {
+        if (mitten.empty()) return;
+        QPainterPath weg;
+        for (const QPointF& m : mitten) weg.addEllipse(P(m.x(), m.y()), r * Einheit, r * Einheit);
+        maler_.drawPath(weg);
     }
 
     void Zug(const std::vector<QPointF>& punkte, bool geschlossen) {
@@ -288,6 +344,30 @@ class TVorlage {
         return "einer Uhr der Zeitzone " + anordnung_.Zeitzone + (sommer_ ? " mit Sommerzeit" : "");
     }
 
+    // How the dates are set, for the overview: the Merktage, the step of each surface, the leader
+    // lines, and that only sheets with something on them are printed.
+    std::string Beschriftungsabsatz() const {
+        std::string schritte;
+        for (const TZeichnung& z : flaechen_) {
+            if (z.Marken.empty()) continue;
+            const std::string wo = (z.Fenster || !mitWaenden_) ? std::string() : " (" + Flaechenname(z.Flaeche) + ")";
+            schritte += (schritte.empty() ? "" : "; ") +
+                        (z.Schritt == 1   ? "jeder Messtag"
+                         : z.Schritt == 0 ? std::string("nur die Merktage")
+                                          : "jeder " + std::to_string(z.Schritt) + ". Messtag (Nr. 1, " +
+                                                std::to_string(1 + z.Schritt) + ", ...)") +
+                        wo;
+        }
+        return "Daten: Merktage sind die Monatsersten, die Sonnenwenden und die Tagundnachtgleichen, in einer "
+               "Reihe ohne diesen Tag der n\xE4" "chste Messtag, h\xF6" "chstens drei Tage davon; ihr Kreis ist "
+               "gef\xFC" "llt, ihr Datum fett, und sie sind immer beschriftet. Wo die Kreise zu dicht liegen, "
+               "steht ein Datum nur bei einem regelm\xE4\xDF" "igen Teil der Tage, eine Schrittweite je Fl\xE4" "che"
+               + (schritte.empty() ? std::string(".") : ": " + schritte + ".") +
+               " Ein d\xFC" "nner Strich f\xFC" "hrt von einem abgesetzten Datum zur Mitte seines Kreises. Hier in der "
+               "\xDC" "bersicht stehen die Daten der Merktage, wo Platz ist (Ringe). Gedruckt werden nur die "
+               "eingezeichneten Bl\xE4tter; eine L\xFC" "cke im Raster ist ein Blatt, auf das nichts f\xE4llt.";
+    }
+
     // The sheets of a drawing whose frame holds a point.
     static std::string BlaetterVon(const TZeichnung& z, TPunkt2 p) {
         std::string namen;
@@ -352,6 +432,7 @@ class TVorlage {
             "Messen: am Messtag zur Messzeit (MEZ; die Liste nennt auch die Zeit auf " + Ortsuhrname() +
                 ") den Punkt neben seinem Datum markieren; nur Tage, an denen die Sonne zu sehen ist und der Punkt " +
                 Moduswort() + " liegt, haben einen Kreis.",
+            Beschriftungsabsatz(),
         };
         for (const std::string& absatz : anleitung) y = s_.Absatz(RandLinks, y + 0.6, breite, absatz, 8.0);
         y += 1.5;
@@ -385,25 +466,85 @@ class TVorlage {
         }
         Figurlinie(z_, ort, 0.0);
         Flecke(z_, ort, 0.15);
-        for (const TMarke& m : z_.Marken) {
-            const QPointF p = ort(m.Ort);
-            s_.Scheibe(p.x(), p.y(), 0.5, Blau);
-        }
         s_.OhneBeschnitt();
         const double namensGroesse = std::clamp(std::min(RahmenB, RahmenH) * k * 0.9, 5.0, 14.0);
+        std::vector<TKasten> namen;
         for (const auto& [spalte, zeile] : z_.Blaetter) {
             const QPointF e = ort(BlattEcke(z_, spalte, zeile));
             s_.Stift(0.25, Grau);
             s_.Rechteck(e.x(), e.y(), RahmenB * k, RahmenH * k);
-            s_.Text(e.x() + RahmenB * k / 2.0, e.y() + RahmenH * k / 2.0 + namensGroesse * 0.12, Blattname(spalte, zeile),
-                    namensGroesse, true, TAusrichtung::Mitte, Grau);
+            const double x = e.x() + RahmenB * k / 2.0, y = e.y() + RahmenH * k / 2.0 + namensGroesse * 0.12;
+            s_.Text(x, y, Blattname(spalte, zeile), namensGroesse, true, TAusrichtung::Mitte, Grau);
+            namen.push_back(Kasten(s_.Textkasten(x, y, Blattname(spalte, zeile), namensGroesse, true, TAusrichtung::Mitte)));
         }
+        std::vector<std::pair<QPointF, const TMarke*>> punkte;
+        for (const TMarke& m : z_.Marken) punkte.push_back({ort(m.Ort), &m});
+        Merkdaten(punkte, namen, Kasten(QRectF(links, y0, gesamtB * k, gesamtH * k)));
         if (z_.Blaetter.empty())
             s_.Text(x0 + b / 2.0, y0 + h / 2.0,
                     std::string("Kein Messtag hat einen Punkt, an dem die Sonne zu sehen ist und der ") + Moduswort() +
                         " liegt: es gibt kein Blatt.",
                     9.0, false, TAusrichtung::Mitte);
         Massstabtext(x0 + b, y0 - 3.0, k);
+    }
+
+    static TKasten Kasten(const QRectF& r) { return {{r.left(), r.top()}, {r.right(), r.bottom()}}; }
+
+    // The days' dots of the overview (page mm), the Merktage ringed, and the dates of the
+    // Merktage where there is room for them off every dot, every name (hindernisse) and every other
+    // date, inside bereich.
+    void Merkdaten(const std::vector<std::pair<QPointF, const TMarke*>>& punkte, const std::vector<TKasten>& hindernisse,
+                   const TKasten& bereich) {
+        // A Merktag within 2 mm of an earlier one (the same date of another year, mostly) is
+        // ringed but not dated again.
+        std::vector<TSchild> schilder;
+        std::vector<QPointF> datiert;
+        double mx = 0.0, my = 0.0;
+        for (const auto& punkt : punkte) {
+            const QPointF p = punkt.first;
+            const TMarke& m = *punkt.second;
+            const bool datum = m.Merktag && std::none_of(datiert.begin(), datiert.end(), [&p](const QPointF& q) {
+                                   return std::hypot(q.x() - p.x(), q.y() - p.y()) < 2.0;
+                               });
+            if (datum) datiert.push_back(p);
+            schilder.push_back({{p.x(), p.y()}, datum ? s_.Breite(m.Text, Uebersichtspunkte, true) : 0.0L, m.Nummer, datum});
+            mx += p.x();
+            my += p.y();
+        }
+        std::vector<QPointF> alle, merk;
+        for (const auto& [p, m] : punkte) {
+            alle.push_back(p);
+            if (m->Merktag) merk.push_back(p);
+        }
+        s_.Punkte(alle, 2.0 * UebersichtsKreis, Rot);
+        s_.Stift(0.2, Rot);
+        s_.Kreise(merk, UebersichtsKreis + 0.4);
+        if (schilder.empty()) return;
+        TBeschriftungsart art;
+        art.Hoehe = s_.Oben(Uebersichtspunkte, true) + s_.Unten(Uebersichtspunkte, true);
+        art.Kreis = UebersichtsKreis + 0.5;
+        art.Punkt = UebersichtsKreis + 0.1;
+        art.Luft = 0.3L;
+        art.Nah = 0.4L;
+        art.Weit = 0.0L;
+        art.PflichtWeit = 6.0L;
+        art.Mitte = {mx / static_cast<double>(punkte.size()), my / static_cast<double>(punkte.size())};
+        art.MitBereich = true;
+        art.Bereich = bereich;
+        art.Hindernisse = hindernisse;
+        const TBeschriftung beschriftung = Beschrifte(schilder, art);
+        for (std::size_t i = 0; i < punkte.size(); ++i) {
+            const TSchildLage& lage = beschriftung.Lagen[i];
+            if (!lage.Gesetzt) continue;
+            if (lage.Strich) {
+                s_.Stift(0.12, Strichgrau);
+                s_.Linie(static_cast<double>(lage.Von.x), static_cast<double>(lage.Von.y), static_cast<double>(lage.Bis.x),
+                         static_cast<double>(lage.Bis.y));
+            }
+            s_.Text(static_cast<double>(lage.Kasten.Min.x),
+                    static_cast<double>(lage.Kasten.Max.y) - s_.Unten(Uebersichtspunkte, true), punkte[i].second->Text,
+                    Uebersichtspunkte, true);
+        }
     }
 
     void Massstabtext(double x, double y, double k) {
@@ -470,12 +611,15 @@ class TVorlage {
             }
             Figurlinie(z, ort, 0.0);
             Flecke(z, ort, 0.15);
-            for (const TMarke& m : z.Marken) {
-                const QPointF p = ort(m.Ort);
-                s_.Scheibe(p.x(), p.y(), 0.5, Blau);
-            }
         }
         const double namensGroesse = std::clamp(std::min(RahmenB, RahmenH) * k * 0.9, 4.0, 14.0);
+        std::vector<TKasten> namen;
+        for (const auto& teil : teile) {
+            const QPointF p = flach(teil.von), q = flach(teil.bis);
+            namen.push_back(Kasten(s_.Textkasten((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.flaeche), 7.0,
+                                                 false, TAusrichtung::Mitte)));
+        }
+        namen.push_back(Kasten(s_.Textkasten((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte)));
         for (const TZeichnung& z : flaechen_)
             for (const auto& [spalte, zeile] : z.Blaetter) {
                 const TPunkt2 e = BlattEcke(z, spalte, zeile);
@@ -485,37 +629,68 @@ class TVorlage {
                 const double bb = std::fabs(q.x() - p.x()), hh = std::fabs(q.y() - p.y());
                 s_.Stift(0.25, Grau);
                 s_.Rechteck(l, o, bb, hh);
-                s_.Text(l + bb / 2.0, o + hh / 2.0 + namensGroesse * 0.12, Blattname(spalte, zeile, z.Flaeche),
-                        namensGroesse, true, TAusrichtung::Mitte, Grau);
+                const double x = l + bb / 2.0, y = o + hh / 2.0 + namensGroesse * 0.12;
+                s_.Text(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true, TAusrichtung::Mitte, Grau);
+                namen.push_back(Kasten(s_.Textkasten(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true,
+                                                     TAusrichtung::Mitte)));
             }
+        std::vector<std::pair<QPointF, const TMarke*>> punkte;
+        for (const TZeichnung& z : flaechen_)
+            for (const TMarke& m : z.Marken) punkte.push_back({flach(Ausgebreitet(a, z.Flaeche, m.Ort)), &m});
+        Merkdaten(punkte, namen, Kasten(QRectF(x0, y0, b, h)));
         Massstabtext(x0 + b, y0 - 3.0, k);
     }
 
     // The thin line through the marked days of a drawing in date order, broken where a day is
-    // missing, and kept off the circles by abstand (page mm).
+    // missing, and kept off the circles by abstand (page mm); on a sheet (rahmen, drawing
+    // coordinates) only its pieces that reach the frame.
     template <class TOrt>
-    void Figurlinie(const TZeichnung& z, TOrt ort, double abstand) {
+    void Figurlinie(const TZeichnung& z, TOrt ort, double abstand, const TKasten* rahmen = nullptr) {
         s_.Stift(0.15, Grau);
+        std::vector<QPointF> stuecke;   // pairs of ends
         for (std::size_t i = 1; i < z.Marken.size(); ++i) {
             const TMarke& a = z.Marken[i - 1];
             const TMarke& b = z.Marken[i];
             if (b.Nummer != a.Nummer + 1) continue;
+            if (rahmen != nullptr && !StreckeTrifft(a.Ort, b.Ort, *rahmen)) continue;
             const QPointF p = ort(a.Ort), q = ort(b.Ort);
             const double dx = q.x() - p.x(), dy = q.y() - p.y(), d = std::hypot(dx, dy);
             if (d <= 2.0 * abstand) continue;
             const double ux = dx / d, uy = dy / d;
-            s_.Linie(p.x() + ux * abstand, p.y() + uy * abstand, q.x() - ux * abstand, q.y() - uy * abstand);
+            stuecke.push_back({p.x() + ux * abstand, p.y() + uy * abstand});
+            stuecke.push_back({q.x() - ux * abstand, q.y() - uy * abstand});
         }
+        s_.Linien(stuecke);
     }
 
-    // The outlines of the spots of light of a drawing, with a pen of the given width (mm).
+    // The outlines of the spots of light of a drawing, with a pen of the given width (mm); on a
+    // sheet (rahmen) only the sides of an outline that reach the frame, so that a spot long
+    // across many sheets costs each a few lines.
     template <class TOrt>
-    void Flecke(const TZeichnung& z, TOrt ort, double breite) {
+    void Flecke(const TZeichnung& z, TOrt ort, double breite, const TKasten* rahmen = nullptr) {
         s_.Stift(breite, Blau);
         for (const TMarke& m : z.Marken) {
-            std::vector<QPointF> fleck;
-            for (const TPunkt2& p : m.Fleck) fleck.push_back(ort(p));
-            s_.Zug(fleck, true);
+            const std::size_t n = m.Fleck.size();
+            if (n == 0) continue;
+            if (rahmen == nullptr) {
+                std::vector<QPointF> fleck;
+                for (const TPunkt2& p : m.Fleck) fleck.push_back(ort(p));
+                s_.Zug(fleck, true);
+                continue;
+            }
+            // Runs of sides that reach the frame, each drawn as one line.
+            std::vector<QPointF> zug;
+            for (std::size_t i = 0; i < n; ++i) {
+                const TPunkt2 a = m.Fleck[i], b = m.Fleck[(i + 1) % n];
+                if (!StreckeTrifft(a, b, *rahmen)) {
+                    if (!zug.empty()) s_.Zug(zug, false);
+                    zug.clear();
+                    continue;
+                }
+                if (zug.empty()) zug.push_back(ort(a));
+                zug.push_back(ort(b));
+            }
+            if (!zug.empty()) s_.Zug(zug, false);
         }
     }
 
@@ -628,14 +803,24 @@ class TVorlage {
         const std::string name = Blattname(platz.Spalte, platz.Zeile, z.Flaeche);
         const bool wand = z.Flaeche != TFlaeche::Scheibe && z.Flaeche != TFlaeche::Boden;
 
+        // What of the marks falls on this frame, and where its labels lie on the page: the
+        // grid's and the reference lines' numbers keep off them.
+        const TKasten rahmen = Rahmen(z, platz.Spalte, platz.Zeile);
+        schilder_.clear();
+        for (const TMarke& m : z.Marken)
+            if (SchildAufBlatt(m, rahmen)) {
+                const QPointF a = ort(m.Kasten.Min), b = ort(m.Kasten.Max);
+                schilder_.push_back(QRectF(a, b));
+            }
+
         // The header.
-        s_.Text(RandLinks, 15.0, "Blatt " + name, 12.0, true);
-        s_.Text(RandLinks + s_.Breite("Blatt " + name, 12.0, true) + 4.0, 15.0,
+        s_.Text(RandLinks, 13.8, "Blatt " + name, 12.0, true);
+        s_.Text(RandLinks + s_.Breite("Blatt " + name, 12.0, true) + 4.0, 13.8,
                 "(" + (wand ? Flaechenname(z.Flaeche) + ", " : std::string()) + "Spalte " +
                     std::to_string(platz.Spalte + 1) + " von " + std::to_string(z.Spalten) + ", Reihe " +
                     std::to_string(platz.Zeile + 1) + " von " + std::to_string(z.Zeilen) + ")",
                 8.0);
-        s_.Text(SeitenBreite - RandLinks, 15.0, Seitentext(seite), 8.0, false, TAusrichtung::Rechts);
+        s_.Text(SeitenBreite - RandLinks, 13.8, Seitentext(seite), 8.0, false, TAusrichtung::Rechts);
         std::string quer = Zentimeter(e.x) + " bis " + Zentimeter(e.x + Rahmenbreite) +
                            " cm rechts der linken Fensterkante";
         std::string laengs = z.Fenster ? Zentimeter(-(e.y + Rahmenhoehe)) + " bis " + Zentimeter(-e.y) +
@@ -650,7 +835,7 @@ class TVorlage {
                    (z.Flaeche == TFlaeche::Rueckwand ? " cm rechts der linken Fensterkante" : " cm von der Fensterwand");
             laengs = Zentimeter(-(e.y + Rahmenhoehe)) + " bis " + Zentimeter(-e.y) + " cm \xFC" "ber dem Boden";
         }
-        s_.Text(RandLinks, 19.6, "Der Rahmen reicht von " + quer + " und von " + laengs + ".", 7.5);
+        s_.Text(RandLinks, 17.4, "Der Rahmen reicht von " + quer + " und von " + laengs + ".", 7.0);
         std::string nachbarn;
         auto nachbar = [&](bool da, const char* wo, std::int32_t sp, std::int32_t ze) {
             if (da) nachbarn += std::string(nachbarn.empty() ? "" : ", ") + wo + " " + Blattname(sp, ze, z.Flaeche);
@@ -659,16 +844,17 @@ class TVorlage {
         nachbar(unten, "unten", platz.Spalte, platz.Zeile + 1);
         nachbar(links, "links", platz.Spalte - 1, platz.Zeile);
         nachbar(rechts, "rechts", platz.Spalte + 1, platz.Zeile);
-        s_.Text(RandLinks, 23.4,
+        s_.Text(RandLinks, 20.8,
                 std::string(z.Flaeche == TFlaeche::Scheibe      ? "Scheibe von innen gesehen, oben ist oben. "
                             : z.Flaeche == TFlaeche::Boden      ? "Boden von oben, Fensterwand oben. "
                             : z.Flaeche == TFlaeche::WandLinks  ? "Linke Wand von innen, Boden unten, Fensterwand rechts. "
                             : z.Flaeche == TFlaeche::WandRechts ? "Rechte Wand von innen, Boden unten, Fensterwand links. "
                                                                 : "R\xFC" "ckwand von innen, Boden unten, linke Wand rechts. ") +
                     "Gitter alle 5 cm (Zahlen: cm). " + (nachbarn.empty() ? "Keine Nachbarbl\xE4tter." : "Nachbarn: " + nachbarn + "."),
-                7.5);
+                7.0);
+        s_.Text(RandLinks, 24.2, Legende(z), 7.0);
 
-        // The frame's content at 1 : 1.
+        // The frame's content at 1 : 1: only what falls on it is drawn, and the frame cuts it.
         s_.Beschneide(RandLinks, RahmenOben, RahmenB, RahmenH);
         s_.Text(RandLinks + RahmenB / 2.0, RahmenOben + RahmenH / 2.0 + 10.0, name, 80.0, true, TAusrichtung::Mitte,
                 Wasserzeichen);
@@ -678,20 +864,35 @@ class TVorlage {
             const QPointF m = ort(z.Marke);
             s_.Stift(0.3, Blau);
             s_.Zug({{m.x() - 2.0, m.y() + 3.5}, {m.x(), m.y()}, {m.x() + 2.0, m.y() + 3.5}}, true);
-            s_.Text(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5, false, TAusrichtung::Links, Blau);
+            if (Frei(s_.Textkasten(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5)))
+                s_.Text(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5, false, TAusrichtung::Links, Blau);
         }
-        Figurlinie(z, ort, static_cast<double>(Kreisradius * 1000.0L));
-        Flecke(z, ort, 0.2);
         const double r = static_cast<double>(Kreisradius * 1000.0L);
-        const double abstand = static_cast<double>(BeschriftungAbstand * 1000.0L);
-        for (const TMarke& m : z.Marken) {
-            const QPointF p = ort(m.Ort);
-            s_.Stift(0.3, Rot);
-            s_.Kreis(p.x(), p.y(), r);
-            s_.Scheibe(p.x(), p.y(), 0.25, Rot);
-            s_.Text(m.TextLinks ? p.x() - abstand : p.x() + abstand, p.y() + 0.9, m.Text, 7.0, false,
-                    m.TextLinks ? TAusrichtung::Rechts : TAusrichtung::Links);
-        }
+        std::vector<QPointF> kreise, merk;
+        for (const TMarke& m : z.Marken)
+            if (KreisAufBlatt(m, rahmen)) {
+                kreise.push_back(ort(m.Ort));
+                if (m.Merktag) merk.push_back(kreise.back());
+            }
+        s_.Punkte(merk, 2.0 * r, Blassrot);
+        Figurlinie(z, ort, r, &rahmen);
+        Flecke(z, ort, 0.2, &rahmen);
+        s_.Stift(static_cast<double>(KreisStift * 1000.0L), Rot);
+        s_.Kreise(kreise, r);
+        s_.Punkte(kreise, 0.5, Rot);
+        s_.Stift(0.15, Strichgrau);
+        std::vector<QPointF> striche;
+        for (const TMarke& m : z.Marken)
+            if (StrichAufBlatt(m, rahmen)) {
+                striche.push_back(ort(m.StrichVon));
+                striche.push_back(ort(m.StrichBis));
+            }
+        s_.Linien(striche);
+        for (const TMarke& m : z.Marken)
+            if (SchildAufBlatt(m, rahmen)) {
+                const QPointF p = ort({m.Kasten.Min.x, m.Grundlinie});
+                s_.Text(p.x(), p.y(), m.Text, Etikettenpunkte, m.Merktag);
+            }
         // Where a neighbour's cut edge comes to lie, and the crosses across it.
         s_.Stift(0.2, Grau, Qt::DotLine);
         if (links) s_.Linie(RandLinks + UeberlappungMm, RahmenOben, RandLinks + UeberlappungMm, RahmenOben + RahmenH);
@@ -729,6 +930,29 @@ class TVorlage {
         s_.Massstab(hinweis);
     }
 
+    // Whether a box on the page (mm) keeps clear of the labels of the sheet being drawn, with a
+    // gap that keeps a PDF reader from joining their words.
+    bool Frei(const QRectF& kasten) const {
+        const QRectF mitLuft = kasten.adjusted(-0.4, -0.2, 0.4, 0.2);
+        return std::none_of(schilder_.begin(), schilder_.end(), [&](const QRectF& s) { return s.intersects(mitLuft); });
+    }
+
+    // A number or name of the sheet's grid or reference lines, left out where it would touch a
+    // label.
+    void Beitext(double x, double y, const std::string& text, double punkte, TAusrichtung ausrichtung, const QColor& farbe) {
+        if (Frei(s_.Textkasten(x, y, text, punkte, false, ausrichtung))) s_.Text(x, y, text, punkte, false, ausrichtung, farbe);
+    }
+
+    // The sheet's line about its labels: which days have their date, and how the Merktage look.
+    static std::string Legende(const TZeichnung& z) {
+        const std::string merk = "Merktag (Kreis gef\xFCllt, Datum fett): Monatserster, Sonnenwende, Tagundnachtgleiche.";
+        if (z.Schritt == 1) return "Beschriftet ist jeder Messtag. " + merk;
+        if (z.Schritt == 0) return "Beschriftet sind nur die Merktage, die Kreise liegen zu dicht f\xFCr mehr. " + merk;
+        const std::string k = std::to_string(z.Schritt);
+        return "Beschriftet ist jeder " + k + ". Messtag (Nr. 1, " + std::to_string(1 + z.Schritt) + ", " +
+               std::to_string(1 + 2 * z.Schritt) + " ...) und jeder " + merk;
+    }
+
     void Passkreuz(double x, double y) {
         s_.Stift(0.2, Qt::black);
         s_.Kreis(x, y, 2.5);
@@ -744,13 +968,13 @@ class TVorlage {
         for (long double k = std::ceil(e.x / schritt); k * schritt <= e.x + Rahmenbreite; k += 1.0L) {
             const double x = RandLinks + static_cast<double>((k * schritt - e.x) * 1000.0L);
             s_.Linie(x, RahmenOben, x, RahmenOben + RahmenH);
-            s_.Text(x + 0.7, RahmenOben + 3.0, Dezimal(z.QuerZeichen * (k * 5.0L), 0), 6.0, false, TAusrichtung::Links, Grau);
+            Beitext(x + 0.7, RahmenOben + 3.0, Dezimal(z.QuerZeichen * (k * 5.0L), 0), 6.0, TAusrichtung::Links, Grau);
             s_.Stift(0.1, Hellgrau);
         }
         for (long double k = std::ceil(e.y / schritt); k * schritt <= e.y + Rahmenhoehe; k += 1.0L) {
             const double y = RahmenOben + static_cast<double>((k * schritt - e.y) * 1000.0L);
             s_.Linie(RandLinks, y, RandLinks + RahmenB, y);
-            s_.Text(RandLinks + 0.7, y - 0.7, Dezimal(std::fabs(k * 5.0L), 0), 6.0, false, TAusrichtung::Links, Grau);
+            Beitext(RandLinks + 0.7, y - 0.7, Dezimal(std::fabs(k * 5.0L), 0), 6.0, TAusrichtung::Links, Grau);
             s_.Stift(0.1, Hellgrau);
         }
     }
@@ -782,12 +1006,12 @@ class TVorlage {
             if (waagrecht) {
                 s_.Linie(q.x(), q.y(), q.x(), q.y() + seite * laenge);
                 if (n % 10 == 0)
-                    s_.Text(q.x(), q.y() + seite * (laenge + 1.2) + (seite > 0 ? 2.0 : 0.0), Dezimal(std::fabs(cm), 0), 6.0,
-                            false, TAusrichtung::Mitte, Blau);
+                    Beitext(q.x(), q.y() + seite * (laenge + 1.2) + (seite > 0 ? 2.0 : 0.0), Dezimal(std::fabs(cm), 0), 6.0,
+                            TAusrichtung::Mitte, Blau);
             } else {
                 s_.Linie(q.x(), q.y(), q.x() + seite * laenge, q.y());
                 if (n % 10 == 0)
-                    s_.Text(q.x() + seite * (laenge + 0.8), q.y() + 0.8, Dezimal(std::fabs(cm), 0), 6.0, false,
+                    Beitext(q.x() + seite * (laenge + 0.8), q.y() + 0.8, Dezimal(std::fabs(cm), 0), 6.0,
                             seite > 0 ? TAusrichtung::Links : TAusrichtung::Rechts, Blau);
             }
         }
@@ -796,8 +1020,11 @@ class TVorlage {
         if (mitte > ende) return;
         const QPointF n = ort(waagrecht ? TPunkt2{mitte, bezug.A.y} : TPunkt2{bezug.A.x, mitte});
         if (waagrecht) {
-            s_.Text(n.x(), n.y() - seite * 1.5 + (seite < 0 ? 2.2 : 0.0), bezug.Name, 6.5, false, TAusrichtung::Links, Blau);
+            Beitext(n.x(), n.y() - seite * 1.5 + (seite < 0 ? 2.2 : 0.0), bezug.Name, 6.5, TAusrichtung::Links, Blau);
         } else {
+            // Turned a quarter clockwise: the text runs down the page, its top to the right.
+            const double x = n.x() - seite * 1.5 - (seite > 0 ? 0.0 : 2.2);
+            if (!Frei(QRectF(x - s_.Unten(6.5), n.y(), s_.Oben(6.5) + s_.Unten(6.5), s_.Breite(bezug.Name, 6.5)))) return;
             s_.Maler().save();
             s_.Maler().translate(TSeite::P(n.x() - seite * 1.5, n.y()));
             s_.Maler().rotate(90.0);
@@ -818,51 +1045,119 @@ class TVorlage {
     std::int32_t blaetter_ = 0;       // the sheets of every drawing
     TZeitzone zone_;           // the site's zone, for the list's second clock
     bool sommer_ = false;      // it keeps summer time in a year of the series
+    std::vector<QRectF> schilder_;    // the labels on the sheet being drawn, page mm
     std::int32_t listenSeiten_ = 1;
     std::int32_t seiten_ = 1;
 };
 
+// The labels' font as the PDF writer sets it, in metres: widths measured once for each text.
+class TEtikettenschrift {
+  public:
+    explicit TEtikettenschrift(const TSeite& seite) : seite_(seite) {}
+
+    TSchriftmass Mass() {
+        TSchriftmass mass;
+        mass.Breite = [this](const std::string& text, bool fett) {
+            const auto [platz, neu] = breiten_[fett ? 1 : 0].try_emplace(text, 0.0L);
+            if (neu) platz->second = static_cast<long double>(seite_.Breite(text, Etikettenpunkte, fett)) / 1000.0L;
+            return platz->second;
+        };
+        mass.Oben = static_cast<long double>(std::max(seite_.Oben(Etikettenpunkte), seite_.Oben(Etikettenpunkte, true))) / 1000.0L;
+        mass.Unten = static_cast<long double>(std::max(seite_.Unten(Etikettenpunkte), seite_.Unten(Etikettenpunkte, true))) / 1000.0L;
+        return mass;
+    }
+
+  private:
+    const TSeite& seite_;
+    std::array<std::map<std::string, long double>, 2> breiten_;
+};
+
+void Einrichten(QPdfWriter& schreiber) {
+    schreiber.setTitle(QStringLiteral("Analemma-Vorlage 1:1"));
+    schreiber.setCreator(QStringLiteral("analemma-tabelle"));
+    schreiber.setResolution(static_cast<int>(Aufloesung));
+    schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                        QPageLayout::Millimeter));
+}
+
 }  // namespace
 
 std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch) {
+    std::vector<TZeichnung> zeichnungen;
+    return VorlagePruefen(szene, tage, loch, zeichnungen);
+}
+
+std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch,
+                           std::vector<TZeichnung>& zeichnungen) {
+    zeichnungen.clear();
+    const TAnordnung& a = szene.Anordnung;
     if (tage.size() > static_cast<std::size_t>(HoechstensTage))
         return "Eine Vorlage nimmt h\xF6" "chstens " + std::to_string(HoechstensTage) + " Messtage auf (--tage), nicht " +
                std::to_string(tage.size()) + ".";
+    if (!a.AufsFenster && loch > 0.0L) {
+        const auto flecke = static_cast<std::int64_t>(std::count_if(tage.begin(), tage.end(), Markiert));
+        if (flecke > HoechstensFlecke) {
+            // As many days, or as wide a step, as keep the same share of days with light within the bound.
+            const std::int64_t tageDafuer = static_cast<std::int64_t>(tage.size()) * HoechstensFlecke / flecke;
+            const std::int64_t schritt = std::max<std::int64_t>(1, std::abs(a.Intervall));
+            const std::int64_t weiter = (schritt * flecke + HoechstensFlecke - 1) / HoechstensFlecke;
+            std::string ausweg = "weniger Tage (--tage " + std::to_string(tageDafuer) + ")";
+            if (a.Intervall != 0)
+                ausweg += ", einen gr\xF6\xDF" "eren Abstand der Messtage (--intervall " +
+                          std::to_string(a.Intervall < 0 ? -weiter : weiter) + ")";
+            return "Mit --loch zeichnet eine Vorlage h\xF6" "chstens " + std::to_string(HoechstensFlecke) +
+                   " Lichtflecke, diese Reihe h\xE4tte " + std::to_string(flecke) +
+                   " (einen je Tag mit Licht auf Boden oder Wand). Abhilfe: " + ausweg +
+                   " oder die Vorlage ohne --loch.";
+        }
+    }
     std::size_t blaetter = 0;
     bool zuGross = false;
-    for (const TZeichnung& z : Zeichnungen(szene, tage, loch)) {
+    {
+        TGuiUmgebung umgebung;
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter schreiber(&puffer);
+        Einrichten(schreiber);
+        QPainter maler;
+        TSeite seite(schreiber, maler);
+        TEtikettenschrift schrift(seite);
+        zeichnungen = Zeichnungen(szene, tage, loch, schrift.Mass());
+    }
+    for (const TZeichnung& z : zeichnungen) {
         zuGross = zuGross || z.ZuGross;
         blaetter += z.Blaetter.size();
     }
-    if (zuGross || blaetter > static_cast<std::size_t>(HoechstensBlaetter))
+    if (zuGross || blaetter > static_cast<std::size_t>(HoechstensBlaetter)) {
+        zeichnungen.clear();
         return "Die Zeichnung br\xE4" "uchte mehr als " + std::to_string(HoechstensBlaetter) +
-               " Bl\xE4tter; so gro\xDF" " wird keine Vorlage.";
+               " Bl\xE4tter; so gro\xDF" " wird keine Vorlage (h\xF6" "chstens " + std::to_string(HoechstensBlaetter) +
+               " Bl\xE4tter). Abhilfe: " +
+               (loch > 0.0L && !a.AufsFenster ? "ein kleineres Loch (--loch), " : "") + "weniger Tage (--tage) oder " +
+               (a.AufsFenster ? "ein Projektionszentrum n\xE4her an der Scheibe (--zentrum-abstand)."
+                              : "eine tiefere Marke (--zentrum-hoehe).");
+    }
     return "";
 }
 
 std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
                             long double loch) {
+    std::vector<TZeichnung> zeichnungen;
+    const std::string grund = VorlagePruefen(szene, tage, loch, zeichnungen);
+    if (!grund.empty()) return grund;
     TFortschritt still("", "", 0, false);
-    return SchreibeVorlage(datei, szene, tage, loch, still);
+    return SchreibeVorlage(datei, szene, tage, loch, zeichnungen, still);
 }
 
 std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
-                            long double loch, TFortschritt& fortschritt) {
-    const std::string grund = VorlagePruefen(szene, tage, loch);
-    if (!grund.empty()) return grund;
-    const std::vector<TZeichnung> zeichnungen = Zeichnungen(szene, tage, loch);
-
+                            long double loch, const std::vector<TZeichnung>& zeichnungen, TFortschritt& fortschritt) {
     QByteArray pdf;
     {
         TGuiUmgebung umgebung;
         QBuffer puffer(&pdf);
         puffer.open(QIODevice::WriteOnly);
         QPdfWriter schreiber(&puffer);
-        schreiber.setTitle(QStringLiteral("Analemma-Vorlage 1:1"));
-        schreiber.setCreator(QStringLiteral("analemma-tabelle"));
-        schreiber.setResolution(static_cast<int>(Aufloesung));
-        schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                            QPageLayout::Millimeter));
+        Einrichten(schreiber);
         QPainter maler;
         if (!maler.begin(&schreiber)) return "Das PDF kann nicht angelegt werden.";
         maler.setRenderHint(QPainter::Antialiasing);

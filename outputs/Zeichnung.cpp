@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
 #include "Format.h"
+#include "Kalender.h"
 #include "Messreihe.h"
+#include "Sonne.h"
 
 namespace planer {
 
@@ -83,6 +86,9 @@ std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long d
     const bool wand = Wand(tag.Flaeche);
     std::vector<TPunkt2> punkte;
     punkte.reserve(Stuetzen * Stuetzen);
+    // The hole's rim, the same for every ray of the Sun's rim.
+    std::array<long double, Stuetzen> sinRand, cosRand;
+    for (int j = 0; j < Stuetzen; ++j) SinusKosinus(ZweiPi * j / Stuetzen, sinRand[j], cosRand[j]);
     for (int i = 0; i < Stuetzen; ++i) {
         long double s, c;
         SinusKosinus(ZweiPi * i / Stuetzen, s, c);
@@ -97,8 +103,7 @@ std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long d
                                                                             : szene.Ecke[0].x;
             if (!(tag.Flaeche == TFlaeche::WandLinks ? richtung > 0.0L : richtung < 0.0L)) continue;
             for (int j = 0; j < Stuetzen; ++j) {
-                long double sj, cj;
-                SinusKosinus(ZweiPi * j / Stuetzen, sj, cj);
+                const long double sj = sinRand[j], cj = cosRand[j];
                 const TVektor h = Vektor(zentrum.x, zentrum.y + r * cj, zentrum.z + r * sj);
                 const long double t = (ebene - (tag.Flaeche == TFlaeche::Rueckwand ? h.x : h.y)) / richtung;
                 punkte.push_back(AufWand(tag.Flaeche, szene.FensterEcke[0].y - (h.y + t * d.y),
@@ -108,8 +113,7 @@ std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long d
         }
         if (!(d.z < 0.0L)) continue;
         for (int j = 0; j < Stuetzen; ++j) {
-            long double sj, cj;
-            SinusKosinus(ZweiPi * j / Stuetzen, sj, cj);
+            const long double sj = sinRand[j], cj = cosRand[j];
             // A point of the hole's rim, in the pane (the plane of room y and z).
             const TVektor h = Vektor(zentrum.x, zentrum.y + r * cj, zentrum.z + r * sj);
             const long double t = (boden - h.z) / d.z;
@@ -122,42 +126,71 @@ std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long d
 
 namespace {
 
+bool Trifft(const TKasten& a, const TKasten& b) { return Ueberlappen(a, b); }
+
+TKasten Kreiskasten(TPunkt2 p, long double r) { return {{p.x - r, p.y - r}, {p.x + r, p.y + r}}; }
+
+void Umfasse(TKasten& k, const TKasten& teil) {
+    Umfasse(k.Min, k.Max, teil.Min);
+    Umfasse(k.Min, k.Max, teil.Max);
+}
+
+// What a mark covers at most: its circle, its label and leader line, its spot.
+TKasten Markenkasten(const TMarke& m) {
+    TKasten k = Kreiskasten(m.Ort, Kreisradius + KreisStift / 2.0L);
+    if (m.Beschriftet) Umfasse(k, m.Kasten);
+    for (const TPunkt2& p : m.Fleck) Umfasse(k.Min, k.Max, p);
+    return k;
+}
+
+// The surface a label stays on, in the drawing's coordinates: the floor, a wall; around the pane
+// anywhere (Bereich none).
+bool Flaechenbereich(const TAnordnung& a, TFlaeche flaeche, TKasten& bereich) {
+    const long double D = a.ZimmerTiefe, H = a.ZimmerHoehe, links = a.FensterLinks, rechts = a.ZimmerBreite - a.FensterLinks;
+    switch (flaeche) {
+        case TFlaeche::Boden: bereich = {{-links, 0.0L}, {rechts, D}}; return true;
+        case TFlaeche::WandLinks: bereich = {{-D, -H}, {0.0L, 0.0L}}; return true;
+        case TFlaeche::WandRechts: bereich = {{0.0L, -H}, {D, 0.0L}}; return true;
+        case TFlaeche::Rueckwand: bereich = {{-rechts, -H}, {links, 0.0L}}; return true;
+        default: return false;
+    }
+}
+
 // The drawing of the days marked on one surface.
-TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche flaeche) {
+TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche flaeche,
+                             const TSchriftmass& schrift, const std::vector<bool>& merktage) {
     const TAnordnung& a = szene.Anordnung;
     TZeichnung z;
     z.Fenster = a.AufsFenster;
     z.Flaeche = flaeche;
     const bool wand = Wand(flaeche);
-    std::vector<const TMesstag*> markiert;
-    for (const TMesstag& tag : tage)
-        if (tag.Flaeche == flaeche) markiert.push_back(&tag);
+    std::vector<std::size_t> markiert;
+    for (std::size_t i = 0; i < tage.size(); ++i)
+        if (tage[i].Flaeche == flaeche) markiert.push_back(i);
+    const bool mitJahr = !markiert.empty() && tage[markiert.back()].JD - tage[markiert.front()].JD >= 365.0L;
 
-    // The labels stand on the outer side of the figure: left of the circle for a point left of
-    // its centre.
-    long double mitte = 0.0L;
-    for (const TMesstag* tag : markiert) mitte += Blattort(flaeche, *tag).x;
-    if (!markiert.empty()) mitte /= static_cast<long double>(markiert.size());
-    const bool mitJahr = !markiert.empty() && markiert.back()->JD - markiert.front()->JD >= 365.0L;
-
-    TPunkt2 min{1e30L, 1e30L}, max{-1e30L, -1e30L};
-    std::vector<std::array<TPunkt2, 2>> kaesten;   // what each mark covers, min and max
-    for (const TMesstag* tag : markiert) {
+    // The circles and spots; the labels come once the grid of sheets is known.
+    TKasten kern{{1e30L, 1e30L}, {-1e30L, -1e30L}};
+    TPunkt2 mitte;
+    for (const std::size_t i : markiert) {
+        const TMesstag& tag = tage[i];
         TMarke m;
-        m.Nummer = tag->Nummer;
-        m.Ort = Blattort(flaeche, *tag);
-        const std::string datum = Datumstext(tag->Datum);
+        m.Nummer = tag.Nummer;
+        m.Ort = Blattort(flaeche, tag);
+        const std::string datum = Datumstext(tag.Datum);
         m.Text = mitJahr ? datum : datum.substr(0, 6);
-        m.TextLinks = m.Ort.x < mitte;
-        if (!a.AufsFenster && loch > 0.0L) m.Fleck = Lichtfleck(szene, *tag, loch);
-        const long double aussen = BeschriftungAbstand + BeschriftungBreite;
-        TPunkt2 kmin = {m.Ort.x - (m.TextLinks ? aussen : Kreisradius), m.Ort.y - BeschriftungHoehe};
-        TPunkt2 kmax = {m.Ort.x + (m.TextLinks ? Kreisradius : aussen), m.Ort.y + BeschriftungHoehe};
-        for (const TPunkt2& p : m.Fleck) Umfasse(kmin, kmax, p);
-        Umfasse(min, max, kmin);
-        Umfasse(min, max, kmax);
-        kaesten.push_back({kmin, kmax});
+        m.Merktag = merktage[i];
+        if (!a.AufsFenster && loch > 0.0L) m.Fleck = Lichtfleck(szene, tag, loch);
+        TKasten k = Kreiskasten(m.Ort, Kreisradius + KreisStift / 2.0L);
+        for (const TPunkt2& p : m.Fleck) Umfasse(k.Min, k.Max, p);
+        Umfasse(kern, k);
+        mitte.x += m.Ort.x;
+        mitte.y += m.Ort.y;
         z.Marken.push_back(m);
+    }
+    if (!z.Marken.empty()) {
+        mitte.x /= static_cast<long double>(z.Marken.size());
+        mitte.y /= static_cast<long double>(z.Marken.size());
     }
 
     const long double D = a.ZimmerTiefe, H = a.ZimmerHoehe, links = a.FensterLinks, rechts = a.ZimmerBreite - a.FensterLinks;
@@ -166,19 +199,13 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
         // Ticks into the pane.
         z.Bezuege = {{ol, orr, "obere Fensterkante", 1}, {ul, ur, "untere Fensterkante", -1},
                      {ol, ul, "linke Fensterkante", 1}, {orr, ur, "rechte Fensterkante", -1}};
-        if (markiert.empty()) {
-            Umfasse(min, max, ol);
-            Umfasse(min, max, ur);
-        }
+        if (markiert.empty()) kern = {ol, ur};
     } else if (flaeche == TFlaeche::Boden) {
         z.Bezuege = {{{-links, 0.0L}, {rechts, 0.0L}, "Fensterwand", 1},
                      {{0.0L, 0.0L}, {0.0L, D}, "Linie der linken Fensterkante", 1}};
         z.MitMarke = true;
         z.Marke = {a.ZentrumRechts, 0.0L};
-        if (markiert.empty()) {
-            Umfasse(min, max, {0.0L, 0.0L});
-            Umfasse(min, max, {a.FensterBreite, 0.2L});
-        }
+        if (markiert.empty()) kern = {{0.0L, 0.0L}, {a.FensterBreite, 0.2L}};
     } else {
         // The floor below, ticks up into the wall; the corner with the window wall, ticks into
         // the wall; on the back wall the line below the window's left edge.
@@ -194,62 +221,286 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
         z.QuerZeichen = flaeche == TFlaeche::WandRechts ? 1.0L : -1.0L;
     }
 
+    // The lattice of sheets. On the pane and the floor it starts on a whole centimetre left of and
+    // above the circles with room for a label; on a wall it stands on the floor, its first frame's
+    // edge on the window wall's corner (the side walls; on the left wall it ends there) or on the
+    // right wall's corner (the back wall). Once the labels are placed, the grid takes whole steps
+    // of the lattice on either side, as far as they reach: every seam stays where it was.
+    const long double schrittX = Rahmenbreite - Ueberlappung, schrittY = Rahmenhoehe - Ueberlappung;
     constexpr long double Rand = 0.003L;
-    z.Min = {min.x - Rand, min.y - Rand};
-    z.Max = {max.x + Rand, max.y + Rand};
-    if (!wand) {
-        z.Ursprung = {std::floor(z.Min.x * 100.0L) / 100.0L, std::floor(z.Min.y * 100.0L) / 100.0L};
-        z.Spalten = Anzahl(z.Max.x - z.Ursprung.x, Rahmenbreite);
-        z.Zeilen = Anzahl(z.Max.y - z.Ursprung.y, Rahmenhoehe);
-    } else {
-        // The grid stands on the floor: its lowest row of frames ends there. Across, its first
-        // frame starts at the window wall's corner (or ends there, on the left wall), on the back
-        // wall at its corner with the right wall.
-        const auto laenge = [](std::int32_t anzahl, long double rahmen) {
-            return rahmen + (anzahl - 1) * (rahmen - Ueberlappung);
-        };
-        z.Zeilen = Anzahl(-z.Min.y, Rahmenhoehe);
+    const auto laenge = [](std::int32_t anzahl, long double rahmen) { return rahmen + (anzahl - 1) * (rahmen - Ueberlappung); };
+    // The grid over the extent von..bis (on a wall anchored as above).
+    const auto raster = [&](TPunkt2 von, TPunkt2 bis) {
+        if (!wand) {
+            z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
+            z.Zeilen = Anzahl(bis.y - z.Ursprung.y, Rahmenhoehe);
+            return;
+        }
+        z.Zeilen = Anzahl(-von.y, Rahmenhoehe);
         z.Ursprung.y = -laenge(z.Zeilen, Rahmenhoehe);
         if (flaeche == TFlaeche::WandLinks) {
-            z.Spalten = Anzahl(-z.Min.x, Rahmenbreite);
+            z.Spalten = Anzahl(-von.x, Rahmenbreite);
             z.Ursprung.x = -laenge(z.Spalten, Rahmenbreite);
         } else {
             z.Ursprung.x = flaeche == TFlaeche::WandRechts ? 0.0L : -rechts;
-            z.Spalten = Anzahl(z.Max.x - z.Ursprung.x, Rahmenbreite);
+            z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
         }
+    };
+    // The sheets that something of a mark falls on: for each mark along each side those from the
+    // first whose frame reaches its box's start to the last that starts before its end, and of them
+    // those that AufBlatt finds. False (ZuGross) beyond HoechstensBlaetter.
+    using TBelegung = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::size_t>>;   // {row, column}: marks
+    const auto belegt = [&](TBelegung& blaetter) {
+        auto bereich = [](long double von, long double bis, long double ursprung, long double rahmen, std::int32_t anzahl,
+                          std::int32_t& erste, std::int32_t& letzte) {
+            const long double schritt = rahmen - Ueberlappung;
+            const long double a = std::max(0.0L, std::ceil((von - ursprung - rahmen) / schritt));
+            const long double b = std::min(static_cast<long double>(anzahl - 1), std::floor((bis - ursprung) / schritt));
+            erste = static_cast<std::int32_t>(Ganzzahl(a));
+            letzte = static_cast<std::int32_t>(Ganzzahl(b));
+        };
+        for (std::size_t i = 0; i < z.Marken.size(); ++i) {
+            const TMarke& m = z.Marken[i];
+            const TKasten kasten = Markenkasten(m);
+            std::int32_t s0, s1, z0, z1;
+            bereich(kasten.Min.x, kasten.Max.x, z.Ursprung.x, Rahmenbreite, z.Spalten, s0, s1);
+            bereich(kasten.Min.y, kasten.Max.y, z.Ursprung.y, Rahmenhoehe, z.Zeilen, z0, z1);
+            if (static_cast<std::int64_t>(s1 - s0 + 1) * (z1 - z0 + 1) > HoechstensBlaetter) return false;
+            for (std::int32_t zeile = z0; zeile <= z1; ++zeile)
+                for (std::int32_t spalte = s0; spalte <= s1; ++spalte)
+                    if (AufBlatt(m, Rahmen(z, spalte, zeile))) blaetter[{zeile, spalte}].push_back(i);
+            if (blaetter.size() > static_cast<std::size_t>(HoechstensBlaetter)) return false;
+        }
+        return true;
+    };
+
+    if (!wand)
+        z.Ursprung = {Abrunden((kern.Min.x - BeschriftungAbstand - BeschriftungBreite - Rand) * 100.0L) / 100.0L,
+                      Abrunden((kern.Min.y - BeschriftungHoehe - Rand) * 100.0L) / 100.0L};
+    raster(kern.Min, {kern.Max.x + BeschriftungAbstand + BeschriftungBreite + Rand, kern.Max.y + BeschriftungHoehe + Rand});
+    // The sheets of the circles and spots alone: a drawing too large for a template is known
+    // before any label is placed.
+    TBelegung blaetter;
+    if (!belegt(blaetter)) {
+        z.ZuGross = true;
+        return z;
     }
 
-    // The sheets whose frame a mark's box meets: along each side those from the first whose
-    // frame reaches the box's start to the last that starts before its end.
-    auto bereich = [](long double von, long double bis, long double ursprung, long double rahmen, std::int32_t anzahl,
-                      std::int32_t& erste, std::int32_t& letzte) {
-        const long double schritt = rahmen - Ueberlappung;
-        const long double a = std::max(0.0L, std::ceil((von - ursprung - rahmen) / schritt));
-        const long double b = std::min(static_cast<long double>(anzahl - 1), std::floor((bis - ursprung) / schritt));
-        erste = static_cast<std::int32_t>(Ganzzahl(a));
-        letzte = static_cast<std::int32_t>(Ganzzahl(b));
-    };
-    std::set<std::pair<std::int32_t, std::int32_t>> blaetter;   // {row, column}: row by row
-    for (const auto& kasten : kaesten) {
-        std::int32_t s0, s1, z0, z1;
-        bereich(kasten[0].x, kasten[1].x, z.Ursprung.x, Rahmenbreite, z.Spalten, s0, s1);
-        bereich(kasten[0].y, kasten[1].y, z.Ursprung.y, Rahmenhoehe, z.Zeilen, z0, z1);
-        if (static_cast<std::int64_t>(s1 - s0 + 1) * (z1 - z0 + 1) > HoechstensBlaetter) {
-            z.ZuGross = true;
-            return z;
-        }
-        for (std::int32_t zeile = z0; zeile <= z1; ++zeile)
-            for (std::int32_t spalte = s0; spalte <= s1; ++spalte) blaetter.insert({zeile, spalte});
-        if (blaetter.size() > static_cast<std::size_t>(HoechstensBlaetter)) {
-            z.ZuGross = true;
-            return z;
-        }
+    // The alignment crosses that sheets with a neighbour carry on their seams (a quarter, half and
+    // three quarters along each), around the sheets of the circles: labels keep off them.
+    TBeschriftungsart art;
+    constexpr long double Kreuzweite = 0.004L;   // half the cross's size, m
+    std::set<std::pair<std::int32_t, std::int32_t>> umgebung;
+    for (const auto& [blatt, marken] : blaetter)
+        for (std::int32_t dz = -1; dz <= 1; ++dz)
+            for (std::int32_t ds = -1; ds <= 1; ++ds) umgebung.insert({blatt.first + dz, blatt.second + ds});
+    for (const auto& [zeile, spalte] : umgebung) {
+        const TPunkt2 e = BlattEcke(z, spalte, zeile);
+        for (const long double anteil : {0.25L, 0.5L, 0.75L})
+            for (const TPunkt2 p : {TPunkt2{e.x + Rahmenbreite, e.y + anteil * Rahmenhoehe}, TPunkt2{e.x + anteil * Rahmenbreite, e.y + Rahmenhoehe}})
+                art.Hindernisse.push_back({{p.x - Kreuzweite, p.y - Kreuzweite}, {p.x + Kreuzweite, p.y + Kreuzweite}});
     }
-    for (const auto& [zeile, spalte] : blaetter) z.Blaetter.push_back({spalte, zeile});
+
+    // The thin line through the days in their order, where it shows between two circles: dates
+    // keep off it too.
+    const long double kreis = Kreisradius + KreisStift / 2.0L;
+    for (std::size_t i = 1; i < z.Marken.size(); ++i) {
+        const TMarke& m0 = z.Marken[i - 1];
+        const TMarke& m1 = z.Marken[i];
+        const long double dx = m1.Ort.x - m0.Ort.x, dy = m1.Ort.y - m0.Ort.y, d = std::hypot(dx, dy);
+        if (m1.Nummer != m0.Nummer + 1 || d <= 2.0L * kreis) continue;
+        art.Linien.push_back({{m0.Ort.x + dx / d * kreis, m0.Ort.y + dy / d * kreis}, {m1.Ort.x - dx / d * kreis, m1.Ort.y - dy / d * kreis}});
+    }
+
+    std::vector<TSchild> schilder;
+    schilder.reserve(z.Marken.size());
+    for (const TMarke& m : z.Marken) schilder.push_back({m.Ort, schrift.Breite(m.Text, m.Merktag), m.Nummer, m.Merktag});
+    art.Hoehe = schrift.Oben + schrift.Unten;
+    art.Kreis = Kreisradius + KreisStift / 2.0L;
+    art.Punkt = StrichAbstand;
+    art.Luft = BeschriftungLuft;
+    art.Nah = BeschriftungNah;
+    art.Weit = BeschriftungWeite;
+    art.PflichtWeit = PflichtWeite;
+    art.Schritte.assign(Beschriftungsschritte.begin(), Beschriftungsschritte.end());
+    art.Mitte = mitte;
+    art.MitBereich = Flaechenbereich(a, flaeche, art.Bereich);
+    art.MitRaster = true;
+    art.RasterUrsprung = z.Ursprung;
+    art.RasterSchritt = {schrittX, schrittY};
+    art.RasterRahmen = {Rahmenbreite, Rahmenhoehe};
+    const TBeschriftung beschriftung = Beschrifte(schilder, art);
+    z.Schritt = beschriftung.Schritt;
+    TKasten umfang = kern;
+    for (std::size_t i = 0; i < z.Marken.size(); ++i) {
+        TMarke& m = z.Marken[i];
+        const TSchildLage& lage = beschriftung.Lagen[i];
+        if (!lage.Gesetzt) continue;
+        m.Beschriftet = true;
+        m.Kasten = lage.Kasten;
+        m.Grundlinie = lage.Kasten.Max.y - schrift.Unten;
+        m.Strich = lage.Strich;
+        m.StrichVon = lage.Von;
+        m.StrichBis = lage.Bis;
+        Umfasse(umfang, lage.Kasten);
+    }
+    z.Min = {umfang.Min.x - Rand, umfang.Min.y - Rand};
+    z.Max = {umfang.Max.x + Rand, umfang.Max.y + Rand};
+    if (!wand) {
+        // The last frame start of the lattice at or before the extent's edge.
+        z.Ursprung = {z.Ursprung.x + Abrunden((z.Min.x - z.Ursprung.x) / schrittX) * schrittX,
+                      z.Ursprung.y + Abrunden((z.Min.y - z.Ursprung.y) / schrittY) * schrittY};
+    }
+    raster(z.Min, z.Max);
+    blaetter.clear();
+    if (!belegt(blaetter)) {
+        z.ZuGross = true;
+        return z;
+    }
+    // A sheet all of whose parts of marks lie in the frames of printed neighbours (in the overlap)
+    // adds nothing: left out, sheet by sheet, each judged by the sheets still printed then. Its
+    // frame falls into three bands across and three down, the outer ones as wide as the overlap;
+    // a neighbour covers the bands towards it (a corner's, the corner), and a sheet is needed when
+    // something of a mark falls on a part that none covers.
+    for (auto it = blaetter.begin(); it != blaetter.end();) {
+        const std::int32_t zeile = it->first.first, spalte = it->first.second;
+        const TKasten r = Rahmen(z, spalte, zeile);
+        const auto da = [&](std::int32_t dz, std::int32_t ds) { return blaetter.count({zeile + dz, spalte + ds}) > 0; };
+        const long double xs[4] = {r.Min.x, r.Min.x + Ueberlappung, r.Max.x - Ueberlappung, r.Max.x};
+        const long double ys[4] = {r.Min.y, r.Min.y + Ueberlappung, r.Max.y - Ueberlappung, r.Max.y};
+        std::vector<TKasten> frei;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int ds = i - 1, dz = j - 1;
+                const bool bedeckt = (ds != 0 && da(0, ds)) || (dz != 0 && da(dz, 0)) || (ds != 0 && dz != 0 && da(dz, ds));
+                if (!bedeckt) frei.push_back({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}});
+            }
+        bool noetig = false;
+        for (std::size_t k = 0; k < it->second.size() && !noetig; ++k) {
+            const TMarke& m = z.Marken[it->second[k]];
+            for (const TKasten& f : frei) noetig = noetig || AufBlatt(m, f);
+        }
+        it = noetig ? std::next(it) : blaetter.erase(it);
+    }
+    for (const auto& [blatt, marken] : blaetter) z.Blaetter.push_back({blatt.second, blatt.first});
     return z;
 }
 
+// The day number of a CET date: the Julian Date of its noon (UT), a whole number.
+std::int64_t Tagnummer(const TDatum& datum) { return Ganzzahl(Gerundet(astro::JulDatum(datum, 13.00L))); }
+
 }  // namespace
+
+std::vector<bool> Merktage(const std::vector<TMesstag>& tage) {
+    std::vector<bool> merk(tage.size(), false);
+    if (tage.empty()) return merk;
+    // The days by date, days of one date in the series' order.
+    std::vector<std::pair<std::int64_t, std::size_t>> nach;
+    nach.reserve(tage.size());
+    for (std::size_t i = 0; i < tage.size(); ++i) nach.push_back({Tagnummer(tage[i].Datum), i});
+    std::sort(nach.begin(), nach.end());
+    // The most days between a Merktag and its date: 3, and half the step of the series (a daily
+    // series: none).
+    const std::int64_t schritt = tage.size() > 1 ? std::abs(Ganzzahl(Gerundet(tage[1].JD - tage[0].JD))) : 6;
+    const std::int64_t Hoechstens = std::min<std::int64_t>(3, schritt / 2);
+    const auto erster = [&](std::int64_t tag) {
+        return std::lower_bound(nach.begin(), nach.end(), std::pair<std::int64_t, std::size_t>{tag, 0});
+    };
+    const auto markiere = [&](std::int64_t tag) {
+        const auto danach = erster(tag);
+        auto bester = nach.end();
+        if (danach != nach.end() && danach->first - tag <= Hoechstens) bester = danach;
+        if (danach != nach.begin()) {
+            const auto davor = erster(std::prev(danach)->first);
+            if (tag - davor->first <= Hoechstens && (bester == nach.end() || tag - davor->first <= bester->first - tag))
+                bester = davor;
+        }
+        if (bester != nach.end()) merk[bester->second] = true;
+    };
+    const auto naheEinemTag = [&](long double jd, std::int64_t weite) {
+        const std::int64_t tag = Ganzzahl(Gerundet(jd));
+        const auto danach = erster(tag - weite);
+        return danach != nach.end() && danach->first <= tag + weite;
+    };
+
+    // The first of every month from the first date's to the one after the last date.
+    const TDatum& von = tage[nach.front().second].Datum;
+    const TDatum& bis = tage[nach.back().second].Datum;
+    const std::int64_t monatBis = static_cast<std::int64_t>(bis.Jahr) * 12 + bis.Monat;   // the month after the last
+    for (std::int64_t m = static_cast<std::int64_t>(von.Jahr) * 12 + (von.Monat - 1); m <= monatBis; ++m) {
+        const std::int64_t jahr = m >= 0 ? m / 12 : -((-m + 11) / 12);
+        markiere(Tagnummer({1, static_cast<std::int32_t>(m - 12 * jahr + 1), static_cast<std::int32_t>(jahr)}));
+    }
+
+    // Solstices and equinoxes: each from its mean date in its tropical year (the March equinox of
+    // 2000 and the mean offsets of the other three), where a day of the series lies within 12
+    // days of it, followed to the instant at which SUN200's longitude reaches it.
+    constexpr long double Tropisch = 365.242189L;        // days of the tropical year
+    constexpr long double Fruehling2000 = 2451623.816L;  // the March equinox of 2000, Julian Date (UT)
+    constexpr long double Versatz[4] = {0.0L, 92.76L, 186.41L, 276.25L};
+    const long double jdVon = astro::JulDatum(von, 0.00L), jdBis = astro::JulDatum(bis, 24.00L);
+    const long double n0 = Abrunden((jdVon - Fruehling2000) / Tropisch) - 1.0L;
+    const long double n1 = Abrunden((jdBis - Fruehling2000) / Tropisch) + 1.0L;
+    for (long double n = n0; n <= n1; n += 1.0L)
+        for (int k = 0; k < 4; ++k) {
+            long double jd = Fruehling2000 + n * Tropisch + Versatz[k];
+            if (!naheEinemTag(jd, 12)) continue;
+            const long double ziel = HalbPi * k;
+            for (int schritt = 0; schritt < 8; ++schritt) {
+                long double L, B, R;
+                astro::SUN200(astro::JulJahrhunderte(jd), L, B, R);
+                long double d = ziel - L;
+                d -= ZweiPi * Gerundet(d / ZweiPi);
+                jd += d / ZweiPi * Tropisch;
+                if (std::fabs(d) < 1e-9L) break;
+            }
+            TDatum datum;
+            long double uhrzeit;
+            astro::KalDatum(datum, uhrzeit, jd);
+            markiere(Tagnummer(datum));
+        }
+    return merk;
+}
+
+TSchriftmass Standardschrift() {
+    constexpr long double Punkt = 0.0254L / 72.0L;   // m
+    constexpr long double Groesse = 7.0L * Punkt;
+    TSchriftmass s;
+    s.Breite = [](const std::string& text, bool) {
+        long double em = 0.0L;
+        for (const char c : text) em += c == '.' ? 0.2778L : c == '-' ? 0.3330L : 0.5562L;
+        return em * Groesse;
+    };
+    s.Oben = 0.905L * Groesse;
+    s.Unten = 0.212L * Groesse;
+    return s;
+}
+
+TKasten Rahmen(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile) {
+    const TPunkt2 e = BlattEcke(zeichnung, spalte, zeile);
+    return {e, {e.x + Rahmenbreite, e.y + Rahmenhoehe}};
+}
+
+bool KreisAufBlatt(const TMarke& m, const TKasten& rahmen) {
+    return Abstand(m.Ort, rahmen) <= Kreisradius + KreisStift / 2.0L;
+}
+
+bool SchildAufBlatt(const TMarke& m, const TKasten& rahmen) { return m.Beschriftet && Trifft(m.Kasten, rahmen); }
+
+bool StrichAufBlatt(const TMarke& m, const TKasten& rahmen) {
+    return m.Beschriftet && m.Strich && StreckeTrifft(m.StrichVon, m.StrichBis, rahmen);
+}
+
+bool FleckAufBlatt(const TMarke& m, const TKasten& rahmen) {
+    // Only the outline is drawn: a frame wholly inside a spot shows nothing of it.
+    for (std::size_t i = 0; i < m.Fleck.size(); ++i)
+        if (StreckeTrifft(m.Fleck[i], m.Fleck[(i + 1) % m.Fleck.size()], rahmen)) return true;
+    return false;
+}
+
+bool AufBlatt(const TMarke& m, const TKasten& rahmen) {
+    return KreisAufBlatt(m, rahmen) || SchildAufBlatt(m, rahmen) || StrichAufBlatt(m, rahmen) || FleckAufBlatt(m, rahmen);
+}
 
 TPunkt2 Blattort(TFlaeche flaeche, const TMesstag& tag) {
     switch (flaeche) {
@@ -260,18 +511,35 @@ TPunkt2 Blattort(TFlaeche flaeche, const TMesstag& tag) {
 }
 
 TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch) {
-    return Flaechenzeichnung(szene, tage, loch, szene.Anordnung.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden);
+    return Zeichnung(szene, tage, loch, Standardschrift());
+}
+
+TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, const TSchriftmass& schrift) {
+    return Flaechenzeichnung(szene, tage, loch, szene.Anordnung.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden, schrift,
+                             Merktage(tage));
 }
 
 TZeichnung Wandzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche wand) {
-    return Flaechenzeichnung(szene, tage, loch, wand);
+    return Wandzeichnung(szene, tage, loch, wand, Standardschrift());
+}
+
+TZeichnung Wandzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche wand,
+                         const TSchriftmass& schrift) {
+    return Flaechenzeichnung(szene, tage, loch, wand, schrift, Merktage(tage));
 }
 
 std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch) {
-    std::vector<TZeichnung> zeichnungen = {Zeichnung(szene, tage, loch)};
+    return Zeichnungen(szene, tage, loch, Standardschrift());
+}
+
+std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch,
+                                    const TSchriftmass& schrift) {
+    const std::vector<bool> merk = Merktage(tage);
+    std::vector<TZeichnung> zeichnungen = {
+        Flaechenzeichnung(szene, tage, loch, szene.Anordnung.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden, schrift, merk)};
     for (const TFlaeche wand : {TFlaeche::WandLinks, TFlaeche::WandRechts, TFlaeche::Rueckwand})
         if (std::any_of(tage.begin(), tage.end(), [wand](const TMesstag& t) { return t.Flaeche == wand; }))
-            zeichnungen.push_back(Wandzeichnung(szene, tage, loch, wand));
+            zeichnungen.push_back(Flaechenzeichnung(szene, tage, loch, wand, schrift, merk));
     return zeichnungen;
 }
 

@@ -12,17 +12,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Beschriftung.h"
 #include "Messtag.h"
 
 namespace planer {
-
-struct TPunkt2 {
-    long double x = 0.0L;
-    long double y = 0.0L;
-};
 
 // The drawing frame of a sheet (the part of an A4 page inside a 10 mm margin, less a header band
 // and a footer band) and the overlap of neighbouring sheets, metres.
@@ -31,12 +28,41 @@ inline constexpr long double Rahmenhoehe = 0.246L;
 inline constexpr long double Ueberlappung = 0.010L;
 // The most sheets a template may have: beyond it the drawing is no template to tape on.
 inline constexpr std::int32_t HoechstensBlaetter = 400;
-// A mark: a circle of this radius on the point, its label beside it (metres; the label's size is
-// the most its font takes, for the extent).
+// The most spots of light (--loch) a template draws: each is the outline of a few dozen points on
+// every sheet it reaches.
+inline constexpr std::int32_t HoechstensFlecke = 1000;
+// A mark: a circle of this radius on the point, drawn with a pen this wide (metres).
 inline constexpr long double Kreisradius = 0.0015L;
-inline constexpr long double BeschriftungAbstand = 0.0025L;   // from the point to the label's near edge
+inline constexpr long double KreisStift = 0.0003L;
+// The room a label takes at most beside its circle, for where the grid of sheets starts before
+// the labels are placed (metres): from the point to the label's far edge, and up and down.
+inline constexpr long double BeschriftungAbstand = 0.0025L;
 inline constexpr long double BeschriftungBreite = 0.016L;
 inline constexpr long double BeschriftungHoehe = 0.004L;
+// How the labels keep apart (metres): the least gap between a label and any circle, label or leader
+// line, the gap beside its own circle, and how far from its circle a label of the regular subset
+// may go (one that is always labelled goes as far as it needs, up to PflichtWeite).
+inline constexpr long double BeschriftungLuft = 0.0003L;
+inline constexpr long double BeschriftungNah = 0.0006L;
+inline constexpr long double BeschriftungWeite = 0.008L;
+inline constexpr long double StrichAbstand = 0.0005L;   // a leader line's end from the circle's centre
+inline constexpr long double PflichtWeite = 0.3L;
+// The steps of the regular subset of labelled days tried, smallest first: every day, every second
+// day, ... (by the day's number in the series).
+inline constexpr std::array<std::int32_t, 14> Beschriftungsschritte = {1, 2, 3, 5, 7, 10, 14, 20, 30, 50, 100, 200, 500, 1000};
+
+// What a label's text takes in the template's font (Liberation Sans, 7 pt): its advance (metres),
+// plain or bold (the Merktage), and the font's ascent above and descent below the baseline.
+struct TSchriftmass {
+    std::function<long double(const std::string& text, bool fett)> Breite;
+    long double Oben = 0.0L;
+    long double Unten = 0.0L;
+};
+
+// The font's measures from Liberation Sans's own advance widths (digits 0.556 em, the full stop
+// 0.278 em, the minus 0.333 em, bold alike; ascent 0.905 em, descent 0.212 em), without kerning:
+// for the drawing without a PDF. The PDF measures its texts in its own font.
+TSchriftmass Standardschrift();
 // The Sun's angular radius: half of its disc's 0.53 deg (radians).
 inline constexpr long double Sonnenradius = 0.265L * basis::Grad;
 
@@ -45,8 +71,13 @@ struct TMarke {
     TPunkt2 Ort;                   // its point
     std::string Text;              // its label, the date: "21.03." (with the year when the series
                                    // spans more than a year: "21.03.2027"), Latin-1
-    bool TextLinks = false;        // the label stands left of the circle (the point lies left of
-                                   // the figure's centre), else right
+    bool Merktag = false;          // one of the series' Merktage (Merktage): always labelled, its
+                                   // circle filled and its date bold
+    bool Beschriftet = false;      // its label is drawn: a Merktag, or a day of the regular subset
+    TKasten Kasten;                // the label's text box; the baseline lies Unten above its
+    long double Grundlinie = 0.0L; // lower edge, at y = Grundlinie, from Kasten.Min.x
+    bool Strich = false;           // a leader line from StrichVon on the circle's edge to StrichBis
+    TPunkt2 StrichVon, StrichBis;  // at the label (the label stands apart from its circle)
     std::vector<TPunkt2> Fleck;    // floor mode with a hole: the outline of the spot; else empty
 };
 
@@ -73,14 +104,19 @@ struct TZeichnung {
                                       // distance from the window wall on a side wall, Rechts else
     bool MitMarke = false;            // floor mode: the mark's foot on the wall line is drawn
     TPunkt2 Marke;
-    TPunkt2 Min, Max;                 // the extent of circles, labels and spots, with 3 mm to spare
+    // The regular subset of labelled days (Beschrifte): every Schritt-th day of the series from
+    // day 1, besides the Merktage; 0: the Merktage alone (the circles lie too close for more).
+    std::int32_t Schritt = 1;
+    TPunkt2 Min, Max;                 // the extent of circles, labels, leader lines and spots, with
+                                      // 3 mm to spare
     std::int32_t Spalten = 0, Zeilen = 0;   // the grid of sheets over the extent: columns A, B, ...
                                             // rows 1, 2, ... (each at most 1000000)
     TPunkt2 Ursprung;                 // top left corner of the frame of sheet A1: on whole cm on the
                                       // pane and the floor; on a wall the lowest row of frames ends
                                       // on the floor, and the first frame's edge on the window wall
                                       // (side walls) or on the right wall's corner (back wall)
-    // The sheets of the grid that something of a mark (its circle, its label, its spot) falls on,
+    // The sheets of the grid that something of a mark falls on (AufBlatt: a part of its circle, its
+    // label, its leader line or its spot) that no printed neighbour shows in the overlap as well,
     // row by row and left to right: {column, row} from 0. The others are not printed.
     // Empty when ZuGross.
     std::vector<std::array<std::int32_t, 2>> Blaetter;
@@ -90,21 +126,52 @@ struct TZeichnung {
 // A day's point as it lies on the sheets of flaeche (the coordinates above, metres).
 TPunkt2 Blattort(TFlaeche flaeche, const TMesstag& tag);
 
+// Which days of the series tage are its Merktage, in its order: for the first day of every
+// month, every solstice and every equinox, the day of the series whose date lies nearest to it,
+// when that is at most 3 days and at most half the series' step (the days between its first two
+// days) away; of two as near the earlier, of days of the same date the first. In a daily series
+// these are the days of those dates themselves, in a weekly one the nearest day. A solstice or an
+// equinox falls on the CET date at which the Sun's ecliptic longitude (SUN200) passes 90 or 270,
+// 0 or 180 degrees.
+std::vector<bool> Merktage(const std::vector<TMesstag>& tage);
+
 // The drawing of the series tage of the scene on the pane (window mode) or the floor (floor mode).
-//   loch  floor mode: diameter of the hole in the mark (m); 0 draws no spots
-// Days whose light does not fall on that surface get no mark here. With no marked day there is
-// no sheet, and the extent is the pane (window mode) or the first 20 cm of the floor in front of
-// the window (floor mode).
+//   loch    floor mode: diameter of the hole in the mark (m); 0 draws no spots
+//   schrift the labels' font (Standardschrift when not given)
+// Days whose light does not fall on that surface get no mark here. Each mark's label is placed
+// by Beschrifte: the Merktage always, the others of the first step of Beschriftungsschritte whose
+// every label finds room within BeschriftungWeite, no label on another label, a circle or a
+// leader line, each wholly on one sheet and on the surface (the floor, a wall; anywhere around the
+// pane). With no marked day there is no sheet, and the extent is the pane (window mode) or the
+// first 20 cm of the floor in front of the window (floor mode).
 TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch);
+TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, const TSchriftmass& schrift);
 
 // The drawing of the series tage on one wall (WandLinks, WandRechts, Rueckwand), floor mode: its
 // marks, the floor line and the window wall's corner or the window's left edge, and the grid
 // of sheets that stands on the floor. With no marked day there is no sheet.
 TZeichnung Wandzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche wand);
+TZeichnung Wandzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche wand,
+                         const TSchriftmass& schrift);
 
 // Every drawing of a template: the pane's or the floor's first, always, then each wall that has
 // a mark, in the order left, right, back.
 std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch);
+std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch,
+                                    const TSchriftmass& schrift);
+
+// The frame of sheet (spalte, zeile) of a drawing, in its coordinates.
+TKasten Rahmen(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile);
+
+// What of a mark falls into a frame (edges included): a part of its circle (with its pen), its
+// label's box, its leader line, a side of its spot's outline (a frame wholly inside a spot has
+// nothing of it: only the outline is drawn).
+bool KreisAufBlatt(const TMarke& marke, const TKasten& rahmen);
+bool SchildAufBlatt(const TMarke& marke, const TKasten& rahmen);
+bool StrichAufBlatt(const TMarke& marke, const TKasten& rahmen);
+bool FleckAufBlatt(const TMarke& marke, const TKasten& rahmen);
+// Any of these.
+bool AufBlatt(const TMarke& marke, const TKasten& rahmen);
 
 // A point of a drawing of flaeche in the room laid out flat, seen from above: the floor as its
 // drawing has it (x = Rechts, y = Abstand), each wall folded down outwards about its floor edge,

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "Format.h"
+#include "Merkalmanach.h"
 #include "Messreihe.h"
+#include "Optionen.h"
 #include "Nahe.h"
 #include "Szene.h"
 #include "Testhilfen.h"
@@ -190,6 +193,93 @@ TEST(Zeichnung, JederMarkierteTagLiegtGanzAufEinemBlatt) {
     }
 }
 
+TEST(Merktage, MonatsersteSonnenwendenTagundnachtgleichen) {
+    struct Fall { const char* was; TDatum start; std::int32_t intervall, tage; std::size_t anzahl; };
+    const Fall faelle[] = {
+        {"daily year: the 16 dates themselves", {1, 1, 2027}, 1, 365, 16},
+        {"weekly: nearest within 3 days, both solstices beyond the ends", {22, 12, 2026}, 7, 53, 17},
+        {"every 10 days: some events have no day near", {1, 11, 2026}, 10, 37, 0},
+        {"backwards from the solstice", {21, 6, 2027}, -1, 50, 2},
+        {"one instant five times: the first", {1, 1, 2027}, 0, 5, 1},
+        {"two daily years", {1, 1, 2027}, 1, 730, 32},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Vorgabezimmer(true, f.start);
+        a.Intervall = f.intervall;
+        const std::vector<TMesstag> tage = Messreihe(SzeneAufbauen(a), f.tage);
+        const std::vector<bool> merk = Merktage(tage);
+        ASSERT_EQ(merk.size(), tage.size());
+        std::set<std::int32_t> ist;
+        for (std::size_t i = 0; i < tage.size(); ++i)
+            if (merk[i]) ist.insert(tage[i].Nummer);
+        const std::set<std::int32_t> soll = MerktageNachAlmanach(tage, f.intervall);
+        EXPECT_EQ(ist, soll);
+        if (f.anzahl > 0) {
+            EXPECT_EQ(ist.size(), f.anzahl);
+        }
+    }
+}
+
+TEST(Zeichnung, BlaetterTragenEtwasUndNurSie) {
+    // Every sheet has a part of a circle, a label, a leader line or a side of a spot in its frame,
+    // and every such part lies on a sheet: checked by sampling each part every 0.2 mm. The floor
+    // at 9.00 in December: spots some 30 cm long across many sheets.
+    struct Fall { const char* was; bool fenster; std::int32_t intervall, tage; long double loch, uhrzeit; };
+    const Fall faelle[] = {{"window, daily", true, 1, 365, 0.0L, 13.30L},
+                           {"floor, weekly with spots", false, 7, 53, 0.005L, 10.00L},
+                           {"floor, weekly, long spots", false, 7, 53, 0.003L, 9.00L}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Vorgabezimmer(f.fenster, {1, 1, 2027});
+        a.Intervall = f.intervall;
+        a.Uhrzeit = f.uhrzeit;
+        const TSzene szene = SzeneAufbauen(a);
+        const TZeichnung z = Zeichnung(szene, Messreihe(szene, f.tage), f.loch);
+        ASSERT_FALSE(z.ZuGross);
+        // The points of every part of every mark.
+        std::vector<TPunkt2> teile;
+        const auto strecke = [&](TPunkt2 p, TPunkt2 q) {
+            const long double l = std::hypot(q.x - p.x, q.y - p.y);
+            const int n = 1 + static_cast<int>(l / 0.0002L);
+            for (int i = 0; i <= n; ++i) teile.push_back({p.x + (q.x - p.x) * i / n, p.y + (q.y - p.y) * i / n});
+        };
+        for (const TMarke& m : z.Marken) {
+            const long double r = Kreisradius + KreisStift / 2.0L;
+            for (int w = 0; w < 64; ++w)
+                teile.push_back({m.Ort.x + r * std::cos(w * ZweiPi / 64), m.Ort.y + r * std::sin(w * ZweiPi / 64)});
+            if (m.Beschriftet) {
+                const TKasten& k = m.Kasten;
+                strecke(k.Min, {k.Max.x, k.Min.y});
+                strecke({k.Max.x, k.Min.y}, k.Max);
+                strecke(k.Max, {k.Min.x, k.Max.y});
+                strecke({k.Min.x, k.Max.y}, k.Min);
+            }
+            if (m.Strich) strecke(m.StrichVon, m.StrichBis);
+            for (std::size_t i = 0; i < m.Fleck.size(); ++i) strecke(m.Fleck[i], m.Fleck[(i + 1) % m.Fleck.size()]);
+        }
+        // Every point on a sheet; every sheet with a point that no other sheet shows (a sheet whose
+        // parts all lie in the overlap with printed neighbours is left out).
+        std::vector<int> nurAuf(z.Blaetter.size(), 0);
+        for (const TPunkt2& p : teile) {
+            int auf = 0;
+            std::size_t welches = 0;
+            for (std::size_t b = 0; b < z.Blaetter.size(); ++b) {
+                const TPunkt2 e = BlattEcke(z, z.Blaetter[b][0], z.Blaetter[b][1]);
+                if (p.x >= e.x && p.x <= e.x + Rahmenbreite && p.y >= e.y && p.y <= e.y + Rahmenhoehe) {
+                    ++auf;
+                    welches = b;
+                }
+            }
+            EXPECT_GT(auf, 0) << p.x << ", " << p.y;
+            if (auf == 1) ++nurAuf[welches];
+        }
+        for (std::size_t b = 0; b < z.Blaetter.size(); ++b) EXPECT_GT(nurAuf[b], 0) << Blattname(z.Blaetter[b][0], z.Blaetter[b][1]);
+        // Some sheets of the grid carry nothing and are left out.
+        EXPECT_LT(z.Blaetter.size(), static_cast<std::size_t>(z.Spalten) * static_cast<std::size_t>(z.Zeilen));
+    }
+}
+
 TEST(Zeichnung, OhneMarkierteTageKeinBlatt) {
     TAnordnung a = Vorgabezimmer(true, {22, 12, 2026});
     a.Uhrzeit = 0.00L;   // midnight: no Sun
@@ -204,15 +294,25 @@ TEST(Zeichnung, OhneMarkierteTageKeinBlatt) {
 }
 
 TEST(Zeichnung, ZuGrossFuerEineVorlage) {
-    // A hall 200 m deep and a low morning Sun: the spots reach tens of metres.
+    // A hall 200 m deep and a low morning Sun: the spots reach tens of metres, their outlines
+    // cross more than 400 sheets (at 9.00 the same days' outlines cross some 300: a template).
     TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
     a.ZimmerTiefe = 200.0L;
     a.ZimmerBreite = 200.0L;
-    a.Uhrzeit = 9.00L;
+    a.Uhrzeit = 8.30L;
     const TSzene szene = SzeneAufbauen(a);
     const TZeichnung z = Zeichnung(szene, Messreihe(szene, 73), 0.05L);
     EXPECT_TRUE(z.ZuGross);
     EXPECT_TRUE(z.Blaetter.empty());
+}
+
+TEST(Hilfetext, NenntDieGrenzenDerVorlage) {
+    // The bounds as the help states them, each the constant the template is refused by.
+    const std::string hilfe = Hilfetext();
+    for (const std::string& teil : {"chstens " + std::to_string(HoechstensTage) + " Messtage",
+                                    "und " + std::to_string(HoechstensBlaetter) + " Bl\xE4tter",
+                                    "chstens " + std::to_string(HoechstensFlecke) + " Flecke"})
+        EXPECT_NE(hilfe.find(teil), std::string::npos) << teil;
 }
 
 TEST(Lichtfleck, LaengeUndBreiteHinterDemLoch) {

@@ -169,11 +169,15 @@ constexpr TParameter Tabelle[] = {
      60.0L, Geschlossen, "", "Lufttemperatur f\xFCr --refraktion in \xB0" "C, {Min} bis {Max}; Vorgabe {V}"},
     {Vorlage, "", "--vorlage", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.pdf", "", 0.0L, 0.0L, Geschlossen, "",
      "Vorlage im Ma\xDF" "stab 1 : 1 als PDF in diese Datei: A4-Bl\xE4tter zum Aufkleben auf\n"
-     "Scheibe oder Boden; ohne --ausgabe dann keine Tabelle"},
+     "Scheibe oder Boden; ohne --ausgabe dann keine Tabelle. Beschriftet sind stets die\n"
+     "Merktage (Monatserste, Sonnenwenden, Tagundnachtgleichen), dazu jeder Messtag oder,\n"
+     "wo die Kreise zu dicht liegen, jeder 2., 3., 5., ... Messtag. H\xF6" "chstens 3660 Messtage\n"
+     "und 400 Bl\xE4tter; eine gr\xF6\xDF" "ere Vorlage wird abgelehnt, bevor etwas geschrieben ist"},
     {Loch, "", "--loch", FuerWerkzeug, 0, Zahl, "", "Der Durchmesser des Lochs", "mm", "MM", "0", 0.0L, 100.0L,
      Geschlossen, "",
      "nur Bodenmodus, f\xFCr --vorlage: Durchmesser des Lochs in der Marke in mm, bis {Max};\n"
-     "zeichnet den Umriss jedes Lichtflecks; Vorgabe {V} (aus)"},
+     "zeichnet den Umriss jedes Lichtflecks, h\xF6" "chstens 1000 Flecke (Tage mit Licht auf\n"
+     "Boden oder Wand) je Vorlage; Vorgabe {V} (aus)"},
     {Kalender, "", "--kalender", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.ics", "", 0.0L, 0.0L, Geschlossen, "",
      "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin an jedem Tag, dessen\n"
      "Punkt auf Scheibe oder Boden f\xE4llt und an dem die Sonne zu sehen ist, Erinnerung\n"

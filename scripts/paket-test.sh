@@ -50,7 +50,9 @@ for programm in analemma analemma-tabelle; do
   [ -z "$warnungen" ] || falsch "man $programm: $warnungen"
   warnungen=$(zcat "$seite" | groff -ww -man -Tutf8 -z 2>&1)
   [ -z "$warnungen" ] || falsch "groff -ww $programm: $warnungen"
-  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$seite" 2>/dev/null | tr -s ' \n' '  ')
+  # A line the manual breaks after a hyphen ("5-cm-" and "Schritten") and a help line ending in one
+  # are the same text: both sides are compared without a space after a hyphen.
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$seite" 2>/dev/null | tr -s ' \n' '  ' | sed 's/- /-/g')
   "${ohne[@]}" "$w/usr/bin/$programm" --hilfe | awk '
     /^  [^ ]/ { if (e != "") print e; sub(/^  /, ""); e = $0; next }
     /^      / { sub(/^ +/, ""); e = e " " $0; next }
@@ -58,7 +60,7 @@ for programm in analemma analemma-tabelle; do
     END { if (e != "") print e }' >"$tmp/eintraege.txt"
   [ -s "$tmp/eintraege.txt" ] || falsch "$programm --hilfe hat keine Liste"
   while IFS= read -r eintrag; do
-    case "$text" in *"$(printf '%s' "$eintrag" | tr -s ' ')"*) ;; *) falsch "man $programm: fehlt \"$eintrag\"" ;; esac
+    case "$text" in *"$(printf '%s' "$eintrag" | tr -s ' ' | sed 's/- /-/g')"*) ;; *) falsch "man $programm: fehlt \"$eintrag\"" ;; esac
   done <"$tmp/eintraege.txt"
 done
 

@@ -121,12 +121,13 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
 
 int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung) {
     const std::vector<TMesstag> tage = Messreihe(szene, anzahl);
-    if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch);
+    std::vector<TZeichnung> zeichnungen;   // the template's, checked and labelled once
+    if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch, zeichnungen);
     if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage, zusatz.KalenderAlle);
     if (!meldung.empty()) return 2;
     if (zusatz.MitVorlage) {
         TFortschritt fortschritt("Vorlage", "Seiten", 0);
-        meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch, fortschritt);
+        meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch, zeichnungen, fortschritt);
     }
     if (meldung.empty() && zusatz.MitKalender) meldung = SchreibeKalender(zusatz.Kalender, szene.Anordnung, tage, zusatz.KalenderAlle);
     return meldung.empty() ? 0 : 1;
