@@ -2,6 +2,7 @@
 // (-bbox-layout) and the pixels of its pdftoppm, against the days' places worked out from the
 // measurement days themselves and each sheet's own header.
 
+#include "TestMuster.h"
 #include "Vorlage.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@
 
 using namespace planer;
 
+using basis::TMuster;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,28 +52,6 @@ std::string Lies(const fs::path& datei) {
     inhalt << ein.rdbuf();
     return inhalt.str();
 }
-
-// The C library's extended regular expressions: the groups of the first match, or none.
-class TMuster {
-  public:
-    explicit TMuster(const std::string& ausdruck) {
-        if (regcomp(&roh_, ausdruck.c_str(), REG_EXTENDED) != 0) throw std::invalid_argument(ausdruck);
-    }
-    ~TMuster() { regfree(&roh_); }
-    TMuster(const TMuster&) = delete;
-    TMuster& operator=(const TMuster&) = delete;
-    std::vector<std::string> Suche(const std::string& text) const {
-        regmatch_t g[12];
-        if (regexec(&roh_, text.c_str(), 12, g, 0) != 0) return {};
-        std::vector<std::string> teile;
-        for (std::size_t i = 0; i <= roh_.re_nsub && i < 12; ++i)
-            teile.push_back(g[i].rm_so < 0 ? std::string() : text.substr(g[i].rm_so, g[i].rm_eo - g[i].rm_so));
-        return teile;
-    }
-
-  private:
-    regex_t roh_;
-};
 
 long double Komma(const std::string& zahl) {
     std::string t = zahl;

@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "TestMuster.h"
 #include "Seitenbild.h"
 #include "TestLauf.h"
 
@@ -62,35 +63,6 @@ long double Balkenlaenge(const TBild& bild) {
     }
     return besteLaenge / bild.PixelJeMm;
 }
-
-// An extended POSIX regular expression, the C library's: std::regex took most of this file's
-// compile time and, in the checks of the PDF pages' text, most of its run.
-class TMuster {
-  public:
-    explicit TMuster(const std::string& ausdruck) {
-        if (regcomp(&roh, ausdruck.c_str(), REG_EXTENDED) != 0) throw std::invalid_argument(ausdruck);
-    }
-    ~TMuster() { regfree(&roh); }
-    TMuster(const TMuster&) = delete;
-    TMuster& operator=(const TMuster&) = delete;
-
-    // The groups of the first match in text (0: the whole match; a group that took no part is
-    // empty), or nothing when there is none.
-    std::vector<std::string> Suche(const std::string& text) const {
-        constexpr std::size_t Gruppen = 16;
-        if (roh.re_nsub >= Gruppen) throw std::invalid_argument("zu viele Gruppen");
-        regmatch_t gruppen[Gruppen];
-        if (regexec(&roh, text.c_str(), Gruppen, gruppen, 0) != 0) return {};
-        std::vector<std::string> teile;
-        for (std::size_t i = 0; i <= roh.re_nsub; ++i)
-            teile.push_back(gruppen[i].rm_so < 0 ? std::string()
-                                                 : text.substr(gruppen[i].rm_so, gruppen[i].rm_eo - gruppen[i].rm_so));
-        return teile;
-    }
-
-  private:
-    regex_t roh;
-};
 
 // Where a sheet's frame lies in the room, from its header: "Der Rahmen reicht von 19,0 bis 38,0 cm
 // rechts der linken Fensterkante und von -7,2 bis 17,4 cm ..." (cm).
