@@ -2,7 +2,6 @@
 // (-bbox-layout) and the pixels of its pdftoppm, against the days' places worked out from the
 // measurement days themselves and each sheet's own header.
 
-#include "TestMuster.h"
 #include "Vorlage.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex.h>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +24,7 @@
 #include "Messreihe.h"
 #include "Seitenbild.h"
 #include "Szene.h"
+#include "TestMuster.h"
 #include "Testhilfen.h"
 
 using namespace planer;

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex.h>
 #include <stdexcept>
 #include <sstream>
 #include <string>
@@ -20,9 +19,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "TestMuster.h"
 #include "Seitenbild.h"
 #include "TestLauf.h"
+#include "TestMuster.h"
 
 using namespace basis;
 using namespace planer;
