@@ -34,7 +34,7 @@ constexpr long double Mindeststreuung = 0.001L;   // m
 // How many times the others' spread an observation must lie off to stand out.
 constexpr long double Auffaelligkeit = 3.0L;
 // Below this ratio of the smallest to the largest singular value of the scaled Jacobian the
-// observations do not determine the unknowns: a double's digits are used up to that.
+// observations do not determine the unknowns: GSL's 64-bit numbers have used up their digits.
 constexpr long double KleinsteKondition = 1e-9L;
 // Two unknowns whose correlation exceeds this are named as hardly separated.
 constexpr long double StarkeKorrelation = 0.99L;
@@ -183,23 +183,32 @@ std::vector<long double> Jacobi(const TModell& m, const long double* x) {
     return J;
 }
 
-// GSL's side: doubles only here, at the boundary.
+// GSL computes in its own 64-bit numbers: the values cross over to it here and nowhere else.
+void NachGsl(const std::vector<long double>& werte, gsl_vector* v) {
+    for (std::size_t i = 0; i < v->size; ++i) gsl_vector_set(v, i, static_cast<double>(werte[i]));
+}
+// A matrix row by row.
+void NachGsl(const std::vector<long double>& werte, gsl_matrix* a) {
+    for (std::size_t i = 0; i < a->size1; ++i)
+        for (std::size_t j = 0; j < a->size2; ++j) gsl_matrix_set(a, i, j, static_cast<double>(werte[i * a->size2 + j]));
+}
+std::vector<long double> VonGsl(const gsl_vector* v) {
+    std::vector<long double> werte(v->size);
+    for (std::size_t i = 0; i < v->size; ++i) werte[i] = gsl_vector_get(v, i);
+    return werte;
+}
+
 int GslFunktion(const gsl_vector* x, void* daten, gsl_vector* f) {
     const TModell& m = *static_cast<const TModell*>(daten);
-    std::vector<long double> xx(x->size), ff(f->size);
-    for (std::size_t j = 0; j < x->size; ++j) xx[j] = gsl_vector_get(x, j);
-    Reste(m, xx.data(), ff.data());
-    for (std::size_t i = 0; i < f->size; ++i) gsl_vector_set(f, i, static_cast<double>(ff[i]));
+    std::vector<long double> ff(f->size);
+    Reste(m, VonGsl(x).data(), ff.data());
+    NachGsl(ff, f);
     return GSL_SUCCESS;
 }
 
 int GslJacobi(const gsl_vector* x, void* daten, gsl_matrix* J) {
     const TModell& m = *static_cast<const TModell*>(daten);
-    std::vector<long double> xx(x->size);
-    for (std::size_t j = 0; j < x->size; ++j) xx[j] = gsl_vector_get(x, j);
-    const std::vector<long double> jj = Jacobi(m, xx.data());
-    for (std::size_t i = 0; i < J->size1; ++i)
-        for (std::size_t j = 0; j < J->size2; ++j) gsl_matrix_set(J, i, j, static_cast<double>(jj[i * J->size2 + j]));
+    NachGsl(Jacobi(m, VonGsl(x).data()), J);
     return GSL_SUCCESS;
 }
 
@@ -237,22 +246,21 @@ TLoesung Loese(const TModell& m) {
     parameter.trs = gsl_multifit_nlinear_trs_lm;
     const TGsl<gsl_multifit_nlinear_workspace> w(gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameter, n, p));
     const TGsl<gsl_vector> x0(gsl_vector_alloc(p));
-    for (std::size_t j = 0; j < p; ++j)
-        gsl_vector_set(x0.get(), j, static_cast<double>(Groessenwert(*m.Anordnung, m.Groessen[j]) / Einheit(m.Groessen[j])));
+    std::vector<long double> start(p);
+    for (std::size_t j = 0; j < p; ++j) start[j] = Groessenwert(*m.Anordnung, m.Groessen[j]) / Einheit(m.Groessen[j]);
+    NachGsl(start, x0.get());
     int info = 0;
     const int status = gsl_multifit_nlinear_init(x0.get(), &fdf, w.get()) == GSL_SUCCESS
                            ? gsl_multifit_nlinear_driver(200, 1e-12, 1e-12, 0.0, nullptr, nullptr, &info, w.get())
                            : GSL_EFAILED;
     // No progress is what a step at the least squares' bottom gives, when the residuals are
-    // already as small as the doubles can tell.
+    // already as small as GSL's numbers can tell.
     if (status != GSL_SUCCESS && status != GSL_ENOPROG) {
         l.Grund = std::string("Die Anpassung kommt zu keinem Ergebnis (") + gsl_strerror(status) +
                   "): die Messungen passen zu keiner Anordnung in der N\xE4he der gegebenen.";
         return l;
     }
-    const gsl_vector* x = gsl_multifit_nlinear_position(w.get());
-    l.X.resize(p);
-    for (std::size_t j = 0; j < p; ++j) l.X[j] = gsl_vector_get(x, j);
+    l.X = VonGsl(gsl_multifit_nlinear_position(w.get()));
     l.Reste.resize(n);
     Reste(m, l.X.data(), l.Reste.data());
     for (const long double r : l.Reste)
@@ -262,12 +270,10 @@ TLoesung Loese(const TModell& m) {
         }
 
     // The Jacobian at the solution, its rank (singular values) and the covariance.
-    const std::vector<long double> jj = Jacobi(m, l.X.data());
     const TGsl<gsl_matrix> J(gsl_matrix_alloc(n, p)), A(gsl_matrix_alloc(n, p)), V(gsl_matrix_alloc(p, p)),
         C(gsl_matrix_alloc(p, p));
     const TGsl<gsl_vector> S(gsl_vector_alloc(p)), arbeit(gsl_vector_alloc(p));
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < p; ++j) gsl_matrix_set(J.get(), i, j, static_cast<double>(jj[i * p + j]));
+    NachGsl(Jacobi(m, l.X.data()), J.get());
     gsl_matrix_memcpy(A.get(), J.get());
     const bool zerlegt = gsl_linalg_SV_decomp(A.get(), V.get(), S.get(), arbeit.get()) == GSL_SUCCESS;
     const long double groesster = gsl_vector_max(S.get()), kleinster = gsl_vector_min(S.get());

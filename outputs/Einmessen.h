@@ -35,7 +35,7 @@ inline constexpr std::size_t HoechstensBeobachtungen = 1000;
 
 // Reads the observations of a mode from text, the content of the file name (as the messages
 // name it). The first line that is not empty is the header: semicolons between the column names
-// (blanks and one pair of double quotes around a name are dropped), among them Datum and the two
+// (blanks and one pair of quotation marks around a name are dropped), among them Datum and the two
 // columns of the mode (window mode Rechts_cm and Hoch_cm, floor mode Abstand_cm and Rechts_cm),
 // optionally Uhrzeit; every other column is ignored, so that a copy of the table with the
 // measured values written over the computed ones serves. Below, one row per measurement: the date

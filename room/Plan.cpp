@@ -78,7 +78,7 @@ std::int32_t Zeile(TLesen& l, const std::string& name) {
     return 0;
 }
 
-// A value as written in the file: one pair of double quotes around it removed (a file written by
+// A value as written in the file: one pair of quotation marks around it removed (a file written by
 // another INI writer quotes a value with a comma), and the blanks inside them, as inih removes
 // those outside.
 std::string Wert(const char* roh) {
@@ -91,7 +91,7 @@ std::string Wert(const char* roh) {
     return Latin1AusUtf8(wert);
 }
 
-// A file name as written in the file (one pair of double quotes removed), its bytes kept: a name
+// A file name as written in the file (one pair of quotation marks removed), its bytes kept: a name
 // relative to the folder of the plan file datei becomes the absolute name of that file, so that it
 // names the same file wherever the answers are written again (the planner's remembered answers).
 std::string Dateiwert(const char* roh, const std::string& datei) {

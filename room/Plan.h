@@ -9,7 +9,7 @@
 //     ...
 // with the keys of the parameter table; keys that are missing keep the built-in default. A plan
 // file may come from anyone, so it is read strictly and without types: a value is the text after
-// '=' (blanks around it and one pair of double quotes removed), and it must be what its key
+// '=' (blanks around it and one pair of quotation marks removed), and it must be what its key
 // takes: a number with a decimal point or comma, a whole number, one of the letters or words
 // of a one-letter answer (b/f or Boden/Fenster, j/n or ja/nein), a time zone's name of the form
 // IstZonenname takes, or the plan's identity (Kennung, 16 hexadecimal digits): it is made once, at
