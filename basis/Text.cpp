@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace basis {
@@ -84,5 +85,28 @@ std::string Gekuerzt(const std::string& text, std::size_t zeichen) {
 }
 
 std::string Namenszitat(const std::string& name) { return "\"" + Gekuerzt(Latin1AusUtf8(name), 80) + "\""; }
+
+std::vector<std::string> Umbruch(const std::string& text, const std::function<bool(const std::string&)>& passt) {
+    std::vector<std::string> zeilen;
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+        std::string zeile;
+        for (std::size_t i = anfang; i < ende;) {
+            const std::size_t luecke = std::min(text.find(' ', i), ende);
+            const std::string wort = text.substr(i, luecke - i);
+            const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+            if (!zeile.empty() && !passt(laenger)) {
+                zeilen.push_back(zeile);
+                zeile = wort;
+            } else {
+                zeile = laenger;
+            }
+            i = luecke + 1;
+        }
+        if (!zeile.empty()) zeilen.push_back(zeile);
+        anfang = ende + 1;
+    }
+    return zeilen;
+}
 
 }  // namespace basis

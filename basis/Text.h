@@ -3,7 +3,9 @@
 // text files. One decoder serves every boundary: a UTF-8 sequence counts only in its shortest
 // form, without surrogates (U+D800 ... U+DFFF) and up to U+10FFFF.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace basis {
 
@@ -25,8 +27,13 @@ bool IstUtf8MitUmlauten(const std::string& bytes);
 // NUL or an escape sequence neither floods a terminal nor cuts the message. Latin-1.
 std::string Gekuerzt(const std::string& text, std::size_t zeichen);
 
-// A file name (bytes as typed, UTF-8 or not) as a message names it: in double quotes, Latin-1, cut
+// A file name (bytes as typed, UTF-8 or not) as a message names it: in quotation marks ("), Latin-1, cut
 // like Gekuerzt to 80 characters.
 std::string Namenszitat(const std::string& name);
+
+// The lines of a text broken between words, as many words on each as passt(line) allows: one
+// paragraph after the other, a paragraph ending at a '\n' (an empty one gives no line), its words
+// separated by blanks. A word that fits no line stands on a line of its own.
+std::vector<std::string> Umbruch(const std::string& text, const std::function<bool(const std::string&)>& passt);
 
 }  // namespace basis

@@ -46,3 +46,26 @@ TEST(IstUtf8MitUmlauten, NurWohlgeformteTexteMitUmlauten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Umbruch, WortFuerWortInDieBreite) {
+    // Lines of at most 10 characters, counted here.
+    const auto zehn = [](const std::string& zeile) { return zeile.size() <= 10; };
+    struct Fall { const char* was; std::string text; std::vector<std::string> zeilen; };
+    const Fall faelle[] = {
+        {"nothing", "", {}},
+        {"one line", "kurz", {"kurz"}},
+        {"exactly full", "1234 67890", {"1234 67890"}},
+        {"broken before the word that does not fit", "eins zwei drei vier", {"eins zwei", "drei vier"}},
+        {"a word wider than a line stands alone", "a Donaudampfschiff b", {"a", "Donaudampfschiff", "b"}},
+        {"paragraphs", "Warum\nTaste v: jetzt", {"Warum", "Taste v:", "jetzt"}},
+        {"an empty paragraph gives no line", "a\n\nb\n", {"a", "b"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(basis::Umbruch(f.text, zehn), f.zeilen);
+    }
+}
+
+}  // namespace

@@ -149,22 +149,8 @@ class TSeite {
     // A paragraph set word by word into the width; returns the baseline below its last line.
     double Absatz(double x, double y, double breite, const std::string& text, double punkte, bool fett = false) {
         const double zeile = punkte * 0.3528 * 1.3;
-        std::string teil;
-        std::size_t i = 0;
-        while (i < text.size()) {
-            const std::size_t ende = std::min(text.find(' ', i), text.size());
-            const std::string wort = text.substr(i, ende - i);
-            const std::string laenger = teil.empty() ? wort : teil + " " + wort;
-            if (!teil.empty() && Breite(laenger, punkte, fett) > breite) {
-                Text(x, y, teil, punkte, fett);
-                y += zeile;
-                teil = wort;
-            } else {
-                teil = laenger;
-            }
-            i = ende + 1;
-        }
-        if (!teil.empty()) {
+        for (const std::string& teil :
+             Umbruch(text, [&](const std::string& z) { return Breite(z, punkte, fett) <= breite; })) {
             Text(x, y, teil, punkte, fett);
             y += zeile;
         }

@@ -8,6 +8,7 @@
 #include "Format.h"
 #include "Numerik.h"
 #include "Sonnenstrahl.h"
+#include "Text.h"
 #include "Vektor.h"
 #include "Welt.h"
 #include "Zahlen.h"
@@ -336,35 +337,11 @@ void ZeigeModus(const TTafel& tafel, TLaufart lauf) {
     Zeile(Zeichenbreite, tafel.ZeileModus, MaxX() + 1, text, Schwarz);
 }
 
-std::vector<std::string> Meldungsumbruch(const std::string& text, std::int32_t breite) {
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    while (anfang <= text.size()) {
-        const std::size_t ende = std::min(text.find('\n', anfang), text.size());
-        // One paragraph, word by word; a word wider than the line stands alone and is cut.
-        std::string zeile;
-        std::size_t i = anfang;
-        while (i < ende) {
-            const std::size_t luecke = std::min(text.find(' ', i), ende);
-            const std::string wort = text.substr(i, luecke - i);
-            const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
-            if (!zeile.empty() && TextBreite(laenger) > breite) {
-                zeilen.push_back(zeile);
-                zeile = wort;
-            } else {
-                zeile = laenger;
-            }
-            i = luecke + 1;
-        }
-        zeilen.push_back(zeile);
-        anfang = ende + 1;
-    }
-    return zeilen;
-}
-
 void SchreibeMeldungszeile(const TTafel& tafel, const std::string& text) {
     if (tafel.ZeileMeldung == 0) return;
-    const std::vector<std::string> zeilen = Meldungsumbruch(text, MaxX() - 2 * Zeichenbreite);
+    const std::int32_t breite = MaxX() - 2 * Zeichenbreite;
+    const std::vector<std::string> zeilen =
+        basis::Umbruch(text, [breite](const std::string& zeile) { return TextBreite(zeile) <= breite; });
     for (std::int32_t i = 0; i < tafel.Meldungszeilen; ++i) {
         const std::size_t n = static_cast<std::size_t>(i);
         Zeile(Zeichenbreite, tafel.ZeileMeldung + i * Zeilenhoehe, MaxX() + 1, n < zeilen.size() ? zeilen[n] : "", Rot);

@@ -106,10 +106,6 @@ inline constexpr std::int32_t Meldungszeichen = 100;
 // wider than the window, and at a '\n'; what does not fit into the lines is left out.
 void SchreibeMeldungszeile(const TTafel& tafel, const std::string& text);
 
-// The lines SchreibeMeldungszeile writes text in, for a window breite pixels wide in the
-// present font.
-std::vector<std::string> Meldungsumbruch(const std::string& text, std::int32_t breite);
-
 // The key help at the bottom of the window, the last of its lines on the last row.
 void ZeichneTastenhilfe(const TTafel& tafel);
 

@@ -177,21 +177,10 @@ void Vorgaben() {
 
 // Writes text in lines that fit the window, broken between words.
 void SchreibeAbsatz(const std::string& text, std::int32_t farbe) {
-    std::string zeile;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t ende = std::min(text.find(' ', i), text.size());
-        const std::string wort = text.substr(i, ende - i);
-        const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
-        if (!zeile.empty() && TextBreite(laenger) > MaxX() - 2 * Zeichenbreite) {
-            SchreibeZeile(zeile, farbe);
-            zeile = wort;
-        } else {
-            zeile = laenger;
-        }
-        i = ende + 1;
-    }
-    if (!zeile.empty()) SchreibeZeile(zeile, farbe);
+    const std::int32_t breite = MaxX() - 2 * Zeichenbreite;
+    for (const std::string& zeile :
+         basis::Umbruch(text, [breite](const std::string& z) { return TextBreite(z) <= breite; }))
+        SchreibeZeile(zeile, farbe);
 }
 
 }  // namespace
