@@ -63,14 +63,9 @@ TLeerhilfe Leerhilfe(const TSzene& szene) {
     const TAnordnung& a = szene.Anordnung;
     const bool fenster = a.AufsFenster;
     // The days ZaehleTage counts, looked at one by one.
-    const std::int32_t schritt = a.Intervall < 0 ? -a.Intervall : a.Intervall;
-    const std::int32_t anzahl = schritt == 0 ? 1 : (366 + schritt - 1) / schritt;
     std::int32_t tage = 0, ueberHorizont = 0, laibung = 0, vordach = 0, sichtbar = 0, markiert = 0;
     long double naechster = std::numeric_limits<long double>::infinity(), quer = 0.0L, laengs = 0.0L;
-    for (std::int32_t k = 1; k <= anzahl; ++k) {
-        const long double jd = szene.JD + static_cast<long double>(k) * a.Intervall;
-        if (!ImKalender(jd)) break;
-        const TMesstag tag = BerechneMesstag(szene, k, jd);
+    for (const TMesstag& tag : ErstesJahr(szene)) {
         ++tage;
         if (tag.Gefunden) return hilfe;
         ueberHorizont += tag.Hoehe > 0.0L;

@@ -1,5 +1,7 @@
 #include "Messtag.h"
 
+#include <vector>
+
 #include <array>
 
 #include "Anordnung.h"
@@ -212,16 +214,23 @@ void NaechsterMesstag(const TSzene& szene, TReihe& reihe) {
     BerechneMesstag(szene, reihe.Tag.Nummer + 1, reihe.JD, reihe.Tag);
 }
 
-void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden,
-                std::int32_t& beschattet) {
-    tage = sichtbar = gefunden = beschattet = 0;
+std::vector<TMesstag> ErstesJahr(const TSzene& szene) {
+    std::vector<TMesstag> tage;
     const std::int32_t intervall = szene.Anordnung.Intervall;
     const std::int32_t schritt = intervall < 0 ? -intervall : intervall;
     const std::int32_t anzahl = schritt == 0 ? 1 : (366 + schritt - 1) / schritt;
     for (std::int32_t k = 1; k <= anzahl; ++k) {
         const long double jd = szene.JD + static_cast<long double>(k) * intervall;
         if (!ImKalender(jd)) break;
-        const TMesstag tag = BerechneMesstag(szene, k, jd);
+        tage.push_back(BerechneMesstag(szene, k, jd));
+    }
+    return tage;
+}
+
+void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden,
+                std::int32_t& beschattet) {
+    tage = sichtbar = gefunden = beschattet = 0;
+    for (const TMesstag& tag : ErstesJahr(szene)) {
         ++tage;
         sichtbar += tag.SonneSichtbar;
         gefunden += tag.Gefunden;

@@ -5,6 +5,7 @@
 // the table read this record and compute none of it again.
 
 #include <cstdint>
+#include <vector>
 
 #include "Ebene.h"
 #include "Kalender.h"
@@ -116,9 +117,14 @@ TReihe Reihenanfang(const TSzene& szene);
 // day) and Tag becomes the day at the new JD, numbered one more.
 void NaechsterMesstag(const TSzene& szene, TReihe& reihe);
 
-// How the series of a scene goes in its first year: of its days within 366 days (one day for an
-// interval of 0, and no day beyond the calendar) tage are counted, sichtbar of them with
-// SonneSichtbar, gefunden of them with their dot, beschattet of them with a Schatten.
+// The days of a scene's series in its first year: its days within 366 days (one day for an
+// interval of 0), each at the scene's JD plus its number times the interval, none beyond the
+// calendar.
+std::vector<TMesstag> ErstesJahr(const TSzene& szene);
+
+// How the series of a scene goes in its first year: of the days of ErstesJahr tage are counted,
+// sichtbar of them with SonneSichtbar, gefunden of them with their dot, beschattet of them with a
+// Schatten.
 void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar, std::int32_t& gefunden,
                 std::int32_t& beschattet);
 
