@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,19 @@ struct TBild {
     std::vector<unsigned char> Daten;
     const unsigned char* Pixel(int x, int y) const { return &Daten[3 * (static_cast<std::size_t>(y) * Breite + x)]; }
 };
+
+// A page as pdftoppm wrote it at dpi dots per inch, from the bytes of its PPM file: its size
+// and pixels; magie receives the file's first word ("P6" for 8-bit RGB).
+inline TBild PpmBild(const std::string& ppm, int dpi, std::string& magie) {
+    TBild bild;
+    std::istringstream ein(ppm);
+    int max = 0;
+    ein >> magie >> bild.Breite >> bild.Hoehe >> max;
+    ein.get();
+    bild.Daten.assign(std::istreambuf_iterator<char>(ein), {});
+    bild.PixelJeMm = dpi / 25.4L;
+    return bild;
+}
 
 // A red circle found on a page: the centre of its ring's box, page millimetres.
 struct TKreis {

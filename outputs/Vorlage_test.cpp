@@ -91,15 +91,9 @@ TBild Seitenbild(const std::string& pdf, int seite, int dpi, const fs::path& ord
            std::to_string(seite) + " -singlefile '" + pdf + "' '" + stamm.string() + "'");
     const std::string ppm = Lies(stamm.string() + ".ppm");
     fs::remove(stamm.string() + ".ppm");
-    TBild bild;
-    std::istringstream ein(ppm);
     std::string magie;
-    int max = 0;
-    ein >> magie >> bild.Breite >> bild.Hoehe >> max;
-    ein.get();
-    bild.Daten.assign(std::istreambuf_iterator<char>(ein), {});
+    const TBild bild = PpmBild(ppm, dpi, magie);
     EXPECT_EQ(bild.Daten.size(), 3u * bild.Breite * bild.Hoehe);
-    bild.PixelJeMm = dpi / 25.4L;
     return bild;
 }
 

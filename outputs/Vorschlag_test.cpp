@@ -89,8 +89,9 @@ TEST(Vorschlaege, ZaehlenUndOrdnen) {
                 EXPECT_LE(v[i].Tage, v[i - 1].Tage);
                 if (v[i].Tage == v[i - 1].Tage) {
                     EXPECT_FALSE(v[i].Rand >= GenugRand && v[i - 1].Rand < GenugRand);
-                    if (v[i].Rand >= GenugRand && v[i - 1].Rand >= GenugRand)
+                    if (v[i].Rand >= GenugRand && v[i - 1].Rand >= GenugRand) {
                         EXPECT_LE(v[i].Breite * v[i].Hoehe, v[i - 1].Breite * v[i - 1].Hoehe);
+                    }
                 }
             }
         }
@@ -145,8 +146,9 @@ TEST(Vorschlaege, FuellenDenBoden) {
             v.Uhrzeit = minuten / 60 + (minuten % 60) / 100.0L;
             v.ZentrumHoehe = cm / 100.0L;
             const TGezaehlt g = Zaehle(MitVorschlag(a, v), 25);
-            if (g.Tage == b.Tage && g.Rand >= GenugRand)
+            if (g.Tage == b.Tage && g.Rand >= GenugRand) {
                 EXPECT_LE(g.Breite * g.Hoehe, flaeche) << minuten << " min, " << cm << " cm";
+            }
         }
     }
 }

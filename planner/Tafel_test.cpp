@@ -120,7 +120,9 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
         const std::int32_t hinterDatum = 14 * grafik::Zeichenbreite;
         EXPECT_EQ(Tinte(hinterDatum, t.ZeileDatum - Z + 1, Breite, t.ZeileDatum) > 0,
                   Reihe.Tag.Schatten != TSchatten::Keiner);
-        if (mitSchatten) EXPECT_EQ(Reihe.Tag.Schatten, TSchatten::Vordach);
+        if (mitSchatten) {
+            EXPECT_EQ(Reihe.Tag.Schatten, TSchatten::Vordach);
+        }
         // Every line below the band's last line of text is free of ink down to the picture.
         EXPECT_EQ(Tinte(0, t.ZeileMeldung + 1, Breite, t.BildOben - 1), 0);
         for (std::size_t i = 0; i < zeilen.size(); ++i)

@@ -91,7 +91,9 @@ TEST(NimmWert, ZentrumImZimmer) {
         TAnordnung a = Vorgabezimmer(true);
         const std::string grund = NimmWert(f.frage, f.zahl, a);
         EXPECT_EQ(grund.empty(), f.gilt) << grund;
-        if (!f.gilt) EXPECT_EQ(grund.rfind("Das Projektionszentrum steht im Zimmer", 0), 0u) << grund;
+        if (!f.gilt) {
+            EXPECT_EQ(grund.rfind("Das Projektionszentrum steht im Zimmer", 0), 0u) << grund;
+        }
     }
     TAnordnung a = Vorgabezimmer(true);
     EXPECT_EQ(NimmWert(TParam::ZentrumAbstand, 8.0L, a),

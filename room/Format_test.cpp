@@ -128,9 +128,8 @@ TEST(DezimalSchreiben, WieDieSchlichteForm) {
         long double faktor = 1.0L;
         for (int i = 0; i < stellen; ++i) faktor *= 10.0L;
         const long long ganz = static_cast<long long>(std::nearbyint(wert * faktor));
-        char ziffern[32];
-        std::snprintf(ziffern, sizeof ziffern, "%0*lld", stellen + 1, ganz < 0 ? -ganz : ganz);
-        std::string text = ziffern;
+        std::string text = std::to_string(ganz < 0 ? -ganz : ganz);
+        if (text.size() < static_cast<std::size_t>(stellen) + 1) text.insert(0, static_cast<std::size_t>(stellen) + 1 - text.size(), '0');
         if (stellen > 0) text.insert(text.size() - static_cast<std::size_t>(stellen), ",");
         return (ganz < 0 ? "-" : "") + text;
     };

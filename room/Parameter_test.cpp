@@ -163,7 +163,9 @@ TEST(Parameter, SchluesselUndOptionenSindEindeutig) {
             EXPECT_EQ(ParameterDesSchluessels(p.Schluessel), &p);
         }
         // Two rows share an option only as the two modes of one value.
-        if (*p.Option != '\0' && !optionen.insert(p.Option).second) EXPECT_EQ(p.Modus, 'b') << p.Option;
+        if (*p.Option != '\0' && !optionen.insert(p.Option).second) {
+            EXPECT_EQ(p.Modus, 'b') << p.Option;
+        }
     }
     EXPECT_EQ(schluessel.size(), 31u);   // the plan file's keys: the 30 answers and Beobachtungen
     EXPECT_EQ(ParameterDesSchluessels("geobreite"), nullptr);   // keys are spelt exactly

@@ -144,16 +144,10 @@ class Ausgaben : public TWerkzeugTest {
                std::to_string(seite) + " -singlefile " + Zitiert((ordner / pdf).string()) + " " + Zitiert(stamm.string()));
         const std::string ppm = Lies(stamm.string() + ".ppm");
         fs::remove(stamm.string() + ".ppm");
-        TBild bild;
-        std::istringstream ein(ppm);
         std::string magie;
-        int max = 0;
-        ein >> magie >> bild.Breite >> bild.Hoehe >> max;
-        ein.get();
+        const TBild bild = PpmBild(ppm, dpi, magie);
         EXPECT_EQ(magie, "P6");
-        bild.Daten.assign(std::istreambuf_iterator<char>(ein), {});
         EXPECT_EQ(bild.Daten.size(), 3u * bild.Breite * bild.Hoehe);
-        bild.PixelJeMm = dpi / 25.4L;
         return bild;
     }
 
@@ -339,8 +333,11 @@ TEST_F(Ausgaben, VorlageMitDerUhrDerZeitzone) {
         EXPECT_NE(liste.find(f.kopf), std::string::npos);
         EXPECT_NE(liste.find(f.name), std::string::npos) << liste.substr(0, 400);
         EXPECT_NE(Text("zone.pdf", 1).find(f.zone), std::string::npos);   // in the paragraph on measuring
-        if (std::string(f.zone) == "Africa/Johannesburg")
-            for (int s = 1; s <= Seiten("zone.pdf"); ++s) EXPECT_EQ(Text("zone.pdf", s).find("Sommer"), std::string::npos) << s;
+        if (std::string(f.zone) == "Africa/Johannesburg") {
+            for (int s = 1; s <= Seiten("zone.pdf"); ++s) {
+                EXPECT_EQ(Text("zone.pdf", s).find("Sommer"), std::string::npos) << s;
+            }
+        }
     }
 }
 

@@ -328,7 +328,9 @@ TEST_F(Tabelle, LaibungUndVordachNehmenDieSonneWeg) {
         for (std::size_t i = 1; i < a.size(); ++i) {
             SCOPED_TRACE(a[i][1]);
             for (std::size_t k = 0; k < 16; ++k)
-                if (k != 11 && k != 12) EXPECT_EQ(b[i][k], a[i][k]) << k;
+                if (k != 11 && k != 12) {
+                    EXPECT_EQ(b[i][k], a[i][k]) << k;
+                }
             EXPECT_EQ(a[i][16], "-");
             if (b[i][16] == "-") {
                 EXPECT_EQ(b[i][11], a[i][11]);
