@@ -94,10 +94,14 @@ void SichereStandardkanaele() {
 }
 
 void ArbeiteImOrdner() {
-    SichereStandardkanaele();
-    const int fd = memfd_create("standardausgabe", 0);
-    Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
-    Pruefe(chdir(Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
+    static const bool bereit = [] {
+        SichereStandardkanaele();
+        const int fd = memfd_create("standardausgabe", 0);
+        Pruefe(fd >= 0 && dup2(fd, STDOUT_FILENO) == STDOUT_FILENO, "no memory file for standard output");
+        Pruefe(chdir(Arbeitsordner().c_str()) == 0, "cannot enter the scratch folder");
+        return true;
+    }();
+    (void)bereit;
 }
 
 }  // namespace fuzz

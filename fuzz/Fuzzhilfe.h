@@ -43,7 +43,7 @@ void SichereStandardkanaele();
 
 // Prepares a process that runs the table tool: SichereStandardkanaele, standard output a memory
 // file (what the tool prints stays in memory and can be read back from fd 1), and Arbeitsordner
-// the current folder. Once, before the first input.
+// the current folder. Called for every input, it does this at the first call only.
 void ArbeiteImOrdner();
 
 // A headless application whose main window covers a screen of breite x hoehe pixels, the palette

@@ -30,11 +30,7 @@ bool Endet(const std::string& text, const std::string& ende) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
-    static const bool bereit = [] {
-        fuzz::ArbeiteImOrdner();
-        return true;
-    }();
-    (void)bereit;
+    fuzz::ArbeiteImOrdner();
 
     std::vector<std::string> argumente = fuzz::Argumente(daten, laenge);
     if (argumente.size() > HoechsteArgumente) return -1;

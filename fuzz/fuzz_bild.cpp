@@ -69,11 +69,7 @@ void Masse(const std::string& datei, std::int64_t& breite, std::int64_t& hoehe) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
-    static const bool bereit = [] {
-        fuzz::ArbeiteImOrdner();
-        return true;
-    }();
-    (void)bereit;
+    fuzz::ArbeiteImOrdner();
     std::vector<std::string> argumente = fuzz::Argumente(daten, laenge);
     if (argumente.size() > HoechsteArgumente) return -1;
 

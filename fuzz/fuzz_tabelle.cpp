@@ -86,10 +86,8 @@ void PruefeTabelle(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
-    static const int ausgabe = [] {
-        fuzz::ArbeiteImOrdner();
-        return STDOUT_FILENO;
-    }();
+    fuzz::ArbeiteImOrdner();
+    const int ausgabe = STDOUT_FILENO;   // a memory file now
 
     std::vector<std::string> argumente = fuzz::Argumente(daten, laenge);
     if (argumente.size() > HoechsteArgumente) return -1;
