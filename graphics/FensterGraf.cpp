@@ -401,8 +401,11 @@ void TGrundfenster::StelleTakt() {
         TaktMs = 0;
         return;
     }
+    // A rest until an instant always starts the timer afresh: a running timer keeps the phase of
+    // its start, so the same interval left running would wake a step that came late, or that
+    // computed before it asked for its rest, that much too early.
     if (Ruhe == TRuhe::Zeit) ms = std::max<std::int64_t>(1, ceil<milliseconds>(Ruhezeit - steady_clock::now()).count());
-    if (!Takt.isActive() || TaktMs != ms) {
+    if (!Takt.isActive() || TaktMs != ms || Ruhe == TRuhe::Zeit) {
         Takt.start(static_cast<int>(std::min<std::int64_t>(ms, 1 << 30)), Qt::PreciseTimer, this);
         TaktMs = ms;
     }

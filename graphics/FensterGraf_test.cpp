@@ -15,6 +15,7 @@
 #include <ctime>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "Bilder.h"
@@ -249,6 +250,8 @@ TEST_F(Takt, RuhtBisZurTasteOderZurZeit) {
     aufrufe.clear();
     SchrittProc = [] {
         aufrufe.push_back(std::chrono::steady_clock::now());
+        // The step computes for a while before it asks for its rest, as the planner's do.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
         RuheBis(aufrufe.back() + std::chrono::milliseconds(150));
     };
     TippeZeichen('y');   // wakes the resting module, which now rests by the clock
