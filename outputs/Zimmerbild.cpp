@@ -108,6 +108,8 @@ const std::vector<std::string> Tasten = {"\"e\": Einzelschritt an/aus", "\"p\": 
 const char* const TasteSchatten = "\"l\": Laibung und Vordach";
 const char* const Weiter = " weiter mit beliebigem Tastendruck!";
 
+std::int32_t Anzahl(const std::vector<std::string>& zeilen) { return static_cast<std::int32_t>(zeilen.size()); }
+
 std::int32_t Breitester(const std::vector<std::string>& zeilen) {
     std::int32_t b = 0;
     for (const std::string& z : zeilen) b = std::max(b, TextBreite(z));
@@ -120,6 +122,44 @@ void Zeile(std::int32_t x, std::int32_t y, std::int32_t bis, const std::string& 
     Fuellfarbe(255, Weiss, Weiss);
     Rechteck(x, y - Zeilenhoehe, bis - x, Zeilenhoehe);
     TextAus(x, y, text, farbe);
+}
+
+// A line of the band as the lines it takes on a screen breite wide: whole where it fits, else broken
+// after a comma, semicolon or colon, or before a " = ", as late as the width allows, each further
+// line starting with einzug. A part with no such place stays whole, and the screen cuts it.
+std::vector<std::string> Umbrochen(const std::string& zeile, std::int32_t breite, const std::string& einzug) {
+    std::vector<std::string> teile;
+    std::string rest = zeile;
+    while (TextBreite(rest) > breite) {
+        std::size_t ende = std::string::npos, weiter = 0;
+        // A further line breaks only behind its indent, so that every break shortens the rest.
+        for (std::size_t i = teile.empty() ? 1 : einzug.size() + 1; i + 1 < rest.size(); ++i) {
+            std::size_t e = std::string::npos, w = 0;
+            if (rest.compare(i, 3, " = ") == 0)
+                e = i, w = i + 1;
+            else if ((rest[i] == ',' || rest[i] == ';' || rest[i] == ':') && rest[i + 1] == ' ')
+                e = i + 1, w = i + 2;
+            if (e != std::string::npos && TextBreite(rest.substr(0, e)) <= breite) ende = e, weiter = w;
+        }
+        if (ende == std::string::npos) break;
+        teile.push_back(rest.substr(0, ende));
+        rest = einzug + rest.substr(weiter);
+    }
+    teile.push_back(rest);
+    return teile;
+}
+
+// A column's lines as the band shows them: side by side as they are; one above the other each
+// broken to the screen's width, a left line's further lines indented to its value after the label.
+std::vector<std::string> Spaltenzeilen(const std::vector<std::string>& zeilen, bool gestapelt, bool links) {
+    if (!gestapelt) return zeilen;
+    std::vector<std::string> alle;
+    for (const std::string& zeile : zeilen) {
+        const std::size_t wert = links ? zeile.find(": ") : std::string::npos;
+        const std::string einzug(wert == std::string::npos ? 0 : wert + 2, ' ');
+        for (std::string& teil : Umbrochen(zeile, MaxX() + 1, einzug)) alle.push_back(std::move(teil));
+    }
+    return alle;
 }
 
 std::int32_t SpaltenEnde(const TTafel& tafel, bool links) {
@@ -212,9 +252,16 @@ TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster) {
     const std::int32_t rechts = Breitester(rechteZeilen);
     tafel.RechteSpalte = std::max(W / 2 + 20, links + 2 * Zeichenbreite);
     tafel.Gestapelt = tafel.RechteSpalte + rechts > W;
+    // One above the other, a column takes as many lines as its lines broken to the screen's width,
+    // the left one as many as its longest clock line needs.
+    tafel.ZeilenLinks = 0;
+    for (const TOrtsuhr& uhr : Ortsuhren(antworten, aufsFenster))
+        tafel.ZeilenLinks = std::max(tafel.ZeilenLinks, Anzahl(Spaltenzeilen(LinkeZeilen(antworten, aufsFenster, uhr),
+                                                                              tafel.Gestapelt, true)));
+    tafel.ZeilenRechts = Anzahl(Spaltenzeilen(rechteZeilen, tafel.Gestapelt, false));
     tafel.ZeileLinks = 2 * Z;
-    tafel.ZeileRechts = tafel.Gestapelt ? 5 * Z : 2 * Z;
-    tafel.ZeileDatum = tafel.Gestapelt ? tafel.ZeileRechts + static_cast<std::int32_t>(rechteZeilen.size()) * Z : 5 * Z;
+    tafel.ZeileRechts = tafel.Gestapelt ? tafel.ZeileLinks + tafel.ZeilenLinks * Z : 2 * Z;
+    tafel.ZeileDatum = tafel.Gestapelt ? tafel.ZeileRechts + tafel.ZeilenRechts * Z : 5 * Z;
     tafel.MitSchatten = MitSchatten(antworten);
     tafel.ZeileModus = tafel.ZeileDatum + Z;
     tafel.ZeileMeldung = tafel.ZeileModus + Z;
@@ -300,8 +347,11 @@ TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten) {
 void InfoZeilen(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd, TLaufart lauf) {
     TZeitzone zone;
     FindeZeitzone(antworten[TParam::Zeitzone], zone);
-    const std::vector<std::string> links = LinkeZeilen(antworten, aufsFenster, Ortsuhr(zone, jd)),
-                                   rechts = RechteZeilen(antworten, aufsFenster);
+    // Every line the column takes is drawn, an empty one too: a clock line broken in summer leaves
+    // no second line behind in winter.
+    std::vector<std::string> links = Spaltenzeilen(LinkeZeilen(antworten, aufsFenster, Ortsuhr(zone, jd)), tafel.Gestapelt, true),
+                             rechts = Spaltenzeilen(RechteZeilen(antworten, aufsFenster), tafel.Gestapelt, false);
+    links.resize(static_cast<std::size_t>(std::max(tafel.ZeilenLinks, Anzahl(links))));
     const std::int32_t rechtsX = tafel.Gestapelt ? 0 : tafel.RechteSpalte;
     for (std::size_t i = 0; i < links.size(); ++i)
         Zeile(0, tafel.ZeileLinks + static_cast<std::int32_t>(i) * Zeilenhoehe, SpaltenEnde(tafel, true), links[i],
@@ -321,19 +371,23 @@ void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenste
     // Behind the date: what shades this day, or nothing (wiped) on a day in the Sun.
     if (tafel.MitSchatten) {
         const std::string wo = aufsFenster ? "die Scheibe" : "die Marke";
-        const std::string text = tag.Schatten == TSchatten::Laibung
-                                     ? "im Schatten der Laibung: die Sonne erreicht " + wo + " nicht"
-                                 : tag.Schatten == TSchatten::Vordach
-                                     ? "im Schatten des Vordachs: die Sonne erreicht " + wo + " nicht"
-                                     : std::string();
-        Zeile(Zeichenbreite + TextBreite(datum) + 2 * Zeichenbreite, tafel.ZeileDatum, MaxX() + 1, text, Rot);
+        const std::string schatten = tag.Schatten == TSchatten::Laibung   ? "im Schatten der Laibung"
+                                     : tag.Schatten == TSchatten::Vordach ? "im Schatten des Vordachs"
+                                                                          : std::string();
+        const std::int32_t x = Zeichenbreite + TextBreite(datum) + 2 * Zeichenbreite;
+        // The reason in full, or where the screen is too narrow for it, what shades the day.
+        std::string text = schatten.empty() ? schatten : schatten + ": die Sonne erreicht " + wo + " nicht";
+        if (x + TextBreite(text) > MaxX() + 1) text = schatten;
+        Zeile(x, tafel.ZeileDatum, MaxX() + 1, text, Rot);
     }
 }
 
 void ZeigeModus(const TTafel& tafel, TLaufart lauf) {
-    const char* text = lauf == TLaufart::Pause           ? "Pause: weiter mit beliebiger Taste"
+    std::string text = lauf == TLaufart::Pause           ? "Pause: weiter mit beliebiger Taste"
                        : lauf == TLaufart::Einzelschritt ? "Einzelschritt: jede Taste zeigt den n\xE4" "chsten Messtag"
                                                          : "Dauerlauf: ein Messtag alle 0,1 Sekunden (\"e\": Einzelschritt)";
+    // On a screen too narrow for it the line drops its hint of the key, which the key help names.
+    if (Zeichenbreite + TextBreite(text) > MaxX() + 1) text = text.substr(0, text.find(" ("));
     Zeile(Zeichenbreite, tafel.ZeileModus, MaxX() + 1, text, Schwarz);
 }
 

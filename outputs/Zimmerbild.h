@@ -39,6 +39,8 @@ struct TTafel {
     bool Gestapelt = false;
     std::int32_t RechteSpalte = 0;                 // x of the right column (side by side)
     std::int32_t ZeileLinks = 0, ZeileRechts = 0;  // baseline of each column's first line
+    std::int32_t ZeilenLinks = 3, ZeilenRechts = 2; // how many lines each column takes: one above the
+                                                   // other, its lines broken to the screen's width
     std::int32_t ZeileDatum = 0, ZeileModus = 0;
     // The message's lines: the first baseline, each next one line below; two, or as many more
     // (up to six) as a narrow window in a large font needs for two paragraphs of Meldungszeichen.

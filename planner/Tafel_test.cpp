@@ -74,7 +74,7 @@ TEST_F(Bildschirm, BildGanzImFensterUndDreiZuZwei) {
         // 36 : 24 within the rounding of one pixel.
         const long double seiten = static_cast<long double>(t.BildRechts - t.BildLinks) / (t.BildUnten - t.BildOben);
         EXPECT_NEAR(static_cast<double>(seiten), 1.5, 1.5 / (t.BildUnten - t.BildOben) + 1e-9);
-        if (Breite == 1280 && Hoehe == 1024) {
+        if (Breite == 1280 && Hoehe == 1024 && Dpi == 96) {
             // Where it fits, the frame is where it always was: full width, 1023 - 1279 * 2/3.
             EXPECT_EQ(t.BildLinks, 0);
             EXPECT_EQ(t.BildRechts, 1279);
@@ -104,12 +104,15 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
         EXPECT_GT(t.ZeileLinks - Z, -1);
         // Ink of the band only in the rows and columns of its lines: in each line's row band, the
         // ink ends where the longest text there ends, within the window.
-        std::vector<std::int32_t> zeilen = {t.ZeileLinks, t.ZeileLinks + Z, t.ZeileLinks + 2 * Z, t.ZeileDatum, t.ZeileModus};
+        std::vector<std::int32_t> zeilen = {t.ZeileDatum, t.ZeileModus};
+        for (std::int32_t i = 0; i < t.ZeilenLinks; ++i) zeilen.push_back(t.ZeileLinks + i * Z);
         EXPECT_EQ(t.MitSchatten, mitSchatten);
+        // Side by side three lines on the left and the right column's own; one above the other
+        // more where a line is broken to the screen's width.
+        EXPECT_GE(t.ZeilenLinks, 3);
+        EXPECT_GE(t.ZeilenRechts, mitSchatten ? 3 : 2);
         if (t.Gestapelt) {
-            zeilen.push_back(t.ZeileRechts);
-            zeilen.push_back(t.ZeileRechts + Z);
-            if (mitSchatten) zeilen.push_back(t.ZeileRechts + 2 * Z);
+            for (std::int32_t i = 0; i < t.ZeilenRechts; ++i) zeilen.push_back(t.ZeileRechts + i * Z);
         } else if (mitSchatten) {
             // The third line of the right column stands beside the left column's third.
             EXPECT_GT(Tinte(t.RechteSpalte, t.ZeileRechts + Z + 1, Breite, t.ZeileRechts + 2 * Z), 0);
@@ -154,6 +157,9 @@ TEST_F(Bildschirm, TextPunkteUndStifteWachsenMitDerDichte) {
     // the text of the band ("Courier" 12: "T" 18 pixels high at 96 DPI), the dots of the days, the
     // window's outline.
     Zeichne(true);
+    // One day's dot alone: in a small frame the next days' dots touch it.
+    ZeichneAnordnung();
+    SchrittZeichnen();
     const long double massstab = Dpi / 96.0L;
     EXPECT_EQ(grafik::Massstab(), massstab);
     EXPECT_GE(grafik::Zeilenhoehe, static_cast<std::int32_t>(18 * massstab * 0.9L));
