@@ -1,6 +1,7 @@
 // Text pages and the program information page.
 #include "Textseite.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -72,31 +73,46 @@ void ZeigeTextdatei(const std::string& name, std::int32_t groesse) {
     TextseiteAngezeigt = true;
 }
 
+namespace {
+
+// A line of the page as the lines it takes on the screen in the current font: whole where it fits,
+// else broken between words, each part keeping the line's indent (a screen of high density and few
+// pixels has room for fewer characters than the page was written for).
+std::vector<std::string> Seitenzeilen(const std::string& zeile) {
+    const std::int32_t breite = MaxX() + 1;
+    if (TextBreite(zeile) <= breite) return {zeile};
+    const std::string einzug(std::min(zeile.find_first_not_of(' '), zeile.size()), ' ');
+    std::vector<std::string> teile = Umbruch(
+        zeile.substr(einzug.size()), [&](const std::string& teil) { return TextBreite(einzug + teil) <= breite; });
+    for (std::string& teil : teile) teil = einzug + teil;
+    return teile;
+}
+
+}  // namespace
+
 void Infoseite(const std::string& datei, const std::string& schrift, const std::string& version, std::int32_t farbe) {
     if (!DateiVorhanden(datei)) return;
     const std::vector<std::string> zeilen = LiesTextzeilen(datei);
     Schreibposition(0, 2 * Zeilenhoehe);
     std::int32_t y = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const std::string& zeile = zeilen[i];
         if (i == 0) {
             Schrift(schrift, 16, 1);
             TextAusrichtung(1, 0);
-            y = 2 * Zeilenhoehe;
-            TextAus(MaxX() / 2, y, zeile, farbe);
-        } else if (i == 1) {
+            y = Zeilenhoehe;
+        }
+        const std::vector<std::string> teile = Seitenzeilen(zeilen[i]);
+        for (const std::string& teil : teile) {
             y = y + Zeilenhoehe;
-            TextAus(MaxX() / 2, y, zeile, farbe);
+            TextAus(i < 2 ? MaxX() / 2 : 0, y, teil, farbe);
+        }
+        if (i == 1) {
             Schrift(schrift, 12, 0);
             y = y + Zeilenhoehe;
             TextAus(MaxX() / 2, y, "(Version: " + version + ")", farbe);
-            Schreibposition(0, y + Zeilenhoehe);
             TextAusrichtung(0, 0);
-        } else {
-            y = y + Zeilenhoehe;
-            TextAus(0, y, zeile, farbe);
-            Schreibposition(0, y + Zeilenhoehe);
         }
+        if (i >= 1) Schreibposition(0, y + Zeilenhoehe);
     }
 }
 

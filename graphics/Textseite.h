@@ -31,7 +31,8 @@ void ZeigeTextdatei(const std::string& name, std::int32_t groesse);
 // Shows the program information page from datei in colour Farbtabelle[farbe]: line 1 centred
 // on column MaxX div 2 in schrift 16 points bold with its bottom at 2 line heights, line 2 centred
 // one line below, then "(Version: " + version + ")" centred in schrift 12 points regular, every
-// further line flush left at x = 0 one line lower each. The text cursor ends at x = 0 one line
+// further line flush left at x = 0 one line lower each. A line wider than the window is broken
+// between words onto as many lines as it needs, each keeping the line's indent. The text cursor ends at x = 0 one line
 // below the last line drawn (0, 2 * Zeilenhoehe for an empty file). The window is not cleared.
 // A missing file draws nothing and changes nothing.
 void Infoseite(const std::string& datei, const std::string& schrift, const std::string& version, std::int32_t farbe);

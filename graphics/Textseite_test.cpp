@@ -166,6 +166,21 @@ TEST_F(InfoseiteTest, WeitereZeilenLinksbuendig) {
     EXPECT_EQ(SchreibY, v + 3 * H12);
 }
 
+TEST_F(InfoseiteTest, ZuLangeZeilenBrechenZwischenDenWoertern) {
+    // 2 blanks and 15 words of 9 characters: 151 characters, where 102 of 10 pixels fit the
+    // window's 1024. Broken after the tenth word (2 + 10 * 10 - 1 = 101 characters), the second
+    // part indented as the line (the blanks are drawn on the yellow ground too).
+    std::string lang = "  ";
+    for (int i = 0; i < 15; ++i) lang += std::string(i == 0 ? "" : " ") + "abcdefghi";
+    Schreibe(ordner / "info.txt", "Analemma\nPlaner\n" + lang + "\nkurz\n");
+    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Schwarz);
+    const std::int32_t v = 3 * H16 + H12;
+    ErwarteKasten(v, v + H12, 0, 101 * B12);
+    ErwarteKasten(v + H12, v + 2 * H12, 0, (2 + 5 * 10 - 1) * B12);
+    ErwarteKasten(v + 2 * H12, v + 3 * H12, 0, 4 * B12);
+    EXPECT_EQ(SchreibY, v + 4 * H12);
+}
+
 using ZeigeTextdateiTest = InfoseiteTest;
 
 TEST_F(ZeigeTextdateiTest, SeiteUndZustand) {
