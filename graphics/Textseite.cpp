@@ -84,6 +84,7 @@ std::vector<std::string> Seitenzeilen(const std::string& zeile) {
     const std::string einzug(std::min(zeile.find_first_not_of(' '), zeile.size()), ' ');
     std::vector<std::string> teile = Umbruch(
         zeile.substr(einzug.size()), [&](const std::string& teil) { return TextBreite(einzug + teil) <= breite; });
+    if (teile.empty()) return {zeile};   // blanks only: one empty line, as it stands
     for (std::string& teil : teile) teil = einzug + teil;
     return teile;
 }
