@@ -111,9 +111,12 @@ std::string Artgrund(const TParameter& p, std::string& wert) {
     std::int32_t ganz = 0;
     switch (p.Art) {
         case TArt::Zahl:
-            if (!WandleReal(wert, zahl))
-                return zitat + " ist keine Zahl (gemeint ist etwa " + Zahltext(p.Min > 0 ? p.Min : 0.0L) +
-                       ", mit Punkt oder Komma).";
+            if (!WandleReal(wert, zahl)) {
+                // The example is the default where there is one, else a value of the range.
+                long double beispiel = 0.0L;
+                if (!WandleReal(p.Vorgabe, beispiel)) beispiel = p.Min > 0 ? p.Min : 0.0L;
+                return zitat + " ist keine Zahl (gemeint ist etwa " + Zahltext(beispiel) + ", mit Punkt oder Komma).";
+            }
             return "";
         case TArt::Uhrzeit:
             return WandleUhrzeit(wert, zahl) ? "" : zitat + " ist keine Uhrzeit (gemeint ist etwa 13:30 oder 13.30).";

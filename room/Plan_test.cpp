@@ -145,7 +145,8 @@ TEST_F(PlanDatei, StrengGelesen) {
     const Fall faelle[] = {
         {"misspelt key", kopf + "GeoBriete=50\n",
          ", Zeile 3: Den Schl\xFCssel \"GeoBriete\" gibt es nicht; gemeint ist vielleicht GeoBreite."},
-        {"semicolon", "[Anordnung]\nGeoBreite=48;5\n", ", Zeile 2: Der Wert \"48;5\" von GeoBreite ist keine Zahl"},
+        {"semicolon", "[Anordnung]\nGeoBreite=48;5\n",
+         ", Zeile 2: Der Wert \"48;5\" von GeoBreite ist keine Zahl (gemeint ist etwa 52,25, mit Punkt oder Komma)."},
         {"Qt type", kopf + "Brennweite=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQImage)\n",
          ", Zeile 3: Der Wert \"@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQImage)\" von Brennweite ist keine Zahl"},
         {"mode", kopf + "Projektion=Bodenmodus\n", ", Zeile 3: Der Wert \"Bodenmodus\" von Projektion ist weder b noch f."},
