@@ -146,18 +146,24 @@ std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung
     std::string text = std::string("Vorschl\xE4ge (") + (fenster ? "Fenstermodus" : "Bodenmodus") + "): " +
                        std::to_string(anzahl) + " Messtage ab " + Datumstext(anordnung.Start) + ", alle " +
                        std::to_string(anordnung.Intervall) + " Tage.\n";
-    text += fenster ? "Gesucht sind die Uhrzeit und der Ort des Projektionszentrums, bei denen die meisten Messtage\n"
-                      "ihren Punkt auf der Scheibe haben, und unter ihnen die gr\xF6\xDFte Figur, die \xFC" "berall "
-                    : "Gesucht sind die Uhrzeit und die H\xF6he der Marke, bei denen die meisten Messtage ihren\n"
-                      "Lichtfleck auf dem Boden haben, und unter ihnen die gr\xF6\xDFte Figur, die \xFC" "berall ";
-    text += "mindestens " + randtext + "\nvom Rand " + (fenster ? "der Scheibe" : "des Bodens") +
-            " bleibt, damit kleine Messfehler nichts verderben. Jede Zeile nennt die Uhrzeit in MEZ\n"
-            "und in Klammern, was die Uhr am Ort dann zeigt, wo sie anders geht, " +
-            (fenster ? std::string("wo das Zentrum steht (Abstand\nvon der Fensterwand ins Zimmer, rechts der "
-                                   "linken Fensterkante, hoch \xFC" "ber dem Boden), ")
-                     : std::string("wie hoch die Marke \xFC" "ber der\nFensterunterkante sitzt, ")) +
-            "wie viele Tage einen Punkt bekommen, wie breit und " + (fenster ? "hoch" : "lang") +
-            " die Figur\nwird, ihren kleinsten Abstand vom Rand und die Optionen dazu.\n\n";
+    // The explanation as one paragraph, broken between words for a terminal's width.
+    const std::string erklaerung =
+        std::string(fenster ? "Gesucht sind die Uhrzeit und der Ort des Projektionszentrums, bei denen die meisten "
+                              "Messtage ihren Punkt auf der Scheibe haben, "
+                            : "Gesucht sind die Uhrzeit und die H\xF6he der Marke, bei denen die meisten Messtage ihren "
+                              "Lichtfleck auf dem Boden haben, ") +
+        "und unter ihnen die gr\xF6\xDFte Figur, die \xFC" "berall mindestens " + randtext + " vom Rand " +
+        (fenster ? "der Scheibe" : "des Bodens") +
+        " bleibt, damit kleine Messfehler nichts verderben. Jede Zeile nennt die Uhrzeit in MEZ und in Klammern, was "
+        "die Uhr am Ort dann zeigt, wo sie anders geht, " +
+        (fenster ? "wo das Zentrum steht (Abstand von der Fensterwand ins Zimmer, rechts der linken Fensterkante, hoch "
+                   "\xFC" "ber dem Boden), "
+                 : "wie hoch die Marke \xFC" "ber der Fensterunterkante sitzt, ") +
+        "wie viele Tage einen Punkt bekommen, wie breit und " + (fenster ? "hoch" : "lang") +
+        " die Figur wird, ihren kleinsten Abstand vom Rand und die Optionen dazu.";
+    for (const std::string& zeile : basis::Umbruch(erklaerung, [](const std::string& z) { return z.size() <= 96; }))
+        text += zeile + "\n";
+    text += "\n";
     if (vorschlaege.empty()) {
         text += std::string("Bei keiner Uhrzeit von 6.00 bis 18.00 MEZ f\xE4llt ein Punkt ") +
                 (fenster ? "auf die Scheibe" : "auf den Boden") + ".\n";
