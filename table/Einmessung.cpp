@@ -1,7 +1,10 @@
 #include "Einmessung.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "Format.h"
+#include "Kalender.h"
 #include "Plan.h"
 #include "Text.h"
 
@@ -22,9 +25,21 @@ std::string Absolut(const std::string& datei) {
     return fehler ? datei : pfad.lexically_normal().string();
 }
 
+// The calendar years of a series of anzahl days, the earlier first.
+void Reihenjahre(const TAnordnung& anordnung, std::int32_t anzahl, std::int32_t& erstes, std::int32_t& letztes) {
+    TDatum ende;
+    long double uhrzeit = 0.0L;
+    astro::KalDatum(ende, uhrzeit,
+                    astro::JulDatum(anordnung.Start, 12.00L) +
+                        static_cast<long double>(std::max(anzahl, 1) - 1) * static_cast<long double>(anordnung.Intervall));
+    erstes = std::min(anordnung.Start.Jahr, ende.Jahr);
+    letztes = std::max(anordnung.Start.Jahr, ende.Jahr);
+}
+
 }  // namespace
 
-bool NimmEinmessen(const TAufruf& aufruf, const TAnordnung& anordnung, TEinmessauftrag& auftrag, void (*melde)(const std::string&), std::string& meldung) {
+bool NimmEinmessen(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl, TEinmessauftrag& auftrag,
+                   void (*melde)(const std::string&), std::string& meldung) {
     for (const TParam p : {TParam::Einmessen, TParam::PlanAusgabe}) {
         if (!aufruf.Gegeben(p)) continue;
         const std::string name = aufruf.Rohwert(p);
@@ -46,6 +61,20 @@ bool NimmEinmessen(const TAufruf& aufruf, const TAnordnung& anordnung, TEinmessa
     if (auftrag.MitEinmessen &&
         !LiesBeobachtungen(auftrag.Datei, anordnung.AufsFenster, auftrag.Beobachtungen, meldung))
         return false;
+    // The marks of a series lie in its years: an observation of another year has a wrong date, or
+    // belongs to another series.
+    std::int32_t erstes = 0, letztes = 0;
+    Reihenjahre(anordnung, anzahl, erstes, letztes);
+    for (const TBeobachtung& b : auftrag.Beobachtungen) {
+        if (b.Datum.Jahr >= erstes && b.Datum.Jahr <= letztes) continue;
+        const std::string jahre = erstes == letztes ? "im Jahr " + std::to_string(erstes)
+                                                    : "in den Jahren " + std::to_string(erstes) + " bis " + std::to_string(letztes);
+        meldung = "Einmessen mit " + Zitat(auftrag.Datei) + " nicht m\xF6glich: Die Messung vom " + Datumstext(b.Datum) +
+                  " (Zeile " + std::to_string(b.Zeile) + ") liegt nicht " + jahre +
+                  ", den Jahren der Reihe: ein falsches Datum? Messungen aus einem anderen Jahr brauchen eine "
+                  "Reihe, die dort liegt (--start).";
+        return false;
+    }
     return true;
 }
 

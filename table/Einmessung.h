@@ -24,9 +24,11 @@ struct TEinmessauftrag {
 // options have been taken into (the mode is known), and the observation file. Hints about options
 // that do nothing here go to melde. False, with a German message (Latin-1), for an empty file
 // name, an unknown name in --anpassen, an observation file that cannot be read or is refused (with
-// its line and reason), and --vorschlag beside --einmessen. (That the plan output is no other file
-// of the call is checked with all the others, before.)
-bool NimmEinmessen(const TAufruf& aufruf, const TAnordnung& anordnung, TEinmessauftrag& auftrag, void (*melde)(const std::string&), std::string& meldung);
+// its line and reason), an observation outside the calendar years of the series of anzahl days (a
+// wrong year, most likely), and --vorschlag beside --einmessen. (That the plan output is no other
+// file of the call is checked with all the others, before.)
+bool NimmEinmessen(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl, TEinmessauftrag& auftrag,
+                   void (*melde)(const std::string&), std::string& meldung);
 
 // The fit of the arrangement to the observations. On success the fitted values replace the
 // answers they came from (as the plan file writes them), the answer Beobachtungen names the

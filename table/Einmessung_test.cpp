@@ -164,6 +164,7 @@ TEST_F(Einmessen, FalscheEingabeWirdMitZeileUndGrundAbgelehntUndSchreibtNichts) 
     std::ofstream(ordner / "zeile.csv") << kopf << "1.12.2026;36,7;12,2\n15.12.2026;33,4;neun\n";
     std::ofstream(ordner / "eine.csv") << kopf << "1.12.2026;36,7;12,2\n";
     std::ofstream(ordner / "nacht.csv") << "Datum;Uhrzeit;Rechts_cm;Hoch_cm\n1.12.2026;22.00;36,7;12,2\n";
+    std::ofstream(ordner / "jahr.csv") << kopf << "1.12.2026;36,7;12,2\n15.12.2025;33,4;9,9\n5.1.2027;29,3;11,2\n";
     std::ofstream(ordner / "plan.ini") << "[Anordnung]\nIntervall=7\n";
     fs::create_symlink("gut.csv", ordner / "verweis.csv");
     const std::vector<std::string> reihe = {"--start", "1.12.2026", "--intervall", "7", "--tage", "10"};
@@ -184,6 +185,10 @@ TEST_F(Einmessen, FalscheEingabeWirdMitZeileUndGrundAbgelehntUndSchreibtNichts) 
         {{"--einmessen", "nacht.csv"},
          "Die Messung vom 01.12.2026 um 22:00 Uhr MEZ (Zeile 2) passt nicht zur Anordnung: die Sonne steht dann unter "
          "dem Horizont."},
+        // The series runs from 01.12.2026 to 02.02.2027; a mark of 2025 has a wrong year.
+        {{"--einmessen", "jahr.csv"},
+         "Einmessen mit \"jahr.csv\" nicht m\xC3\xB6glich: Die Messung vom 15.12.2025 (Zeile 3) liegt nicht in den "
+         "Jahren 2026 bis 2027, den Jahren der Reihe"},
         {{"--einmessen", "gut.csv", "--plan-ausgabe", "verweis.csv"},
          "Die Ausgabe der Option --plan-ausgabe (\"verweis.csv\") ist dieselbe Datei wie die Eingabe der Option "
          "--einmessen (\"gut.csv\")"},

@@ -285,7 +285,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     }
     // The fit comes before every output: they are made for the fitted arrangement.
     TEinmessauftrag einmessen;
-    if (!NimmEinmessen(aufruf, anordnung, einmessen, Meldung, meldung)) {
+    if (!NimmEinmessen(aufruf, anordnung, anzahl, einmessen, Meldung, meldung)) {
         Meldung(meldung);
         return 2;
     }
