@@ -1083,14 +1083,26 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
     if (!a.AufsFenster && loch > 0.0L) {
         const auto flecke = static_cast<std::int64_t>(std::count_if(tage.begin(), tage.end(), Markiert));
         if (flecke > HoechstensFlecke) {
-            // As many days, or as wide a step, as keep the same share of days with light within the bound.
-            const std::int64_t tageDafuer = static_cast<std::int64_t>(tage.size()) * HoechstensFlecke / flecke;
-            const std::int64_t schritt = std::max<std::int64_t>(1, std::abs(a.Intervall));
-            const std::int64_t weiter = (schritt * flecke + HoechstensFlecke - 1) / HoechstensFlecke;
+            // Two ways round that keep within the bound, each counted on the days of this series:
+            // its first days, as many as have at most that many spots; or every k-th of its days
+            // over the same span (a k times wider step, the same start), k as small as does.
+            std::int64_t tageDafuer = 0, gezaehlt = 0;
+            for (const TMesstag& tag : tage) {
+                if (Markiert(tag) && ++gezaehlt > HoechstensFlecke) break;
+                ++tageDafuer;
+            }
+            const auto jederKte = [&tage](std::int64_t k) {
+                std::int64_t n = 0;
+                for (std::size_t i = 0; i < tage.size(); i += static_cast<std::size_t>(k)) n += Markiert(tage[i]);
+                return n;
+            };
+            std::int64_t k = (flecke + HoechstensFlecke - 1) / HoechstensFlecke;
+            while (jederKte(k) > HoechstensFlecke) ++k;
+            const std::int64_t tageWeiter = (static_cast<std::int64_t>(tage.size()) + k - 1) / k;
             std::string ausweg = "weniger Tage (--tage " + std::to_string(tageDafuer) + ")";
             if (a.Intervall != 0)
-                ausweg += ", einen gr\xF6\xDF" "eren Abstand der Messtage (--intervall " +
-                          std::to_string(a.Intervall < 0 ? -weiter : weiter) + ")";
+                ausweg += ", einen gr\xF6\xDF" "eren Abstand der Messtage \xFC" "ber dieselbe Zeit (--intervall " +
+                          std::to_string(k * a.Intervall) + " --tage " + std::to_string(tageWeiter) + ")";
             return "Mit --loch zeichnet eine Vorlage h\xF6" "chstens " + std::to_string(HoechstensFlecke) +
                    " Lichtflecke, diese Reihe h\xE4tte " + std::to_string(flecke) +
                    " (einen je Tag mit Licht auf Boden oder Wand). Abhilfe: " + ausweg +

@@ -464,7 +464,8 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
          "Kein Messtag bekommt seinen Punkt"},
         {"more spots than a template draws", {"--projektion", "b", "--loch", "5", "--intervall", "1", "--tage", "3660"},
          "h\xC3\xB6" "chstens 1000 Lichtflecke, diese Reihe h\xC3\xA4tte 3660 (einen je Tag mit Licht auf Boden oder "
-         "Wand). Abhilfe: weniger Tage (--tage 1000), einen gr\xC3\xB6\xC3\x9F" "eren Abstand der Messtage (--intervall 4)"},
+         "Wand). Abhilfe: weniger Tage (--tage 1000), einen gr\xC3\xB6\xC3\x9F" "eren Abstand der Messtage \xC3\xBC" "ber "
+         "dieselbe Zeit (--intervall 4 --tage 915)"},
         {"more sheets than a template has", {"--projektion", "b", "--zimmer-tiefe", "200", "--zimmer-breite", "200",
                                              "--uhrzeit", "8.30", "--loch", "50"},
          "mehr als 400 Bl\xC3\xA4tter; so gro\xC3\x9F wird keine Vorlage (h\xC3\xB6" "chstens 400 Bl\xC3\xA4tter). Abhilfe: "
@@ -486,6 +487,11 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
         EXPECT_EQ(Lies(ordner / "termine.ics"), "alt");
         EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 2);
     }
+    // The wider step the refusal of too many spots advises is a way round that works.
+    const TLauf weiter = Lauf({"--start", "22.12.2026", "--projektion", "b", "--loch", "5", "--intervall", "4", "--tage", "915",
+                               "--vorlage", "vorlage.pdf"});
+    EXPECT_EQ(weiter.status, 0) << weiter.fehler;
+    fs::remove(ordner / "vorlage.pdf");
     // The same file for two outputs, and an empty name.
     EXPECT_EQ(Lauf({"--vorlage", "x", "--kalender", "x"}).status, 2);
     EXPECT_EQ(Lauf({"--vorlage", "x", "--ausgabe", "x"}).status, 2);
