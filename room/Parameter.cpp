@@ -128,8 +128,8 @@ constexpr TParameter Tabelle[] = {
     {Kennung, "Kennung", "", 0, 0, Hexziffern, "", "Die Kennung", "", "", "", 0.0L, 0.0L, Geschlossen, "", ""},
     {Tage, "", "--tage", FuerWerkzeug, 0, Ganzzahl, "", "Die Zahl der Messtage", "", "N", "", 1.0L, 10000000.0L,
      Geschlossen, "",
-     "Anzahl der Messtage (h\xF6" "chstens {Max}); Vorgabe 365 geteilt durch den Abstand,\n"
-     "mindestens 1"},
+     "Anzahl der Messtage (h\xF6" "chstens {Max}, alle in den Jahren -4712 bis 9999); Vorgabe\n"
+     "365 geteilt durch den Abstand, mindestens 1"},
     {Ausgabe, "", "--ausgabe", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen, "",
      "Tabelle in diese Datei statt auf die Standardausgabe schreiben"},
     {Neu, "", "--neu", FuerPlaner, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
