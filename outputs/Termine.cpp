@@ -115,7 +115,7 @@ std::string KalenderPruefen(const std::vector<TMesstag>& tage, bool alle) {
     bool sichtbar = false;
     for (const TMesstag& tag : tage) sichtbar = sichtbar || tag.SonneSichtbar;
     if (!sichtbar) return "An keinem Messtag ist die Sonne zu sehen; der Kalender bliebe leer.";
-    return "Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt auf der Scheibe bzw. dem Boden); der "
+    return "Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt auf der Scheibe, dem Boden oder einer Wand); der "
            "Kalender bliebe leer. --kalender-alle nimmt jeden Tag, an dem die Sonne zu sehen ist.";
 }
 

@@ -113,7 +113,7 @@ TEST(KalenderPruefen, EinKalenderHaeltEinenTermin) {
     ASSERT_TRUE(sichtbar && !markiert) << "the case needs days that see the Sun and none marked";
     EXPECT_EQ(KalenderPruefen(tage, true), "");
     EXPECT_EQ(KalenderPruefen(tage, false),
-              "Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt auf der Scheibe bzw. dem Boden); der "
+              "Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt auf der Scheibe, dem Boden oder einer Wand); der "
               "Kalender bliebe leer. --kalender-alle nimmt jeden Tag, an dem die Sonne zu sehen ist.");
 }
 

@@ -169,7 +169,7 @@ constexpr TParameter Tabelle[] = {
      60.0L, Geschlossen, "", "Lufttemperatur f\xFCr --refraktion in \xB0" "C, {Min} bis {Max}; Vorgabe {V}"},
     {Vorlage, "", "--vorlage", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.pdf", "", 0.0L, 0.0L, Geschlossen, "",
      "Vorlage im Ma\xDF" "stab 1 : 1 als PDF in diese Datei: A4-Bl\xE4tter zum Aufkleben auf\n"
-     "Scheibe oder Boden; ohne --ausgabe dann keine Tabelle. Beschriftet sind stets die\n"
+     "Scheibe, Boden oder Wand; ohne --ausgabe dann keine Tabelle. Beschriftet sind stets die\n"
      "Merktage (Monatserste, Sonnenwenden, Tagundnachtgleichen), dazu jeder Messtag oder,\n"
      "wo die Kreise zu dicht liegen, jeder 2., 3., 5., ... Messtag. H\xF6" "chstens 3660 Messtage\n"
      "und 400 Bl\xE4tter; eine gr\xF6\xDF" "ere Vorlage wird abgelehnt, bevor etwas geschrieben ist"},
@@ -180,11 +180,11 @@ constexpr TParameter Tabelle[] = {
      "Boden oder Wand) je Vorlage; Vorgabe {V} (aus)"},
     {Kalender, "", "--kalender", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.ics", "", 0.0L, 0.0L, Geschlossen, "",
      "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin an jedem Tag, dessen\n"
-     "Punkt auf Scheibe oder Boden f\xE4llt und an dem die Sonne zu sehen ist, Erinnerung\n"
+     "Punkt auf Scheibe, Boden oder Wand f\xE4llt und an dem die Sonne zu sehen ist, Erinnerung\n"
      "15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
     {KalenderAlle, "", "--kalender-alle", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
      "mit --kalender: ein Termin an jedem Tag, an dem die Sonne zu sehen ist, auch wenn sein\n"
-     "Punkt nicht auf Scheibe oder Boden f\xE4llt"},
+     "Punkt nicht auf Scheibe, Boden oder Wand f\xE4llt"},
     {Vorschlag, "", "--vorschlag", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
      "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten, im Fenstermodus\n"
      "dazu den Ort des Projektionszentrums im Zimmer, im Bodenmodus die H\xF6he der Marke in\n"
