@@ -500,8 +500,11 @@ std::string Feld(const std::string& text, std::size_t breite, bool rechts = true
 }
 
 // A fitted value in the unit the report shows: degrees or centimetres.
+// A value as the report shows it; an uncertainty with one digit more, so that one of a few
+// hundredths of a millimetre does not read as none.
 std::string Anzeige(TGroesse g, long double wert, bool unsicherheit = false) {
-    return g == TGroesse::Abweichung ? Dezimal(BogenZuGrad(wert), unsicherheit ? 4 : 3) : Dezimal(wert * 100.0L, 2);
+    const std::int32_t mehr = unsicherheit ? 1 : 0;
+    return g == TGroesse::Abweichung ? Dezimal(BogenZuGrad(wert), 3 + mehr) : Dezimal(wert * 100.0L, 2 + mehr);
 }
 
 void Wertetabelle(const TAnpassung& a, bool fenster, std::string& text) {
