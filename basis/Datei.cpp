@@ -35,9 +35,13 @@ static_assert(std::atomic<int>::is_always_lock_free);
 constexpr int Plaetze = 8;
 TPlatz Vorlaeufige[Plaetze];
 constexpr int Aufraeumsignale[] = {SIGINT, SIGTERM, SIGHUP};
-// The line written to standard error when each of them ends the program (MeldeAbbruch); empty for none.
+// The line written to standard error when each of them ends the program (MeldeAbbruch); empty for
+// none. The note on an unfinished file is added while one is being written: Unfertige counts the
+// files opened and neither put in place nor discarded yet.
 constexpr std::size_t Meldungslaenge = 256;
 char Abbruchmeldung[3][Meldungslaenge] = {};
+char Unfertigmeldung[Meldungslaenge] = {};
+std::atomic<int> Unfertige = 0;
 
 extern "C" void RaeumeAuf(int signal) {
     const int alterFehler = errno;
@@ -45,8 +49,11 @@ extern "C" void RaeumeAuf(int signal) {
         if (p.Belegt.load(std::memory_order_acquire)) unlinkat(p.Ordner, p.Name, 0);
     for (int i = 0; i < 3; ++i)
         if (Aufraeumsignale[i] == signal && Abbruchmeldung[i][0] != '\0') {
-            const ssize_t geschrieben = write(STDERR_FILENO, Abbruchmeldung[i], strlen(Abbruchmeldung[i]));
-            (void)geschrieben;   // nothing to be done about a closed standard error here
+            // Nothing to be done about a closed standard error here.
+            [[maybe_unused]] ssize_t geschrieben = write(STDERR_FILENO, Abbruchmeldung[i], strlen(Abbruchmeldung[i]));
+            if (Unfertige.load(std::memory_order_acquire) > 0)
+                geschrieben = write(STDERR_FILENO, Unfertigmeldung, strlen(Unfertigmeldung));
+            geschrieben = write(STDERR_FILENO, ".\n", 2);
         }
     // Then the signal's own end: its default action, delivered once this handler returns.
     struct sigaction standard {};
@@ -313,6 +320,8 @@ bool TGanzeDatei::OeffneRegulaer(const std::string& ziel, bool ersetzt, unsigned
         [[maybe_unused]] const int eigentum = fchown(fd_, besitzer, gruppe);
         [[maybe_unused]] const int rechte = fchmod(fd_, modus);
     }
+    gezaehlt_ = true;
+    Unfertige.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -399,6 +408,8 @@ bool TGanzeDatei::StelleHin() {
 }
 
 void TGanzeDatei::Verwirf() {
+    if (gezaehlt_) Unfertige.fetch_sub(1, std::memory_order_release);
+    gezaehlt_ = false;
     puffer_.clear();
     if (art_ != TArt::Standardausgabe && fd_ >= 0) close(fd_);
     fd_ = -1;
@@ -454,12 +465,14 @@ bool LiesGanzeDatei(const std::string& name, std::string& inhalt, int& fehler, s
     return fehler == 0;
 }
 
-void MeldeAbbruch(const char* meldungInt, const char* meldungTerm, const char* meldungHup) {
+void MeldeAbbruch(const char* meldungInt, const char* meldungTerm, const char* meldungHup, const char* unfertig) {
     const char* meldungen[3] = {meldungInt, meldungTerm, meldungHup};
     for (int i = 0; i < 3; ++i) {
         std::strncpy(Abbruchmeldung[i], meldungen[i], Meldungslaenge - 1);
         Abbruchmeldung[i][Meldungslaenge - 1] = '\0';
     }
+    std::strncpy(Unfertigmeldung, unfertig, Meldungslaenge - 1);
+    Unfertigmeldung[Meldungslaenge - 1] = '\0';
     InstalliereAufraeumen();
 }
 

@@ -87,6 +87,7 @@ private:
     int ordner_ = -1;              // the target's folder (O_PATH)
     std::string grundname_;        // the target's name inside it
     int platz_ = -1;               // the slot of the named temporary file in the signal cleanup
+    bool gezaehlt_ = false;        // counted among the unfinished files the signal line names
     std::string puffer_;
     int fehler_ = 0;
 };
@@ -116,9 +117,10 @@ bool GleicheDatei(const TDateiKennung& a, const TDateiKennung& b);
 
 // Installs at once what SIGINT, SIGTERM and SIGHUP do while a file is written (removing a named
 // temporary file, then the signal's default end, for each signal that still has its default
-// action), and has it first write meldung (one line, ending in a line break) to standard error.
-// The text is copied; the call is for a program's start, before the first file is opened.
-void MeldeAbbruch(const char* meldungInt, const char* meldungTerm, const char* meldungHup);
+// action), and has it first write one line to standard error: the signal's meldung, then, while
+// a TGanzeDatei to a file is open and not yet in place, unfertig, then ".\n". The texts are
+// copied; the call is for a program's start, before the first file is opened.
+void MeldeAbbruch(const char* meldungInt, const char* meldungTerm, const char* meldungHup, const char* unfertig);
 
 // For tests of the path taken on filesystems without files without a name (tmpfs and ext4 have
 // them): with an true, TGanzeDatei uses named temporary files everywhere.

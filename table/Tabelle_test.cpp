@@ -757,6 +757,42 @@ TEST_F(Tabelle, LangeTabelleZeigtAufDemTerminalIhrenFortschritt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 0);
 }
 
+TEST_F(Tabelle, SignalOhneOffeneDateiNenntKeine) {
+    // Ctrl-C in the middle of a proposal search, which writes no file: the line says no more than
+    // that the run was stopped.
+    const std::string programm = Tabellenprogramm();
+    const std::string fehlerdatei = ordner.string() + ".fehler";
+    const pid_t kind = fork();
+    if (kind == 0) {
+        if (chdir(ordner.c_str()) != 0) _exit(100);
+        const int fd = open(fehlerdatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDERR_FILENO) < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(102);
+        std::signal(SIGINT, SIG_DFL);
+        execl(programm.c_str(), programm.c_str(), "--projektion", "b", "--vorschlag", "--intervall", "1", "--tage", "3660",
+              static_cast<char*>(nullptr));
+        _exit(101);
+    }
+    // Signalled once the search has computed for half a second (its processor time), well after
+    // the start.
+    const auto rechenzeit = [kind] {
+        std::ifstream stat("/proc/" + std::to_string(kind) + "/stat");
+        std::string feld;
+        long long ticks = 0;
+        for (int i = 1; i <= 15 && stat >> feld; ++i)
+            if (i >= 14) ticks += std::atoll(feld.c_str());   // utime and stime (the name has no blank)
+        return ticks * 1000 / sysconf(_SC_CLK_TCK);
+    };
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (rechenzeit() < 500 && std::chrono::steady_clock::now() < ende)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(kind, SIGINT);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_EQ(Lies(fehlerdatei), "analemma-tabelle: Abgebrochen (Strg-C).\n");
+    fs::remove(fehlerdatei);
+}
+
 TEST_F(Tabelle, SignalMittenImLaufLaesstNichtsZurueck) {
     // A run of millions of rows, ended while it writes; the old file stays, and nothing else is
     // left in the folder, not even after SIGKILL.
@@ -798,7 +834,7 @@ TEST_F(Tabelle, SignalMittenImLaufLaesstNichtsZurueck) {
         fs::remove(fehlerdatei);
         const char* erwartet = signal == SIGINT    ? "analemma-tabelle: Abgebrochen (Strg-C); eine nicht fertige Datei wurde verworfen.\n"
                                : signal == SIGTERM ? "analemma-tabelle: Abgebrochen (Signal TERM); eine nicht fertige Datei wurde verworfen.\n"
-                               : signal == SIGHUP  ? "analemma-tabelle: Abgebrochen (das Terminal wurde geschlossen).\n"
+                               : signal == SIGHUP  ? "analemma-tabelle: Abgebrochen (das Terminal wurde geschlossen); eine nicht fertige Datei wurde verworfen.\n"
                                                    : "";
         EXPECT_EQ(gesagt, erwartet);
         EXPECT_EQ(Lies(ordner / "gross.csv"), "alt");

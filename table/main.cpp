@@ -3,9 +3,10 @@
 #include "Werkzeug.h"
 
 int main(int argc, char** argv) {
-    // Ended by a signal, the tool says so in one line; a file not yet finished is discarded.
-    basis::MeldeAbbruch("analemma-tabelle: Abgebrochen (Strg-C); eine nicht fertige Datei wurde verworfen.\n",
-                        "analemma-tabelle: Abgebrochen (Signal TERM); eine nicht fertige Datei wurde verworfen.\n",
-                        "analemma-tabelle: Abgebrochen (das Terminal wurde geschlossen).\n");
+    // Ended by a signal, the tool says so in one line; a file not yet finished is discarded, and
+    // the line says so while there is one.
+    basis::MeldeAbbruch("analemma-tabelle: Abgebrochen (Strg-C)", "analemma-tabelle: Abgebrochen (Signal TERM)",
+                        "analemma-tabelle: Abgebrochen (das Terminal wurde geschlossen)",
+                        "; eine nicht fertige Datei wurde verworfen");
     return planer::TabelleAusfuehren(argc, argv);
 }
