@@ -86,7 +86,18 @@ void TEingabeDialog::Naechster() {
     Edit->selectAll();
 }
 
-void TEingabeDialog::EscBtnClick() { ProgrammEnde(); }
+namespace {
+std::int32_t Abbrechbare = 0;   // the TAbbrechbar alive
+}  // namespace
+
+TAbbrechbar::TAbbrechbar() { ++Abbrechbare; }
+TAbbrechbar::~TAbbrechbar() { --Abbrechbare; }
+
+void TEingabeDialog::EscBtnClick() {
+    if (Abbrechbare == 0) ProgrammEnde();
+    Abgebrochen = true;
+    done(QDialog::Rejected);
+}
 
 bool TEingabeDialog::event(QEvent* e) {
     const bool ergebnis = QDialog::event(e);
@@ -149,8 +160,10 @@ void EingabeFeld(const std::string& prompt, std::string& text, const std::string
     if (oben < textEnde) oben = std::min(textEnde, haupthoehe - S(TEingabeDialog::Hoehe) - S(40));
     d.move(links_oben.x() + (hauptbreite - dw) / 2, links_oben.y() + oben);
     d.setWindowTitle(QStringLiteral("Eingabe"));
+    d.Abgebrochen = false;
     d.exec();
     AktiviereHauptfenster();
+    if (d.Abgebrochen) throw TEingabeAbgebrochen{};
     text = AusQString(d.Edit->text());
 }
 

@@ -2,13 +2,27 @@
 // Prompted input: one small modal dialog, centred over the main window, shows a prompt above an
 // edit field that holds the current answer, selected, so that Enter accepts it unchanged and
 // typing replaces it. The main window's timer keeps ticking while the dialog is open (SchrittProc
-// is called again meanwhile). Esc or "Abbruch" in any prompt ends the program at once (exit
-// status 0); there is no way to cancel a single prompt. Texts are Latin-1.
+// is called again meanwhile). Esc or "Abbruch" in a prompt ends the program at once (exit status
+// 0), except while a TAbbrechbar lives: then they close the prompt, which throws
+// TEingabeAbgebrochen. Texts are Latin-1.
 
 #include <cstdint>
 #include <string>
 
 namespace grafik {
+
+// What a prompt throws when Esc or "Abbruch" closes it while a TAbbrechbar lives.
+struct TEingabeAbgebrochen {};
+
+// While one lives (they nest), Esc and "Abbruch" leave the prompt instead of the program: for a
+// side question that a person may take back (the caller restores what it asked before).
+class TAbbrechbar {
+public:
+    TAbbrechbar();
+    ~TAbbrechbar();
+    TAbbrechbar(const TAbbrechbar&) = delete;
+    TAbbrechbar& operator=(const TAbbrechbar&) = delete;
+};
 
 // Creates the input dialog (hidden; replacing an earlier one). Call after ErzeugeGrundfenster.
 // The prompts create it themselves when it does not exist.

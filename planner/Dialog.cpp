@@ -359,8 +359,20 @@ void ParameterEingabe() {
 }
 
 void SchattenEingabe() {
-    for (const TParam p : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) FrageWert(p);
-    ZeichneAnordnung();
+    // Esc or "Abbruch" takes the questions back: the answers and the picture stay as they were.
+    const TAntworten vorher = Antworten;
+    const TAnordnung alt = Anordnung;
+    try {
+        const grafik::TAbbrechbar abbrechbar;
+        for (const TParam p : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) FrageWert(p);
+    } catch (const grafik::TEingabeAbgebrochen&) {
+        Antworten = vorher;
+        Anordnung = alt;
+        Merke();
+        return;
+    }
+    // The days so far again under the new shade, and no day more.
+    ZeichneMitTagen();
 }
 
 }  // namespace planer

@@ -47,7 +47,8 @@ void ParameterEingabe();
 
 // The key "l" in the room picture: asks the reveal's depth, the overhang's depth and its height
 // above the window with the usual prompts, defaults and refusals, remembers each answer, and draws
-// the arrangement anew (the series from its start, single-step mode). The 22 prompts of the input
+// the room and the days so far anew under the new shade (no day more). Esc or "Abbruch" in one of
+// these prompts takes them all back and leaves the picture as it was. The 22 prompts of the input
 // do not ask these; ParameterEingabe takes the remembered ones, and asks one that cannot be meant.
 void SchattenEingabe();
 

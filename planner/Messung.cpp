@@ -133,10 +133,11 @@ void PlanerStart() {
 }
 
 // Rests until the next thing to do: the end of a timed message, a key, and unless the step waits
-// for a key, the time of the next day. No timer runs meanwhile.
+// for a key, the time of the next day. No timer runs meanwhile. A key typed while the step ran
+// (a burst of "+", say) has arrived already: the step for it comes at the pace of the days.
 void Ruhe(bool aufTaste) {
     auto bis = MeldungEndet();
-    if (!aufTaste) bis = std::min(bis, NaechsterSchritt);
+    if (!aufTaste || TasteGedrueckt()) bis = std::min(bis, NaechsterSchritt);
     if (bis == std::chrono::steady_clock::time_point::max()) RuheBisTaste();
     else RuheBis(bis);
 }
@@ -192,8 +193,11 @@ void Messschritt() {
             Ruhe(Einzelschritt);
             return;
         case TasteL:
+            // The days so far under the new shade, and no new day.
             Schatten();
-            break;
+            NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
+            Ruhe(Einzelschritt);
+            return;
         default:
             break;
     }

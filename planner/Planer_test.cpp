@@ -277,6 +277,14 @@ void Brennweite() {
         ASSERT_TRUE(LiesPlan(ZuletztDatei(), gemerkt, meldung)) << meldung;
         EXPECT_EQ(gemerkt[TParam::Brennweite], std::to_string(mm));
     }
+    // Keys typed faster than the picture is drawn: each acts in its turn without another key to
+    // wake it, 28 -> 35 -> 50 -> 35.
+    for (const char taste : {'+', '+', '-'}) TippeZeichen(taste);
+    EXPECT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty() && Anordnung.Brennweite == 35 * 0.001L; }, 3000))
+        << Anordnung.Brennweite;
+    EXPECT_EQ(Reihe.Tag.Nummer, 7);
+    Planer::Tippe('-');
+    EXPECT_EQ(Anordnung.Brennweite, 28 * 0.001L);
 }
 
 void ZweiteEingabe() {
@@ -370,7 +378,18 @@ void Tastenstoss() {
 
 void LaibungUndVordach() {
     // "l": the reveal and the overhang, asked with the usual prompts; a depth that cannot be meant
-    // is asked again with its reason, and the series starts anew under the new scene.
+    // is asked again with its reason, and the days so far are drawn again under the new scene.
+    // Esc in one of these prompts first takes them back: nothing changes, and the planner goes on.
+    const std::int32_t tage = Reihe.Tag.Nummer;
+    const TAnordnung vorher = Anordnung;
+    PlaneAntworten({"0,4", "\x1b"});
+    TippeZeichen('l');
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    EXPECT_EQ(Anordnung.Laibung, vorher.Laibung);
+    EXPECT_EQ(Antworten[TParam::Laibung], "0");
+    EXPECT_EQ(Reihe.Tag.Nummer, tage);
+    EXPECT_TRUE(grafik::EingabeFertig);
     const std::size_t gefragt = GestellteFragen().size();
     PlaneAntworten({"-1", "0,3", "1", "0,2"});
     TippeZeichen('l');
@@ -391,7 +410,7 @@ void LaibungUndVordach() {
     EXPECT_EQ(Anordnung.VordachAbstand, 0.2L);
     EXPECT_TRUE(Szene.Oeffnung.Gueltig);
     EXPECT_TRUE(Szene.Vordach.Gueltig);
-    EXPECT_EQ(Reihe.Tag.Nummer, 1);   // the key drew the first day of the new series
+    EXPECT_EQ(Reihe.Tag.Nummer, tage);   // the days so far, and no day more
     EXPECT_TRUE(Bild.Tafel.MitSchatten);
     EXPECT_EQ(Antworten[TParam::Laibung], "0,3");
     // Remembered for the next start like every answer.

@@ -198,15 +198,17 @@ TEST_F(Standbild, LichtAnDenWaendenWoDieKameraEsSieht) {
 }
 
 TEST_F(Standbild, MitLaibungUndVordachGleichDemBildDesPlaners) {
-    // "l" in the planner with the arrangement the other test left: the band names the reveal and
-    // the balcony, the key help names "l", the days the balcony shades have no dot; the tool draws
-    // the same.
+    // "l" in the planner with the arrangement the other test left (two days drawn: the first, and
+    // the one "s" stepped to): the band names the reveal and the balcony, the key help names "l",
+    // the two days are drawn again under the new shade, the days the balcony shades have no dot;
+    // the tool draws the same.
     const fs::path planer = PlanerBild({"f", "\n", "0,8", "0,2", "1", "3", "2027", "\n", "4", "j", "\n", "\n"}, true, 1);
     ASSERT_FALSE(planer.empty());
     PlaneAntworten({"0,3", "1.1", "0,15"});
     TippeZeichen('l');
     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
     ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    EXPECT_EQ(Reihe.Tag.Nummer, 2);
     for (int tag = 1; tag < 8; ++tag) {
         TippeZeichen('x');
         ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000));
@@ -224,9 +226,9 @@ TEST_F(Standbild, MitLaibungUndVordachGleichDemBildDesPlaners) {
         "--fenster-links", "1.1", "--fenster-unten", "0.8", "--zentrum-abstand", "1.3", "--zentrum-rechts", "0.8",
         "--zentrum-hoehe", "0.2", "--start", "1.3.2027", "--uhrzeit", "12.15", "--intervall", "4", "--strahlen", "j",
         "--sonne", "n", "--brennweite", "35", "--laibung", "0.3", "--vordach-tiefe", "1.1", "--vordach-abstand", "0.15",
-        "--schritte", "8"};
+        "--schritte", "9"};
     EXPECT_TRUE(Gleich(LiesTestBmp(neu), Werkzeugbild(optionen, "schatten.bmp")));
-    // Two days on the pane, then the balcony's shade: the day drawn last is shaded.
+    // Days on the pane, then the balcony's shade: the day drawn last is shaded.
     EXPECT_EQ(Reihe.Tag.Schatten, TSchatten::Vordach);
 }
 

@@ -24,8 +24,10 @@ public:
 
     // On activation: focus to Edit with all its text selected.
     void Naechster();
-    // "Abbruch" (and Esc): ends the program at once.
-    [[noreturn]] void EscBtnClick();
+    // "Abbruch" (and Esc): ends the program at once, or while a TAbbrechbar lives, closes the
+    // prompt, which then throws TEingabeAbgebrochen.
+    void EscBtnClick();
+    bool Abgebrochen = false;   // closed by Esc or "Abbruch" under a TAbbrechbar
 
     static constexpr int Hoehe = 167;   // client height of the dialog in pixels
 
