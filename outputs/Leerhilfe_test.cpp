@@ -87,7 +87,7 @@ TEST(Leerhilfe, NenntDenNaechstenPunktNebenDerScheibe) {
     // meets the window wall d further on at Rechts = R + d tan(A'), Hoch = H - Unten + d tan(h) /
     // cos(A'). The nearest to the pane, on whole centimetres.
     long double naechster = 1e9L, ueber = 0.0L, rechts = 0.0L;
-    for (std::int32_t k = 1; k <= 74; ++k) {   // (366 + 4) / 5 days in the first year
+    for (std::int32_t k = 1; k <= 73; ++k) {   // 365 / 5 days in the first year, 1.1. to 27.12.
         const TMesstag tag = BerechneMesstag(szene, k, szene.JD + 5.0L * k);
         const long double relativ = tag.Azimut - a.Abweichung;
         if (!(tag.Hoehe > 0.0L) || !(std::cos(relativ) > 0.0L)) continue;
@@ -120,7 +120,7 @@ TEST(Leerhilfe, NenntDenNaechstenPunktNebenDerScheibe) {
     ASSERT_TRUE(h.MitVorschlag);
     std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
     ZaehleTage(SzeneAufbauen(MitVorschlag(a, h.Vorschlag)), tage, sichtbar, gefunden, beschattet);
-    EXPECT_EQ(tage, 74);
+    EXPECT_EQ(tage, 73);
     EXPECT_GT(gefunden, 60);
 }
 

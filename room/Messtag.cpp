@@ -3,8 +3,11 @@
 #include <vector>
 
 #include <array>
+#include <cmath>
 
 #include "Anordnung.h"
+#include "Kalender.h"
+#include "Numerik.h"
 #include "Refraktion.h"
 #include "Sonnenstand.h"
 #include "Sonnenstrahl.h"
@@ -216,9 +219,17 @@ void NaechsterMesstag(const TSzene& szene, TReihe& reihe) {
 
 std::vector<TMesstag> ErstesJahr(const TSzene& szene) {
     std::vector<TMesstag> tage;
-    const std::int32_t intervall = szene.Anordnung.Intervall;
+    const TAnordnung& a = szene.Anordnung;
+    const std::int32_t intervall = a.Intervall;
     const std::int32_t schritt = intervall < 0 ? -intervall : intervall;
-    const std::int32_t anzahl = schritt == 0 ? 1 : (366 + schritt - 1) / schritt;
+    // The days from the start to its date a year later (a year earlier for a series that goes
+    // back): 365, 366 across a 29 February, fewer across the calendar reform. A 29 February
+    // start's date in a common year is the 1 March the day count rolls over to.
+    astro::TDatum ziel = a.Start;
+    ziel.Jahr += intervall < 0 ? -1 : 1;
+    const std::int32_t laenge = static_cast<std::int32_t>(
+        basis::Ganzzahl(basis::Gerundet(std::fabs(astro::JulDatum(ziel, 12.00L) - astro::JulDatum(a.Start, 12.00L)))));
+    const std::int32_t anzahl = schritt == 0 ? 1 : (laenge + schritt - 1) / schritt;
     for (std::int32_t k = 1; k <= anzahl; ++k) {
         const long double jd = szene.JD + static_cast<long double>(k) * intervall;
         if (!ImKalender(jd)) break;

@@ -117,9 +117,9 @@ TReihe Reihenanfang(const TSzene& szene);
 // day) and Tag becomes the day at the new JD, numbered one more.
 void NaechsterMesstag(const TSzene& szene, TReihe& reihe);
 
-// The days of a scene's series in its first year: its days within 366 days (one day for an
-// interval of 0), each at the scene's JD plus its number times the interval, none beyond the
-// calendar.
+// The days of a scene's series in its first year: its days from the start up to, not including,
+// the start's date a year later (earlier for a negative interval; one day for an interval of 0),
+// each at the scene's JD plus its number times the interval, none beyond the calendar.
 std::vector<TMesstag> ErstesJahr(const TSzene& szene);
 
 // How the series of a scene goes in its first year: of the days of ErstesJahr tage are counted,

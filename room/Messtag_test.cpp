@@ -256,3 +256,30 @@ TEST(BerechneMesstag, SchattenAendertNurDieSichtbarkeit) {
 }
 
 }  // namespace
+
+TEST(ErstesJahr, DieTageBisZumSelbenDatumEinJahrSpaeter) {
+    // Counted by hand on the calendar: the days from the start up to, not including, its date a
+    // year later (earlier for a series going back).
+    struct Fall { TDatum start; std::int32_t intervall; std::size_t tage; TDatum letzter; };
+    const Fall faelle[] = {
+        {{1, 1, 2026}, 5, 73, {27, 12, 2026}},     // 365 days: 0, 5, ..., 360
+        {{1, 1, 2026}, 1, 365, {31, 12, 2026}},
+        {{1, 1, 2026}, -1, 365, {2, 1, 2025}},
+        {{1, 3, 2027}, 1, 366, {29, 2, 2028}},     // across a 29 February
+        {{29, 2, 2028}, 7, 53, {27, 2, 2029}},     // to 1.3.2029: 366 days, 0, 7, ..., 364
+        {{1, 10, 1582}, 1, 355, {30, 9, 1583}},    // the ten days of the calendar reform left out
+        {{1, 1, 2026}, 0, 1, {1, 1, 2026}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.start.Tag) + "." + std::to_string(f.start.Monat) + "." + std::to_string(f.start.Jahr) +
+                     " every " + std::to_string(f.intervall));
+        TAnordnung a = Vorgabezimmer(false, f.start);
+        a.Intervall = f.intervall;
+        const std::vector<TMesstag> tage = ErstesJahr(SzeneAufbauen(a));
+        ASSERT_EQ(tage.size(), f.tage);
+        EXPECT_EQ(tage.front().Datum.Tag, f.start.Tag);
+        EXPECT_EQ(tage.back().Datum.Tag, f.letzter.Tag);
+        EXPECT_EQ(tage.back().Datum.Monat, f.letzter.Monat);
+        EXPECT_EQ(tage.back().Datum.Jahr, f.letzter.Jahr);
+    }
+}
