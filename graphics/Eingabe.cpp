@@ -174,8 +174,8 @@ void EingabeZeichen(const std::string& prompt, char& zeichen, const std::string&
 }
 
 void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis,
-                 const std::string& beispiel) {
-    const std::string anders = "Bitte eine Zahl eingeben, etwa " + beispiel + ".";
+                 const std::string& beispiel, const std::string& bereich) {
+    const std::string anders = "Bitte eine Zahl eingeben, etwa " + beispiel + "." + (bereich.empty() ? "" : " " + bereich);
     std::string erklaerung = hinweis;
     for (;;) {
         EingabeFeld(prompt, text, erklaerung);
@@ -186,7 +186,7 @@ void EingabeReal(const std::string& prompt, std::string& text, long double& wert
 }
 
 void EingabeUhrzeit(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis) {
-    const std::string anders = "Bitte eine Uhrzeit eingeben, etwa 13:30 oder 13.30.";
+    const std::string anders = "Bitte eine Uhrzeit von 0:00 bis 24:00 eingeben, etwa 13:30 oder 13.30.";
     std::string erklaerung = hinweis;
     for (;;) {
         EingabeFeld(prompt, text, erklaerung);
@@ -197,8 +197,8 @@ void EingabeUhrzeit(const std::string& prompt, std::string& text, long double& w
 }
 
 void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert, const std::string& hinweis,
-                    const std::string& beispiel) {
-    const std::string anders = "Bitte eine ganze Zahl eingeben, etwa " + beispiel + ".";
+                    const std::string& beispiel, const std::string& bereich) {
+    const std::string anders = "Bitte eine ganze Zahl eingeben, etwa " + beispiel + "." + (bereich.empty() ? "" : " " + bereich);
     std::string erklaerung = hinweis;
     for (;;) {
         EingabeFeld(prompt, text, erklaerung);

@@ -46,17 +46,18 @@ void EingabeZeichen(const std::string& prompt, char& zeichen, const std::string&
 // is the default of the next prompt. hinweis is shown under the field at the first asking (the
 // caller's reason for asking again). Each refused answer sounds the bell, and the prompt returns
 // with the refused text and the hint "Bitte eine Zahl eingeben, etwa 1,5." (the example is
-// beispiel, a value the caller would take).
+// beispiel, a value the caller would take), followed by bereich (the range the caller takes, a
+// sentence) unless that is empty.
 void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis = "",
-                 const std::string& beispiel = "1,5");
+                 const std::string& beispiel = "1,5", const std::string& bereich = "");
 // The same for a clock time (the grammar of WandleUhrzeit: 13:30, 13.30, 13,30 and 13 are one
-// answer, the hh.mm value 13.30); the hint of a refused answer is "Bitte eine Uhrzeit eingeben,
-// etwa 13:30 oder 13.30.".
+// answer, the hh.mm value 13.30); the hint of a refused answer is "Bitte eine Uhrzeit von 0:00
+// bis 24:00 eingeben, etwa 13:30 oder 13.30.".
 void EingabeUhrzeit(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis = "");
 
 // The same for a 32-bit signed integer (the grammar of WandleInteger: decimal, or hexadecimal
 // behind "$", "x" or "0x"; no comma rule).
 void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert,
-                    const std::string& hinweis = "", const std::string& beispiel = "5");
+                    const std::string& hinweis = "", const std::string& beispiel = "5", const std::string& bereich = "");
 
 }  // namespace grafik

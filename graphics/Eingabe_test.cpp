@@ -217,7 +217,7 @@ TEST_F(Zahleneingabe, UhrzeitWieMenschenSieSchreiben) {
         EXPECT_EQ(text, f.antworten.back());
         const auto hinweise = GezeigteHinweise();
         for (std::size_t i = 1; i < hinweise.size(); ++i)
-            EXPECT_EQ(hinweise[i], "Bitte eine Uhrzeit eingeben, etwa 13:30 oder 13.30.");
+            EXPECT_EQ(hinweise[i], "Bitte eine Uhrzeit von 0:00 bis 24:00 eingeben, etwa 13:30 oder 13.30.");
     }
 }
 

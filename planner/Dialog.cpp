@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -97,6 +98,20 @@ std::string Beispiel(TParam frage) {
     return "";
 }
 
+// What the answers to a question may be, as a refusal says it ("Die geografische Breite muss
+// zwischen -90 und 90 Grad liegen."): the reason given for the largest or the smallest value of
+// the question's range where the room refuses it (the centre beyond the back wall), else for a
+// value far above any that fits, or far below; "" where all of these would be taken.
+std::string Bereich(TParam frage) {
+    const TParameter& p = Parameter(frage);
+    for (const long double wert : {p.Max, p.Min, 1e30L, -1e30L}) {
+        if (!std::isfinite(wert)) continue;
+        TAnordnung probe = Anordnung;
+        if (std::string grund = NimmWert(frage, wert, probe); !grund.empty()) return grund;
+    }
+    return "";
+}
+
 // Asks a value until its answer is a number (or for a clock time a time) that the arrangement
 // takes; a refused answer is asked again with the reason under the field and a value that would
 // be taken (grund: the reason for the first asking, "" for none).
@@ -108,7 +123,7 @@ void FrageWert(TParam frage, std::string grund = "") {
         if (Parameter(frage).Art == TArt::Uhrzeit)
             EingabeUhrzeit(Frage(frage), Antworten[frage], zahl, grund);
         else
-            EingabeReal(Frage(frage), Antworten[frage], zahl, grund, beispiel.empty() ? "1,5" : beispiel);
+            EingabeReal(Frage(frage), Antworten[frage], zahl, grund, beispiel.empty() ? "1,5" : beispiel, Bereich(frage));
         grund = NimmWert(frage, zahl, Anordnung);
         if (grund.empty()) break;
         if (!beispiel.empty()) grund += " Zum Beispiel: " + beispiel + ".";
@@ -141,9 +156,10 @@ void FrageDatum() {
     std::string grund;
     do {
         TDatum datum;
-        EingabeInteger(Frage(TParam::Tag), Antworten[TParam::Tag], datum.Tag, grund);
-        EingabeInteger(Frage(TParam::Monat), Antworten[TParam::Monat], datum.Monat);
-        EingabeInteger(Frage(TParam::Jahr), Antworten[TParam::Jahr], datum.Jahr);
+        EingabeInteger(Frage(TParam::Tag), Antworten[TParam::Tag], datum.Tag, grund, "1", "Der Tag ist 1 bis 31.");
+        EingabeInteger(Frage(TParam::Monat), Antworten[TParam::Monat], datum.Monat, "", "1", "Der Monat ist 1 bis 12.");
+        EingabeInteger(Frage(TParam::Jahr), Antworten[TParam::Jahr], datum.Jahr, "", std::to_string(Anordnung.Start.Jahr),
+                       "Das Jahr muss zwischen -4712 und 9999 liegen.");
         grund = NimmDatum(datum, Anordnung);
     } while (!grund.empty());
     Merke();

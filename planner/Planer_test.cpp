@@ -135,7 +135,8 @@ void ErsteEingabe() {
         EXPECT_EQ(fragen[i].second, erwartet[i].second);
     }
     // The refused "11 Grad" is asked again with a value that would be taken, not the one refused.
-    EXPECT_EQ(grafik::GezeigteHinweise()[2], "Bitte eine Zahl eingeben, etwa 9,75.");
+    EXPECT_EQ(grafik::GezeigteHinweise()[2],
+              "Bitte eine Zahl eingeben, etwa 9,75. Die geografische L\xE4nge muss zwischen -180 und 180 Grad liegen.");
     EXPECT_EQ(Antworten[TParam::UhrzeitF], "12:00");          // a clock time as people write it
     EXPECT_EQ(Anordnung.Uhrzeit, 12.00L);
     EXPECT_EQ(Antworten[TParam::GeoBreite], "48,5");          // the answer as typed
