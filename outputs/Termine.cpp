@@ -2,6 +2,7 @@
 
 #include <libical/ical.h>
 
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "Datei.h"
+#include "Zahlen.h"
 #include "Format.h"
 #include "Numerik.h"
 #include "Text.h"
@@ -134,7 +136,8 @@ std::int32_t Folgenummer(std::time_t jetzt) {
                                                               : static_cast<std::int32_t>(sekunden);
 }
 
-std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle, std::time_t jetzt) {
+std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle, std::time_t jetzt,
+                         std::int32_t folge) {
     const icaltimezone* utc = icaltimezone_get_utc_timezone();
     icalcomponent* kalender = icalcomponent_new_vcalendar();
     Setze(kalender, icalproperty_new_prodid("-//analemma//Messtage der Analemma//DE"));
@@ -143,7 +146,6 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
     Setze(kalender, icalproperty_new_method(ICAL_METHOD_PUBLISH));
 
     const icaltimetype geschrieben = icaltime_from_timet_with_zone(jetzt, 0, utc);
-    const std::int32_t folge = Folgenummer(jetzt);
     TZeitzone zone;
     FindeZeitzone(anordnung.Zeitzone, zone);
     const std::string kennung = Reihenkennung(anordnung);
@@ -185,12 +187,41 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
     return text;
 }
 
+std::string Folgedatei() {
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/analemma/kalenderfolge";
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return std::string(home) + "/.local/state/analemma/kalenderfolge";
+    return "";
+}
+
+std::int32_t NaechsteFolgenummer(std::time_t jetzt) {
+    std::int32_t folge = Folgenummer(jetzt);
+    const std::string datei = Folgedatei();
+    if (datei.empty()) return folge;
+    std::string inhalt;
+    std::int32_t letzte = 0;
+    int fehler = 0;
+    if (LiesGanzeDatei(datei, inhalt, fehler, 64)) {
+        while (!inhalt.empty() && (inhalt.back() == '\n' || inhalt.back() == '\r')) inhalt.pop_back();
+        if (WandleInteger(inhalt, letzte) && letzte >= folge && letzte < std::numeric_limits<std::int32_t>::max())
+            folge = letzte + 1;
+    }
+    // A folder or file that cannot be written only loses the count across runs in one second;
+    // anything but a regular file of that name (a FIFO would make the writing wait) is left alone.
+    std::error_code ordnerfehler;
+    std::filesystem::create_directories(std::filesystem::path(datei).parent_path(), ordnerfehler);
+    const std::filesystem::file_status art = std::filesystem::symlink_status(datei, ordnerfehler);
+    if (art.type() == std::filesystem::file_type::not_found || art.type() == std::filesystem::file_type::regular)
+        SchreibeGanzeDatei(datei, std::to_string(folge) + "\n", fehler);
+    return folge;
+}
+
 std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage,
                              bool alle) {
     const std::string grund = KalenderPruefen(tage, alle);
     if (!grund.empty()) return grund;
     int fehler = 0;
-    if (!SchreibeGanzeDatei(datei, Kalendertext(anordnung, tage, alle, std::time(nullptr)), fehler))
+    const std::time_t jetzt = std::time(nullptr);
+    if (!SchreibeGanzeDatei(datei, Kalendertext(anordnung, tage, alle, jetzt, NaechsteFolgenummer(jetzt)), fehler))
         return "Die Datei " + Namenszitat(datei) + " kann nicht geschrieben werden: " + Fehlergrund(fehler) + ".";
     return "";
 }

@@ -28,8 +28,18 @@ std::string Reihenkennung(const TAnordnung& anordnung);
 
 // The SEQUENCE of a calendar written at the instant jetzt: the seconds since 2025 January 1, 0 h
 // UT (0 before, at most 2^31 - 1, reached in 2093), so that each export of a plan counts higher
-// than the one before without anything stored.
+// than the one before.
 std::int32_t Folgenummer(std::time_t jetzt);
+
+// The file that keeps the last SEQUENCE this user's calendars were written with:
+// $XDG_STATE_HOME/analemma/kalenderfolge, else ~/.local/state/analemma/kalenderfolge; "" without
+// either variable (as an absolute path).
+std::string Folgedatei();
+
+// The SEQUENCE of a calendar written now: Folgenummer(jetzt), or one more than the last one kept
+// in Folgedatei where that is as high (two exports in one second), which it then keeps. A file
+// that cannot be read or written gives Folgenummer(jetzt) alone.
+std::int32_t NaechsteFolgenummer(std::time_t jetzt);
 
 // The calendar of the series tage of the arrangement (UTF-8, CRLF lines, folded at 75 octets),
 // written at the instant jetzt. One event for each day that ImKalender(tag, alle), once for its
@@ -37,7 +47,7 @@ std::int32_t Folgenummer(std::time_t jetzt);
 //   UID      "<yyyymmdd>-<Reihenkennung>@analemma", the day's CET date: the same measurement day
 //            of the same plan keeps its UID when the plan is corrected and the calendar written
 //            again (also with another start or interval)
-//   SEQUENCE Folgenummer(jetzt); DTSTAMP and LAST-MODIFIED jetzt, in UTC: a later export of the
+//   SEQUENCE folge; DTSTAMP and LAST-MODIFIED jetzt, in UTC: a later export of the
 //            same day counts as its revision, which a calendar that follows RFC 5546's rules puts
 //            in the place of the one it holds
 //   DTSTART  the measurement instant in UTC, to the second, so that every calendar shows it in
@@ -49,9 +59,11 @@ std::int32_t Folgenummer(std::time_t jetzt);
 //            on a wall: the wall and the spot's place on it), and the Sun's azimuth and altitude
 //   VALARM   ACTION DISPLAY, TRIGGER -PT15M, with a DESCRIPTION
 // For a series KalenderPruefen accepts.
-std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle, std::time_t jetzt);
+std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle, std::time_t jetzt,
+                         std::int32_t folge);
 
-// Writes the calendar, as of now, whole or not at all (basis::TGanzeDatei) to the file datei.
+// Writes the calendar, as of now and with NaechsteFolgenummer, whole or not at all
+// (basis::TGanzeDatei) to the file datei.
 // Returns "" when it is written, otherwise the German refusal (Latin-1): KalenderPruefen's
 // reason, or why the file could not be written; an existing file of that name is then left as it
 // was.

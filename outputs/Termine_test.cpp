@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <regex>
+#include <sys/stat.h>
 
 #include "Messreihe.h"
 #include "Szene.h"
@@ -38,6 +41,46 @@ TEST(Folgenummer, SekundenSeit2025) {
         SCOPED_TRACE(f.was);
         EXPECT_EQ(Folgenummer(f.jetzt), f.folge);
     }
+}
+
+TEST(NaechsteFolgenummer, ZaehltAuchInDerselbenSekundeHoeher) {
+    // The kept count: the seconds since 2025, or one more than the last where that is as high;
+    // kept in the state folder, which is made where missing. A file that is no number, a folder
+    // in its place and no state folder at all give the seconds alone.
+    char muster[] = "/tmp/analemma-folge-XXXXXX";
+    ASSERT_NE(::mkdtemp(muster), nullptr);
+    const std::filesystem::path ordner = muster;
+    const auto lies = [](const std::string& datei) {
+        std::ifstream ein(datei);
+        return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    };
+    const std::string vorher = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
+    setenv("XDG_STATE_HOME", (ordner / "zustand").c_str(), 1);
+    EXPECT_EQ(Folgedatei(), (ordner / "zustand" / "analemma" / "kalenderfolge").string());
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212800);
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212801);   // the same second
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212802);
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027 + 10), 68212810);   // later: the seconds again
+    EXPECT_EQ(lies(Folgedatei()), "68212810\n");
+    std::ofstream(Folgedatei()) << "viele\n";
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212800);
+    std::filesystem::remove(Folgedatei());
+    std::filesystem::create_directory(Folgedatei());
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212800);
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212800);
+    // A FIFO in its place is neither read nor written (either would wait for the other end).
+    std::filesystem::remove(Folgedatei());
+    ASSERT_EQ(mkfifo(Folgedatei().c_str(), 0600), 0);
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212800);
+    setenv("XDG_STATE_HOME", "relativ", 1);
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    unsetenv("HOME");
+    EXPECT_EQ(Folgedatei(), "");
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212800);
+    if (!home.empty()) setenv("HOME", home.c_str(), 1);
+    if (vorher.empty()) unsetenv("XDG_STATE_HOME");
+    else setenv("XDG_STATE_HOME", vorher.c_str(), 1);
+    std::filesystem::remove_all(ordner);
 }
 
 TEST(Reihenkennung, DieKennungDesPlansSonstOrtZimmerUndModus) {
@@ -84,7 +127,7 @@ TEST(Kalendertext, JeMarkiertemTagEinTerminMitDerZeitDesSchreibens) {
     };
     for (const bool alle : {false, true}) {
         SCOPED_TRACE(alle ? "every day with the Sun" : "the marked days");
-        const std::string text = Kalendertext(a, tage, alle, Maerz2027);
+        const std::string text = Kalendertext(a, tage, alle, Maerz2027, Folgenummer(Maerz2027));
         const std::size_t termine = alle ? sichtbar : markiert;
         EXPECT_EQ(zaehle(text, "BEGIN:VEVENT\r\n"), termine);
         EXPECT_EQ(zaehle(text, "\r\nSEQUENCE:68212800\r\n"), termine);

@@ -22,6 +22,8 @@ BERLIN = zoneinfo.ZoneInfo("Europe/Berlin")
 
 def lauf(ordner, *argumente):
     umgebung = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    # The count of the calendars' SEQUENCE is kept beside the test's files, not the user's.
+    umgebung["XDG_STATE_HOME"] = os.path.join(ordner, ".zustand")
     return subprocess.run([PROGRAMM, *argumente], cwd=ordner, env=umgebung, capture_output=True, check=True)
 
 
@@ -214,8 +216,17 @@ class Kalender(unittest.TestCase):
             self.assertEqual(e["LAST-MODIFIED"].dt, e["DTSTAMP"].dt)
             jetzt = datetime.datetime.now(UTC)
             self.assertLess(abs((e["DTSTAMP"].dt - jetzt).total_seconds()), 60)
+            # The seconds since 2025, or a little more after exports in one second.
             seit2025 = (e["DTSTAMP"].dt - datetime.datetime(2025, 1, 1, tzinfo=UTC)).total_seconds()
-            self.assertEqual(int(e["SEQUENCE"]), int(seit2025))
+            self.assertGreaterEqual(int(e["SEQUENCE"]), int(seit2025))
+            self.assertLess(int(e["SEQUENCE"]), int(seit2025) + 60)
+        # Two exports in the same second count higher too.
+        _, erste = self.uids("--plan", "plan.ini", "--projektion", "b")
+        _, zweite = self.uids("--plan", "plan.ini", "--projektion", "b", "--zentrum-hoehe", "0.51")
+        folge = {str(e["UID"]): int(e["SEQUENCE"]) for e in erste}
+        for e in zweite:
+            if str(e["UID"]) in folge:
+                self.assertGreater(int(e["SEQUENCE"]), folge[str(e["UID"])])
 
     def test_OhnePlanDieUidsVonOrtZimmerUndModus(self):
         # Without a plan's identity the UID stands for the site, the room, its window and the mode:
