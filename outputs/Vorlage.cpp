@@ -616,9 +616,15 @@ class TVorlage {
                 s_.Stift(0.25, Grau);
                 s_.Rechteck(l, o, bb, hh);
                 const double x = l + bb / 2.0, y = o + hh / 2.0 + namensGroesse * 0.12;
+                // A name only where it fits its sheet and meets no other: at a small scale the
+                // sheets of a wall are narrower than their names (each sheet's page names it).
+                const QRectF textkasten = s_.Textkasten(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true,
+                                                        TAusrichtung::Mitte);
+                const TKasten kasten = Kasten(textkasten);
+                const bool frei = std::none_of(namen.begin(), namen.end(), [&](const TKasten& n) { return Ueberlappen(n, kasten); });
+                if (textkasten.width() > bb || textkasten.height() > hh || !frei) continue;
                 s_.Text(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true, TAusrichtung::Mitte, Grau);
-                namen.push_back(Kasten(s_.Textkasten(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true,
-                                                     TAusrichtung::Mitte)));
+                namen.push_back(kasten);
             }
         std::vector<std::pair<QPointF, const TMarke*>> punkte;
         for (const TZeichnung& z : flaechen_)
