@@ -13,6 +13,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <tuple>
+#include <type_traits>
 
 #include "Datei.h"
 #include "Format.h"
@@ -183,14 +184,22 @@ std::vector<long double> Jacobi(const TModell& m, const long double* x) {
     return J;
 }
 
-// GSL computes in its own 64-bit numbers: the values cross over to it here and nowhere else.
+// GSL computes in its own 64-bit numbers, the element type of its vectors and matrices, named here
+// from GSL's own declaration: the values cross over to it in NachGsl and nowhere else, and the
+// solver's tolerances are given in it.
+using TGslZahl = std::remove_pointer_t<decltype(gsl_vector::data)>;
+constexpr TGslZahl SchrittToleranz = 1e-12L;    // xtol: relative change of the unknowns
+constexpr TGslZahl GradientToleranz = 1e-12L;   // gtol: the gradient, scaled
+constexpr TGslZahl ResteToleranz = 0.0L;        // ftol: a small change of the residuals alone ends no fit
+constexpr TGslZahl KovarianzSchwelle = 0.0L;    // epsrel of the covariance: no column dropped
+
 void NachGsl(const std::vector<long double>& werte, gsl_vector* v) {
-    for (std::size_t i = 0; i < v->size; ++i) gsl_vector_set(v, i, static_cast<double>(werte[i]));
+    for (std::size_t i = 0; i < v->size; ++i) gsl_vector_set(v, i, static_cast<TGslZahl>(werte[i]));
 }
 // A matrix row by row.
 void NachGsl(const std::vector<long double>& werte, gsl_matrix* a) {
     for (std::size_t i = 0; i < a->size1; ++i)
-        for (std::size_t j = 0; j < a->size2; ++j) gsl_matrix_set(a, i, j, static_cast<double>(werte[i * a->size2 + j]));
+        for (std::size_t j = 0; j < a->size2; ++j) gsl_matrix_set(a, i, j, static_cast<TGslZahl>(werte[i * a->size2 + j]));
 }
 std::vector<long double> VonGsl(const gsl_vector* v) {
     std::vector<long double> werte(v->size);
@@ -251,7 +260,8 @@ TLoesung Loese(const TModell& m) {
     NachGsl(start, x0.get());
     int info = 0;
     const int status = gsl_multifit_nlinear_init(x0.get(), &fdf, w.get()) == GSL_SUCCESS
-                           ? gsl_multifit_nlinear_driver(200, 1e-12, 1e-12, 0.0, nullptr, nullptr, &info, w.get())
+                           ? gsl_multifit_nlinear_driver(200, SchrittToleranz, GradientToleranz, ResteToleranz, nullptr,
+                                                         nullptr, &info, w.get())
                            : GSL_EFAILED;
     // No progress is what a step at the least squares' bottom gives, when the residuals are
     // already as small as GSL's numbers can tell.
@@ -290,7 +300,7 @@ TLoesung Loese(const TModell& m) {
                   ". Weniger Werte anpassen oder Messungen von anderen Tagen hinzuf\xFC" "gen.";
         return l;
     }
-    gsl_multifit_nlinear_covar(J.get(), 0.0, C.get());
+    gsl_multifit_nlinear_covar(J.get(), KovarianzSchwelle, C.get());
     l.C.resize(p * p);
     for (std::size_t i = 0; i < p; ++i)
         for (std::size_t j = 0; j < p; ++j) l.C[i * p + j] = gsl_matrix_get(C.get(), i, j);
