@@ -1,6 +1,7 @@
 #include "Plattform.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <sys/random.h>
@@ -26,6 +27,12 @@ std::size_t EndungsPunkt(const std::string& pfad) {
 }
 
 }  // namespace
+
+std::string XdgOrdner(const char* variable, const char* unterHome) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return xdg;
+    const char* heim = std::getenv("HOME");
+    return heim && *heim ? std::string(heim) + "/" + unterHome : "";
+}
 
 std::string ProgrammPfad() {
     std::error_code fehler;

@@ -21,6 +21,11 @@ std::string NameOhneEndung(const std::string& pfad);
 // "/pfad/analemma" -> "/pfad/analemma.txt".
 std::string MitEndung(const std::string& pfad, const std::string& endung);
 
+// A base folder of the user's files as the XDG variable names it (XDG_CONFIG_HOME,
+// XDG_STATE_HOME) where it holds an absolute path, else $HOME/unterHome (".config",
+// ".local/state"); "" when HOME is unset or empty as well.
+std::string XdgOrdner(const char* variable, const char* unterHome);
+
 // Today's local date: day 1 to 31, month 1 to 12, four-digit year.
 void Heute(std::int32_t& tag, std::int32_t& monat, std::int32_t& jahr);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 
 using namespace basis;
@@ -54,3 +55,22 @@ TEST(Heute, IstDasOrtsdatum) {
 
 }  // namespace
 
+
+TEST(XdgOrdner, DieVariableSonstImHeimordner) {
+    // An absolute XDG folder as given; a relative one or none: the folder under HOME; without
+    // HOME as well: none.
+    const std::string xdg = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
+    const std::string heim = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", "/home/ute", 1);
+    setenv("XDG_STATE_HOME", "/var/zustand", 1);
+    EXPECT_EQ(XdgOrdner("XDG_STATE_HOME", ".local/state"), "/var/zustand");
+    setenv("XDG_STATE_HOME", "zustand", 1);
+    EXPECT_EQ(XdgOrdner("XDG_STATE_HOME", ".local/state"), "/home/ute/.local/state");
+    unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(XdgOrdner("XDG_STATE_HOME", ".local/state"), "/home/ute/.local/state");
+    setenv("HOME", "", 1);
+    EXPECT_EQ(XdgOrdner("XDG_STATE_HOME", ".local/state"), "");
+    if (heim.empty()) unsetenv("HOME");
+    else setenv("HOME", heim.c_str(), 1);
+    if (!xdg.empty()) setenv("XDG_STATE_HOME", xdg.c_str(), 1);
+}

@@ -2,18 +2,19 @@
 
 #include <libical/ical.h>
 
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <limits>
 #include <set>
 
 #include "Datei.h"
-#include "Zahlen.h"
 #include "Format.h"
 #include "Numerik.h"
+#include "Plattform.h"
 #include "Text.h"
+#include "Zahlen.h"
 #include "Zeitzone.h"
 
 namespace planer {
@@ -188,9 +189,8 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
 }
 
 std::string Folgedatei() {
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/analemma/kalenderfolge";
-    if (const char* home = std::getenv("HOME"); home && *home == '/') return std::string(home) + "/.local/state/analemma/kalenderfolge";
-    return "";
+    const std::string ordner = XdgOrdner("XDG_STATE_HOME", ".local/state");
+    return ordner.empty() ? "" : ordner + "/analemma/kalenderfolge";
 }
 
 std::int32_t NaechsteFolgenummer(std::time_t jetzt) {

@@ -179,36 +179,33 @@ void Messschritt() {
         case TasteS:
             ZeigeMeldung("Bild gespeichert: " + SpeichereNaechstesBild(), Meldungsdauer);
             break;
+        // These three draw the picture anew and no new day: the room and the days so far at the
+        // new focal length, the new arrangement's room with its series at the start, the days so
+        // far under the new shade.
         case TastePlus:
         case TasteMinus:
-            // A new picture of the days so far, and no new day.
             AendereBrennweite(Taste == TastePlus);
-            NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
-            Ruhe(Einzelschritt);
-            return;
+            break;
         case TasteV:
-            // The new arrangement's room, its series at the start.
             UebernimmVorschlag();
-            NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
-            Ruhe(Einzelschritt);
-            return;
+            break;
         case TasteL:
-            // The days so far under the new shade, and no new day.
             Schatten();
-            NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
-            Ruhe(Einzelschritt);
-            return;
+            break;
         default:
             break;
     }
-    if (ImKalender(Reihe.JD + Anordnung.Intervall)) {
+    const bool neuerTag = Taste != TastePlus && Taste != TasteMinus && Taste != TasteV && Taste != TasteL;
+    if (neuerTag && ImKalender(Reihe.JD + Anordnung.Intervall)) {
         SchrittZeichnen();
-    } else {
+    } else if (neuerTag) {
         ZeigeMeldung("Das Ende des Kalenders ist erreicht: der Planer rechnet in den Jahren -4712 bis 9999.");
         ZeigeModus(Bild.Tafel, Laufart());
     }
+    // The next day at the pace of the days, counted from now, when the drawing is done; after a
+    // new picture in single-step mode only on a key.
     NaechsterSchritt = std::chrono::steady_clock::now() + Schrittpause;
-    Ruhe(false);
+    Ruhe(neuerTag ? false : Einzelschritt);
 }
 
 }  // namespace planer

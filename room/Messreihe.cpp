@@ -1,6 +1,9 @@
 #include "Messreihe.h"
 
+#include <algorithm>
+
 #include "Format.h"
+#include "Kalender.h"
 #include "Numerik.h"
 
 namespace planer {
@@ -16,6 +19,11 @@ std::vector<TMesstag> Messreihe(const TSzene& szene, std::int32_t anzahl) {
         tage.push_back(reihe.Tag);
     }
     return tage;
+}
+
+long double LetzterMesszeitpunkt(const TAnordnung& anordnung, std::int32_t anzahl) {
+    return astro::JulDatum(anordnung.Start, anordnung.Uhrzeit) +
+           static_cast<long double>(std::max(anzahl, 1) - 1) * static_cast<long double>(anordnung.Intervall);
 }
 
 namespace {

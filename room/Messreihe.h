@@ -18,6 +18,10 @@ inline constexpr std::int32_t HoechstensTage = 3660;
 // 1 to anzahl).
 std::vector<TMesstag> Messreihe(const TSzene& szene, std::int32_t anzahl);
 
+// The instant (JD) of the anzahl-th day of the arrangement's series at its clock time: the start's
+// plus anzahl - 1 intervals (the start's for anzahl below 2).
+long double LetzterMesszeitpunkt(const TAnordnung& anordnung, std::int32_t anzahl);
+
 // Whether a day gets its mark in the room: the Sun's light really falls on a surface (Flaeche):
 // the pane in window mode, the floor or a wall with the mark on the pane in floor mode, and
 // nothing shades it. The camera's frame does not matter here.

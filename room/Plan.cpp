@@ -176,14 +176,8 @@ int Handler(void* benutzer, const char* abschnitt, const char* schluessel, const
 }  // namespace
 
 std::string ZuletztDatei() {
-    std::string ordner;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
-        ordner = xdg;
-    } else {
-        const char* heim = std::getenv("HOME");
-        ordner = std::string(heim && *heim ? heim : ".") + "/.config";
-    }
-    return ordner + "/analemma/zuletzt.ini";
+    const std::string ordner = XdgOrdner("XDG_CONFIG_HOME", ".config");
+    return (ordner.empty() ? "./.config" : ordner) + "/analemma/zuletzt.ini";
 }
 
 bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meldung) {

@@ -5,6 +5,7 @@
 
 #include "Format.h"
 #include "Kalender.h"
+#include "Messreihe.h"
 #include "Plan.h"
 #include "Text.h"
 
@@ -29,9 +30,7 @@ std::string Absolut(const std::string& datei) {
 void Reihenjahre(const TAnordnung& anordnung, std::int32_t anzahl, std::int32_t& erstes, std::int32_t& letztes) {
     TDatum ende;
     long double uhrzeit = 0.0L;
-    astro::KalDatum(ende, uhrzeit,
-                    astro::JulDatum(anordnung.Start, 12.00L) +
-                        static_cast<long double>(std::max(anzahl, 1) - 1) * static_cast<long double>(anordnung.Intervall));
+    astro::KalDatum(ende, uhrzeit, LetzterMesszeitpunkt(anordnung, anzahl));
     erstes = std::min(anordnung.Start.Jahr, ende.Jahr);
     letztes = std::max(anordnung.Start.Jahr, ende.Jahr);
 }

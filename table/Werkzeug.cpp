@@ -15,6 +15,7 @@
 #include "Einmessung.h"
 #include "Format.h"
 #include "Fortschritt.h"
+#include "Messreihe.h"
 #include "Messtag.h"
 #include "Optionen.h"
 #include "Plan.h"
@@ -132,9 +133,7 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
         }
     }
     // Every day of the series must lie in the calendar the program computes in.
-    const long double erster = astro::JulDatum(anordnung.Start, anordnung.Uhrzeit);
-    const long double letzter = erster + static_cast<long double>(anzahl - 1) * anordnung.Intervall;
-    if (!ImKalender(erster) || !ImKalender(letzter)) {
+    if (!ImKalender(astro::JulDatum(anordnung.Start, anordnung.Uhrzeit)) || !ImKalender(LetzterMesszeitpunkt(anordnung, anzahl))) {
         Meldung("Die Messreihe (" + std::to_string(anzahl) + " Tage im Abstand von " + std::to_string(anordnung.Intervall) +
                 " Tagen ab dem " + Datumstext(anordnung.Start) + ") reicht \xFC" "ber die Jahre -4712 bis 9999 hinaus.");
         return false;
