@@ -1,6 +1,7 @@
 #include "Plattform.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -51,8 +52,51 @@ std::string MitEndung(const std::string& pfad, const std::string& endung) {
     return (punkt == std::string::npos ? pfad : pfad.substr(0, punkt)) + "." + endung;
 }
 
+namespace {
+
+// The instant of ANALEMMA_JETZT, false where the text is not JJJJ-MM-TTThh:mm:ssZ of a real
+// instant (months, days, hours, minutes and seconds in range; no leap second).
+bool LiesZeitpunkt(const char* text, std::time_t& zeitpunkt) {
+    const std::string t = text;
+    if (t.size() != 20) return false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char soll = i == 4 || i == 7 ? '-' : i == 10 ? 'T' : i == 13 || i == 16 ? ':' : i == 19 ? 'Z' : '0';
+        if (soll == '0' ? !(t[i] >= '0' && t[i] <= '9') : t[i] != soll) return false;
+    }
+    const auto zahl = [&](std::size_t von, std::size_t n) { return std::stoi(t.substr(von, n)); };
+    std::tm utc{};
+    utc.tm_year = zahl(0, 4) - 1900;
+    utc.tm_mon = zahl(5, 2) - 1;
+    utc.tm_mday = zahl(8, 2);
+    utc.tm_hour = zahl(11, 2);
+    utc.tm_min = zahl(14, 2);
+    utc.tm_sec = zahl(17, 2);
+    const std::tm gegeben = utc;
+    zeitpunkt = ::timegm(&utc);
+    // timegm carries an overflowing field into the next (31 April becomes 1 May): such a text
+    // names no instant.
+    return utc.tm_year == gegeben.tm_year && utc.tm_mon == gegeben.tm_mon && utc.tm_mday == gegeben.tm_mday &&
+           utc.tm_hour == gegeben.tm_hour && utc.tm_min == gegeben.tm_min && utc.tm_sec == gegeben.tm_sec;
+}
+
+}  // namespace
+
+std::time_t Jetzt() {
+    const char* gesetzt = std::getenv("ANALEMMA_JETZT");
+    if (gesetzt == nullptr || *gesetzt == '\0') return std::time(nullptr);
+    std::time_t zeitpunkt = 0;
+    if (LiesZeitpunkt(gesetzt, zeitpunkt)) return zeitpunkt;
+    static bool gemeldet = false;   // one line per run, however often the program asks
+    if (!gemeldet) {
+        std::fprintf(stderr, "ANALEMMA_JETZT=\"%s\" ist kein Zeitpunkt der Form JJJJ-MM-TTThh:mm:ssZ; es gilt die Uhr "
+                             "des Systems.\n", gesetzt);
+        gemeldet = true;
+    }
+    return std::time(nullptr);
+}
+
 void Heute(std::int32_t& tag, std::int32_t& monat, std::int32_t& jahr) {
-    const std::time_t jetzt = std::time(nullptr);
+    const std::time_t jetzt = Jetzt();
     std::tm lokal{};
     localtime_r(&jetzt, &lokal);
     tag = lokal.tm_mday;

@@ -3,6 +3,7 @@
 // file path, names derived from it, today's date, and random numbers.
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace basis {
@@ -26,7 +27,16 @@ std::string MitEndung(const std::string& pfad, const std::string& endung);
 // ".local/state"); "" when HOME is unset or empty as well.
 std::string XdgOrdner(const char* variable, const char* unterHome);
 
-// Today's local date: day 1 to 31, month 1 to 12, four-digit year.
+// The instant the program takes as now, in seconds since 1970-01-01 00:00 UTC: the system's
+// clock, unless the environment variable ANALEMMA_JETZT names an instant as JJJJ-MM-TTThh:mm:ssZ
+// (UTC, "2028-02-29T12:00:00Z"). That variable is the one seam through which the tests run the
+// programs at another date (with TZ for another zone); every reading of today, of the date of a
+// calendar's events and of a calendar's sequence goes through here. A value of another form is
+// named on stderr once and the system's clock holds.
+std::time_t Jetzt();
+
+// Today's local date at Jetzt() in the zone of the process (TZ): day 1 to 31, month 1 to 12,
+// four-digit year.
 void Heute(std::int32_t& tag, std::int32_t& monat, std::int32_t& jahr);
 
 // 64 random bits from the system's source (getrandom), for an identity that must differ from

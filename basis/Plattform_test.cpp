@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <tuple>
 
 using namespace basis;
 
@@ -40,17 +42,87 @@ TEST(ProgrammPfad, NenntDiesesTestprogramm) {
     EXPECT_EQ(NameOhneEndung(ProgrammPfad()), "basis_test");
 }
 
-TEST(Heute, IstDasOrtsdatum) {
-    std::int32_t tag = 0, monat = 0, jahr = 0;
+// Sets an environment variable for one scope and puts back what was there.
+class TUmgebung {
+public:
+    TUmgebung(const char* name, const char* wert) : Name(name) {
+        if (const char* alt = std::getenv(name)) Alt = alt, HatteAlt = true;
+        if (wert) setenv(name, wert, 1);
+        else unsetenv(name);
+        tzset();
+    }
+    ~TUmgebung() {
+        if (HatteAlt) setenv(Name, Alt.c_str(), 1);
+        else unsetenv(Name);
+        tzset();
+    }
+private:
+    const char* Name;
+    std::string Alt;
+    bool HatteAlt = false;
+};
+
+TEST(Jetzt, DerGesetzteZeitpunktSonstDieUhrDesSystems) {
+    // Seconds since 1970 worked out with Python's datetime.
+    struct Fall { const char* was; const char* wert; std::time_t soll; };
+    const Fall faelle[] = {
+        {"a leap day", "2028-02-29T12:00:00Z", 1835438400},
+        {"the night summer time begins in Berlin", "2027-03-28T01:30:00Z", 1806197400},
+        {"the epoch", "1970-01-01T00:00:00Z", 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const TUmgebung jetzt("ANALEMMA_JETZT", f.wert);
+        EXPECT_EQ(Jetzt(), f.soll);
+    }
+    // Unset, empty or not an instant of that form: the system's clock.
+    for (const char* wert : {static_cast<const char*>(nullptr), "", "2027-02-29T12:00:00Z", "2027-01-05 12:00:00",
+                             "2027-01-05T12:00:00", "2027-01-05T24:00:00Z", "heute"}) {
+        SCOPED_TRACE(wert ? wert : "(unset)");
+        const TUmgebung jetzt("ANALEMMA_JETZT", wert);
+        const std::time_t vorher = std::time(nullptr);
+        const std::time_t ist = Jetzt();
+        EXPECT_GE(ist, vorher);
+        EXPECT_LE(ist, std::time(nullptr));
+    }
+}
+
+TEST(Heute, DasDatumDerZoneZumZeitpunkt) {
+    // 31 December 2027, 23:30 UTC is already New Year's Day in Berlin (UTC + 1) and on the
+    // Chatham Islands (UTC + 13:45), still New Year's Eve in New York (UTC - 5).
+    const TUmgebung jetzt("ANALEMMA_JETZT", "2027-12-31T23:30:00Z");
+    struct Fall { const char* zone; std::int32_t tag, monat, jahr; };
+    const Fall faelle[] = {
+        {"UTC", 31, 12, 2027},
+        {"Europe/Berlin", 1, 1, 2028},
+        {"America/New_York", 31, 12, 2027},
+        {"Pacific/Chatham", 1, 1, 2028},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zone);
+        const TUmgebung zone("TZ", f.zone);
+        std::int32_t tag = 0, monat = 0, jahr = 0;
+        Heute(tag, monat, jahr);
+        EXPECT_EQ(tag, f.tag);
+        EXPECT_EQ(monat, f.monat);
+        EXPECT_EQ(jahr, f.jahr);
+    }
+}
+
+TEST(Heute, OhneGesetztenZeitpunktDasOrtsdatumDerUhr) {
+    const TUmgebung jetzt("ANALEMMA_JETZT", nullptr);
+    const auto datum = [](std::time_t t) {
+        std::tm lokal{};
+        localtime_r(&t, &lokal);
+        return std::tuple{lokal.tm_mday, lokal.tm_mon + 1, lokal.tm_year + 1900};
+    };
     const std::time_t vorher = std::time(nullptr);
+    std::int32_t tag = 0, monat = 0, jahr = 0;
     Heute(tag, monat, jahr);
-    std::tm lokal{};
-    localtime_r(&vorher, &lokal);
-    // A midnight between the two readings would shift the day; the test runs far from it.
-    EXPECT_EQ(tag, lokal.tm_mday);
-    EXPECT_EQ(monat, lokal.tm_mon + 1);
-    EXPECT_EQ(jahr, lokal.tm_year + 1900);
-    EXPECT_GE(jahr, 2024);
+    const std::time_t nachher = std::time(nullptr);
+    // A midnight between the readings makes either date right.
+    const std::tuple ist{tag, monat, jahr};
+    EXPECT_TRUE(ist == datum(vorher) || ist == datum(nachher));
 }
 
 }  // namespace

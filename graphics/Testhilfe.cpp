@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <functional>
 
 #include "EingabeDialog.h"
 #include "FensterGraf.h"
@@ -32,6 +33,7 @@ std::deque<std::string> Antworten;
 std::vector<std::pair<std::string, std::string>> Fragen;
 std::vector<std::string> Hinweise;
 std::vector<std::int64_t> Zeitpunkte;
+std::function<void()> Fragebeobachter;
 bool FehlerSelbstSchliessen = false;
 std::int32_t FehlerWartezeit = 0;
 std::vector<std::string> Fehlertexte;
@@ -75,6 +77,7 @@ void Beobachte() {
     if (Antworten.empty() || !d || modal != d || QApplication::activeWindow() != d ||
         QApplication::focusWidget() != d->Edit)
         return;
+    if (Fragebeobachter) Fragebeobachter();
     Zeitpunkte.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(
                              std::chrono::system_clock::now().time_since_epoch()).count());
     Fragen.emplace_back(AusQString(d->Label1->text()), AusQString(d->Edit->text()));
@@ -135,6 +138,8 @@ void PlaneAntworten(const std::vector<std::string>& antworten) {
 
 std::size_t OffeneAntworten() { return Antworten.size(); }
 
+void BeimFragen(std::function<void()> beobachter) { Fragebeobachter = std::move(beobachter); }
+
 std::vector<std::pair<std::string, std::string>> GestellteFragen() { return Fragen; }
 std::vector<std::string> GezeigteHinweise() { return Hinweise; }
 std::vector<std::int64_t> FragenZeitpunkte() { return Zeitpunkte; }
@@ -145,6 +150,7 @@ void VergissAntworten() {
     Hinweise.clear();
     Zeitpunkte.clear();
     Fehlertexte.clear();
+    Fragebeobachter = nullptr;
 }
 
 void TippeZeichen(char zeichen) {

@@ -220,7 +220,7 @@ std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnu
     const std::string grund = KalenderPruefen(tage, alle);
     if (!grund.empty()) return grund;
     int fehler = 0;
-    const std::time_t jetzt = std::time(nullptr);
+    const std::time_t jetzt = basis::Jetzt();
     if (!SchreibeGanzeDatei(datei, Kalendertext(anordnung, tage, alle, jetzt, NaechsteFolgenummer(jetzt)), fehler))
         return "Die Datei " + Namenszitat(datei) + " kann nicht geschrieben werden: " + Fehlergrund(fehler) + ".";
     return "";

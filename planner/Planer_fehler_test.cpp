@@ -61,21 +61,19 @@ bool TinteRechtsOben(std::int32_t x0, std::int32_t y1) {
     return false;
 }
 
-// Whether a tick before the first answer found ink far to the right in the window's top lines.
+// Whether the window had ink far to the right in its top lines when the first prompt was ready.
 bool TinteWaehrendDerEingabe = false;
 
-// Runs a whole first input on the defaults, looking at the window on every tick until the first
-// prompt is answered (the ticks keep coming while a prompt is open and the test body waits).
+// Runs a whole first input on the defaults, looking at the window when the first prompt is ready
+// for its answer.
 void ErsteEingabeMitBlickAufDieInfoseite() {
     grafik::Programmstart();
     grafik::VergissAntworten();
     PlanerStart();
     TinteWaehrendDerEingabe = false;
-    grafik::SchrittProc = [] {
-        if (!TinteWaehrendDerEingabe && grafik::GestellteFragen().empty())
-            TinteWaehrendDerEingabe = TinteRechtsOben(400, 100);
-        Messschritt();
-    };
+    grafik::BeimFragen([] {
+        if (grafik::GestellteFragen().empty()) TinteWaehrendDerEingabe = TinteRechtsOben(400, 100);
+    });
     PlaneAntworten(std::vector<std::string>(22, "\n"));
     ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000));
 }

@@ -124,8 +124,8 @@ void ErsteEingabe() {
         {Frage(TParam::Abweichung), "-11.0"}, {Frage(TParam::FensterBreite), "1.2"}, {Frage(TParam::FensterHoehe), "2.08"},
         {Frage(TParam::FensterLinks), "0.86"}, {Frage(TParam::FensterUnten), "0.13"}, {Frage(TParam::Projektion), "f"},
         {Frage(TParam::ZentrumAbstand), "0.785"}, {Frage(TParam::ZentrumRechtsF), "-0.15"}, {Frage(TParam::ZentrumHoeheF), "0.0"},
-        {Frage(TParam::Tag), Rechtsbuendig(heute.Tag, 2)}, {Frage(TParam::Monat), Rechtsbuendig(heute.Monat, 2)},
-        {Frage(TParam::Jahr), Rechtsbuendig(heute.Jahr, 4)},
+        {Frage(TParam::Tag), std::to_string(heute.Tag)}, {Frage(TParam::Monat), std::to_string(heute.Monat)},
+        {Frage(TParam::Jahr), std::to_string(heute.Jahr)},
         {Frage(TParam::UhrzeitF), "13.30"}, {Frage(TParam::Intervall), "5"}, {Frage(TParam::Strahlen), "j"}, {Frage(TParam::Sonne), "n"},
         {Frage(TParam::Brennweite), "30"}};
     ASSERT_EQ(fragen.size(), erwartet.size());

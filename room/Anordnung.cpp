@@ -81,9 +81,7 @@ std::string Abhaengig(TParam frage, long double zahl, const TAnordnung& a) {
             return "";
         case TParam::UhrzeitF:
         case TParam::UhrzeitB: {
-            const long double minuten = (zahl - Abschneiden(zahl)) * 100.0L;
-            // 13.60 is read as 13.5999...: minutes within a billionth of 60 count as 60.
-            if (!(zahl >= 0.0L && zahl <= 24.0L) || minuten > 60.0L - 1e-9L)
+            if (!IstTageszeit(zahl))
                 return "Die Uhrzeit muss zwischen 0.00 und 24.00 liegen, mit weniger als 60 Minuten "
                        "(13.30 ist 13 Uhr 30).";
             return "";
@@ -102,9 +100,9 @@ TAntworten StandardAntworten() {
     }
     std::int32_t tag = 0, monat = 0, jahr = 0;
     Heute(tag, monat, jahr);
-    antworten[TParam::Tag] = Rechtsbuendig(tag, 2);
-    antworten[TParam::Monat] = Rechtsbuendig(monat, 2);
-    antworten[TParam::Jahr] = Rechtsbuendig(jahr, 4);
+    antworten[TParam::Tag] = std::to_string(tag);
+    antworten[TParam::Monat] = std::to_string(monat);
+    antworten[TParam::Jahr] = std::to_string(jahr);
     return antworten;
 }
 

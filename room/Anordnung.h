@@ -81,8 +81,9 @@ struct TAntworten {
     const std::string& operator[](TParam p) const { return Text[Index(p)]; }
 };
 
-// Every answer at its default: the table's default texts, the start date today, its texts
-// right-aligned (" 5", " 3", "2015"), as the dialogue offers them.
+// Every answer at its default: the table's default texts and the start date today (basis::Heute),
+// its texts as plain numbers ("5", "3", "2027"): an answer text reads back the same from a plan
+// file, which keeps no blanks around a value.
 TAntworten StandardAntworten();
 
 // Takes the number read from the answer to a real-valued question into the arrangement:

@@ -40,12 +40,13 @@ TEST(StandardAntworten, DieVorgabenDesPlaners) {
         SCOPED_TRACE(Parameter(f.frage).Schluessel);
         EXPECT_EQ(antworten[f.frage], f.vorgabe);
     }
-    // The start date today, right-aligned as the prompts offer it (" 5").
+    // The start date today (as basis::Heute gives it, which the tests also run at fixed dates), as
+    // plain numbers: "5", not " 5", so that a plan file gives back the same text.
     std::int32_t tag, monat, jahr;
     Heute(tag, monat, jahr);
-    EXPECT_EQ(antworten[TParam::Tag], Rechtsbuendig(tag, 2));
-    EXPECT_EQ(antworten[TParam::Monat], Rechtsbuendig(monat, 2));
-    EXPECT_EQ(antworten[TParam::Jahr], Rechtsbuendig(jahr, 4));
+    EXPECT_EQ(antworten[TParam::Tag], std::to_string(tag));
+    EXPECT_EQ(antworten[TParam::Monat], std::to_string(monat));
+    EXPECT_EQ(antworten[TParam::Jahr], std::to_string(jahr));
     // Values without a key have no answer.
     EXPECT_EQ(antworten[TParam::Tage], "");
     EXPECT_EQ(antworten[TParam::Luftdruck], "");

@@ -35,6 +35,22 @@ class PlanDatei : public ::testing::Test {
     fs::path ordner;
 };
 
+TEST_F(PlanDatei, DieVorgabenKommenAlsDieselbenTexteZurueck) {
+    // Today's date among them (a single-digit day or month on most days of the year: the tests
+    // also run at fixed dates such as the 5th of January).
+    TAntworten vorgaben = StandardAntworten();
+    vorgaben[TParam::Kennung] = "0123456789abcdef";
+    std::string meldung;
+    const std::string datei = (ordner / "vorgaben.ini").string();
+    ASSERT_TRUE(SchreibePlan(datei, vorgaben, meldung)) << meldung;
+    TAntworten gelesen = StandardAntworten();
+    ASSERT_TRUE(LiesPlan(datei, gelesen, meldung)) << meldung;
+    for (std::size_t i = 0; i < AnzahlParameter; ++i) {
+        SCOPED_TRACE(Parameter(static_cast<TParam>(i)).Schluessel);
+        EXPECT_EQ(gelesen.Text[i], vorgaben.Text[i]);
+    }
+}
+
 TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     TAntworten antworten = StandardAntworten();
     antworten[TParam::GeoBreite] = "48,14";

@@ -18,6 +18,15 @@ import icalendar
 PROGRAMM = os.environ["TABELLE_PROGRAMM"]
 UTC = datetime.timezone.utc
 BERLIN = zoneinfo.ZoneInfo("Europe/Berlin")
+# The instant the programs take as now: the one ANALEMMA_JETZT fixes (as the tests run at fixed
+# dates), else the clock's.
+FESTE_ZEIT = os.environ.get("ANALEMMA_JETZT")
+
+
+def jetzt():
+    if FESTE_ZEIT:
+        return datetime.datetime.strptime(FESTE_ZEIT, "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=UTC)
+    return datetime.datetime.now(UTC)
 
 
 def lauf(ordner, *argumente):
@@ -204,18 +213,22 @@ class Kalender(unittest.TestCase):
                     for tag in beide:
                         self.assertEqual(nachher[tag], vorher[tag])
                         self.assertEqual(nachher[tag][:8], tag.strftime("%Y%m%d"))
-        # A second later the same days count higher.
-        time.sleep(1.1)
+        # A second later the same days count higher, stamped later (at a fixed instant: at the
+        # same instant, still counting higher).
+        if not FESTE_ZEIT:
+            time.sleep(1.1)
         _, neue = self.uids("--plan", "plan.ini", "--projektion", "b")
         alt = {str(e["UID"]): e for e in alte}
         for e in neue:
             a = alt[str(e["UID"])]
             self.assertGreater(int(e["SEQUENCE"]), int(a["SEQUENCE"]))
-            self.assertGreater(e["DTSTAMP"].dt, a["DTSTAMP"].dt)
-            self.assertGreater(e["LAST-MODIFIED"].dt, a["LAST-MODIFIED"].dt)
+            if FESTE_ZEIT:
+                self.assertEqual(e["DTSTAMP"].dt, a["DTSTAMP"].dt)
+            else:
+                self.assertGreater(e["DTSTAMP"].dt, a["DTSTAMP"].dt)
+                self.assertGreater(e["LAST-MODIFIED"].dt, a["LAST-MODIFIED"].dt)
             self.assertEqual(e["LAST-MODIFIED"].dt, e["DTSTAMP"].dt)
-            jetzt = datetime.datetime.now(UTC)
-            self.assertLess(abs((e["DTSTAMP"].dt - jetzt).total_seconds()), 60)
+            self.assertLess(abs((e["DTSTAMP"].dt - jetzt()).total_seconds()), 60)
             # The seconds since 2025, or a little more after exports in one second.
             seit2025 = (e["DTSTAMP"].dt - datetime.datetime(2025, 1, 1, tzinfo=UTC)).total_seconds()
             self.assertGreaterEqual(int(e["SEQUENCE"]), int(seit2025))

@@ -55,6 +55,11 @@ std::vector<std::string> GezeigteHinweise();
 // When each of those prompts was ready for typing: the system clock in nanoseconds since the epoch.
 std::vector<std::int64_t> FragenZeitpunkte();
 
+// Calls beobachter whenever a prompt is ready for typing, just before its planned answer is given
+// (the prompts so far recorded, this one not yet); an empty function for none. Forgotten with the
+// answers.
+void BeimFragen(std::function<void()> beobachter);
+
 // Forgets the queued answers, the recorded prompts and the recorded error texts.
 void VergissAntworten();
 
