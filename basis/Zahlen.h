@@ -2,6 +2,7 @@
 // The number grammar of the prompted inputs, independent of the locale. The dialog's number
 // prompts and the command-line table tool read numbers through these two functions only.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -33,5 +34,17 @@ bool WandleInteger(const std::string& antwort, std::int32_t& wert);
 //   wert  receives the hh.mm value on success (as WandleReal of the same time with a point), and
 //         is untouched otherwise
 bool WandleUhrzeit(const std::string& antwort, long double& wert);
+
+// Whether an hh.mm value that WandleUhrzeit read names a time of the day: 0.00 to 24.00, with
+// fewer than 60 minutes. The decimal 13.60 becomes 13.5999... in binary, so minutes within a
+// billionth of 60 count as 60. For any floating type and with the library's truncation, so that
+// the judgement holds whatever the width of long double (valgrind computes it in 64 bits; the
+// tests check the documented times on double as well).
+template <class T>
+bool IstTageszeit(T hhmm) {
+    if (!(hhmm >= T(0) && hhmm <= T(24))) return false;
+    const T minuten = (hhmm - std::trunc(hhmm)) * T(100);
+    return !(minuten > T(60) - T(1) / T(1000000000));
+}
 
 }  // namespace basis

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <limits>
 
 using namespace basis;
@@ -96,6 +98,31 @@ TEST(WandleUhrzeit, WieMenschenUhrzeitenSchreiben) {
         long double wert = 42.0L;
         EXPECT_FALSE(WandleUhrzeit(antwort, wert));
         EXPECT_EQ(wert, 42.0L);
+    }
+}
+
+TEST(IstTageszeit, GleichInJederBreiteDerZahl) {
+    // Every clock time the help, the README and the parameter table name, and the edges of a day,
+    // judged in long double (read by WandleUhrzeit) and in double (read by the C library from the
+    // same text with a point): the judgement may not depend on a 64-bit significand, which
+    // valgrind, for one, does not compute with.
+    struct Fall { const char* antwort; bool tageszeit; };
+    const Fall faelle[] = {
+        {"13.30", true}, {"13,30", true}, {"13:30", true}, {"13", true},   {"10.00", true}, {"9:00", true},
+        {"12.30", true}, {"0.00", true},  {"0", true},     {"23.59", true}, {"24.00", true}, {"6.00", true},
+        {"18.00", true}, {"13.5999", true},
+        {"13.60", false}, {"13:60", false}, {"24.01", false}, {"25", false}, {"-0.01", false}, {"13.99", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        long double lang = 0.0L;
+        ASSERT_TRUE(WandleUhrzeit(f.antwort, lang));
+        EXPECT_EQ(IstTageszeit(lang), f.tageszeit);
+        std::string punkt = f.antwort;
+        for (char& c : punkt)
+            if (c == ',' || c == ':') c = '.';
+        const double kurz = std::strtod(punkt.c_str(), nullptr);
+        EXPECT_EQ(IstTageszeit(kurz), f.tageszeit);
     }
 }
 

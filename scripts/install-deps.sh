@@ -1,7 +1,8 @@
 # Installs the Debian packages that building, testing and running need, but only those that are
 # missing; sourced by start.sh, test.sh and paket.sh. Uses sudo when not run as root. The second
 # line builds and checks the Debian package (./paket.sh), the third lets the test under Wayland
-# run (a compositor without a screen, with XWayland, and keys sent through X).
+# run (a compositor without a screen, with XWayland, and keys sent through X), the fourth runs a
+# program at another date of the system's clock and where long double computes in 64 bits.
 analemma_pakete=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libbenchmark-dev
@@ -11,6 +12,7 @@ analemma_pakete=(
   fonts-liberation fonts-dejavu-core
   dpkg-dev lintian desktop-file-utils librsvg2-bin man-db
   weston xwayland xdotool
+  faketime valgrind
   clang libclang-rt-dev llvm
 )
 
