@@ -16,6 +16,7 @@
 #include "Plan.h"
 #include "Text.h"
 #include "Textseite.h"
+#include "Version.h"
 #include "Zahlen.h"
 #include "Zimmerbild.h"
 #include "Zeitzone.h"
@@ -28,8 +29,6 @@ using namespace grafik;
 std::string Planvorlage;
 
 namespace {
-
-const char* const Version = "25. Februar 2015";
 
 // The web service named in the hint: for an address it shows the course of the Sun over the day
 // and the clock time of its highest point, local noon.
@@ -301,7 +300,7 @@ void ParameterEingabe() {
     const std::string info = Infodatei(Programmname + ".txt");
     bool obenBelegt = DateiVorhanden(info);
     try {
-        Infoseite(info, "Courier", Version, Schwarz);
+        Infoseite(info, "Courier", basis::Programmversion(), Schwarz);
     } catch (const std::runtime_error& fehler) {
         // The dialogue works without its page: it says why the page is missing and goes on.
         Schrift("Courier", 12, 1);
