@@ -22,7 +22,6 @@
 #include "FensterGraf.h"
 #include "Messung.h"
 #include "Parameter.h"
-#include "Schritt.h"
 #include "Testhilfe.h"
 
 using namespace basis;
@@ -40,7 +39,7 @@ long double Prozessorzeit() {
     return Sekunden(r.ru_utime) + Sekunden(r.ru_stime);
 }
 
-long long Jetzt() {
+long long NanosekundenJetzt() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
@@ -56,7 +55,7 @@ std::string Hoechststand() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const long long gestartet = argc > 1 ? std::atoll(argv[1]) : Jetzt();
+    const long long gestartet = argc > 1 ? std::atoll(argv[1]) : NanosekundenJetzt();
     // The built-in defaults, and nothing remembered in the user's configuration.
     char konfig[] = "/tmp/analemma-bench-XXXXXX";
     if (mkdtemp(konfig)) setenv("XDG_CONFIG_HOME", konfig, 1);
@@ -75,7 +74,7 @@ int main(int argc, char** argv) {
     // Enter on every default: 22 prompts. The whole dialogue runs inside the step that starts it.
     PlaneAntworten(std::vector<std::string>(22, "\n"));
     WarteBis([] { return EingabeFertig; }, 20000);
-    const long long ersteFrage = FragenZeitpunkte().empty() ? Jetzt() : FragenZeitpunkte().front();
+    const long long ersteFrage = FragenZeitpunkte().empty() ? NanosekundenJetzt() : FragenZeitpunkte().front();
     std::printf("Start bis zur ersten Eingabe:     %7.1Lf ms\n", (ersteFrage - gestartet) / 1e6L);
     std::fflush(stdout);
     if (schalter("--nur-start")) ProgrammEnde();

@@ -6,14 +6,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fuzz {
 
+// The standard error of the process as it started, taken before libFuzzer's -close_fd_mask sends
+// the target's own output (tables, Qt's notes) to /dev/null: the reason of a finding must reach
+// the log.
+inline const int Fehlerkanal = ::dup(STDERR_FILENO);
+
 // Ends the run with the text when a property does not hold (libFuzzer saves the input).
 inline void Pruefe(bool gilt, const std::string& was) {
     if (gilt) return;
-    std::fprintf(stderr, "\nFEHLER: %s\n", was.c_str());
+    const std::string zeile = "\nFEHLER: " + was + "\n";
+    if (::write(Fehlerkanal >= 0 ? Fehlerkanal : STDERR_FILENO, zeile.data(), zeile.size()) < 0) {
+        // Nowhere to say it: the abort below still saves the input.
+    }
     std::abort();
 }
 
