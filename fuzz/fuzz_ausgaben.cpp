@@ -9,11 +9,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Datei.h"
-#include "Fuzzhilfe.h"
-#include "Optionen.h"
-#include "Werkzeug.h"
-#include "Zahlen.h"
+#include "basis/Datei.h"
+#include "basis/Zahlen.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "room/Optionen.h"
+#include "table/Werkzeug.h"
 
 using fuzz::Pruefe;
 

@@ -11,13 +11,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Bilder.h"
-#include "Datei.h"
-#include "FensterGraf.h"
-#include "Fuzzhilfe.h"
-#include "Optionen.h"
-#include "Werkzeug.h"
-#include "Zahlen.h"
+#include "basis/Datei.h"
+#include "basis/Zahlen.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "graphics/Bilder.h"
+#include "graphics/FensterGraf.h"
+#include "room/Optionen.h"
+#include "table/Werkzeug.h"
 
 using fuzz::Pruefe;
 

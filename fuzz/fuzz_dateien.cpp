@@ -16,10 +16,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Datei.h"
-#include "Fuzzhilfe.h"
-#include "Optionen.h"
-#include "Werkzeug.h"
+#include "basis/Datei.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "room/Optionen.h"
+#include "table/Werkzeug.h"
 
 using fuzz::Pruefe;
 

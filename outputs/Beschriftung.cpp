@@ -1,9 +1,9 @@
-#include "Beschriftung.h"
+#include "outputs/Beschriftung.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
 namespace planer {
 

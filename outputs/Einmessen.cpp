@@ -1,4 +1,4 @@
-#include "Einmessen.h"
+#include "outputs/Einmessen.h"
 
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_linalg.h>
@@ -15,11 +15,11 @@
 #include <tuple>
 #include <type_traits>
 
-#include "Datei.h"
-#include "Format.h"
-#include "Numerik.h"
-#include "Text.h"
-#include "Zahlen.h"
+#include "basis/Datei.h"
+#include "basis/Numerik.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "room/Format.h"
 
 namespace planer {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Anordnung.h"
-#include "Messtag.h"
+#include "room/Anordnung.h"
+#include "room/Messtag.h"
 
 namespace planer {
 

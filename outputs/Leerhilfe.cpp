@@ -1,12 +1,12 @@
-#include "Leerhilfe.h"
+#include "outputs/Leerhilfe.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Format.h"
-#include "Messreihe.h"
-#include "Messtag.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
+#include "room/Messtag.h"
 
 namespace planer {
 

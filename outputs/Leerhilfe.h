@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Szene.h"
-#include "Vorschlag.h"
+#include "outputs/Vorschlag.h"
+#include "room/Szene.h"
 
 namespace planer {
 

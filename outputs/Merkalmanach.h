@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "Messtag.h"
+#include "room/Messtag.h"
 
 namespace planer {
 

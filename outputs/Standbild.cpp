@@ -1,14 +1,14 @@
-#include "Standbild.h"
+#include "outputs/Standbild.h"
 
 #include <exception>
 #include <string>
 
-#include "Bilder.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "InitGrafik.h"
-#include "Messtag.h"
-#include "Zimmerbild.h"
+#include "graphics/Bilder.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/InitGrafik.h"
+#include "outputs/Zimmerbild.h"
+#include "room/Messtag.h"
 
 namespace planer {
 

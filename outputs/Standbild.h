@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Anordnung.h"
+#include "room/Anordnung.h"
 
 namespace planer {
 

@@ -1,6 +1,6 @@
-#include "Tabelle.h"
+#include "outputs/Tabelle.h"
 
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
 namespace planer {
 

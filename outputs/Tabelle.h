@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "Format.h"
-#include "Messtag.h"
+#include "room/Format.h"
+#include "room/Messtag.h"
 
 namespace planer {
 

@@ -1,4 +1,4 @@
-#include "Termine.h"
+#include "outputs/Termine.h"
 
 #include <libical/ical.h>
 
@@ -9,13 +9,13 @@
 #include <limits>
 #include <set>
 
-#include "Datei.h"
-#include "Format.h"
-#include "Numerik.h"
-#include "Plattform.h"
-#include "Text.h"
-#include "Zahlen.h"
-#include "Zeitzone.h"
+#include "basis/Datei.h"
+#include "basis/Numerik.h"
+#include "basis/Plattform.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "outputs/Zeitzone.h"
+#include "room/Format.h"
 
 namespace planer {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Messreihe.h"
+#include "room/Messreihe.h"
 
 namespace planer {
 

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Einmessen.h"
-#include "Numerik.h"
-#include "TestAlmanach.h"
+#include "astro/TestAlmanach.h"
+#include "basis/Numerik.h"
+#include "outputs/Einmessen.h"
 
 namespace planer {
 

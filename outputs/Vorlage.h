@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Fortschritt.h"
-#include "Messtag.h"
-#include "Zeichnung.h"
+#include "basis/Fortschritt.h"
+#include "outputs/Zeichnung.h"
+#include "room/Messtag.h"
 
 namespace planer {
 

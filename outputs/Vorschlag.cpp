@@ -1,13 +1,13 @@
-#include "Vorschlag.h"
+#include "outputs/Vorschlag.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Kalender.h"
-#include "Messreihe.h"
-#include "Numerik.h"
-#include "Szene.h"
+#include "astro/Kalender.h"
+#include "basis/Numerik.h"
+#include "room/Messreihe.h"
+#include "room/Szene.h"
 
 namespace planer {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "Anordnung.h"
+#include "room/Anordnung.h"
 
 namespace planer {
 

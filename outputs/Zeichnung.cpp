@@ -1,4 +1,4 @@
-#include "Zeichnung.h"
+#include "outputs/Zeichnung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <set>
 #include <utility>
 
-#include "Format.h"
-#include "Kalender.h"
-#include "Messreihe.h"
-#include "Sonne.h"
+#include "astro/Kalender.h"
+#include "astro/Sonne.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
 
 namespace planer {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "Beschriftung.h"
-#include "Messtag.h"
+#include "outputs/Beschriftung.h"
+#include "room/Messtag.h"
 
 namespace planer {
 

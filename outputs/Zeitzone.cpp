@@ -1,4 +1,4 @@
-#include "Zeitzone.h"
+#include "outputs/Zeitzone.h"
 
 #include <libical/ical.h>
 
@@ -6,9 +6,9 @@
 #include <ctime>
 #include <limits>
 
-#include "Kalender.h"
-#include "Numerik.h"
-#include "Parameter.h"
+#include "astro/Kalender.h"
+#include "basis/Numerik.h"
+#include "room/Parameter.h"
 
 namespace planer {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Format.h"
+#include "room/Format.h"
 
 struct _icaltimezone;   // libical's zone; only Zeitzone.cpp looks inside
 

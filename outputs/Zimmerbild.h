@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "Anordnung.h"
-#include "Einmessen.h"
-#include "Grafik.h"
-#include "Leerhilfe.h"
-#include "Messtag.h"
-#include "Szene.h"
-#include "Zeitzone.h"
+#include "graphics/Grafik.h"
+#include "outputs/Einmessen.h"
+#include "outputs/Leerhilfe.h"
+#include "outputs/Zeitzone.h"
+#include "room/Anordnung.h"
+#include "room/Messtag.h"
+#include "room/Szene.h"
 
 namespace planer {
 

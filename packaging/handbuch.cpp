@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "Datei.h"
-#include "Optionen.h"
-#include "Text.h"
-#include "Version.h"
+#include "basis/Datei.h"
+#include "basis/Text.h"
+#include "basis/Version.h"
+#include "room/Optionen.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Optionen.h"
-#include "TestLauf.h"
-#include "Testhilfen.h"
+#include "room/Optionen.h"
+#include "room/Testhilfen.h"
+#include "table/TestLauf.h"
 
 using namespace planer;
 

@@ -1,25 +1,25 @@
-#include "Dialog.h"
+#include "planner/Dialog.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
-#include "Ablage.h"
-#include "Anordnung.h"
-#include "Eingabe.h"
-#include "Format.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "Meldung.h"
-#include "Messtag.h"
-#include "Plan.h"
-#include "Text.h"
-#include "Textseite.h"
-#include "Zahlen.h"
-#include "Zimmerbild.h"
-#include "Zeitzone.h"
-#include "Zustand.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "graphics/Eingabe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/Textseite.h"
+#include "outputs/Zeitzone.h"
+#include "outputs/Zimmerbild.h"
+#include "planner/Ablage.h"
+#include "planner/Meldung.h"
+#include "planner/Zustand.h"
+#include "room/Anordnung.h"
+#include "room/Format.h"
+#include "room/Messtag.h"
+#include "room/Plan.h"
 
 namespace planer {
 

@@ -1,6 +1,6 @@
-#include "Zustand.h"
+#include "planner/Zustand.h"
 
-#include "Plattform.h"
+#include "basis/Plattform.h"
 
 namespace planer {
 

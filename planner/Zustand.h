@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Anordnung.h"
-#include "Messtag.h"
-#include "Szene.h"
-#include "Zimmerbild.h"
+#include "outputs/Zimmerbild.h"
+#include "room/Anordnung.h"
+#include "room/Messtag.h"
+#include "room/Szene.h"
 
 namespace planer {
 

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <string>
 
-#include "Ablage.h"
-#include "Dialog.h"
-#include "FensterGraf.h"
-#include "Messung.h"
-#include "Optionen.h"
-#include "Plan.h"
-#include "Zustand.h"
-#include "Text.h"
-#include "Version.h"
+#include "basis/Text.h"
+#include "basis/Version.h"
+#include "graphics/FensterGraf.h"
+#include "planner/Ablage.h"
+#include "planner/Dialog.h"
+#include "planner/Messung.h"
+#include "planner/Zustand.h"
+#include "room/Optionen.h"
+#include "room/Plan.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Kalender.h"
-#include "Parameter.h"
+#include "astro/Kalender.h"
+#include "room/Parameter.h"
 
 namespace planer {
 

@@ -1,10 +1,10 @@
-#include "Format.h"
+#include "room/Format.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
 namespace planer {
 

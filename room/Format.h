@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Kalender.h"
+#include "astro/Kalender.h"
 
 namespace planer {
 

@@ -1,4 +1,4 @@
-#include "Format.h"
+#include "room/Format.h"
 
 #include <gtest/gtest.h>
 

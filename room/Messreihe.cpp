@@ -1,10 +1,10 @@
-#include "Messreihe.h"
+#include "room/Messreihe.h"
 
 #include <algorithm>
 
-#include "Format.h"
-#include "Kalender.h"
-#include "Numerik.h"
+#include "astro/Kalender.h"
+#include "basis/Numerik.h"
+#include "room/Format.h"
 
 namespace planer {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Messtag.h"
+#include "room/Messtag.h"
 
 namespace planer {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Ebene.h"
-#include "Kalender.h"
-#include "Szene.h"
-#include "Vektor.h"
+#include "astro/Kalender.h"
+#include "geometry/Ebene.h"
+#include "geometry/Vektor.h"
+#include "room/Szene.h"
 
 namespace planer {
 

@@ -1,9 +1,9 @@
-#include "Optionen.h"
+#include "room/Optionen.h"
 
 #include <vector>
 
-#include "Format.h"
-#include "Text.h"
+#include "basis/Text.h"
+#include "room/Format.h"
 
 namespace planer {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "Parameter.h"
+#include "room/Parameter.h"
 
 namespace planer {
 

@@ -1,4 +1,4 @@
-#include "Parameter.h"
+#include "room/Parameter.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Format.h"
+#include "room/Format.h"
 
 namespace planer {
 

@@ -1,4 +1,4 @@
-#include "Plan.h"
+#include "room/Plan.h"
 
 #include <ini.h>
 
@@ -12,11 +12,11 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "Datei.h"
-#include "Format.h"
-#include "Plattform.h"
-#include "Text.h"
-#include "Zahlen.h"
+#include "basis/Datei.h"
+#include "basis/Plattform.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "room/Format.h"
 
 namespace planer {
 

@@ -19,7 +19,7 @@
 
 #include <string>
 
-#include "Anordnung.h"
+#include "room/Anordnung.h"
 
 namespace planer {
 

@@ -1,6 +1,6 @@
 // Plan files: written whole, read back, and read strictly, since a plan may come from anyone.
 
-#include "Plan.h"
+#include "room/Plan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Sonnenstrahl.h"
+#include "room/Sonnenstrahl.h"
 
 namespace planer {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "Ebene.h"
-#include "Messtag.h"
-#include "Szene.h"
-#include "Vektor.h"
+#include "geometry/Ebene.h"
+#include "geometry/Vektor.h"
+#include "room/Messtag.h"
+#include "room/Szene.h"
 
 namespace planer {
 

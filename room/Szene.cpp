@@ -1,6 +1,6 @@
-#include "Szene.h"
+#include "room/Szene.h"
 
-#include "Koordinaten.h"
+#include "astro/Koordinaten.h"
 
 namespace planer {
 

@@ -9,9 +9,9 @@
 
 #include <array>
 
-#include "Anordnung.h"
-#include "Ebene.h"
-#include "Vektor.h"
+#include "geometry/Ebene.h"
+#include "geometry/Vektor.h"
+#include "room/Anordnung.h"
 
 namespace planer {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "Anordnung.h"
-#include "Numerik.h"
+#include "basis/Numerik.h"
+#include "room/Anordnung.h"
 
 namespace planer {
 

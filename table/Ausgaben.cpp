@@ -1,17 +1,17 @@
-#include "Ausgaben.h"
+#include "table/Ausgaben.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Format.h"
-#include "Fortschritt.h"
-#include "Messreihe.h"
-#include "Termine.h"
-#include "Text.h"
-#include "Vorlage.h"
-#include "Vorschlag.h"
-#include "Zeitzone.h"
-#include "Zahlen.h"
+#include "basis/Fortschritt.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "outputs/Termine.h"
+#include "outputs/Vorlage.h"
+#include "outputs/Vorschlag.h"
+#include "outputs/Zeitzone.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
 
 namespace planer {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Anordnung.h"
-#include "Optionen.h"
-#include "Szene.h"
+#include "room/Anordnung.h"
+#include "room/Optionen.h"
+#include "room/Szene.h"
 
 namespace planer {
 

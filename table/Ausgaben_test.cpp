@@ -19,9 +19,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Seitenbild.h"
-#include "TestLauf.h"
-#include "TestMuster.h"
+#include "basis/TestMuster.h"
+#include "outputs/Seitenbild.h"
+#include "table/TestLauf.h"
 
 using namespace basis;
 using namespace planer;

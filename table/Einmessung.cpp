@@ -1,13 +1,13 @@
-#include "Einmessung.h"
+#include "table/Einmessung.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "Format.h"
-#include "Kalender.h"
-#include "Messreihe.h"
-#include "Plan.h"
-#include "Text.h"
+#include "astro/Kalender.h"
+#include "basis/Text.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
+#include "room/Plan.h"
 
 namespace planer {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Anordnung.h"
-#include "Einmessen.h"
-#include "Optionen.h"
+#include "outputs/Einmessen.h"
+#include "room/Anordnung.h"
+#include "room/Optionen.h"
 
 namespace planer {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "Format.h"
-#include "Nahe.h"
-#include "TestLauf.h"
-#include "Testflecke.h"
+#include "basis/Nahe.h"
+#include "outputs/Testflecke.h"
+#include "room/Format.h"
+#include "table/TestLauf.h"
 
 using namespace basis;
 using namespace planer;

@@ -16,8 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Plattform.h"
-#include "Zahlen.h"
+#include "basis/Plattform.h"
+#include "basis/Zahlen.h"
 
 namespace planer {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Optionen.h"
-#include "Standbild.h"
+#include "outputs/Standbild.h"
+#include "room/Optionen.h"
 
 namespace planer {
 
