@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "fit/Einmessen.h"
 #include "graphics/Grafik.h"
-#include "outputs/Einmessen.h"
-#include "outputs/Leerhilfe.h"
 #include "outputs/Zeitzone.h"
+#include "proposal/Leerhilfe.h"
 #include "room/Anordnung.h"
 #include "room/Messtag.h"
 #include "room/Szene.h"

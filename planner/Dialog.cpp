@@ -16,6 +16,8 @@
 #include "planner/Ablage.h"
 #include "planner/Meldung.h"
 #include "planner/Zustand.h"
+#include "proposal/Leerhilfe.h"
+#include "proposal/Vorschlag.h"
 #include "room/Anordnung.h"
 #include "room/Format.h"
 #include "room/Messtag.h"

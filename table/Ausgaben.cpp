@@ -8,8 +8,8 @@
 #include "basis/Zahlen.h"
 #include "outputs/Termine.h"
 #include "outputs/Vorlage.h"
-#include "outputs/Vorschlag.h"
 #include "outputs/Zeitzone.h"
+#include "proposal/Vorschlag.h"
 #include "room/Format.h"
 #include "room/Messreihe.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "outputs/Einmessen.h"
+#include "fit/Einmessen.h"
 #include "room/Anordnung.h"
 #include "room/Optionen.h"
 

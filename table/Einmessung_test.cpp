@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "basis/Nahe.h"
-#include "outputs/Testflecke.h"
+#include "fit/Testflecke.h"
 #include "room/Format.h"
 #include "table/TestLauf.h"
 

@@ -1,7 +1,7 @@
 // The search for a clock time and a centre (window mode) or mark height (floor mode) that give
 // the most days and the largest figure that keeps its margin.
 
-#include "outputs/Vorschlag.h"
+#include "proposal/Vorschlag.h"
 
 #include <gtest/gtest.h>
 

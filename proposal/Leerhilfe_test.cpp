@@ -1,7 +1,7 @@
 // What the band says about a series without a dot: the reason with the nearest point worked out
 // here from the Sun's azimuth and altitude, and a proposal that gives a figure.
 
-#include "outputs/Leerhilfe.h"
+#include "proposal/Leerhilfe.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "outputs/Vorschlag.h"
+#include "proposal/Vorschlag.h"
 #include "room/Szene.h"
 
 namespace planer {

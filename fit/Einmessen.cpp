@@ -1,4 +1,4 @@
-#include "outputs/Einmessen.h"
+#include "fit/Einmessen.h"
 
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_linalg.h>

@@ -1,4 +1,4 @@
-#include "outputs/Vorschlag.h"
+#include "proposal/Vorschlag.h"
 
 #include <algorithm>
 #include <cmath>

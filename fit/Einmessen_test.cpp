@@ -1,6 +1,6 @@
 // The fit of the room to measured spots, against spots made by a model of its own (Testflecke.h).
 
-#include "outputs/Einmessen.h"
+#include "fit/Einmessen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 
 #include "basis/Nahe.h"
 #include "basis/Numerik.h"
-#include "outputs/Testflecke.h"
+#include "fit/Testflecke.h"
+#include "room/Format.h"
 #include "room/Testhilfen.h"
 
 using namespace basis;

@@ -1,4 +1,4 @@
-#include "outputs/Leerhilfe.h"
+#include "proposal/Leerhilfe.h"
 
 #include <algorithm>
 #include <cmath>

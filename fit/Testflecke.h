@@ -12,7 +12,7 @@
 
 #include "astro/TestAlmanach.h"
 #include "basis/Numerik.h"
-#include "outputs/Einmessen.h"
+#include "fit/Einmessen.h"
 
 namespace planer {
 
