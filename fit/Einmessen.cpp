@@ -24,6 +24,7 @@
 namespace planer {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 

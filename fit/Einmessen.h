@@ -16,6 +16,13 @@
 
 namespace planer {
 
+using geometrie::TVektor;
+using astro::TDatum;
+using raum::TAnordnung;
+using raum::TAntworten;
+using raum::TParam;
+using raum::TSzene;
+
 // One measured spot, a row of the observation file.
 struct TBeobachtung {
     std::int32_t Zeile = 0;        // its line in the file, from 1

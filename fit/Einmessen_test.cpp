@@ -16,6 +16,7 @@
 #include "room/Testhilfen.h"
 
 using namespace basis;
+using namespace raum;
 using namespace planer;
 
 namespace {

@@ -75,14 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
 
     // The picture options alone, against the grammar read here.
     std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
-    planer::TAufruf aufruf;
+    raum::TAufruf aufruf;
     std::string meldung;
-    if (!planer::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), planer::FuerWerkzeug, aufruf, meldung)) return 0;
+    if (!raum::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), raum::FuerWerkzeug, aufruf, meldung)) return 0;
     std::int32_t breite = 1280, hoehe = 1024, schritte = 73;
     bool gilt = !aufruf.MitBild || EndetAufBild(aufruf.Bild);
-    if (aufruf.Gegeben(planer::TParam::Groesse)) gilt = GroesseGilt(aufruf.Wert(planer::TParam::Groesse), breite, hoehe) && gilt;
-    if (aufruf.Gegeben(planer::TParam::Schritte))
-        gilt = basis::WandleInteger(aufruf.Wert(planer::TParam::Schritte), schritte) && schritte >= 0 && gilt;
+    if (aufruf.Gegeben(raum::TParam::Groesse)) gilt = GroesseGilt(aufruf.Wert(raum::TParam::Groesse), breite, hoehe) && gilt;
+    if (aufruf.Gegeben(raum::TParam::Schritte))
+        gilt = basis::WandleInteger(aufruf.Wert(raum::TParam::Schritte), schritte) && schritte >= 0 && gilt;
     planer::TStandbild bild;
     const bool genommen = planer::Bildauftrag(aufruf, 73, bild, meldung);
     Pruefe(genommen == gilt, genommen ? "picture options taken that the grammar refuses" : "picture options refused: " + meldung);

@@ -130,9 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     const std::map<std::string, std::string> vorher = Inhalte();
     argumente.insert(argumente.end(), {"--tage", "2", "--start", "1.3.2027"});
     const std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
-    planer::TAufruf aufruf;
+    raum::TAufruf aufruf;
     std::string meldung;
-    if (!planer::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), planer::FuerWerkzeug, aufruf, meldung)) return 0;
+    if (!raum::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), raum::FuerWerkzeug, aufruf, meldung)) return 0;
     const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
     const std::map<std::string, std::string> nachher = Inhalte();
     if (zusammenstoss) {

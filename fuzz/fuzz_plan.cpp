@@ -13,7 +13,7 @@
 #include "room/Plan.h"
 
 using fuzz::Pruefe;
-using namespace planer;
+using namespace raum;
 
 namespace {
 

@@ -106,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
 
     // What the command line asked for, read by the tool's own reader.
-    planer::TAufruf aufruf;
+    raum::TAufruf aufruf;
     std::string meldung;
-    const bool gelesen = planer::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), planer::FuerWerkzeug, aufruf, meldung);
+    const bool gelesen = raum::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), raum::FuerWerkzeug, aufruf, meldung);
     const std::string aus = Inhalt(ausgabe);
     std::string datei;
     if (status == 0 && aufruf.MitAusgabe && !aufruf.Hilfe && !aufruf.Version) {

@@ -12,6 +12,9 @@
 
 namespace planer {
 
+using astro::TDatum;
+using raum::TMesstag;
+
 // The Merktage as the almanac gives them: the first of every month, and the solstices and
 // equinoxes at their published instants (UT) turned into CET dates: 2026 March 20 14:46,
 // June 21 08:24, September 23 00:05, December 21 20:50; 2027 March 20 20:25, June 21 14:11,

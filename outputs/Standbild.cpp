@@ -13,6 +13,7 @@
 namespace planer {
 
 using namespace grafik;
+using namespace raum;
 
 std::string ZeichneStandbild(const TAntworten& antworten, const TAnordnung& anordnung, const TStandbild& bild) {
     static int argc = 1;

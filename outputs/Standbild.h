@@ -9,6 +9,9 @@
 
 namespace planer {
 
+using raum::TAnordnung;
+using raum::TAntworten;
+
 // What --bild asks for: the planner's picture after its input and Schritte steps (measurement
 // days), drawn on a window of Breite x Hoehe pixels, saved as Datei.
 struct TStandbild {

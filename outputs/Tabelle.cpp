@@ -5,6 +5,7 @@
 namespace planer {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 

@@ -10,6 +10,14 @@
 
 namespace planer {
 
+using raum::DatumstextLaenge;
+using raum::DezimalLaenge;
+using raum::TFlaeche;
+using raum::TMesstag;
+using raum::TSchatten;
+using raum::UhrzeittextLaenge;
+using raum::ZahlLaenge;
+
 // The header line of the table of a mode (with its line break).
 const char* Tabellenkopf(bool aufsFenster);
 

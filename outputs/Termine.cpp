@@ -20,6 +20,7 @@
 namespace planer {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 

@@ -11,6 +11,9 @@
 
 namespace planer {
 
+using raum::TAnordnung;
+using raum::TMesstag;
+
 // The days of the series that become events: those that are Markiert, or with alle every day
 // with SonneSichtbar.
 bool ImKalender(const TMesstag& tag, bool alle);

@@ -15,6 +15,7 @@
 #include "room/Szene.h"
 #include "room/Testhilfen.h"
 
+using namespace raum;
 using namespace planer;
 
 namespace {

@@ -28,6 +28,7 @@
 namespace planer {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 

@@ -13,6 +13,9 @@
 
 namespace planer {
 
+using raum::TMesstag;
+using raum::TSzene;
+
 // Why the series tage cannot become a template, as a German sentence (Latin-1) that names the
 // bound and a way round it, or "" when it can: more than HoechstensTage days; in floor mode with a
 // hole more than HoechstensFlecke spots of light (days with light on the floor or a wall), found

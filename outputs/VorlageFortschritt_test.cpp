@@ -14,6 +14,7 @@
 #include "room/Testhilfen.h"
 
 using namespace basis;
+using namespace raum;
 using namespace planer;
 
 namespace {

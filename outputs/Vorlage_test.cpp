@@ -27,6 +27,7 @@
 #include "room/Szene.h"
 #include "room/Testhilfen.h"
 
+using namespace raum;
 using namespace planer;
 
 using basis::TMuster;

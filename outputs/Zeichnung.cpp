@@ -15,6 +15,7 @@ namespace planer {
 
 using namespace basis;
 using namespace geometrie;
+using namespace raum;
 
 namespace {
 

@@ -21,6 +21,11 @@
 
 namespace planer {
 
+using raum::TAnordnung;
+using raum::TFlaeche;
+using raum::TMesstag;
+using raum::TSzene;
+
 // The drawing frame of a sheet (the part of an A4 page inside a 10 mm margin, less a header band
 // and a footer band) and the overlap of neighbouring sheets, metres.
 inline constexpr long double Rahmenbreite = 0.190L;

@@ -13,6 +13,8 @@ struct _icaltimezone;   // libical's zone; only Zeitzone.cpp looks inside
 
 namespace planer {
 
+using raum::MezVersatz;
+
 // A clock of a zone at an instant.
 struct TOrtsuhr {
     std::int32_t Versatz = MezVersatz;   // its lead on UT, seconds (east positive)

@@ -10,6 +10,7 @@
 #include "astro/Kalender.h"
 #include "outputs/Zimmerbild.h"
 
+using namespace raum;
 using namespace planer;
 
 namespace {

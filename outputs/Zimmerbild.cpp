@@ -17,6 +17,7 @@
 namespace planer {
 
 using namespace grafik;
+using namespace raum;
 
 TFarbe Vieleckfarbe = 0;
 TStiftstil VieleckOhneRand = TStiftstil::Unsichtbar;

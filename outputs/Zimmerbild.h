@@ -25,6 +25,9 @@ namespace planer {
 using grafik::TFarbe;
 using grafik::TPixelpunkt;
 using grafik::TStiftstil;
+using raum::TAntworten;
+using raum::TMesstag;
+using raum::TSzene;
 
 // How the series runs, as the mode line says it.
 enum class TLaufart { Einzelschritt, Dauerlauf, Pause };

@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
         return 1;
     };
     std::string hilfe;
-    if (programm == "analemma") hilfe = planer::PlanerHilfetext();
-    else if (programm == "analemma-tabelle") hilfe = planer::Hilfetext();
+    if (programm == "analemma") hilfe = raum::PlanerHilfetext();
+    else if (programm == "analemma-tabelle") hilfe = raum::Hilfetext();
     else return scheitere("unbekanntes Programm \"" + programm + "\"");
 
     std::ifstream datei(argv[2], std::ios::binary);

@@ -26,6 +26,7 @@
 namespace planer {
 
 using namespace grafik;
+using namespace raum;
 
 std::string Planvorlage;
 

@@ -20,6 +20,7 @@
 namespace planer {
 
 using namespace grafik;
+using namespace raum;
 
 std::int32_t Taste = 0;
 

@@ -30,6 +30,7 @@
 
 using namespace basis;
 using namespace astro;
+using namespace raum;
 using namespace planer;
 using grafik::GestellteFragen;
 using grafik::LiesPixel;

@@ -22,6 +22,7 @@
 #include "room/Testhilfen.h"
 #include "table/TestLauf.h"
 
+using namespace raum;
 using namespace planer;
 using grafik::LiesBilddatei;
 using grafik::LiesTestBmp;

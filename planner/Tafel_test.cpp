@@ -18,6 +18,7 @@
 #include "planner/Zustand.h"
 #include "room/Testhilfen.h"
 
+using namespace raum;
 using namespace planer;
 using grafik::LiesPixel;
 using grafik::TFarbe;

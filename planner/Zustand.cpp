@@ -4,6 +4,7 @@
 
 namespace planer {
 
+using namespace raum;
 TAntworten Antworten;
 TAnordnung Anordnung;
 TSzene Szene;

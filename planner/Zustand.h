@@ -15,6 +15,11 @@
 
 namespace planer {
 
+using raum::TAnordnung;
+using raum::TAntworten;
+using raum::TReihe;
+using raum::TSzene;
+
 extern TAntworten Antworten;       // the answer texts, the defaults of the next prompts
 extern TAnordnung Anordnung;       // the values taken from them
 extern TSzene Szene;               // built at the end of every input

@@ -10,6 +10,8 @@
 
 namespace planer {
 
+using namespace raum;
+
 namespace {
 
 // How far a point lies outside an interval [0, laenge]: negative before it, positive beyond it,

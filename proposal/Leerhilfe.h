@@ -11,6 +11,8 @@
 
 namespace planer {
 
+using raum::TSzene;
+
 struct TLeerhilfe {
     std::string Warum;              // "" when some day of the first year gets its dot
     std::string Hilfe;              // the proposal in words, or that the search found none

@@ -13,6 +13,7 @@
 #include "room/Testhilfen.h"
 
 using namespace basis;
+using namespace raum;
 using namespace planer;
 
 namespace {

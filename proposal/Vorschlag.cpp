@@ -11,6 +11,8 @@
 
 namespace planer {
 
+using namespace raum;
+
 namespace {
 
 constexpr std::int32_t ErsteMinute = 6 * 60, LetzteMinute = 18 * 60, Minutenschritt = 15;

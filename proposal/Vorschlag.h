@@ -12,6 +12,8 @@
 
 namespace planer {
 
+using raum::TAnordnung;
+
 // The margin to the edges that makes a figure safe from small errors of measurement (m), the
 // default of --rand.
 inline constexpr long double GenugRand = 0.05L;

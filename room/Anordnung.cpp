@@ -7,7 +7,7 @@
 #include "basis/Zahlen.h"
 #include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 
@@ -231,4 +231,4 @@ TAnordnung StandardAnordnung() {
     return a;
 }
 
-}  // namespace planer
+}  // namespace raum

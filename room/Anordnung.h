@@ -14,7 +14,7 @@
 #include "astro/Kalender.h"
 #include "room/Parameter.h"
 
-namespace planer {
+namespace raum {
 
 using astro::TDatum;
 
@@ -137,4 +137,4 @@ bool Umwandeln(const TAntworten& antworten, TAnordnung& anordnung, TAblehnung& a
 // The arrangement the built-in defaults describe (StandardAntworten turned).
 TAnordnung StandardAnordnung();
 
-}  // namespace planer
+}  // namespace raum

@@ -8,7 +8,7 @@
 
 using namespace basis;
 using namespace astro;
-using namespace planer;
+using namespace raum;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-using namespace planer;
+using namespace raum;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "basis/Numerik.h"
 #include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 
@@ -75,4 +75,4 @@ std::vector<std::string> Anordnungstext(const TAnordnung& a, const std::vector<T
     return text;
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -12,7 +12,7 @@
 #include "room/Anordnung.h"
 #include "room/Sonnenstrahl.h"
 
-namespace planer {
+namespace raum {
 
 using namespace geometrie;
 
@@ -257,4 +257,4 @@ void Himmelsort(const TSzene& szene, const TMesstag& tag, long double& x, long d
     Abbilden(szene, t.Punkt, x, y, innen);
 }
 
-}  // namespace planer
+}  // namespace raum

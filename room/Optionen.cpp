@@ -5,7 +5,7 @@
 #include "basis/Text.h"
 #include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 
@@ -213,4 +213,4 @@ bool LiesAufruf(int argc, const char* const* argv, std::uint8_t programm, TAufru
     return true;
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -9,7 +9,7 @@
 
 #include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 namespace {
 
@@ -342,4 +342,4 @@ char Buchstabe(const TParameter& zeile, const std::string& antwort) {
     return 0;
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -18,7 +18,7 @@
 #include "basis/Zahlen.h"
 #include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 
@@ -292,4 +292,4 @@ std::string Herkunftstext(const TAntworten& antworten, TParam frage) {
     }
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace planer;
+using namespace raum;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "room/Messtag.h"
 #include "room/Szene.h"
 
-namespace planer {
+namespace raum {
 
 using geometrie::TVektor;
 
@@ -50,4 +50,4 @@ inline void Abbilden(const TSzene& szene, TVektor p, long double& x, long double
     innen = std::fabs(x) <= film.Halb1 && std::fabs(y) <= film.Halb2;
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -2,7 +2,7 @@
 
 #include "astro/Koordinaten.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 using namespace geometrie;
@@ -80,4 +80,4 @@ TSzene SzeneAufbauen(const TAnordnung& a) {
     return s;
 }
 
-}  // namespace planer
+}  // namespace raum

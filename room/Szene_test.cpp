@@ -10,7 +10,7 @@
 using namespace basis;
 using namespace geometrie;
 using namespace astro;
-using namespace planer;
+using namespace raum;
 
 
 namespace {

@@ -16,6 +16,7 @@
 namespace planer {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 

@@ -12,6 +12,10 @@
 
 namespace planer {
 
+using raum::TAnordnung;
+using raum::TAufruf;
+using raum::TSzene;
+
 struct TZusatz {
     bool Vorschlag = false;        // --vorschlag: only the proposals are written
     bool MitVorlage = false;       // --vorlage DATEI

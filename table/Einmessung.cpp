@@ -12,6 +12,7 @@
 namespace planer {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 

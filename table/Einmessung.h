@@ -11,6 +11,10 @@
 
 namespace planer {
 
+using raum::TAnordnung;
+using raum::TAntworten;
+using raum::TAufruf;
+
 struct TEinmessauftrag {
     bool MitEinmessen = false;               // --einmessen DATEI
     std::string Datei;                       // its file name, bytes as typed

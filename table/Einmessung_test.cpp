@@ -19,6 +19,7 @@
 #include "table/TestLauf.h"
 
 using namespace basis;
+using namespace raum;
 using namespace planer;
 
 namespace {

@@ -30,6 +30,7 @@
 namespace planer {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 

@@ -11,6 +11,8 @@
 
 namespace planer {
 
+using raum::TAufruf;
+
 // The picture options of a command line: --groesse (BREITExHOEHE, each 1 to 16383 in decimal
 // digits, together at most grafik::HoechstePixelzahl pixels), --schritte (0 or more; default
 // anzahl, the series' days) and the file name of --bild (ending in .png or .bmp, any case), checked
