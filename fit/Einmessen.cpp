@@ -21,7 +21,7 @@
 #include "basis/Zahlen.h"
 #include "room/Format.h"
 
-namespace planer {
+namespace einmessen {
 
 using namespace basis;
 using namespace raum;
@@ -831,4 +831,4 @@ TVektor Beobachtungspunkt(const TSzene& szene, const TBeobachtung& b) {
     return geometrie::Vektor(obenLinks.x - b.Wert1, obenLinks.y - b.Wert2, -szene.HalbeHoehe);
 }
 
-}  // namespace planer
+}  // namespace einmessen

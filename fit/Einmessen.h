@@ -14,7 +14,7 @@
 #include "room/Anordnung.h"
 #include "room/Messtag.h"
 
-namespace planer {
+namespace einmessen {
 
 using geometrie::TVektor;
 using astro::TDatum;
@@ -157,4 +157,4 @@ std::string Einmessbericht(const TEinmessung& einmessung, const std::vector<TBeo
 // (on the window's plane in window mode, on the floor in floor mode).
 TVektor Beobachtungspunkt(const TSzene& szene, const TBeobachtung& beobachtung);
 
-}  // namespace planer
+}  // namespace einmessen

@@ -17,7 +17,7 @@
 
 using namespace basis;
 using namespace raum;
-using namespace planer;
+using namespace einmessen;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "basis/Numerik.h"
 #include "fit/Einmessen.h"
 
-namespace planer {
+namespace einmessen {
 
 using basis::Grad;
 
@@ -59,4 +59,4 @@ inline TBeobachtung Fleck(const TZimmer& z, int tag, int monat, int jahr, std::i
     return b;
 }
 
-}  // namespace planer
+}  // namespace einmessen

@@ -18,6 +18,7 @@ namespace planer {
 
 using namespace grafik;
 using namespace raum;
+using namespace einmessen;
 
 TFarbe Vieleckfarbe = 0;
 TStiftstil VieleckOhneRand = TStiftstil::Unsichtbar;

@@ -28,6 +28,7 @@ using grafik::TStiftstil;
 using raum::TAntworten;
 using raum::TMesstag;
 using raum::TSzene;
+using einmessen::TBeobachtung;
 
 // How the series runs, as the mode line says it.
 enum class TLaufart { Einzelschritt, Dauerlauf, Pause };

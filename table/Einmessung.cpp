@@ -13,6 +13,7 @@ namespace planer {
 
 using namespace basis;
 using namespace raum;
+using namespace einmessen;
 
 namespace {
 

@@ -14,6 +14,8 @@ namespace planer {
 using raum::TAnordnung;
 using raum::TAntworten;
 using raum::TAufruf;
+using einmessen::TBeobachtung;
+using einmessen::TGroesse;
 
 struct TEinmessauftrag {
     bool MitEinmessen = false;               // --einmessen DATEI

@@ -22,6 +22,12 @@ using namespace basis;
 using namespace raum;
 using namespace planer;
 
+// Not the whole namespace einmessen: its function Einmessen would meet this file's fixture of that
+// name.
+using einmessen::Fleck;
+using einmessen::TBeobachtung;
+using einmessen::TZimmer;
+
 namespace {
 
 namespace fs = std::filesystem;
