@@ -19,6 +19,7 @@ namespace planer {
 using namespace grafik;
 using namespace raum;
 using namespace einmessen;
+using namespace vorschlag;
 
 TFarbe Vieleckfarbe = 0;
 TStiftstil VieleckOhneRand = TStiftstil::Unsichtbar;

@@ -29,6 +29,7 @@ using raum::TAntworten;
 using raum::TMesstag;
 using raum::TSzene;
 using einmessen::TBeobachtung;
+using vorschlag::TLeerhilfe;
 
 // How the series runs, as the mode line says it.
 enum class TLaufart { Einzelschritt, Dauerlauf, Pause };

@@ -27,6 +27,7 @@ namespace planer {
 
 using namespace grafik;
 using namespace raum;
+using namespace vorschlag;
 
 std::string Planvorlage;
 

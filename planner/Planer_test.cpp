@@ -31,6 +31,7 @@
 using namespace basis;
 using namespace astro;
 using namespace raum;
+using namespace vorschlag;
 using namespace planer;
 using grafik::GestellteFragen;
 using grafik::LiesPixel;

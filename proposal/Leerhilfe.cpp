@@ -8,7 +8,7 @@
 #include "room/Messreihe.h"
 #include "room/Messtag.h"
 
-namespace planer {
+namespace vorschlag {
 
 using namespace raum;
 
@@ -124,4 +124,4 @@ std::string Leertext(const TLeerhilfe& hilfe) {
     return hilfe.Warum + "\n" + hilfe.Hilfe;
 }
 
-}  // namespace planer
+}  // namespace vorschlag

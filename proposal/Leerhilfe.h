@@ -9,7 +9,7 @@
 #include "proposal/Vorschlag.h"
 #include "room/Szene.h"
 
-namespace planer {
+namespace vorschlag {
 
 using raum::TSzene;
 
@@ -48,4 +48,4 @@ std::string Leertext(const TLeerhilfe& hilfe);
 // Zimmer, 1,71 m nach rechts, 0,06 m über dem Boden".
 std::string Vorschlagstext(const TVorschlag& vorschlag, bool aufsFenster);
 
-}  // namespace planer
+}  // namespace vorschlag

@@ -14,7 +14,7 @@
 
 using namespace basis;
 using namespace raum;
-using namespace planer;
+using namespace vorschlag;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "room/Messreihe.h"
 #include "room/Szene.h"
 
-namespace planer {
+namespace vorschlag {
 
 using namespace raum;
 
@@ -239,4 +239,4 @@ std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t an
     return BesteJeUhrzeit(vorschlaege);
 }
 
-}  // namespace planer
+}  // namespace vorschlag

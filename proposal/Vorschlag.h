@@ -10,7 +10,7 @@
 
 #include "room/Anordnung.h"
 
-namespace planer {
+namespace vorschlag {
 
 using raum::TAnordnung;
 
@@ -57,4 +57,4 @@ TAnordnung MitVorschlag(const TAnordnung& anordnung, const TVorschlag& vorschlag
 std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl, long double rand = GenugRand,
                                     const std::function<void(std::int64_t getan, std::int64_t alle)>& fortschritt = {});
 
-}  // namespace planer
+}  // namespace vorschlag

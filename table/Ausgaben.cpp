@@ -17,6 +17,7 @@ namespace planer {
 
 using namespace basis;
 using namespace raum;
+using namespace vorschlag;
 
 namespace {
 
