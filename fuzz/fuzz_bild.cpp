@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     if (aufruf.Gegeben(raum::TParam::Groesse)) gilt = GroesseGilt(aufruf.Wert(raum::TParam::Groesse), breite, hoehe) && gilt;
     if (aufruf.Gegeben(raum::TParam::Schritte))
         gilt = basis::WandleInteger(aufruf.Wert(raum::TParam::Schritte), schritte) && schritte >= 0 && gilt;
-    planer::TStandbild bild;
+    ausgaben::TStandbild bild;
     const bool genommen = planer::Bildauftrag(aufruf, 73, bild, meldung);
     Pruefe(genommen == gilt, genommen ? "picture options taken that the grammar refuses" : "picture options refused: " + meldung);
     if (genommen) {

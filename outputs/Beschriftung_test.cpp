@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace planer;
+using namespace ausgaben;
 
 namespace {
 

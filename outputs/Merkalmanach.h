@@ -10,7 +10,7 @@
 
 #include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
 
 using astro::TDatum;
 using raum::TMesstag;
@@ -48,4 +48,4 @@ inline std::set<std::int32_t> MerktageNachAlmanach(const std::vector<TMesstag>& 
     return merk;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

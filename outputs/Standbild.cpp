@@ -10,7 +10,7 @@
 #include "outputs/Zimmerbild.h"
 #include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace grafik;
 using namespace raum;
@@ -48,4 +48,4 @@ std::string ZeichneStandbild(const TAntworten& antworten, const TAnordnung& anor
     return "";
 }
 
-}  // namespace planer
+}  // namespace ausgaben

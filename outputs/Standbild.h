@@ -7,7 +7,7 @@
 
 #include "room/Anordnung.h"
 
-namespace planer {
+namespace ausgaben {
 
 using raum::TAnordnung;
 using raum::TAntworten;
@@ -27,4 +27,4 @@ struct TStandbild {
 // message (Latin-1) of the failed save.
 std::string ZeichneStandbild(const TAntworten& antworten, const TAnordnung& anordnung, const TStandbild& bild);
 
-}  // namespace planer
+}  // namespace ausgaben

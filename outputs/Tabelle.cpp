@@ -2,7 +2,7 @@
 
 #include "basis/Numerik.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
 using namespace raum;
@@ -86,4 +86,4 @@ char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag) {
     return p;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

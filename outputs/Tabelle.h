@@ -8,7 +8,7 @@
 #include "room/Format.h"
 #include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
 
 using raum::DatumstextLaenge;
 using raum::DezimalLaenge;
@@ -41,4 +41,4 @@ const char* Schattenwort(TSchatten schatten);
 // the light's point in the room (empty without MitLicht), Schatten what shades it.
 char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag);
 
-}  // namespace planer
+}  // namespace ausgaben

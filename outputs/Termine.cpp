@@ -17,7 +17,7 @@
 #include "outputs/Zeitzone.h"
 #include "room/Format.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
 using namespace raum;
@@ -227,4 +227,4 @@ std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnu
     return "";
 }
 
-}  // namespace planer
+}  // namespace ausgaben

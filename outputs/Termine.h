@@ -9,7 +9,7 @@
 
 #include "room/Messreihe.h"
 
-namespace planer {
+namespace ausgaben {
 
 using raum::TAnordnung;
 using raum::TMesstag;
@@ -73,4 +73,4 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
 std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage,
                              bool alle);
 
-}  // namespace planer
+}  // namespace ausgaben

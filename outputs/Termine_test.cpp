@@ -16,7 +16,7 @@
 #include "room/Testhilfen.h"
 
 using namespace raum;
-using namespace planer;
+using namespace ausgaben;
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "room/Format.h"
 #include "room/Messreihe.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
 using namespace raum;
@@ -1186,4 +1186,4 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
     return "";
 }
 
-}  // namespace planer
+}  // namespace ausgaben

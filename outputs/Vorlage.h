@@ -11,7 +11,7 @@
 #include "outputs/Zeichnung.h"
 #include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
 
 using raum::TMesstag;
 using raum::TSzene;
@@ -60,4 +60,4 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
                             long double loch, const std::vector<TZeichnung>& zeichnungen,
                             basis::TFortschritt& fortschritt);
 
-}  // namespace planer
+}  // namespace ausgaben

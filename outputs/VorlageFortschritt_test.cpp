@@ -15,7 +15,7 @@
 
 using namespace basis;
 using namespace raum;
-using namespace planer;
+using namespace ausgaben;
 
 namespace {
 

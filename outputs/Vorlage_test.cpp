@@ -28,7 +28,7 @@
 #include "room/Testhilfen.h"
 
 using namespace raum;
-using namespace planer;
+using namespace ausgaben;
 
 using basis::TMuster;
 

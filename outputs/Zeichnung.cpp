@@ -11,7 +11,7 @@
 #include "room/Format.h"
 #include "room/Messreihe.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
 using namespace geometrie;
@@ -586,4 +586,4 @@ std::string Blattname(std::int32_t spalte, std::int32_t zeile, TFlaeche flaeche)
     return buchstaben + std::to_string(zeile + 1);
 }
 
-}  // namespace planer
+}  // namespace ausgaben

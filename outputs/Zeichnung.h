@@ -19,7 +19,7 @@
 #include "outputs/Beschriftung.h"
 #include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
 
 using raum::TAnordnung;
 using raum::TFlaeche;
@@ -210,4 +210,4 @@ std::string Flaechenname(TFlaeche flaeche);
 // (on the floor: that rise, for a Sun less than its radius above the horizon) are left out.
 std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long double durchmesser);
 
-}  // namespace planer
+}  // namespace ausgaben

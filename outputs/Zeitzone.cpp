@@ -10,7 +10,7 @@
 #include "basis/Numerik.h"
 #include "room/Parameter.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
 using namespace raum;
@@ -116,4 +116,4 @@ bool SommerzeitImJahr(const TZeitzone& zone, long double jd) {
     return false;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

@@ -11,7 +11,7 @@
 #include "outputs/Zimmerbild.h"
 
 using namespace raum;
-using namespace planer;
+using namespace ausgaben;
 
 namespace {
 

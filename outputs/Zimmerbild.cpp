@@ -14,7 +14,7 @@
 #include "room/Format.h"
 #include "room/Sonnenstrahl.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace grafik;
 using namespace raum;
@@ -470,4 +470,4 @@ TZimmerbild ZeichneAnordnung(const TSzene& szene, const TAntworten& antworten, T
     return bild;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

@@ -20,7 +20,7 @@
 #include "room/Messtag.h"
 #include "room/Szene.h"
 
-namespace planer {
+namespace ausgaben {
 
 using grafik::TFarbe;
 using grafik::TPixelpunkt;
@@ -141,4 +141,4 @@ void ZeichneBeobachtungenDerAntworten(const TSzene& szene, const TAntworten& ant
 // lasting message it wrote ("" for none).
 TZimmerbild ZeichneAnordnung(const TSzene& szene, const TAntworten& antworten, TLaufart lauf, std::string& meldung);
 
-}  // namespace planer
+}  // namespace ausgaben

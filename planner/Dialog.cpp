@@ -28,6 +28,7 @@ namespace planer {
 using namespace grafik;
 using namespace raum;
 using namespace vorschlag;
+using namespace ausgaben;
 
 std::string Planvorlage;
 
@@ -210,7 +211,7 @@ void ZeichneAnordnung() {
     Reihe = Reihenanfang(Szene);
     Einzelschritt = true;
     std::string meldung;
-    Bild = planer::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
+    Bild = ausgaben::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
     ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
     NeuesBildMitMeldung(meldung);
     if (!Merkgrund.empty()) ZeigeMeldung(Merkgrund, Merkmeldungsdauer);
@@ -221,7 +222,7 @@ void ZeichneMitTagen() {
     Szene = SzeneAufbauen(Anordnung);
     Reihe = Reihenanfang(Szene);
     std::string meldung;
-    Bild = planer::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
+    Bild = ausgaben::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
     ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
     NeuesBildMitMeldung(meldung);
     for (std::int32_t nr = 0; nr < tage; ++nr) {

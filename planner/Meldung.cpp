@@ -7,6 +7,8 @@
 
 namespace planer {
 
+using namespace ausgaben;
+
 namespace {
 
 std::string Meldungstext, Dauermeldung;

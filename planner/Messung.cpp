@@ -21,6 +21,7 @@ namespace planer {
 
 using namespace grafik;
 using namespace raum;
+using namespace ausgaben;
 
 std::int32_t Taste = 0;
 

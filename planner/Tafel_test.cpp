@@ -19,6 +19,7 @@
 #include "room/Testhilfen.h"
 
 using namespace raum;
+using namespace ausgaben;
 using namespace planer;
 using grafik::LiesPixel;
 using grafik::TFarbe;

@@ -5,6 +5,8 @@
 namespace planer {
 
 using namespace raum;
+using namespace ausgaben;
+
 TAntworten Antworten;
 TAnordnung Anordnung;
 TSzene Szene;

@@ -19,6 +19,8 @@ using raum::TAnordnung;
 using raum::TAntworten;
 using raum::TReihe;
 using raum::TSzene;
+using ausgaben::TLaufart;
+using ausgaben::TZimmerbild;
 
 extern TAntworten Antworten;       // the answer texts, the defaults of the next prompts
 extern TAnordnung Anordnung;       // the values taken from them

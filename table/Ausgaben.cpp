@@ -18,6 +18,7 @@ namespace planer {
 using namespace basis;
 using namespace raum;
 using namespace vorschlag;
+using namespace ausgaben;
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "table/TestLauf.h"
 
 using namespace basis;
+using namespace ausgaben;
 using namespace planer;
 
 namespace {

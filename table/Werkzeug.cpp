@@ -31,6 +31,7 @@ namespace planer {
 
 using namespace basis;
 using namespace raum;
+using namespace ausgaben;
 
 namespace {
 

@@ -12,6 +12,7 @@
 namespace planer {
 
 using raum::TAufruf;
+using ausgaben::TStandbild;
 
 // The picture options of a command line: --groesse (BREITExHOEHE, each 1 to 16383 in decimal
 // digits, together at most grafik::HoechstePixelzahl pixels), --schritte (0 or more; default
