@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     argumente.insert(argumente.end(), {"--vorlage", "vorlage.pdf", "--kalender", "messtage.ics"});
 
     std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
-    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+    const int status = tabelle::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
 
     std::string pdf, ics;
     int fehler = 0;

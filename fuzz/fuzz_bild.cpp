@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     if (aufruf.Gegeben(raum::TParam::Schritte))
         gilt = basis::WandleInteger(aufruf.Wert(raum::TParam::Schritte), schritte) && schritte >= 0 && gilt;
     ausgaben::TStandbild bild;
-    const bool genommen = planer::Bildauftrag(aufruf, 73, bild, meldung);
+    const bool genommen = tabelle::Bildauftrag(aufruf, 73, bild, meldung);
     Pruefe(genommen == gilt, genommen ? "picture options taken that the grammar refuses" : "picture options refused: " + meldung);
     if (genommen) {
         Pruefe(bild.Breite == breite && bild.Hoehe == hoehe && bild.Schritte == schritte, "another size or number of steps");
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     static char name0[] = "analemma-tabelle";
     static char* argv0[] = {name0, nullptr};
     grafik::ErzeugeAnwendungOhneBildschirm(argc0, argv0, 48, 32);
-    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+    const int status = tabelle::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
     std::string datei;
     int fehler = 0;
     const bool da = basis::LiesGanzeDatei(fuzz::Arbeitsordner() + aufruf.Bild, datei, fehler);

@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     raum::TAufruf aufruf;
     std::string meldung;
     if (!raum::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), raum::FuerWerkzeug, aufruf, meldung)) return 0;
-    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+    const int status = tabelle::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
     const std::map<std::string, std::string> nachher = Inhalte();
     if (zusammenstoss) {
         Pruefe(status == 2, "an output is an input or another output, but the status is " + std::to_string(status));

@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
 
     std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
     Pruefe(ftruncate(ausgabe, 0) == 0 && lseek(ausgabe, 0, SEEK_SET) == 0, "cannot empty the output");
-    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+    const int status = tabelle::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
 
     // What the command line asked for, read by the tool's own reader.
     raum::TAufruf aufruf;

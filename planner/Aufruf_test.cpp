@@ -12,7 +12,7 @@
 #include "room/Testhilfen.h"
 #include "table/TestLauf.h"
 
-using namespace planer;
+using namespace tabelle;
 
 namespace {
 

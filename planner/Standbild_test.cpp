@@ -23,6 +23,7 @@
 #include "table/TestLauf.h"
 
 using namespace raum;
+using namespace tabelle;
 using namespace planer;
 using grafik::LiesBilddatei;
 using grafik::LiesTestBmp;

@@ -13,7 +13,7 @@
 #include "room/Format.h"
 #include "room/Messreihe.h"
 
-namespace planer {
+namespace tabelle {
 
 using namespace basis;
 using namespace raum;
@@ -236,4 +236,4 @@ std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung
     return text;
 }
 
-}  // namespace planer
+}  // namespace tabelle

@@ -10,7 +10,7 @@
 #include "room/Optionen.h"
 #include "room/Szene.h"
 
-namespace planer {
+namespace tabelle {
 
 using raum::TAnordnung;
 using raum::TAufruf;
@@ -50,4 +50,4 @@ int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anz
 // days it has computed on a terminal's standard error (basis::TFortschritt).
 std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl, long double rand);
 
-}  // namespace planer
+}  // namespace tabelle

@@ -25,7 +25,7 @@
 
 using namespace basis;
 using namespace ausgaben;
-using namespace planer;
+using namespace tabelle;
 
 namespace {
 

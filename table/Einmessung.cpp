@@ -9,7 +9,7 @@
 #include "room/Messreihe.h"
 #include "room/Plan.h"
 
-namespace planer {
+namespace tabelle {
 
 using namespace basis;
 using namespace raum;
@@ -125,4 +125,4 @@ int SchreibePlanAusgabe(const TEinmessauftrag& auftrag, const TAntworten& antwor
     return SchreibePlan(auftrag.PlanAusgabe, plan, meldung) ? 0 : 1;
 }
 
-}  // namespace planer
+}  // namespace tabelle

@@ -9,7 +9,7 @@
 #include "room/Anordnung.h"
 #include "room/Optionen.h"
 
-namespace planer {
+namespace tabelle {
 
 using raum::TAnordnung;
 using raum::TAntworten;
@@ -51,4 +51,4 @@ bool FuehreEinmessenAus(const TEinmessauftrag& auftrag, TAntworten& antworten, T
 int SchreibePlanAusgabe(const TEinmessauftrag& auftrag, const TAntworten& antworten,
                         void (*melde)(const std::string&), std::string& meldung);
 
-}  // namespace planer
+}  // namespace tabelle

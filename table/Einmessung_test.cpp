@@ -20,7 +20,7 @@
 
 using namespace basis;
 using namespace raum;
-using namespace planer;
+using namespace tabelle;
 
 // Not the whole namespace einmessen: its function Einmessen would meet this file's fixture of that
 // name.

@@ -34,7 +34,7 @@
 using namespace basis;
 using namespace geometrie;
 using namespace astro;
-using namespace planer;
+using namespace tabelle;
 
 
 namespace {

@@ -27,7 +27,7 @@
 #include "table/Ausgaben.h"
 #include "table/Einmessung.h"
 
-namespace planer {
+namespace tabelle {
 
 using namespace basis;
 using namespace raum;
@@ -371,4 +371,4 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     return 0;
 }
 
-}  // namespace planer
+}  // namespace tabelle

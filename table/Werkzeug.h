@@ -9,7 +9,7 @@
 #include "outputs/Standbild.h"
 #include "room/Optionen.h"
 
-namespace planer {
+namespace tabelle {
 
 using raum::TAufruf;
 using ausgaben::TStandbild;
@@ -31,4 +31,4 @@ bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild, s
 // nothing is written at all).
 int TabelleAusfuehren(int argc, const char* const* argv);
 
-}  // namespace planer
+}  // namespace tabelle

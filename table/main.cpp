@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     basis::MeldeAbbruch("analemma-tabelle: Abgebrochen (Strg-C)", "analemma-tabelle: Abgebrochen (Signal TERM)",
                         "analemma-tabelle: Abgebrochen (das Terminal wurde geschlossen)",
                         "; eine nicht fertige Datei wurde verworfen");
-    return planer::TabelleAusfuehren(argc, argv);
+    return tabelle::TabelleAusfuehren(argc, argv);
 }
