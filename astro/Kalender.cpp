@@ -1,8 +1,8 @@
-#include "Kalender.h"
+#include "astro/Kalender.h"
 
 #include <cmath>
 
-#include "Vektor.h"
+#include "geometry/Vektor.h"
 
 namespace astro {
 

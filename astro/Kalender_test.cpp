@@ -1,12 +1,12 @@
-#include "Kalender.h"
+#include "astro/Kalender.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 
-#include "Nahe.h"
-#include "Vektor.h"
+#include "basis/Nahe.h"
+#include "geometry/Vektor.h"
 
 using namespace basis;
 using namespace geometrie;

@@ -1,8 +1,8 @@
-#include "Koordinaten.h"
+#include "astro/Koordinaten.h"
 
 #include <cmath>
 
-#include "Vektor.h"
+#include "geometry/Vektor.h"
 
 namespace astro {
 

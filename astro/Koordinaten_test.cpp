@@ -1,12 +1,12 @@
-#include "Koordinaten.h"
+#include "astro/Koordinaten.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "Kalender.h"
-#include "Nahe.h"
-#include "Vektor.h"
+#include "astro/Kalender.h"
+#include "basis/Nahe.h"
+#include "geometry/Vektor.h"
 
 using namespace basis;
 using namespace geometrie;

@@ -1,8 +1,8 @@
-#include "Refraktion.h"
+#include "astro/Refraktion.h"
 
 #include <cmath>
 
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
 namespace astro {
 

@@ -1,11 +1,11 @@
-#include "Refraktion.h"
+#include "astro/Refraktion.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "Nahe.h"
-#include "Numerik.h"
+#include "basis/Nahe.h"
+#include "basis/Numerik.h"
 
 using namespace basis;
 using namespace astro;

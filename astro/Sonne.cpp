@@ -1,4 +1,4 @@
-#include "Sonne.h"
+#include "astro/Sonne.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include <span>
 #include <utility>
 
-#include "SonneTerme.h"
-#include "Vektor.h"
+#include "geometry/Vektor.h"
+#include "intern/SonneTerme.h"
 
 namespace astro {
 

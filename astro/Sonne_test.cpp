@@ -1,4 +1,4 @@
-#include "Sonne.h"
+#include "astro/Sonne.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "Kalender.h"
-#include "Nahe.h"
-#include "SonneTerme.h"
-#include "Vektor.h"
+#include "astro/Kalender.h"
+#include "basis/Nahe.h"
+#include "geometry/Vektor.h"
+#include "intern/SonneTerme.h"
 
 using namespace basis;
 using namespace geometrie;

@@ -1,10 +1,10 @@
-#include "Sonnenstand.h"
+#include "astro/Sonnenstand.h"
 
 #include <cmath>
 
-#include "Koordinaten.h"
-#include "Sonne.h"
-#include "Vektor.h"
+#include "astro/Koordinaten.h"
+#include "astro/Sonne.h"
+#include "geometry/Vektor.h"
 
 namespace astro {
 

@@ -4,8 +4,8 @@
 // altitude. Geocentric and purely geometric (no refraction, parallax, nutation or aberration);
 // angles in radians.
 
-#include "Kalender.h"
-#include "Koordinaten.h"
+#include "astro/Kalender.h"
+#include "astro/Koordinaten.h"
 
 namespace astro {
 

@@ -1,4 +1,4 @@
-#include "Sonnenstand.h"
+#include "astro/Sonnenstand.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "Kalender.h"
-#include "Koordinaten.h"
-#include "Nahe.h"
-#include "TestAlmanach.h"
+#include "astro/Kalender.h"
+#include "astro/Koordinaten.h"
+#include "astro/TestAlmanach.h"
+#include "basis/Nahe.h"
 
 using namespace basis;
 using namespace astro;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
 namespace astro {
 

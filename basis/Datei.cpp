@@ -1,4 +1,4 @@
-#include "Datei.h"
+#include "basis/Datei.h"
 
 #include <atomic>
 #include <cerrno>

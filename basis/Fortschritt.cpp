@@ -1,4 +1,4 @@
-#include "Fortschritt.h"
+#include "basis/Fortschritt.h"
 
 #include <cerrno>
 #include <limits>

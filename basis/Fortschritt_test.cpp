@@ -1,14 +1,14 @@
 // The progress line of long runs: on a terminal after the wait, in place, ended with a line
 // break; nowhere else.
 
-#include "Fortschritt.h"
+#include "basis/Fortschritt.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <unistd.h>
 
-#include "TestTerminal.h"
+#include "basis/TestTerminal.h"
 
 using namespace basis;
 

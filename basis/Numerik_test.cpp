@@ -1,4 +1,4 @@
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "Nahe.h"
+#include "basis/Nahe.h"
 
 using namespace basis;
 

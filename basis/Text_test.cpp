@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "basis/Text.h"
 
 #include <gtest/gtest.h>
 

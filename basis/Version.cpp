@@ -1,4 +1,4 @@
-#include "Version.h"
+#include "basis/Version.h"
 
 namespace basis {
 

@@ -1,4 +1,4 @@
-#include "Zahlen.h"
+#include "basis/Zahlen.h"
 
 #include <cerrno>
 #include <clocale>

@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "InitGrafik.h"
-#include "Testhilfe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/InitGrafik.h"
+#include "graphics/test/Testhilfe.h"
 
 using namespace basis;
 using namespace grafik;

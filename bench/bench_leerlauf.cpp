@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "FensterGraf.h"
-#include "InitGrafik.h"
-#include "Testhilfe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/InitGrafik.h"
+#include "graphics/test/Testhilfe.h"
 
 using namespace basis;
 using namespace grafik;

@@ -19,10 +19,10 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "FensterGraf.h"
-#include "Messung.h"
-#include "Parameter.h"
-#include "Testhilfe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/test/Testhilfe.h"
+#include "planner/Messung.h"
+#include "room/Parameter.h"
 
 using namespace basis;
 using namespace grafik;

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "Kalender.h"
-#include "Numerik.h"
-#include "Koordinaten.h"
-#include "Sonne.h"
-#include "Sonnenstand.h"
+#include "astro/Kalender.h"
+#include "astro/Koordinaten.h"
+#include "astro/Sonne.h"
+#include "astro/Sonnenstand.h"
+#include "basis/Numerik.h"
 
 using namespace basis;
 using namespace astro;

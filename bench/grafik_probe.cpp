@@ -5,13 +5,13 @@
 //   grafik_probe [infodatei]
 #include <string>
 
-#include "Bilder.h"
-#include "Eingabe.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "InitGrafik.h"
-#include "Textseite.h"
-#include "Welt.h"
+#include "graphics/Bilder.h"
+#include "graphics/Eingabe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/InitGrafik.h"
+#include "graphics/Textseite.h"
+#include "graphics/Welt.h"
 
 using namespace basis;
 using namespace grafik;

@@ -1,12 +1,12 @@
-#include "Fuzzhilfe.h"
+#include "fuzz/Fuzzhilfe.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "Eingabe.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "InitGrafik.h"
+#include "graphics/Eingabe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/InitGrafik.h"
 
 namespace fuzz {
 

@@ -1,4 +1,4 @@
-#include "Fuzzhilfe.h"
+#include "fuzz/Fuzzhilfe.h"
 
 #include <algorithm>
 #include <fcntl.h>

@@ -9,11 +9,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Datei.h"
-#include "Fuzzhilfe.h"
-#include "Optionen.h"
-#include "Werkzeug.h"
-#include "Zahlen.h"
+#include "basis/Datei.h"
+#include "basis/Zahlen.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "room/Optionen.h"
+#include "table/Werkzeug.h"
 
 using fuzz::Pruefe;
 
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     argumente.insert(argumente.end(), {"--vorlage", "vorlage.pdf", "--kalender", "messtage.ics"});
 
     std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
-    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+    const int status = tabelle::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
 
     std::string pdf, ics;
     int fehler = 0;

@@ -11,13 +11,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Bilder.h"
-#include "Datei.h"
-#include "FensterGraf.h"
-#include "Fuzzhilfe.h"
-#include "Optionen.h"
-#include "Werkzeug.h"
-#include "Zahlen.h"
+#include "basis/Datei.h"
+#include "basis/Zahlen.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "graphics/Bilder.h"
+#include "graphics/FensterGraf.h"
+#include "room/Optionen.h"
+#include "table/Werkzeug.h"
 
 using fuzz::Pruefe;
 
@@ -75,16 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
 
     // The picture options alone, against the grammar read here.
     std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
-    planer::TAufruf aufruf;
+    raum::TAufruf aufruf;
     std::string meldung;
-    if (!planer::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), planer::FuerWerkzeug, aufruf, meldung)) return 0;
+    if (!raum::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), raum::FuerWerkzeug, aufruf, meldung)) return 0;
     std::int32_t breite = 1280, hoehe = 1024, schritte = 73;
     bool gilt = !aufruf.MitBild || EndetAufBild(aufruf.Bild);
-    if (aufruf.Gegeben(planer::TParam::Groesse)) gilt = GroesseGilt(aufruf.Wert(planer::TParam::Groesse), breite, hoehe) && gilt;
-    if (aufruf.Gegeben(planer::TParam::Schritte))
-        gilt = basis::WandleInteger(aufruf.Wert(planer::TParam::Schritte), schritte) && schritte >= 0 && gilt;
-    planer::TStandbild bild;
-    const bool genommen = planer::Bildauftrag(aufruf, 73, bild, meldung);
+    if (aufruf.Gegeben(raum::TParam::Groesse)) gilt = GroesseGilt(aufruf.Wert(raum::TParam::Groesse), breite, hoehe) && gilt;
+    if (aufruf.Gegeben(raum::TParam::Schritte))
+        gilt = basis::WandleInteger(aufruf.Wert(raum::TParam::Schritte), schritte) && schritte >= 0 && gilt;
+    ausgaben::TStandbild bild;
+    const bool genommen = tabelle::Bildauftrag(aufruf, 73, bild, meldung);
     Pruefe(genommen == gilt, genommen ? "picture options taken that the grammar refuses" : "picture options refused: " + meldung);
     if (genommen) {
         Pruefe(bild.Breite == breite && bild.Hoehe == hoehe && bild.Schritte == schritte, "another size or number of steps");
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     static char name0[] = "analemma-tabelle";
     static char* argv0[] = {name0, nullptr};
     grafik::ErzeugeAnwendungOhneBildschirm(argc0, argv0, 48, 32);
-    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+    const int status = tabelle::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
     std::string datei;
     int fehler = 0;
     const bool da = basis::LiesGanzeDatei(fuzz::Arbeitsordner() + aufruf.Bild, datei, fehler);

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "Bilder.h"
-#include "Fuzzhilfe.h"
-#include "Grafik.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "graphics/Bilder.h"
+#include "graphics/Grafik.h"
 
 using fuzz::Pruefe;
 

@@ -16,10 +16,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Datei.h"
-#include "Fuzzhilfe.h"
-#include "Optionen.h"
-#include "Werkzeug.h"
+#include "basis/Datei.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "room/Optionen.h"
+#include "table/Werkzeug.h"
 
 using fuzz::Pruefe;
 
@@ -130,10 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     const std::map<std::string, std::string> vorher = Inhalte();
     argumente.insert(argumente.end(), {"--tage", "2", "--start", "1.3.2027"});
     const std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
-    planer::TAufruf aufruf;
+    raum::TAufruf aufruf;
     std::string meldung;
-    if (!planer::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), planer::FuerWerkzeug, aufruf, meldung)) return 0;
-    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+    if (!raum::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), raum::FuerWerkzeug, aufruf, meldung)) return 0;
+    const int status = tabelle::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
     const std::map<std::string, std::string> nachher = Inhalte();
     if (zusammenstoss) {
         Pruefe(status == 2, "an output is an input or another output, but the status is " + std::to_string(status));

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "Fuzzhilfe.h"
-#include "Plan.h"
-#include "Zahlen.h"
+#include "basis/Zahlen.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "room/Plan.h"
 
 using fuzz::Pruefe;
-using namespace planer;
+using namespace raum;
 
 namespace {
 

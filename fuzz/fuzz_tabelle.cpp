@@ -14,12 +14,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Datei.h"
-#include "Fuzzhilfe.h"
-#include "Optionen.h"
-#include "Optionen.h"
-#include "Werkzeug.h"
-#include "Zahlen.h"
+#include "basis/Datei.h"
+#include "basis/Zahlen.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "room/Optionen.h"
+#include "room/Optionen.h"
+#include "table/Werkzeug.h"
 
 using fuzz::Pruefe;
 
@@ -103,12 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
 
     std::vector<const char*> argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
     Pruefe(ftruncate(ausgabe, 0) == 0 && lseek(ausgabe, 0, SEEK_SET) == 0, "cannot empty the output");
-    const int status = planer::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
+    const int status = tabelle::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
 
     // What the command line asked for, read by the tool's own reader.
-    planer::TAufruf aufruf;
+    raum::TAufruf aufruf;
     std::string meldung;
-    const bool gelesen = planer::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), planer::FuerWerkzeug, aufruf, meldung);
+    const bool gelesen = raum::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), raum::FuerWerkzeug, aufruf, meldung);
     const std::string aus = Inhalt(ausgabe);
     std::string datei;
     if (status == 0 && aufruf.MitAusgabe && !aufruf.Hilfe && !aufruf.Version) {

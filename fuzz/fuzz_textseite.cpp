@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "FensterGraf.h"
-#include "Fuzzhilfe.h"
-#include "Grafik.h"
-#include "Textseite.h"
+#include "fuzz/Fuzzhilfe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/Textseite.h"
 
 using fuzz::Pruefe;
 

@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
-#include "Fuzzhilfe.h"
-#include "Zahlen.h"
+#include "basis/Zahlen.h"
+#include "fuzz/Fuzzhilfe.h"
 
 using fuzz::Pruefe;
 

@@ -1,4 +1,4 @@
-#include "Ebene.h"
+#include "geometry/Ebene.h"
 
 #include <cmath>
 

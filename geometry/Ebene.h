@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Vektor.h"
+#include "geometry/Vektor.h"
 
 namespace geometrie {
 

@@ -1,11 +1,11 @@
-#include "Ebene.h"
+#include "geometry/Ebene.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "Nahe.h"
+#include "basis/Nahe.h"
 
 using namespace basis;
 using namespace geometrie;

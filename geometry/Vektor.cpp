@@ -1,4 +1,4 @@
-#include "Vektor.h"
+#include "geometry/Vektor.h"
 
 #include <cmath>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
 namespace geometrie {
 

@@ -1,4 +1,4 @@
-#include "Vektor.h"
+#include "geometry/Vektor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include <quadmath.h>
 
-#include "Nahe.h"
+#include "basis/Nahe.h"
 
 using namespace basis;
 using namespace geometrie;

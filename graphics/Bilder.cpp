@@ -1,5 +1,5 @@
 // Saving and loading BMP pictures.
-#include "Bilder.h"
+#include "graphics/Bilder.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -11,13 +11,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Datei.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "Numerik.h"
-#include "Text.h"
-#include "Textseite.h"
-#include "Zeichenflaeche.h"
+#include "basis/Datei.h"
+#include "basis/Numerik.h"
+#include "basis/Text.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/Textseite.h"
+#include "intern/Zeichenflaeche.h"
 
 namespace grafik {
 

@@ -1,4 +1,4 @@
-#include "Bilder.h"
+#include "graphics/Bilder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TestBmp.h"
-#include "TestFenster.h"
-#include "TestOrdner.h"
+#include "graphics/test/TestBmp.h"
+#include "graphics/test/TestFenster.h"
+#include "graphics/test/TestOrdner.h"
 
 using namespace basis;
 using namespace grafik;

@@ -1,5 +1,5 @@
 // The input dialog TEingabeDialog and the four prompted inputs.
-#include "Eingabe.h"
+#include "graphics/Eingabe.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,12 +8,12 @@
 
 #include <algorithm>
 
-#include "EingabeDialog.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "Grundfenster.h"
-#include "Zahlen.h"
-#include "Zeichenflaeche.h"
+#include "basis/Zahlen.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "intern/EingabeDialog.h"
+#include "intern/Grundfenster.h"
+#include "intern/Zeichenflaeche.h"
 
 namespace grafik {
 

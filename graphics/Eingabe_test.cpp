@@ -1,4 +1,4 @@
-#include "Eingabe.h"
+#include "graphics/Eingabe.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "EingabeDialog.h"
-#include "TestFenster.h"
+#include "graphics/test/TestFenster.h"
+#include "intern/EingabeDialog.h"
 
 using namespace basis;
 using namespace grafik;

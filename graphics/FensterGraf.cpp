@@ -1,5 +1,5 @@
 // The main window TGrundfenster, its handlers and the framework variables.
-#include "FensterGraf.h"
+#include "graphics/FensterGraf.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,12 +25,12 @@
 #include <utility>
 #include <vector>
 
-#include "Grundfenster.h"
-#include "Numerik.h"
-#include "Plattform.h"
-#include "Text.h"
-#include "Welt.h"
-#include "Zeichenflaeche.h"
+#include "basis/Numerik.h"
+#include "basis/Plattform.h"
+#include "basis/Text.h"
+#include "graphics/Welt.h"
+#include "intern/Grundfenster.h"
+#include "intern/Zeichenflaeche.h"
 
 namespace grafik {
 

@@ -18,7 +18,7 @@
 #include <exception>
 #include <string>
 
-#include "Grafik.h"
+#include "graphics/Grafik.h"
 
 namespace grafik {
 

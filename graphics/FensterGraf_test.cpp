@@ -1,4 +1,4 @@
-#include "FensterGraf.h"
+#include "graphics/FensterGraf.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include <thread>
 #include <vector>
 
-#include "Bilder.h"
-#include "Grundfenster.h"
-#include "TestFenster.h"
-#include "Zeichenflaeche.h"
+#include "graphics/Bilder.h"
+#include "graphics/test/TestFenster.h"
+#include "intern/Grundfenster.h"
+#include "intern/Zeichenflaeche.h"
 
 using namespace basis;
 using namespace grafik;

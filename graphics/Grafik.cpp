@@ -1,6 +1,6 @@
 // The graphics kernel over the main window's backing image.
-#include "Grafik.h"
-#include "Zeichenflaeche.h"
+#include "graphics/Grafik.h"
+#include "intern/Zeichenflaeche.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,8 +17,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "Numerik.h"
-#include "Raster.h"
+#include "basis/Numerik.h"
+#include "graphics/Raster.h"
 
 namespace grafik {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Plattform.h"   // Heute
+#include "basis/Plattform.h"   // Heute
 
 namespace grafik {
 

@@ -1,11 +1,11 @@
-#include "Grafik.h"
+#include "graphics/Grafik.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 
-#include "TestFenster.h"
-#include "Zeichenflaeche.h"
+#include "graphics/test/TestFenster.h"
+#include "intern/Zeichenflaeche.h"
 
 using namespace basis;
 using namespace grafik;

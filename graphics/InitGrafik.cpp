@@ -1,10 +1,10 @@
 // The framework start.
-#include "InitGrafik.h"
+#include "graphics/InitGrafik.h"
 
-#include "Bilder.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "Textseite.h"
+#include "graphics/Bilder.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/Textseite.h"
 
 namespace grafik {
 

@@ -1,4 +1,4 @@
-#include "InitGrafik.h"
+#include "graphics/InitGrafik.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 #include <fstream>
 
-#include "TestFenster.h"
-#include "TestOrdner.h"
-#include "Textseite.h"
+#include "graphics/Textseite.h"
+#include "graphics/test/TestFenster.h"
+#include "graphics/test/TestOrdner.h"
 
 using namespace basis;
 using namespace grafik;

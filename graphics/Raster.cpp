@@ -1,4 +1,4 @@
-#include "Raster.h"
+#include "graphics/Raster.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Test support: headless application, planned answers, synthetic keys and mouse, event loop.
-#include "Testhilfe.h"
+#include "graphics/test/Testhilfe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,11 +16,11 @@
 #include <deque>
 #include <functional>
 
-#include "EingabeDialog.h"
-#include "FensterGraf.h"
-#include "Grundfenster.h"
-#include "TestBmp.h"
-#include "Zeichenflaeche.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/test/TestBmp.h"
+#include "intern/EingabeDialog.h"
+#include "intern/Grundfenster.h"
+#include "intern/Zeichenflaeche.h"
 
 namespace grafik {
 

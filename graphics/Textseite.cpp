@@ -1,5 +1,5 @@
 // Text pages and the program information page.
-#include "Textseite.h"
+#include "graphics/Textseite.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Datei.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "Text.h"
-#include "Zeichenflaeche.h"
+#include "basis/Datei.h"
+#include "basis/Text.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "intern/Zeichenflaeche.h"
 
 namespace grafik {
 

@@ -1,4 +1,4 @@
-#include "Textseite.h"
+#include "graphics/Textseite.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-#include "TestFenster.h"
-#include "TestOrdner.h"
+#include "graphics/test/TestFenster.h"
+#include "graphics/test/TestOrdner.h"
 
 using namespace basis;
 using namespace grafik;

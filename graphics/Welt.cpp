@@ -1,10 +1,10 @@
 // World coordinates over the pixel viewport.
-#include "Welt.h"
+#include "graphics/Welt.h"
 
 #include <cmath>
 
-#include "Grafik.h"
-#include "Numerik.h"
+#include "basis/Numerik.h"
+#include "graphics/Grafik.h"
 
 namespace grafik {
 

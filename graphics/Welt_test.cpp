@@ -1,8 +1,8 @@
-#include "Welt.h"
+#include "graphics/Welt.h"
 
 #include <gtest/gtest.h>
 
-#include "TestFenster.h"
+#include "graphics/test/TestFenster.h"
 
 using namespace basis;
 using namespace grafik;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "Testhilfe.h"
+#include "graphics/test/Testhilfe.h"
 
 using namespace grafik;
 

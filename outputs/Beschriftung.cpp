@@ -1,11 +1,11 @@
-#include "Beschriftung.h"
+#include "outputs/Beschriftung.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
 
@@ -418,4 +418,4 @@ bool StreckeTrifft(TPunkt2 a, TPunkt2 b, const TKasten& k) {
     return true;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

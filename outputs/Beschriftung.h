@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace planer {
+namespace ausgaben {
 
 struct TPunkt2 {
     long double x = 0.0L;
@@ -89,4 +89,4 @@ long double Abstand(TPunkt2 p, const TKasten& k);
 // Whether the segment from a to b has a point in the rectangle k (its edges included).
 bool StreckeTrifft(TPunkt2 a, TPunkt2 b, const TKasten& k);
 
-}  // namespace planer
+}  // namespace ausgaben

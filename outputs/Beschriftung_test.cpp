@@ -1,7 +1,7 @@
 // Where the labels go: no label on another, on a circle or across a leader line, the subset's step,
 // the leader lines; checked pair by pair, apart from the placer's raster.
 
-#include "Beschriftung.h"
+#include "outputs/Beschriftung.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace planer;
+using namespace ausgaben;
 
 namespace {
 

@@ -8,9 +8,12 @@
 #include <set>
 #include <vector>
 
-#include "Messtag.h"
+#include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
+
+using astro::TDatum;
+using raum::TMesstag;
 
 // The Merktage as the almanac gives them: the first of every month, and the solstices and
 // equinoxes at their published instants (UT) turned into CET dates: 2026 March 20 14:46,
@@ -45,4 +48,4 @@ inline std::set<std::int32_t> MerktageNachAlmanach(const std::vector<TMesstag>& 
     return merk;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

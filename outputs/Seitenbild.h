@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace planer {
+namespace ausgaben {
 
 // A rendered page: 8-bit RGB from pdftoppm's PPM (P6).
 struct TBild {
@@ -90,4 +90,4 @@ inline std::vector<TKreis> RoteKreise(const TBild& bild) {
     return kreise;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

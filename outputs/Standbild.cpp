@@ -1,18 +1,19 @@
-#include "Standbild.h"
+#include "outputs/Standbild.h"
 
 #include <exception>
 #include <string>
 
-#include "Bilder.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "InitGrafik.h"
-#include "Messtag.h"
-#include "Zimmerbild.h"
+#include "graphics/Bilder.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/InitGrafik.h"
+#include "outputs/Zimmerbild.h"
+#include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace grafik;
+using namespace raum;
 
 std::string ZeichneStandbild(const TAntworten& antworten, const TAnordnung& anordnung, const TStandbild& bild) {
     static int argc = 1;
@@ -47,4 +48,4 @@ std::string ZeichneStandbild(const TAntworten& antworten, const TAnordnung& anor
     return "";
 }
 
-}  // namespace planer
+}  // namespace ausgaben

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "Anordnung.h"
+#include "room/Anordnung.h"
 
-namespace planer {
+namespace ausgaben {
+
+using raum::TAnordnung;
+using raum::TAntworten;
 
 // What --bild asks for: the planner's picture after its input and Schritte steps (measurement
 // days), drawn on a window of Breite x Hoehe pixels, saved as Datei.
@@ -24,4 +27,4 @@ struct TStandbild {
 // message (Latin-1) of the failed save.
 std::string ZeichneStandbild(const TAntworten& antworten, const TAnordnung& anordnung, const TStandbild& bild);
 
-}  // namespace planer
+}  // namespace ausgaben

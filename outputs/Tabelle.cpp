@@ -1,10 +1,11 @@
-#include "Tabelle.h"
+#include "outputs/Tabelle.h"
 
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 
@@ -85,4 +86,4 @@ char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag) {
     return p;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

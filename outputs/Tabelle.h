@@ -5,10 +5,18 @@
 
 #include <cstddef>
 
-#include "Format.h"
-#include "Messtag.h"
+#include "room/Format.h"
+#include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
+
+using raum::DatumstextLaenge;
+using raum::DezimalLaenge;
+using raum::TFlaeche;
+using raum::TMesstag;
+using raum::TSchatten;
+using raum::UhrzeittextLaenge;
+using raum::ZahlLaenge;
 
 // The header line of the table of a mode (with its line break).
 const char* Tabellenkopf(bool aufsFenster);
@@ -33,4 +41,4 @@ const char* Schattenwort(TSchatten schatten);
 // the light's point in the room (empty without MitLicht), Schatten what shades it.
 char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag);
 
-}  // namespace planer
+}  // namespace ausgaben

@@ -1,4 +1,4 @@
-#include "Termine.h"
+#include "outputs/Termine.h"
 
 #include <libical/ical.h>
 
@@ -9,17 +9,18 @@
 #include <limits>
 #include <set>
 
-#include "Datei.h"
-#include "Format.h"
-#include "Numerik.h"
-#include "Plattform.h"
-#include "Text.h"
-#include "Zahlen.h"
-#include "Zeitzone.h"
+#include "basis/Datei.h"
+#include "basis/Numerik.h"
+#include "basis/Plattform.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "outputs/Zeitzone.h"
+#include "room/Format.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 
@@ -226,4 +227,4 @@ std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnu
     return "";
 }
 
-}  // namespace planer
+}  // namespace ausgaben

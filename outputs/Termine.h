@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "Messreihe.h"
+#include "room/Messreihe.h"
 
-namespace planer {
+namespace ausgaben {
+
+using raum::TAnordnung;
+using raum::TMesstag;
 
 // The days of the series that become events: those that are Markiert, or with alle every day
 // with SonneSichtbar.
@@ -70,4 +73,4 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
 std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage,
                              bool alle);
 
-}  // namespace planer
+}  // namespace ausgaben

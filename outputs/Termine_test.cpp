@@ -1,7 +1,7 @@
 // The calendar's events: which days, and what lets a calendar take a later export of the same
 // plan as the revision of the events it holds.
 
-#include "Termine.h"
+#include "outputs/Termine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,12 @@
 #include <regex>
 #include <sys/stat.h>
 
-#include "Messreihe.h"
-#include "Szene.h"
-#include "Testhilfen.h"
+#include "room/Messreihe.h"
+#include "room/Szene.h"
+#include "room/Testhilfen.h"
 
-using namespace planer;
+using namespace raum;
+using namespace ausgaben;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Vorlage.h"
+#include "outputs/Vorlage.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -17,17 +17,18 @@
 #include <map>
 #include <memory>
 
-#include "Datei.h"
-#include "Format.h"
-#include "Messreihe.h"
-#include "Numerik.h"
-#include "Text.h"
-#include "Zeichnung.h"
-#include "Zeitzone.h"
+#include "basis/Datei.h"
+#include "basis/Numerik.h"
+#include "basis/Text.h"
+#include "outputs/Zeichnung.h"
+#include "outputs/Zeitzone.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 
@@ -1185,4 +1186,4 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
     return "";
 }
 
-}  // namespace planer
+}  // namespace ausgaben

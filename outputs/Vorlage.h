@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Fortschritt.h"
-#include "Messtag.h"
-#include "Zeichnung.h"
+#include "basis/Fortschritt.h"
+#include "outputs/Zeichnung.h"
+#include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
+
+using raum::TMesstag;
+using raum::TSzene;
 
 // Why the series tage cannot become a template, as a German sentence (Latin-1) that names the
 // bound and a way round it, or "" when it can: more than HoechstensTage days; in floor mode with a
@@ -57,4 +60,4 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
                             long double loch, const std::vector<TZeichnung>& zeichnungen,
                             basis::TFortschritt& fortschritt);
 
-}  // namespace planer
+}  // namespace ausgaben

@@ -1,20 +1,21 @@
 // The template's progress line: one count per page of the PDF written.
 
-#include "Vorlage.h"
+#include "outputs/Vorlage.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <unistd.h>
 
-#include "Datei.h"
-#include "Messreihe.h"
-#include "Szene.h"
-#include "TestTerminal.h"
-#include "Testhilfen.h"
+#include "basis/Datei.h"
+#include "basis/TestTerminal.h"
+#include "room/Messreihe.h"
+#include "room/Szene.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
-using namespace planer;
+using namespace raum;
+using namespace ausgaben;
 
 namespace {
 

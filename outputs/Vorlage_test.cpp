@@ -2,7 +2,7 @@
 // (-bbox-layout) and the pixels of its pdftoppm, against the days' places worked out from the
 // measurement days themselves and each sheet's own header.
 
-#include "Vorlage.h"
+#include "outputs/Vorlage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,15 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Merkalmanach.h"
-#include "Messreihe.h"
-#include "Seitenbild.h"
-#include "Szene.h"
-#include "TestMuster.h"
-#include "Testhilfen.h"
+#include "basis/TestMuster.h"
+#include "outputs/Merkalmanach.h"
+#include "outputs/Seitenbild.h"
+#include "room/Messreihe.h"
+#include "room/Szene.h"
+#include "room/Testhilfen.h"
 
-using namespace planer;
+using namespace raum;
+using namespace ausgaben;
 
 using basis::TMuster;
 

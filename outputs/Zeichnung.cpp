@@ -1,4 +1,4 @@
-#include "Zeichnung.h"
+#include "outputs/Zeichnung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,15 +6,16 @@
 #include <set>
 #include <utility>
 
-#include "Format.h"
-#include "Kalender.h"
-#include "Messreihe.h"
-#include "Sonne.h"
+#include "astro/Kalender.h"
+#include "astro/Sonne.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
 using namespace geometrie;
+using namespace raum;
 
 namespace {
 
@@ -585,4 +586,4 @@ std::string Blattname(std::int32_t spalte, std::int32_t zeile, TFlaeche flaeche)
     return buchstaben + std::to_string(zeile + 1);
 }
 
-}  // namespace planer
+}  // namespace ausgaben

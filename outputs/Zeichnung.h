@@ -16,10 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "Beschriftung.h"
-#include "Messtag.h"
+#include "outputs/Beschriftung.h"
+#include "room/Messtag.h"
 
-namespace planer {
+namespace ausgaben {
+
+using raum::TAnordnung;
+using raum::TFlaeche;
+using raum::TMesstag;
+using raum::TSzene;
 
 // The drawing frame of a sheet (the part of an A4 page inside a 10 mm margin, less a header band
 // and a footer band) and the overlap of neighbouring sheets, metres.
@@ -205,4 +210,4 @@ std::string Flaechenname(TFlaeche flaeche);
 // (on the floor: that rise, for a Sun less than its radius above the horizon) are left out.
 std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long double durchmesser);
 
-}  // namespace planer
+}  // namespace ausgaben

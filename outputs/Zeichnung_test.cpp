@@ -1,6 +1,6 @@
 // The template's drawing: marks, sheets and spots of light, Qt-free.
 
-#include "Zeichnung.h"
+#include "outputs/Zeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,17 @@
 #include <cmath>
 #include <set>
 
-#include "Format.h"
-#include "Merkalmanach.h"
-#include "Messreihe.h"
-#include "Optionen.h"
-#include "Nahe.h"
-#include "Szene.h"
-#include "Testhilfen.h"
+#include "basis/Nahe.h"
+#include "outputs/Merkalmanach.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
+#include "room/Optionen.h"
+#include "room/Szene.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
-using namespace planer;
+using namespace raum;
+using namespace ausgaben;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Zeitzone.h"
+#include "outputs/Zeitzone.h"
 
 #include <libical/ical.h>
 
@@ -6,13 +6,14 @@
 #include <ctime>
 #include <limits>
 
-#include "Kalender.h"
-#include "Numerik.h"
-#include "Parameter.h"
+#include "astro/Kalender.h"
+#include "basis/Numerik.h"
+#include "room/Parameter.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 
@@ -115,4 +116,4 @@ bool SommerzeitImJahr(const TZeitzone& zone, long double jd) {
     return false;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

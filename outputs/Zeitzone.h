@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "Format.h"
+#include "room/Format.h"
 
 struct _icaltimezone;   // libical's zone; only Zeitzone.cpp looks inside
 
-namespace planer {
+namespace ausgaben {
+
+using raum::MezVersatz;
 
 // A clock of a zone at an instant.
 struct TOrtsuhr {
@@ -52,4 +54,4 @@ const char* Uhrwort(const TOrtsuhr& uhr);
 // 15th of January and of July of the CET year of jd (summer in either half of the globe).
 bool SommerzeitImJahr(const TZeitzone& zone, long double jd);
 
-}  // namespace planer
+}  // namespace ausgaben

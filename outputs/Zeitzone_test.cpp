@@ -1,16 +1,17 @@
 // The clocks of a site's zone from the system's zone data, against the published changes of
 // clocks and, for the far future, against the rule of last Sundays worked out by the C++ calendar.
 
-#include "Zeitzone.h"
+#include "outputs/Zeitzone.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "Kalender.h"
-#include "Zimmerbild.h"
+#include "astro/Kalender.h"
+#include "outputs/Zimmerbild.h"
 
-using namespace planer;
+using namespace raum;
+using namespace ausgaben;
 
 namespace {
 

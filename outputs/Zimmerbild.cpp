@@ -1,22 +1,25 @@
-#include "Zimmerbild.h"
+#include "outputs/Zimmerbild.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "FensterGraf.h"
-#include "Format.h"
-#include "Numerik.h"
-#include "Sonnenstrahl.h"
-#include "Text.h"
-#include "Vektor.h"
-#include "Welt.h"
-#include "Zahlen.h"
-#include "Zeitzone.h"
+#include "basis/Numerik.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "geometry/Vektor.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Welt.h"
+#include "outputs/Zeitzone.h"
+#include "room/Format.h"
+#include "room/Sonnenstrahl.h"
 
-namespace planer {
+namespace ausgaben {
 
 using namespace grafik;
+using namespace raum;
+using namespace einmessen;
+using namespace vorschlag;
 
 TFarbe Vieleckfarbe = 0;
 TStiftstil VieleckOhneRand = TStiftstil::Unsichtbar;
@@ -467,4 +470,4 @@ TZimmerbild ZeichneAnordnung(const TSzene& szene, const TAntworten& antworten, T
     return bild;
 }
 
-}  // namespace planer
+}  // namespace ausgaben

@@ -12,19 +12,24 @@
 #include <string>
 #include <vector>
 
-#include "Anordnung.h"
-#include "Einmessen.h"
-#include "Grafik.h"
-#include "Leerhilfe.h"
-#include "Messtag.h"
-#include "Szene.h"
-#include "Zeitzone.h"
+#include "fit/Einmessen.h"
+#include "graphics/Grafik.h"
+#include "outputs/Zeitzone.h"
+#include "proposal/Leerhilfe.h"
+#include "room/Anordnung.h"
+#include "room/Messtag.h"
+#include "room/Szene.h"
 
-namespace planer {
+namespace ausgaben {
 
 using grafik::TFarbe;
 using grafik::TPixelpunkt;
 using grafik::TStiftstil;
+using raum::TAntworten;
+using raum::TMesstag;
+using raum::TSzene;
+using einmessen::TBeobachtung;
+using vorschlag::TLeerhilfe;
 
 // How the series runs, as the mode line says it.
 enum class TLaufart { Einzelschritt, Dauerlauf, Pause };
@@ -136,4 +141,4 @@ void ZeichneBeobachtungenDerAntworten(const TSzene& szene, const TAntworten& ant
 // lasting message it wrote ("" for none).
 TZimmerbild ZeichneAnordnung(const TSzene& szene, const TAntworten& antworten, TLaufart lauf, std::string& meldung);
 
-}  // namespace planer
+}  // namespace ausgaben

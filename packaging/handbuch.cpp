@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "Datei.h"
-#include "Optionen.h"
-#include "Text.h"
-#include "Version.h"
+#include "basis/Datei.h"
+#include "basis/Text.h"
+#include "basis/Version.h"
+#include "room/Optionen.h"
 
 namespace {
 
@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
         return 1;
     };
     std::string hilfe;
-    if (programm == "analemma") hilfe = planer::PlanerHilfetext();
-    else if (programm == "analemma-tabelle") hilfe = planer::Hilfetext();
+    if (programm == "analemma") hilfe = raum::PlanerHilfetext();
+    else if (programm == "analemma-tabelle") hilfe = raum::Hilfetext();
     else return scheitere("unbekanntes Programm \"" + programm + "\"");
 
     std::ifstream datei(argv[2], std::ios::binary);

@@ -1,4 +1,4 @@
-#include "Ablage.h"
+#include "planner/Ablage.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,9 +9,9 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "Datei.h"
-#include "Plattform.h"
-#include "Text.h"
+#include "basis/Datei.h"
+#include "basis/Plattform.h"
+#include "basis/Text.h"
 
 namespace planer {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "Ablage.h"
-#include "TestOrdner.h"
+#include "graphics/test/TestOrdner.h"
+#include "planner/Ablage.h"
 
 using namespace planer;
 using grafik::TTestordner;

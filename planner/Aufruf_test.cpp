@@ -8,11 +8,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Optionen.h"
-#include "TestLauf.h"
-#include "Testhilfen.h"
+#include "room/Optionen.h"
+#include "room/Testhilfen.h"
+#include "table/TestLauf.h"
 
-using namespace planer;
+using namespace tabelle;
 
 namespace {
 

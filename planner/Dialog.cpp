@@ -1,30 +1,35 @@
-#include "Dialog.h"
+#include "planner/Dialog.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
-#include "Ablage.h"
-#include "Anordnung.h"
-#include "Eingabe.h"
-#include "Format.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "Meldung.h"
-#include "Messtag.h"
-#include "Plan.h"
-#include "Text.h"
-#include "Textseite.h"
-#include "Version.h"
-#include "Zahlen.h"
-#include "Zimmerbild.h"
-#include "Zeitzone.h"
-#include "Zustand.h"
+#include "basis/Text.h"
+#include "basis/Version.h"
+#include "basis/Zahlen.h"
+#include "graphics/Eingabe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/Textseite.h"
+#include "outputs/Zeitzone.h"
+#include "outputs/Zimmerbild.h"
+#include "planner/Ablage.h"
+#include "planner/Meldung.h"
+#include "planner/Zustand.h"
+#include "proposal/Leerhilfe.h"
+#include "proposal/Vorschlag.h"
+#include "room/Anordnung.h"
+#include "room/Format.h"
+#include "room/Messtag.h"
+#include "room/Plan.h"
 
 namespace planer {
 
 using namespace grafik;
+using namespace raum;
+using namespace vorschlag;
+using namespace ausgaben;
 
 std::string Planvorlage;
 
@@ -205,7 +210,7 @@ void ZeichneAnordnung() {
     Reihe = Reihenanfang(Szene);
     Einzelschritt = true;
     std::string meldung;
-    Bild = planer::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
+    Bild = ausgaben::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
     ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
     NeuesBildMitMeldung(meldung);
     if (!Merkgrund.empty()) ZeigeMeldung(Merkgrund, Merkmeldungsdauer);
@@ -216,7 +221,7 @@ void ZeichneMitTagen() {
     Szene = SzeneAufbauen(Anordnung);
     Reihe = Reihenanfang(Szene);
     std::string meldung;
-    Bild = planer::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
+    Bild = ausgaben::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
     ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
     NeuesBildMitMeldung(meldung);
     for (std::int32_t nr = 0; nr < tage; ++nr) {

@@ -1,11 +1,13 @@
-#include "Meldung.h"
+#include "planner/Meldung.h"
 
 #include <chrono>
 
-#include "Zimmerbild.h"
-#include "Zustand.h"
+#include "outputs/Zimmerbild.h"
+#include "planner/Zustand.h"
 
 namespace planer {
+
+using namespace ausgaben;
 
 namespace {
 

@@ -1,25 +1,27 @@
-#include "Messung.h"
+#include "planner/Messung.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
-#include "Ablage.h"
-#include "Anordnung.h"
-#include "Bilder.h"
-#include "Dialog.h"
-#include "Eingabe.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "InitGrafik.h"
-#include "Meldung.h"
-#include "Zimmerbild.h"
-#include "Zustand.h"
+#include "graphics/Bilder.h"
+#include "graphics/Eingabe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/InitGrafik.h"
+#include "outputs/Zimmerbild.h"
+#include "planner/Ablage.h"
+#include "planner/Dialog.h"
+#include "planner/Meldung.h"
+#include "planner/Zustand.h"
+#include "room/Anordnung.h"
 
 namespace planer {
 
 using namespace grafik;
+using namespace raum;
+using namespace ausgaben;
 
 std::int32_t Taste = 0;
 

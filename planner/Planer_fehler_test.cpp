@@ -13,11 +13,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "Messung.h"
-#include "Zustand.h"
-#include "Testhilfe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/test/Testhilfe.h"
+#include "planner/Messung.h"
+#include "planner/Zustand.h"
 
 using namespace planer;
 using grafik::GezeigteFehlermeldungen;

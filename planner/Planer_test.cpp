@@ -11,25 +11,27 @@
 #include <unistd.h>
 #include <vector>
 
-#include "FensterGraf.h"
-#include "Format.h"
-#include "Grafik.h"
-#include "Kalender.h"
-#include "Messtag.h"
-#include "Messung.h"
-#include "Dialog.h"
-#include "Parameter.h"
-#include "Plan.h"
-#include "Plattform.h"
-#include "Sonnenstrahl.h"
-#include "Szene.h"
-#include "Zustand.h"
-#include "TestBmp.h"
-#include "Testhilfe.h"
-#include "Welt.h"
+#include "astro/Kalender.h"
+#include "basis/Plattform.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/Welt.h"
+#include "graphics/test/TestBmp.h"
+#include "graphics/test/Testhilfe.h"
+#include "planner/Dialog.h"
+#include "planner/Messung.h"
+#include "planner/Zustand.h"
+#include "room/Format.h"
+#include "room/Messtag.h"
+#include "room/Parameter.h"
+#include "room/Plan.h"
+#include "room/Sonnenstrahl.h"
+#include "room/Szene.h"
 
 using namespace basis;
 using namespace astro;
+using namespace raum;
+using namespace vorschlag;
 using namespace planer;
 using grafik::GestellteFragen;
 using grafik::LiesPixel;

@@ -14,14 +14,16 @@
 #include <unistd.h>
 #include <vector>
 
-#include "FensterGraf.h"
-#include "Messung.h"
-#include "Zustand.h"
-#include "TestBmp.h"
-#include "Testhilfe.h"
-#include "TestLauf.h"
-#include "Testhilfen.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/test/TestBmp.h"
+#include "graphics/test/Testhilfe.h"
+#include "planner/Messung.h"
+#include "planner/Zustand.h"
+#include "room/Testhilfen.h"
+#include "table/TestLauf.h"
 
+using namespace raum;
+using namespace tabelle;
 using namespace planer;
 using grafik::LiesBilddatei;
 using grafik::LiesTestBmp;

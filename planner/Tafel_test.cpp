@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "Dialog.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "Messung.h"
-#include "Testhilfe.h"
-#include "Testhilfen.h"
-#include "Welt.h"
-#include "Zimmerbild.h"
-#include "Zustand.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/Welt.h"
+#include "graphics/test/Testhilfe.h"
+#include "outputs/Zimmerbild.h"
+#include "planner/Dialog.h"
+#include "planner/Messung.h"
+#include "planner/Zustand.h"
+#include "room/Testhilfen.h"
 
+using namespace raum;
+using namespace ausgaben;
 using namespace planer;
 using grafik::LiesPixel;
 using grafik::TFarbe;

@@ -1,8 +1,11 @@
-#include "Zustand.h"
+#include "planner/Zustand.h"
 
-#include "Plattform.h"
+#include "basis/Plattform.h"
 
 namespace planer {
+
+using namespace raum;
+using namespace ausgaben;
 
 TAntworten Antworten;
 TAnordnung Anordnung;

@@ -8,12 +8,19 @@
 #include <cstdint>
 #include <string>
 
-#include "Anordnung.h"
-#include "Messtag.h"
-#include "Szene.h"
-#include "Zimmerbild.h"
+#include "outputs/Zimmerbild.h"
+#include "room/Anordnung.h"
+#include "room/Messtag.h"
+#include "room/Szene.h"
 
 namespace planer {
+
+using raum::TAnordnung;
+using raum::TAntworten;
+using raum::TReihe;
+using raum::TSzene;
+using ausgaben::TLaufart;
+using ausgaben::TZimmerbild;
 
 extern TAntworten Antworten;       // the answer texts, the defaults of the next prompts
 extern TAnordnung Anordnung;       // the values taken from them

@@ -1,13 +1,13 @@
-#include "Anordnung.h"
+#include "room/Anordnung.h"
 
 #include <cmath>
 
-#include "Format.h"
-#include "Numerik.h"
-#include "Plattform.h"
-#include "Zahlen.h"
+#include "basis/Numerik.h"
+#include "basis/Plattform.h"
+#include "basis/Zahlen.h"
+#include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 
@@ -229,4 +229,4 @@ TAnordnung StandardAnordnung() {
     return a;
 }
 
-}  // namespace planer
+}  // namespace raum

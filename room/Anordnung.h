@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Kalender.h"
-#include "Parameter.h"
+#include "astro/Kalender.h"
+#include "room/Parameter.h"
 
-namespace planer {
+namespace raum {
 
 using astro::TDatum;
 
@@ -138,4 +138,4 @@ bool Umwandeln(const TAntworten& antworten, TAnordnung& anordnung, TAblehnung& a
 // The arrangement the built-in defaults describe (StandardAntworten turned).
 TAnordnung StandardAnordnung();
 
-}  // namespace planer
+}  // namespace raum

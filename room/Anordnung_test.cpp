@@ -1,14 +1,14 @@
-#include "Anordnung.h"
+#include "room/Anordnung.h"
 
 #include <gtest/gtest.h>
 
-#include "Kalender.h"
-#include "Nahe.h"
-#include "Testhilfen.h"
+#include "astro/Kalender.h"
+#include "basis/Nahe.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
 using namespace astro;
-using namespace planer;
+using namespace raum;
 
 namespace {
 

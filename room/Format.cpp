@@ -1,12 +1,12 @@
-#include "Format.h"
+#include "room/Format.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "Numerik.h"
+#include "basis/Numerik.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 
@@ -176,4 +176,4 @@ std::string Seitentext(long double meter) {
     return Zahltext(std::fabs(meter)) + (meter < 0.0L ? " m nach links" : " m nach rechts");
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Kalender.h"
+#include "astro/Kalender.h"
 
-namespace planer {
+namespace raum {
 
 // wert with exactly stellen decimals (0 to 4) and a decimal comma, rounded to nearest with halves
 // to even on the scaled value (0.125 gives "0,12", 0.375 "0,38"); a result that rounds to zero
@@ -70,4 +70,4 @@ char* DatumstextSchreiben(char* ziel, const astro::TDatum& datum);
 char* UhrzeittextSchreiben(char* ziel, long double uhrzeit);
 char* ZahlSchreiben(char* ziel, std::int32_t zahl);
 
-}  // namespace planer
+}  // namespace raum

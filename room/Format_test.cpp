@@ -1,4 +1,4 @@
-#include "Format.h"
+#include "room/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-using namespace planer;
+using namespace raum;
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "Messreihe.h"
+#include "room/Messreihe.h"
 
 #include <algorithm>
 
-#include "Format.h"
-#include "Kalender.h"
-#include "Numerik.h"
+#include "astro/Kalender.h"
+#include "basis/Numerik.h"
+#include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 
@@ -75,4 +75,4 @@ std::vector<std::string> Anordnungstext(const TAnordnung& a, const std::vector<T
     return text;
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Messtag.h"
+#include "room/Messtag.h"
 
-namespace planer {
+namespace raum {
 
 // The most days a template or a calendar takes: ten years of daily measurements.
 inline constexpr std::int32_t HoechstensTage = 3660;
@@ -36,4 +36,4 @@ std::string Schattentext(const TAnordnung& anordnung);
 // the diameter of the hole in the mark (m, 0: none), named in floor mode only.
 std::vector<std::string> Anordnungstext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, long double loch);
 
-}  // namespace planer
+}  // namespace raum

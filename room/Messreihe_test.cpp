@@ -1,20 +1,20 @@
 // The whole series at once, and the Sun raised by refraction in a measurement day.
 
-#include "Messreihe.h"
+#include "room/Messreihe.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "Kalender.h"
-#include "Nahe.h"
-#include "Refraktion.h"
-#include "Szene.h"
-#include "Testhilfen.h"
+#include "astro/Kalender.h"
+#include "astro/Refraktion.h"
+#include "basis/Nahe.h"
+#include "room/Szene.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
 using namespace astro;
-using namespace planer;
+using namespace raum;
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "Messtag.h"
+#include "room/Messtag.h"
 
 #include <vector>
 
 #include <array>
 #include <cmath>
 
-#include "Anordnung.h"
-#include "Kalender.h"
-#include "Numerik.h"
-#include "Refraktion.h"
-#include "Sonnenstand.h"
-#include "Sonnenstrahl.h"
+#include "astro/Kalender.h"
+#include "astro/Refraktion.h"
+#include "astro/Sonnenstand.h"
+#include "basis/Numerik.h"
+#include "room/Anordnung.h"
+#include "room/Sonnenstrahl.h"
 
-namespace planer {
+namespace raum {
 
 using namespace geometrie;
 
@@ -257,4 +257,4 @@ void Himmelsort(const TSzene& szene, const TMesstag& tag, long double& x, long d
     Abbilden(szene, t.Punkt, x, y, innen);
 }
 
-}  // namespace planer
+}  // namespace raum

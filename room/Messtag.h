@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "Ebene.h"
-#include "Kalender.h"
-#include "Szene.h"
-#include "Vektor.h"
+#include "astro/Kalender.h"
+#include "geometry/Ebene.h"
+#include "geometry/Vektor.h"
+#include "room/Szene.h"
 
-namespace planer {
+namespace raum {
 
 using astro::TDatum;
 using geometrie::TStrahl;
@@ -133,4 +133,4 @@ void ZaehleTage(const TSzene& szene, std::int32_t& tage, std::int32_t& sichtbar,
 // that lies in the rectangle or in the frame is not looked at. For a day with Gekreuzt.
 void Himmelsort(const TSzene& szene, const TMesstag& tag, long double& x, long double& y);
 
-}  // namespace planer
+}  // namespace raum

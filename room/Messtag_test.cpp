@@ -1,4 +1,4 @@
-#include "Messtag.h"
+#include "room/Messtag.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,15 @@
 #include <random>
 #include <string>
 
-#include "Kalender.h"
-#include "Nahe.h"
-#include "Szene.h"
-#include "Testhilfen.h"
+#include "astro/Kalender.h"
+#include "basis/Nahe.h"
+#include "room/Szene.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
 using namespace geometrie;
 using namespace astro;
-using namespace planer;
+using namespace raum;
 
 namespace {
 

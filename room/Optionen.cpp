@@ -1,11 +1,11 @@
-#include "Optionen.h"
+#include "room/Optionen.h"
 
 #include <vector>
 
-#include "Format.h"
-#include "Text.h"
+#include "basis/Text.h"
+#include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 
@@ -213,4 +213,4 @@ bool LiesAufruf(int argc, const char* const* argv, std::uint8_t programm, TAufru
     return true;
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "Parameter.h"
+#include "room/Parameter.h"
 
-namespace planer {
+namespace raum {
 
 // The help of --hilfe, Latin-1: of the table tool and of the planner. Its layout is the one the
 // manual pages are made from: a first line "Aufruf: ...", paragraphs separated by empty lines, and
@@ -43,4 +43,4 @@ struct TAufruf {
 // unknown option, one without its value or a value given to an option that takes none.
 bool LiesAufruf(int argc, const char* const* argv, std::uint8_t programm, TAufruf& aufruf, std::string& meldung);
 
-}  // namespace planer
+}  // namespace raum

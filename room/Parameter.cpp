@@ -1,4 +1,4 @@
-#include "Parameter.h"
+#include "room/Parameter.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "Format.h"
+#include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 namespace {
 
@@ -342,4 +342,4 @@ char Buchstabe(const TParameter& zeile, const std::string& antwort) {
     return 0;
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-namespace planer {
+namespace raum {
 
 // Every row of the table, in the order of the help. The rows with a plan-file key are the values a
 // plan file holds (TAntworten keeps a text for each): the answers of the planner's dialogue, and
@@ -121,4 +121,4 @@ std::string Bereichsgrund(const TParameter& zeile, long double zahl);
 // or one of its words in any case ("Boden" gives 'b'). 0 for anything else.
 char Buchstabe(const TParameter& zeile, const std::string& antwort);
 
-}  // namespace planer
+}  // namespace raum

@@ -1,23 +1,23 @@
 // The table of parameters: the defaults it gives every program, the help made from it, its keys
 // and letters, and the refusals of its ranges.
 
-#include "Parameter.h"
+#include "room/Parameter.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "Anordnung.h"
-#include "Format.h"
-#include "Nahe.h"
-#include "Optionen.h"
-#include "Plattform.h"
-#include "Testhilfen.h"
+#include "basis/Nahe.h"
+#include "basis/Plattform.h"
+#include "room/Anordnung.h"
+#include "room/Format.h"
+#include "room/Optionen.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
 using namespace astro;
-using namespace planer;
+using namespace raum;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Plan.h"
+#include "room/Plan.h"
 
 #include <ini.h>
 
@@ -12,13 +12,13 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "Datei.h"
-#include "Format.h"
-#include "Plattform.h"
-#include "Text.h"
-#include "Zahlen.h"
+#include "basis/Datei.h"
+#include "basis/Plattform.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "room/Format.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 
@@ -292,4 +292,4 @@ std::string Herkunftstext(const TAntworten& antworten, TParam frage) {
     }
 }
 
-}  // namespace planer
+}  // namespace raum

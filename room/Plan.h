@@ -19,9 +19,9 @@
 
 #include <string>
 
-#include "Anordnung.h"
+#include "room/Anordnung.h"
 
-namespace planer {
+namespace raum {
 
 // The most bytes a plan file may have: a plan is a few hundred.
 inline constexpr std::size_t HoechstensPlanbytes = 1 << 20;
@@ -58,4 +58,4 @@ bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& 
 // "von GeoBreite in plan.ini (Zeile 3)", "der Vorgabe". Latin-1.
 std::string Herkunftstext(const TAntworten& antworten, TParam frage);
 
-}  // namespace planer
+}  // namespace raum

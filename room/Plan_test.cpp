@@ -1,6 +1,6 @@
 // Plan files: written whole, read back, and read strictly, since a plan may come from anyone.
 
-#include "Plan.h"
+#include "room/Plan.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace planer;
+using namespace raum;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Sonnenstrahl.h"
+#include "room/Sonnenstrahl.h"
 
-namespace planer {
+namespace raum {
 
 void Sonnenpunkt(const TSzene& szene, long double jd, long double& x, long double& y, bool& gefunden) {
     const TMesstag tag = BerechneMesstag(szene, 1, jd);
@@ -11,4 +11,4 @@ void Sonnenpunkt(const TSzene& szene, long double jd, long double& x, long doubl
     }
 }
 
-}  // namespace planer
+}  // namespace raum

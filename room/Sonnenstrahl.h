@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "Ebene.h"
-#include "Messtag.h"
-#include "Szene.h"
-#include "Vektor.h"
+#include "geometry/Ebene.h"
+#include "geometry/Vektor.h"
+#include "room/Messtag.h"
+#include "room/Szene.h"
 
-namespace planer {
+namespace raum {
 
 using geometrie::TVektor;
 
@@ -50,4 +50,4 @@ inline void Abbilden(const TSzene& szene, TVektor p, long double& x, long double
     innen = std::fabs(x) <= film.Halb1 && std::fabs(y) <= film.Halb2;
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -1,20 +1,20 @@
-#include "Sonnenstrahl.h"
+#include "room/Sonnenstrahl.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "Kalender.h"
-#include "Messtag.h"
-#include "Nahe.h"
-#include "Szene.h"
-#include "TestAlmanach.h"
-#include "Testhilfen.h"
+#include "astro/Kalender.h"
+#include "astro/TestAlmanach.h"
+#include "basis/Nahe.h"
+#include "room/Messtag.h"
+#include "room/Szene.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
 using namespace geometrie;
 using namespace astro;
-using namespace planer;
+using namespace raum;
 
 
 namespace {

@@ -1,8 +1,8 @@
-#include "Szene.h"
+#include "room/Szene.h"
 
-#include "Koordinaten.h"
+#include "astro/Koordinaten.h"
 
-namespace planer {
+namespace raum {
 
 using namespace basis;
 using namespace geometrie;
@@ -80,4 +80,4 @@ TSzene SzeneAufbauen(const TAnordnung& a) {
     return s;
 }
 
-}  // namespace planer
+}  // namespace raum

@@ -9,11 +9,11 @@
 
 #include <array>
 
-#include "Anordnung.h"
-#include "Ebene.h"
-#include "Vektor.h"
+#include "geometry/Ebene.h"
+#include "geometry/Vektor.h"
+#include "room/Anordnung.h"
 
-namespace planer {
+namespace raum {
 
 using geometrie::TEbene;
 using geometrie::TVektor;
@@ -62,4 +62,4 @@ struct TSzene {
 // else.
 TSzene SzeneAufbauen(const TAnordnung& anordnung);
 
-}  // namespace planer
+}  // namespace raum

@@ -1,16 +1,16 @@
-#include "Szene.h"
+#include "room/Szene.h"
 
 #include <gtest/gtest.h>
 
-#include "Testhilfen.h"
-#include "Kalender.h"
-#include "Koordinaten.h"
-#include "Nahe.h"
+#include "astro/Kalender.h"
+#include "astro/Koordinaten.h"
+#include "basis/Nahe.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
 using namespace geometrie;
 using namespace astro;
-using namespace planer;
+using namespace raum;
 
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "Anordnung.h"
-#include "Numerik.h"
+#include "basis/Numerik.h"
+#include "room/Anordnung.h"
 
-namespace planer {
+namespace raum {
 
-using namespace basis;
+using basis::GradZuBogen;
 
 // The planner's default arrangement, set value by value from the numbers the defaults describe
 // (not from the answer texts or the parameter table), as the dialogue would leave it.
@@ -37,4 +37,4 @@ inline TAnordnung Vorgabezimmer(bool aufsFenster, TDatum start = {22, 12, 2026})
     return a;
 }
 
-}  // namespace planer
+}  // namespace raum

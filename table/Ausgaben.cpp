@@ -1,21 +1,24 @@
-#include "Ausgaben.h"
+#include "table/Ausgaben.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Format.h"
-#include "Fortschritt.h"
-#include "Messreihe.h"
-#include "Termine.h"
-#include "Text.h"
-#include "Vorlage.h"
-#include "Vorschlag.h"
-#include "Zeitzone.h"
-#include "Zahlen.h"
+#include "basis/Fortschritt.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "outputs/Termine.h"
+#include "outputs/Vorlage.h"
+#include "outputs/Zeitzone.h"
+#include "proposal/Vorschlag.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
 
-namespace planer {
+namespace tabelle {
 
 using namespace basis;
+using namespace raum;
+using namespace vorschlag;
+using namespace ausgaben;
 
 namespace {
 
@@ -233,4 +236,4 @@ std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung
     return text;
 }
 
-}  // namespace planer
+}  // namespace tabelle

@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <string>
 
-#include "Anordnung.h"
-#include "Optionen.h"
-#include "Szene.h"
+#include "room/Anordnung.h"
+#include "room/Optionen.h"
+#include "room/Szene.h"
 
-namespace planer {
+namespace tabelle {
+
+using raum::TAnordnung;
+using raum::TAufruf;
+using raum::TSzene;
 
 struct TZusatz {
     bool Vorschlag = false;        // --vorschlag: only the proposals are written
@@ -46,4 +50,4 @@ int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anz
 // days it has computed on a terminal's standard error (basis::TFortschritt).
 std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t anzahl, long double rand);
 
-}  // namespace planer
+}  // namespace tabelle

@@ -19,12 +19,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Seitenbild.h"
-#include "TestLauf.h"
-#include "TestMuster.h"
+#include "basis/TestMuster.h"
+#include "outputs/Seitenbild.h"
+#include "table/TestLauf.h"
 
 using namespace basis;
-using namespace planer;
+using namespace ausgaben;
+using namespace tabelle;
 
 namespace {
 

@@ -1,17 +1,19 @@
-#include "Einmessung.h"
+#include "table/Einmessung.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "Format.h"
-#include "Kalender.h"
-#include "Messreihe.h"
-#include "Plan.h"
-#include "Text.h"
+#include "astro/Kalender.h"
+#include "basis/Text.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
+#include "room/Plan.h"
 
-namespace planer {
+namespace tabelle {
 
 using namespace basis;
+using namespace raum;
+using namespace einmessen;
 
 namespace {
 
@@ -123,4 +125,4 @@ int SchreibePlanAusgabe(const TEinmessauftrag& auftrag, const TAntworten& antwor
     return SchreibePlan(auftrag.PlanAusgabe, plan, meldung) ? 0 : 1;
 }
 
-}  // namespace planer
+}  // namespace tabelle

@@ -5,11 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "Anordnung.h"
-#include "Einmessen.h"
-#include "Optionen.h"
+#include "fit/Einmessen.h"
+#include "room/Anordnung.h"
+#include "room/Optionen.h"
 
-namespace planer {
+namespace tabelle {
+
+using raum::TAnordnung;
+using raum::TAntworten;
+using raum::TAufruf;
+using einmessen::TBeobachtung;
+using einmessen::TGroesse;
 
 struct TEinmessauftrag {
     bool MitEinmessen = false;               // --einmessen DATEI
@@ -45,4 +51,4 @@ bool FuehreEinmessenAus(const TEinmessauftrag& auftrag, TAntworten& antworten, T
 int SchreibePlanAusgabe(const TEinmessauftrag& auftrag, const TAntworten& antworten,
                         void (*melde)(const std::string&), std::string& meldung);
 
-}  // namespace planer
+}  // namespace tabelle

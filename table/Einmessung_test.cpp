@@ -13,13 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "Format.h"
-#include "Nahe.h"
-#include "TestLauf.h"
-#include "Testflecke.h"
+#include "basis/Nahe.h"
+#include "fit/Testflecke.h"
+#include "room/Format.h"
+#include "table/TestLauf.h"
 
 using namespace basis;
-using namespace planer;
+using namespace raum;
+using namespace tabelle;
+
+// Not the whole namespace einmessen: its function Einmessen would meet this file's fixture of that
+// name.
+using einmessen::Fleck;
+using einmessen::TBeobachtung;
+using einmessen::TZimmer;
 
 namespace {
 

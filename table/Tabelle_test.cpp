@@ -22,19 +22,19 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Kalender.h"
-#include "Vektor.h"
-#include "Nahe.h"
-#include "Plattform.h"
-#include "TestAlmanach.h"
-#include "TestLauf.h"
-#include "Testhilfen.h"
-#include "Zahlen.h"
+#include "astro/Kalender.h"
+#include "astro/TestAlmanach.h"
+#include "basis/Nahe.h"
+#include "basis/Plattform.h"
+#include "basis/Zahlen.h"
+#include "geometry/Vektor.h"
+#include "room/Testhilfen.h"
+#include "table/TestLauf.h"
 
 using namespace basis;
 using namespace geometrie;
 using namespace astro;
-using namespace planer;
+using namespace tabelle;
 
 
 namespace {

@@ -16,10 +16,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Plattform.h"
-#include "Zahlen.h"
+#include "basis/Plattform.h"
+#include "basis/Zahlen.h"
 
-namespace planer {
+namespace tabelle {
 
 // A program of the build, found beside the running test program.
 inline std::string ProgrammDesBaus(const char* name) {
@@ -114,4 +114,4 @@ class TWerkzeugTest : public ::testing::Test {
     std::filesystem::path ordner;
 };
 
-}  // namespace planer
+}  // namespace tabelle

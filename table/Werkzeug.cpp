@@ -1,4 +1,4 @@
-#include "Werkzeug.h"
+#include "table/Werkzeug.h"
 
 #include <cctype>
 #include <cstdint>
@@ -8,28 +8,30 @@
 #include <vector>
 #include <unistd.h>
 
-#include "Anordnung.h"
-#include "Ausgaben.h"
-#include "Bilder.h"
-#include "Datei.h"
-#include "Einmessung.h"
-#include "Format.h"
-#include "Fortschritt.h"
-#include "Messreihe.h"
-#include "Messtag.h"
-#include "Optionen.h"
-#include "Plan.h"
-#include "Standbild.h"
-#include "Szene.h"
-#include "Tabelle.h"
-#include "Text.h"
-#include "Version.h"
-#include "Zahlen.h"
-#include "Zeitzone.h"
+#include "basis/Datei.h"
+#include "basis/Fortschritt.h"
+#include "basis/Text.h"
+#include "basis/Version.h"
+#include "basis/Zahlen.h"
+#include "graphics/Bilder.h"
+#include "outputs/Standbild.h"
+#include "outputs/Tabelle.h"
+#include "outputs/Zeitzone.h"
+#include "room/Anordnung.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
+#include "room/Messtag.h"
+#include "room/Optionen.h"
+#include "room/Plan.h"
+#include "room/Szene.h"
+#include "table/Ausgaben.h"
+#include "table/Einmessung.h"
 
-namespace planer {
+namespace tabelle {
 
 using namespace basis;
+using namespace raum;
+using namespace ausgaben;
 
 namespace {
 
@@ -369,4 +371,4 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     return 0;
 }
 
-}  // namespace planer
+}  // namespace tabelle

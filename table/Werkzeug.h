@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "Optionen.h"
-#include "Standbild.h"
+#include "outputs/Standbild.h"
+#include "room/Optionen.h"
 
-namespace planer {
+namespace tabelle {
+
+using raum::TAufruf;
+using ausgaben::TStandbild;
 
 // The picture options of a command line: --groesse (BREITExHOEHE, each 1 to 16383 in decimal
 // digits, together at most grafik::HoechstePixelzahl pixels), --schritte (0 or more; default
@@ -28,4 +31,4 @@ bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild, s
 // nothing is written at all).
 int TabelleAusfuehren(int argc, const char* const* argv);
 
-}  // namespace planer
+}  // namespace tabelle

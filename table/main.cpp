@@ -1,6 +1,6 @@
 // analemma-tabelle: the measurement table on the command line (see --hilfe).
-#include "Datei.h"
-#include "Werkzeug.h"
+#include "basis/Datei.h"
+#include "table/Werkzeug.h"
 
 int main(int argc, char** argv) {
     // Ended by a signal, the tool says so in one line; a file not yet finished is discarded, and
@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     basis::MeldeAbbruch("analemma-tabelle: Abgebrochen (Strg-C)", "analemma-tabelle: Abgebrochen (Signal TERM)",
                         "analemma-tabelle: Abgebrochen (das Terminal wurde geschlossen)",
                         "; eine nicht fertige Datei wurde verworfen");
-    return planer::TabelleAusfuehren(argc, argv);
+    return tabelle::TabelleAusfuehren(argc, argv);
 }

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "Grafik.h"
+#include "graphics/Grafik.h"
 
 namespace grafik {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Grafik.h"
+#include "graphics/Grafik.h"
 
 namespace grafik {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Eingabe.h"
-#include "FensterGraf.h"
-#include "Grafik.h"
-#include "Testhilfe.h"
+#include "graphics/Eingabe.h"
+#include "graphics/FensterGraf.h"
+#include "graphics/Grafik.h"
+#include "graphics/test/Testhilfe.h"
 
 namespace grafik {
 

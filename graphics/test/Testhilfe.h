@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "TestBmp.h"
+#include "graphics/test/TestBmp.h"
 
 namespace grafik {
 

@@ -1,15 +1,17 @@
-#include "Vorschlag.h"
+#include "proposal/Vorschlag.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Kalender.h"
-#include "Messreihe.h"
-#include "Numerik.h"
-#include "Szene.h"
+#include "astro/Kalender.h"
+#include "basis/Numerik.h"
+#include "room/Messreihe.h"
+#include "room/Szene.h"
 
-namespace planer {
+namespace vorschlag {
+
+using namespace raum;
 
 namespace {
 
@@ -237,4 +239,4 @@ std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t an
     return BesteJeUhrzeit(vorschlaege);
 }
 
-}  // namespace planer
+}  // namespace vorschlag

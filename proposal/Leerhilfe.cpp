@@ -1,14 +1,16 @@
-#include "Leerhilfe.h"
+#include "proposal/Leerhilfe.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Format.h"
-#include "Messreihe.h"
-#include "Messtag.h"
+#include "room/Format.h"
+#include "room/Messreihe.h"
+#include "room/Messtag.h"
 
-namespace planer {
+namespace vorschlag {
+
+using namespace raum;
 
 namespace {
 
@@ -122,4 +124,4 @@ std::string Leertext(const TLeerhilfe& hilfe) {
     return hilfe.Warum + "\n" + hilfe.Hilfe;
 }
 
-}  // namespace planer
+}  // namespace vorschlag

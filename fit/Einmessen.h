@@ -11,10 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "Anordnung.h"
-#include "Messtag.h"
+#include "room/Anordnung.h"
+#include "room/Messtag.h"
 
-namespace planer {
+namespace einmessen {
+
+using geometrie::TVektor;
+using astro::TDatum;
+using raum::TAnordnung;
+using raum::TAntworten;
+using raum::TParam;
+using raum::TSzene;
 
 // One measured spot, a row of the observation file.
 struct TBeobachtung {
@@ -150,4 +157,4 @@ std::string Einmessbericht(const TEinmessung& einmessung, const std::vector<TBeo
 // (on the window's plane in window mode, on the floor in floor mode).
 TVektor Beobachtungspunkt(const TSzene& szene, const TBeobachtung& beobachtung);
 
-}  // namespace planer
+}  // namespace einmessen

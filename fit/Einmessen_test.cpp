@@ -1,6 +1,6 @@
 // The fit of the room to measured spots, against spots made by a model of its own (Testflecke.h).
 
-#include "Einmessen.h"
+#include "fit/Einmessen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "Nahe.h"
-#include "Numerik.h"
-#include "Testflecke.h"
-#include "Testhilfen.h"
+#include "basis/Nahe.h"
+#include "basis/Numerik.h"
+#include "fit/Testflecke.h"
+#include "room/Format.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
-using namespace planer;
+using namespace raum;
+using namespace einmessen;
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Einmessen.h"
-#include "Numerik.h"
-#include "TestAlmanach.h"
+#include "astro/TestAlmanach.h"
+#include "basis/Numerik.h"
+#include "fit/Einmessen.h"
 
-namespace planer {
+namespace einmessen {
 
 using basis::Grad;
 
@@ -59,4 +59,4 @@ inline TBeobachtung Fleck(const TZimmer& z, int tag, int monat, int jahr, std::i
     return b;
 }
 
-}  // namespace planer
+}  // namespace einmessen

@@ -1,4 +1,4 @@
-#include "Einmessen.h"
+#include "fit/Einmessen.h"
 
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_linalg.h>
@@ -15,15 +15,16 @@
 #include <tuple>
 #include <type_traits>
 
-#include "Datei.h"
-#include "Format.h"
-#include "Numerik.h"
-#include "Text.h"
-#include "Zahlen.h"
+#include "basis/Datei.h"
+#include "basis/Numerik.h"
+#include "basis/Text.h"
+#include "basis/Zahlen.h"
+#include "room/Format.h"
 
-namespace planer {
+namespace einmessen {
 
 using namespace basis;
+using namespace raum;
 
 namespace {
 
@@ -830,4 +831,4 @@ TVektor Beobachtungspunkt(const TSzene& szene, const TBeobachtung& b) {
     return geometrie::Vektor(obenLinks.x - b.Wert1, obenLinks.y - b.Wert2, -szene.HalbeHoehe);
 }
 
-}  // namespace planer
+}  // namespace einmessen

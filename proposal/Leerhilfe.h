@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "Szene.h"
-#include "Vorschlag.h"
+#include "proposal/Vorschlag.h"
+#include "room/Szene.h"
 
-namespace planer {
+namespace vorschlag {
+
+using raum::TSzene;
 
 struct TLeerhilfe {
     std::string Warum;              // "" when some day of the first year gets its dot
@@ -46,4 +48,4 @@ std::string Leertext(const TLeerhilfe& hilfe);
 // Zimmer, 1,71 m nach rechts, 0,06 m über dem Boden".
 std::string Vorschlagstext(const TVorschlag& vorschlag, bool aufsFenster);
 
-}  // namespace planer
+}  // namespace vorschlag

@@ -1,19 +1,20 @@
 // What the band says about a series without a dot: the reason with the nearest point worked out
 // here from the Sun's azimuth and altitude, and a proposal that gives a figure.
 
-#include "Leerhilfe.h"
+#include "proposal/Leerhilfe.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "Messtag.h"
-#include "Numerik.h"
-#include "Testhilfen.h"
+#include "basis/Numerik.h"
+#include "room/Messtag.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
-using namespace planer;
+using namespace raum;
+using namespace vorschlag;
 
 namespace {
 

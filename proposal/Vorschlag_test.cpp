@@ -1,23 +1,24 @@
 // The search for a clock time and a centre (window mode) or mark height (floor mode) that give
 // the most days and the largest figure that keeps its margin.
 
-#include "Vorschlag.h"
+#include "proposal/Vorschlag.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "Fortschritt.h"
-#include "Kalender.h"
-#include "Messreihe.h"
-#include "Nahe.h"
-#include "Szene.h"
-#include "TestTerminal.h"
-#include "Testhilfen.h"
+#include "astro/Kalender.h"
+#include "basis/Fortschritt.h"
+#include "basis/Nahe.h"
+#include "basis/TestTerminal.h"
+#include "room/Messreihe.h"
+#include "room/Szene.h"
+#include "room/Testhilfen.h"
 
 using namespace basis;
-using namespace planer;
+using namespace raum;
+using namespace vorschlag;
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include <functional>
 #include <vector>
 
-#include "Anordnung.h"
+#include "room/Anordnung.h"
 
-namespace planer {
+namespace vorschlag {
+
+using raum::TAnordnung;
 
 // The margin to the edges that makes a figure safe from small errors of measurement (m), the
 // default of --rand.
@@ -55,4 +57,4 @@ TAnordnung MitVorschlag(const TAnordnung& anordnung, const TVorschlag& vorschlag
 std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl, long double rand = GenugRand,
                                     const std::function<void(std::int64_t getan, std::int64_t alle)>& fortschritt = {});
 
-}  // namespace planer
+}  // namespace vorschlag
