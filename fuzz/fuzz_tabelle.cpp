@@ -73,7 +73,10 @@ void PruefeTabelle(const std::string& text) {
             Pruefe(flaeche == "-" || flaeche == "Scheibe" || flaeche == "Boden" || flaeche == "Wand_links" ||
                        flaeche == "Wand_rechts" || flaeche == "Rueckwand",
                    "a row without a surface: " + zeile);
-            Pruefe(felder[16] == "-" || felder[16] == "Laibung" || felder[16] == "Vordach", "a row without a shade: " + zeile);
+            const std::string& schatten = felder[16];
+            Pruefe(schatten == "-" || schatten == "Laibung" || schatten == "Vordach" || schatten == "Seitenwand" ||
+                       schatten == "Gegenueber" || schatten == "Horizont",
+                   "a row without a shade: " + zeile);
             // A surface has the Sun and its point; a shaded day has neither the Sun nor a surface.
             Pruefe(flaeche == "-" || (felder[11] == "ja" && !felder[13].empty()), "a lit surface without its point: " + zeile);
             Pruefe(felder[16] == "-" || (felder[11] == "nein" && flaeche == "-"), "a shaded day with the Sun: " + zeile);

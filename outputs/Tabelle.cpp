@@ -36,6 +36,9 @@ const char* Schattenwort(TSchatten schatten) {
     switch (schatten) {
         case TSchatten::Laibung: return "Laibung";
         case TSchatten::Vordach: return "Vordach";
+        case TSchatten::Seitenwand: return "Seitenwand";
+        case TSchatten::Gegenueber: return "Gegenueber";
+        case TSchatten::Horizont: return "Horizont";
         case TSchatten::Keiner: break;
     }
     return "-";

@@ -26,7 +26,8 @@ const char* Tabellenkopf(bool aufsFenster);
 inline constexpr std::size_t ZeilenLaenge = ZahlLaenge + DatumstextLaenge + UhrzeittextLaenge + 9 * DezimalLaenge + 96;
 
 // The words of the table for a surface ("Boden", "Wand_links", "Wand_rechts", "Rueckwand",
-// "Scheibe"; "-" for Keine) and for a shade ("Laibung", "Vordach"; "-" for Keiner).
+// "Scheibe"; "-" for Keine) and for a shade ("Laibung", "Vordach", "Seitenwand", "Gegenueber",
+// "Horizont"; "-" for Keiner).
 const char* Flaechenwort(TFlaeche flaeche);
 const char* Schattenwort(TSchatten schatten);
 

@@ -120,13 +120,15 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
             EXPECT_GT(Tinte(t.RechteSpalte, t.ZeileRechts + Z + 1, Breite, t.ZeileRechts + 2 * Z), 0);
         }
         // Behind the date the band says what shades the day drawn last, and nothing on a day in
-        // the Sun (summer at 13.30 under this balcony: the pane is in its shade, the floor's mark
-        // at 10.00 too).
+        // the Sun (15 July: at 13.30 the day's point on the pane lies 67 cm below its top, and
+        // the line towards the Sun, 57 degrees up and 39 degrees off the axis, rises 69 cm within
+        // the reveal's 35 cm: it leaves through the reveal before it reaches the balcony; the
+        // floor's mark at 10.00 lies 1.58 m below the top, and the balcony shades it).
         const std::int32_t hinterDatum = 14 * grafik::Zeichenbreite;
         EXPECT_EQ(Tinte(hinterDatum, t.ZeileDatum - Z + 1, Breite, t.ZeileDatum) > 0,
                   Reihe.Tag.Schatten != TSchatten::Keiner);
         if (mitSchatten) {
-            EXPECT_EQ(Reihe.Tag.Schatten, TSchatten::Vordach);
+            EXPECT_EQ(Reihe.Tag.Schatten, aufsFenster ? TSchatten::Laibung : TSchatten::Vordach);
         }
         // Every line below the band's last line of text is free of ink down to the picture.
         EXPECT_EQ(Tinte(0, t.ZeileMeldung + 1, Breite, t.BildOben - 1), 0);

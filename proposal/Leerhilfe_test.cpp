@@ -52,9 +52,10 @@ TEST(Leerhilfe, DieSonneStehtNichtVorDemFenster) {
          "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten der Laibung."},
         {"a deep reveal, floor", false, 10.00L, -11.0L, 3.0L, 0.0L,
          "Kein Lichtfleck im Zimmer: an jedem Messtag liegt die Marke im Schatten der Laibung."},
-        // An overhang 30 m deep right above the window, and the reveal: the Sun of 52 degrees
-        // north at 13:30 never gets under it.
-        {"reveal and overhang", true, 13.30L, -11.0L, 3.0L, 30.0L,
+        // An overhang 30 m deep right above the window, over a wall 20 m wide, and a reveal of
+        // 50 cm: the Sun of 52 degrees north at 13:30 never gets under the overhang, and where the
+        // point lies high on the pane the line leaves through the reveal first.
+        {"reveal and overhang", true, 13.30L, -11.0L, 0.5L, 30.0L,
          "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten von Laibung und Vordach."},
     };
     for (const Fall& f : faelle) {
@@ -64,6 +65,7 @@ TEST(Leerhilfe, DieSonneStehtNichtVorDemFenster) {
         a.Abweichung = GradZuBogen(f.abweichung);
         a.Laibung = f.laibung;
         a.VordachTiefe = f.vordach;
+        if (f.vordach > 0.0L) a.ZimmerBreite = 20.0L;   // the low Sun of winter does not pass beside it
         const TLeerhilfe h = Leerhilfe(SzeneAufbauen(a));
         EXPECT_EQ(h.Warum, f.warum);
         PasstInsBand(h);

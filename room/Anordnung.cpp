@@ -79,6 +79,17 @@ std::string Abhaengig(TParam frage, long double zahl, const TAnordnung& a) {
         case TParam::ZentrumHoeheB:
             if (!(zahl > 0.0L)) return "Der Wert muss gr\xF6\xDF" "er als 0 sein: die Marke sitzt \xFC" "ber der unteren Fensterkante.";
             return "";
+        // The facade of a house opposite stands outside the wall: beyond the pane and beyond the
+        // reveal's outer opening.
+        case TParam::GegenueberHoehe:
+            if (zahl > 0.0L && !(a.GegenueberAbstand > a.Laibung))
+                return a.Laibung > 0.0L
+                           ? "Das Haus gegen\xFC" "ber steht vor der Wand: sein Abstand von der Scheibe (" +
+                                 Meter(a.GegenueberAbstand) + ") muss gr\xF6\xDF" "er sein als die Tiefe der Laibung (" +
+                                 Meter(a.Laibung) + ")."
+                           : "Das Haus gegen\xFC" "ber steht vor der Scheibe: sein Abstand von ihr muss gr\xF6\xDF" "er "
+                             "als 0 m sein.";
+            return "";
         case TParam::UhrzeitF:
         case TParam::UhrzeitB: {
             if (!IstTageszeit(zahl))
@@ -125,6 +136,10 @@ std::string NimmWert(TParam frage, long double zahl, TAnordnung& a) {
         case TParam::Laibung: a.Laibung = zahl; break;
         case TParam::VordachTiefe: a.VordachTiefe = zahl; break;
         case TParam::VordachAbstand: a.VordachAbstand = zahl; break;
+        case TParam::SeitenwandLinks: a.SeitenwandLinks = zahl; break;
+        case TParam::SeitenwandRechts: a.SeitenwandRechts = zahl; break;
+        case TParam::GegenueberAbstand: a.GegenueberAbstand = zahl; break;
+        case TParam::GegenueberHoehe: a.GegenueberHoehe = zahl; break;
         case TParam::ZentrumAbstand: a.ZentrumAbstand = zahl; break;
         case TParam::ZentrumRechtsF:
         case TParam::ZentrumRechtsB: a.ZentrumRechts = zahl; break;
@@ -211,6 +226,9 @@ bool Umwandeln(const TAntworten& antworten, TAnordnung& a, TAblehnung& ablehnung
     if (!zahl(TParam::Brennweite) || !zahl(TParam::Laibung) || !zahl(TParam::VordachTiefe) ||
         !zahl(TParam::VordachAbstand))
         return false;
+    for (const TParam frage : {TParam::SeitenwandLinks, TParam::SeitenwandRechts, TParam::GegenueberAbstand,
+                               TParam::GegenueberHoehe})
+        if (!zahl(frage)) return false;
     if (!IstZonenname(antworten[TParam::Zeitzone]))
         return abgelehnt(TParam::Zeitzone, "kein Name einer Zeitzone (etwa Europe/Berlin)", true);
     a.Zeitzone = antworten[TParam::Zeitzone];

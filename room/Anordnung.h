@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "astro/Kalender.h"
 #include "room/Parameter.h"
@@ -17,6 +19,20 @@
 namespace raum {
 
 using astro::TDatum;
+
+// One point of a horizon profile: how high the skyline beyond the window (a hill, trees, the roofs
+// of a town) stands at one azimuth.
+struct THorizontpunkt {
+    long double Azimut = 0.0L;   // radians, from south positive towards west, as the table's Azimut
+                                 // column; in a profile unrolled round the circle (see Horizont)
+    long double Hoehe = 0.0L;    // radians above the horizontal
+};
+
+// A horizon profile as LiesHorizont (room/Horizont.h) makes it: at least two points in the order of
+// increasing azimuth, unrolled round the circle: the first in (-pi, pi], each next one at the same
+// azimuth or further on (a step of the skyline), the last at most 2 pi beyond the first. Between
+// two points the height runs linearly with the azimuth; outside the first to the last it is 0.
+using THorizont = std::vector<THorizontpunkt>;
 
 // The values of one arrangement. Lengths in metres, angles in radians, clock times in hh.mm
 // notation in CET (UT + 1 h all year). Seen from inside the room facing the window wall.
@@ -39,6 +55,21 @@ struct TAnordnung {
     long double Laibung = 0.0L;
     long double VordachTiefe = 0.0L;
     long double VordachAbstand = 0.0L;
+    // What stands outside before the window. Side walls (a loggia, a neighbour's balcony wall):
+    // vertical walls at the left and the right edge of the wall's outer opening (at the reveal's
+    // depth), perpendicular to the window wall, reaching so far out from it, from the room's floor
+    // to its ceiling (0: none); left and right as seen from the room facing the window.
+    long double SeitenwandLinks = 0.0L;
+    long double SeitenwandRechts = 0.0L;
+    // The house opposite: a facade parallel to the window wall, GegenueberAbstand outside the
+    // pane, endless to both sides and downwards, its top GegenueberHoehe above the room's floor
+    // (height 0: no house).
+    long double GegenueberAbstand = 0.0L;
+    long double GegenueberHoehe = 0.0L;
+    // The skyline far away, read from a file by the program that was given it (empty: the flat
+    // horizon). Shared and never changed once made: copies of an arrangement (a search, a fit make
+    // thousands) share the points.
+    std::shared_ptr<const THorizont> Horizont;
     bool AufsFenster = true;            // window mode: the centre is a point in the room; floor
                                         // mode: a mark on the pane
     long double ZentrumAbstand = 0.0L;  // centre from the window wall into the room (0 in floor mode)
@@ -92,7 +123,9 @@ TAntworten StandardAntworten();
 //   the window no wider and no higher than its wall, and within it;
 //   in floor mode (AufsFenster false) the mark on the pane: ZentrumRechts strictly between 0 and
 //   FensterBreite, ZentrumHoehe above 0;
-//   Uhrzeit with fewer than 60 minutes.
+//   Uhrzeit with fewer than 60 minutes;
+//   a house opposite (GegenueberHoehe above 0) farther from the pane than GegenueberAbstand and
+//   Laibung already taken: its facade stands outside the wall.
 // Returns "" when the value is taken; otherwise, with the arrangement unchanged, a German
 // sentence saying what is wanted (Latin-1), e.g. "Der Wert muss gr\xF6\xDF" "er als 0 und kleiner als
 // die Fensterbreite 1,2 m sein.". The rows of both modes write the same field.
@@ -127,7 +160,9 @@ struct TAblehnung {
 // Turns every answer that the arrangement's mode asks for into the arrangement, in the order of
 // the dialogue: the mode, site, room and window, the centre or mark of the mode, the start date,
 // the clock time of the mode, the interval, the two drawing questions and the focal length, then
-// the reveal and the overhang (which the dialogue asks on a key of their own). The answers of
+// the reveal and the overhang (which the dialogue asks on a key of their own), the side walls and
+// the house opposite. The horizon profile is no number: its file (the answer Horizont) is read by
+// the program, which puts the points into Horizont; Umwandeln leaves that field as it was. The answers of
 // the other mode are not looked at. Then the site's time zone, taken when it has the form of a
 // zone's name (IstZonenname; whether the system knows it, the outputs judge where it is given),
 // and the plan's Kennung ("" or IstKennung). False, with the first refused answer in ablehnung,

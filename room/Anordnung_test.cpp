@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "astro/Kalender.h"
 #include "basis/Nahe.h"
 #include "room/Testhilfen.h"
@@ -148,6 +150,23 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
     EXPECT_EQ(a.Laibung, 0.35L);
     EXPECT_EQ(a.VordachTiefe, 1.2L);
     EXPECT_EQ(a.VordachAbstand, 0.4L);
+    // Then the side walls and the house opposite; a horizon profile is no answer to turn: its
+    // points stay as the program put them.
+    EXPECT_EQ(a.SeitenwandLinks, 0.0L);
+    EXPECT_EQ(a.GegenueberHoehe, 0.0L);
+    antworten[TParam::SeitenwandLinks] = "1,5";
+    antworten[TParam::SeitenwandRechts] = "0.8";
+    antworten[TParam::GegenueberAbstand] = "18";
+    antworten[TParam::GegenueberHoehe] = "12,5";
+    antworten[TParam::Horizont] = "/gibt/es/nicht.txt";
+    a.Horizont = std::make_shared<const THorizont>(THorizont{{-1.0L, 0.1L}, {1.0L, 0.2L}});
+    ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
+    EXPECT_EQ(a.SeitenwandLinks, 1.5L);
+    EXPECT_EQ(a.SeitenwandRechts, 0.8L);
+    EXPECT_EQ(a.GegenueberAbstand, 18.0L);
+    EXPECT_EQ(a.GegenueberHoehe, 12.5L);
+    ASSERT_NE(a.Horizont, nullptr);
+    EXPECT_EQ(a.Horizont->size(), 2u);
     struct Fall { TParam frage; const char* antwort; bool form; const char* grund; };
     const Fall faelle[] = {
         {TParam::GeoBreite, "95", false, "Die geografische Breite muss zwischen -90 und 90 Grad liegen."},
@@ -166,6 +185,15 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
         {TParam::VordachTiefe, "1e9", false, "Die Tiefe des Vordachs muss zwischen 0 und 100 m liegen."},
         {TParam::VordachAbstand, "-1", false, "Der Abstand des Vordachs muss zwischen 0 und 100 m liegen."},
         {TParam::VordachAbstand, "0,5 m", true, "keine Zahl"},
+        {TParam::SeitenwandLinks, "-0,1", false, "Die Tiefe der linken Seitenwand muss zwischen 0 und 100 m liegen."},
+        {TParam::SeitenwandRechts, "101", false, "Die Tiefe der rechten Seitenwand muss zwischen 0 und 100 m liegen."},
+        {TParam::GegenueberAbstand, "-3", false,
+         "Der Abstand des Hauses gegen\xFC" "ber muss zwischen 0 und 1000 m liegen."},
+        {TParam::GegenueberHoehe, "-12", false, "Die H\xF6he des Hauses gegen\xFC" "ber muss zwischen 0 und 1000 m liegen."},
+        // The facade stands outside the wall: beyond the reveal of 0,35 m.
+        {TParam::GegenueberAbstand, "0,35", false,
+         "Das Haus gegen\xFC" "ber steht vor der Wand: sein Abstand von der Scheibe (0,35 m) muss gr\xF6\xDF" "er sein als "
+         "die Tiefe der Laibung (0,35 m)."},
         {TParam::Zeitzone, "Europe//Berlin", true, "kein Name einer Zeitzone (etwa Europe/Berlin)"},
     };
     for (const Fall& f : faelle) {
@@ -174,10 +202,29 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
         if (f.frage == TParam::Tag) falsch[TParam::Monat] = "4";
         falsch[f.frage] = f.antwort;
         ASSERT_FALSE(Umwandeln(falsch, a, ablehnung));
-        EXPECT_EQ(ablehnung.Frage, f.frage);
+        // The distance passes its range; the height judges the house it makes.
+        EXPECT_EQ(ablehnung.Frage, f.frage == TParam::GegenueberAbstand && f.antwort[0] != '-' ? TParam::GegenueberHoehe
+                                                                                                : f.frage);
         EXPECT_EQ(ablehnung.Form, f.form);
         EXPECT_EQ(ablehnung.Grund, f.grund);
     }
+}
+
+TEST(NimmWert, DasHausGegenueberStehtDraussen) {
+    // A house needs a facade beyond the pane and beyond the reveal's outer face; a height of 0 is
+    // no house and needs no distance.
+    TAnordnung a = Vorgabezimmer(true);
+    EXPECT_EQ(NimmWert(TParam::GegenueberHoehe, 12.0L, a),
+              "Das Haus gegen\xFC" "ber steht vor der Scheibe: sein Abstand von ihr muss gr\xF6\xDF" "er als 0 m sein.");
+    EXPECT_EQ(a.GegenueberHoehe, 0.0L);
+    EXPECT_EQ(NimmWert(TParam::GegenueberHoehe, 0.0L, a), "");
+    a.GegenueberAbstand = 0.2L;
+    EXPECT_EQ(NimmWert(TParam::GegenueberHoehe, 12.0L, a), "");
+    EXPECT_EQ(a.GegenueberHoehe, 12.0L);
+    a.Laibung = 0.2L;
+    EXPECT_EQ(NimmWert(TParam::GegenueberHoehe, 12.0L, a),
+              "Das Haus gegen\xFC" "ber steht vor der Wand: sein Abstand von der Scheibe (0,2 m) muss gr\xF6\xDF" "er sein "
+              "als die Tiefe der Laibung (0,2 m).");
 }
 
 TEST(ImKalender, VonMinus4712Bis9999) {

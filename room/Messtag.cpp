@@ -10,6 +10,7 @@
 #include "astro/Sonnenstand.h"
 #include "basis/Numerik.h"
 #include "room/Anordnung.h"
+#include "room/Horizont.h"
 #include "room/Sonnenstrahl.h"
 
 namespace raum {
@@ -36,26 +37,60 @@ bool Kreuzung(const TStrahl& linie, const TTreffer& treffer, const TEbene& ebene
     return true;
 }
 
-// What shades the point punkt of the pane from the Sun in the direction s (a unit vector, s.x and
-// s.z above 0): the overhang when the line towards the Sun meets its underside (edges included),
-// else the reveal when that line passes outside the wall's outer opening (its edges count as
-// open). Both are met towards the Sun: the point lies on the pane, below the overhang and inside
-// the opening's plane.
-TSchatten Beschattung(const TSzene& szene, const TVektor& punkt, const TVektor& s) {
-    TStrahl linie;
-    linie.Ursprung = punkt;
-    linie.Richtung = s;
-    linie.Gueltig = true;
-    TTreffer t;
-    if (szene.Vordach.Gueltig) {
-        Treffer(linie, szene.Vordach, t);
-        if (t.Innen) return TSchatten::Vordach;
+// The distance along the unit direction s from the point p to the point q on its line.
+long double Weg(const TVektor& p, const TVektor& q, const TVektor& s) {
+    return ((q.x - p.x) * s.x + (q.y - p.y) * s.y) + (q.z - p.z) * s.z;
+}
+
+// What shades the point punkt from the Sun in the direction s (a unit vector, s.x and s.z above 0;
+// the Sun's altitude hoehe and azimuth azimut, radians). aufScheibe: the point lies on the pane,
+// and the reveal, the side walls and the overhang are looked at too. Of everything that stops the
+// line from the point towards the Sun, the one nearest the point along it:
+//   the reveal, when the line passes outside the wall's outer opening (its edges count as open):
+//   the light then leaves through the reveal before the wall's outer face, nearer than anything
+//   that stands outside;
+//   a side wall or the overhang, when the line meets it (edges included) beyond the point;
+//   the house opposite, when the line meets its facade below the top;
+//   the horizon profile, when the Sun stands below it: it lies farther than anything else.
+TSchatten Beschattung(const TSzene& szene, const TVektor& punkt, const TVektor& s, bool aufScheibe, long double hoehe,
+                      long double azimut) {
+    TSchatten schatten = TSchatten::Keiner;
+    long double naechster = 0.0L;
+    const auto nimm = [&](TSchatten art, long double weg) {
+        if (schatten == TSchatten::Keiner || weg < naechster) {
+            schatten = art;
+            naechster = weg;
+        }
+    };
+    if (aufScheibe) {
+        TStrahl linie;
+        linie.Ursprung = punkt;
+        linie.Richtung = s;
+        linie.Gueltig = true;
+        TTreffer t;
+        if (szene.Oeffnung.Gueltig) {
+            Treffer(linie, szene.Oeffnung, t);
+            if (!t.Innen) return TSchatten::Laibung;
+        }
+        // A hit behind the point is where the line comes from, not where it goes.
+        for (const TEbene* wand : {&szene.SeitenwandLinks, &szene.SeitenwandRechts}) {
+            if (!wand->Gueltig) continue;
+            Treffer(linie, *wand, t);
+            if (!t.Innen) continue;
+            if (const long double weg = Weg(punkt, t.Punkt, s); weg > 0.0L) nimm(TSchatten::Seitenwand, weg);
+        }
+        if (szene.Vordach.Gueltig) {
+            Treffer(linie, szene.Vordach, t);
+            if (t.Innen) nimm(TSchatten::Vordach, Weg(punkt, t.Punkt, s));
+        }
     }
-    if (szene.Oeffnung.Gueltig) {
-        Treffer(linie, szene.Oeffnung, t);
-        if (!t.Innen) return TSchatten::Laibung;
+    if (szene.MitGegenueber) {
+        const long double weg = (szene.GegenueberX - punkt.x) / s.x;
+        if (punkt.z + weg * s.z < szene.GegenueberOben) nimm(TSchatten::Gegenueber, weg);
     }
-    return TSchatten::Keiner;
+    if (schatten == TSchatten::Keiner && szene.MitHorizont && hoehe < Horizonthoehe(*szene.Anordnung.Horizont, azimut))
+        return TSchatten::Horizont;
+    return schatten;
 }
 
 // Floor mode: where the light through the mark (the line's origin, on the pane) first meets the
@@ -184,10 +219,14 @@ void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag
         tag.MitLicht = true;
         ziel = Lichtpunkt(szene, tag);
     }
-    // A point the Sun would reach: shaded by the overhang or the reveal? The light passes the
-    // pane at the crossing (window mode) or at the mark (floor mode).
-    if (frei && ziel != TFlaeche::Keine && (szene.Vordach.Gueltig || szene.Oeffnung.Gueltig))
-        tag.Schatten = Beschattung(szene, a.AufsFenster ? tag.Kreuzung : zentrum, s);
+    // A point the Sun would reach: is it shaded? The light passes the pane at the crossing
+    // (window mode) or at the mark (floor mode); where that lies on the pane (a surface to light),
+    // the window's own shades count too.
+    const bool amFenster = ziel != TFlaeche::Keine && (szene.Vordach.Gueltig || szene.Oeffnung.Gueltig ||
+                                                       szene.SeitenwandLinks.Gueltig || szene.SeitenwandRechts.Gueltig);
+    if (frei && (amFenster || szene.MitGegenueber || szene.MitHorizont))
+        tag.Schatten = Beschattung(szene, a.AufsFenster ? tag.Kreuzung : zentrum, s, ziel != TFlaeche::Keine, tag.Hoehe,
+                                   tag.Azimut);
     tag.SonneSichtbar = frei && tag.Schatten == TSchatten::Keiner;
     if (tag.SonneSichtbar) tag.Flaeche = ziel;
     tag.Gefunden = tag.Flaeche != TFlaeche::Keine && tag.LichtImBild;

@@ -25,9 +25,11 @@ using geometrie::TVektor;
 // Sun above the horizon through the pane.
 enum class TFlaeche : std::uint8_t { Keine, Scheibe, Boden, WandLinks, WandRechts, Rueckwand };
 
-// What keeps the Sun off a day's point on the pane: nothing, the reveal (the line towards the Sun
-// misses the wall's outer opening) or the overhang (the line meets its underside).
-enum class TSchatten : std::uint8_t { Keiner, Laibung, Vordach };
+// What keeps the Sun off a day's point: nothing, the reveal (the line towards the Sun misses the
+// wall's outer opening), the overhang (the line meets its underside), a side wall (the line meets
+// it), the house opposite (the line meets its facade below the top) or the horizon profile (the
+// Sun stands below it at its azimuth).
+enum class TSchatten : std::uint8_t { Keiner, Laibung, Vordach, Seitenwand, Gegenueber, Horizont };
 
 struct TMesstag {
     std::int32_t Nummer = 0;     // 1 for the start day, one more per step
@@ -68,9 +70,14 @@ struct TMesstag {
     long double LichtFilmX = 0.0L;   // Licht on the camera's film, metres (Abbilden); on the pane
     long double LichtFilmY = 0.0L;   // and the floor the same as FilmX and FilmY
     bool LichtImBild = false;        // that film point lies within the frame
-    // What shades the point (the crossing on the pane, or the mark) from a Sun that would shine
-    // on it otherwise (above the horizon, in front of the window wall, on its line, the point on
-    // the pane); Keiner for every other day. With both, the overhang, which the light meets first.
+    // What shades the point (the crossing in window mode, the mark in floor mode) from a Sun that
+    // would shine on it otherwise (above the horizon, in front of the window wall, on its line);
+    // Keiner for every other day. The reveal, the side walls and the overhang shade a point on the
+    // pane only (a day with a surface before the shade), the house opposite and the horizon
+    // profile any point. Where several do, the one nearest the pane along the line from the point
+    // towards the Sun: the reveal (the light leaves it before the wall's outer face, where
+    // everything else begins), then whichever of the side walls, the overhang and the house
+    // opposite the line meets first (on a tie in this order), the horizon last.
     TSchatten Schatten = TSchatten::Keiner;
     // The Sun can shine on the crossing: it stands above the horizon (altitude > 0) and on the
     // outer side of the window wall, the crossing lies on its light: in window mode between the
@@ -97,7 +104,8 @@ struct TMesstag {
 // raised by the refraction (astro::Refraktion of Luftdruck and Temperatur), so that the line, the
 // crossing and the visibility belong to the Sun where it is seen. No altitude test is made for the
 // crossing; the light in the room and the shade are looked for only where the Sun could shine
-// (see the fields). With no reveal and no overhang nothing is shaded.
+// (see the fields). With nothing before the window (no reveal, overhang, side wall, house opposite
+// or horizon above the horizontal) nothing is shaded.
 TMesstag BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd);
 // The same into tag, which it overwrites whole: the series' step computes its day in place
 // instead of copying a record of some 900 bytes.

@@ -4,11 +4,17 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "astro/Kalender.h"
 #include "basis/Nahe.h"
+#include "room/Horizont.h"
 #include "room/Szene.h"
 #include "room/Testhilfen.h"
 
@@ -19,10 +25,12 @@ using namespace raum;
 
 namespace {
 
-// A second model of the room, the reveal and the overhang, written in the coordinates a person
-// measures in: r right of the window's left edge along the window wall, t from the window wall
-// into the room, h above the floor (metres). The Sun's direction comes from the day's azimuth and
-// altitude alone; every surface is a plane met by its own line parameter and a bounds test.
+// A second model of the room and of what stands before its window (the reveal, the overhang, the
+// side walls, the house opposite, the horizon), written in the coordinates a person measures in:
+// r right of the window's left edge along the window wall, t from the window wall into the room,
+// h above the floor (metres). The Sun's direction comes from the day's azimuth and altitude
+// alone; every surface is a plane met by its own line parameter and a bounds test, and of what
+// stops the line from the point towards the Sun the nearest along it shades.
 struct TModell {
     TFlaeche flaeche = TFlaeche::Keine;
     bool mitLicht = false;
@@ -34,7 +42,26 @@ struct TModell {
     long double rand = 1e30L;
 };
 
-TModell Modell(const TAnordnung& a, long double azimut, long double hoehe) {
+// A horizon as the model keeps it: points in degrees, (azimuth from south towards west, height),
+// the azimuths increasing from the first, which lies in (-180, 180], and counted on beyond 180
+// for a profile that goes on across north.
+using TSkyline = std::vector<std::pair<long double, long double>>;
+
+// Its height at an azimuth in degrees: the azimuth taken in the turn from the first point on,
+// linear between the points around it, 0 outside them.
+long double SkylineHoehe(const TSkyline& linie, long double azimut) {
+    if (linie.size() < 2) return 0.0L;
+    long double x = azimut;
+    while (x < linie.front().first) x += 360.0L;
+    for (std::size_t i = 1; i < linie.size(); ++i) {
+        const auto& [a0, h0] = linie[i - 1];
+        const auto& [a1, h1] = linie[i];
+        if (x >= a0 && x <= a1 && a1 > a0) return h0 + (h1 - h0) * (x - a0) / (a1 - a0);
+    }
+    return 0.0L;
+}
+
+TModell Modell(const TAnordnung& a, long double azimut, long double hoehe, const TSkyline& linie = {}) {
     TModell m;
     const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe;
     const long double L = a.FensterLinks, U = a.FensterUnten, B = a.FensterBreite, F = a.FensterHoehe;
@@ -100,21 +127,60 @@ TModell Modell(const TAnordnung& a, long double azimut, long double hoehe) {
         m.flaeche = TFlaeche::Scheibe;
     }
 
-    if (frei && aufScheibe && m.flaeche != TFlaeche::Keine) {
-        // The overhang: its underside U + F + Abstand above the floor, from the wall's outer face
-        // (t = -Laibung) out by its depth, over the whole wall.
-        if (a.VordachTiefe > 0.0L) {
-            const long double lambda = (U + F + a.VordachAbstand - ph) / sh;
-            const long double r = pr + lambda * sr, t = lambda * st;
-            if (zwischen(t, -a.Laibung - a.VordachTiefe, -a.Laibung) && zwischen(r, -L, W - L))
-                m.schatten = TSchatten::Vordach;
+    if (frei) {
+        // Each obstacle that stops the line at lambda (metres along it, the direction has length
+        // 1); the nearest shades.
+        long double naechster = 1e30L;
+        const auto stoppt = [&](TSchatten art, long double lambda) {
+            if (m.schatten != TSchatten::Keiner) rand(lambda - naechster);
+            if (lambda < naechster) {
+                naechster = lambda;
+                m.schatten = art;
+            }
+        };
+        bool laibung = false;
+        if (aufScheibe && m.flaeche != TFlaeche::Keine) {
+            // The reveal: the line must pass the opening of the pane's size at t = -Laibung; if it
+            // does not, it has left through the reveal before anything outside.
+            if (a.Laibung > 0.0L) {
+                const long double lambda = -a.Laibung / st;
+                const long double r = pr + lambda * sr, h = ph + lambda * sh;
+                const bool r_innen = zwischen(r, 0.0L, B), h_innen = zwischen(h, U, U + F);
+                laibung = !(r_innen && h_innen);
+            }
+            // The side walls: in the planes r = 0 and r = B of the opening's edges, from t =
+            // -Laibung out by their depth, floor to ceiling.
+            for (const auto& [tiefe, kante, richtung] : {std::tuple{a.SeitenwandLinks, 0.0L, -1.0L},
+                                                         std::tuple{a.SeitenwandRechts, B, 1.0L}}) {
+                if (!(tiefe > 0.0L) || !(sr * richtung > 0.0L)) continue;
+                const long double lambda = (kante - pr) / sr;
+                const long double t = lambda * st, h = ph + lambda * sh;
+                rand(lambda);
+                if (lambda > 0.0L && zwischen(t, -a.Laibung - tiefe, -a.Laibung) && zwischen(h, 0.0L, H))
+                    stoppt(TSchatten::Seitenwand, lambda);
+            }
+            // The overhang: its underside U + F + Abstand above the floor, from the wall's outer
+            // face (t = -Laibung) out by its depth, over the whole wall.
+            if (a.VordachTiefe > 0.0L) {
+                const long double lambda = (U + F + a.VordachAbstand - ph) / sh;
+                const long double r = pr + lambda * sr, t = lambda * st;
+                if (zwischen(t, -a.Laibung - a.VordachTiefe, -a.Laibung) && zwischen(r, -L, W - L))
+                    stoppt(TSchatten::Vordach, lambda);
+            }
         }
-        // The reveal: the line must pass the opening of the pane's size at t = -Laibung.
-        if (m.schatten == TSchatten::Keiner && a.Laibung > 0.0L) {
-            const long double lambda = -a.Laibung / st;
-            const long double r = pr + lambda * sr, h = ph + lambda * sh;
-            const bool r_innen = zwischen(r, 0.0L, B), h_innen = zwischen(h, U, U + F);
-            if (!(r_innen && h_innen)) m.schatten = TSchatten::Laibung;
+        // The house opposite: its facade at t = -Abstand, up to its height above the floor.
+        if (a.GegenueberHoehe > 0.0L) {
+            const long double lambda = -a.GegenueberAbstand / st;
+            const long double h = ph + lambda * sh;
+            rand(h - a.GegenueberHoehe);
+            if (h < a.GegenueberHoehe) stoppt(TSchatten::Gegenueber, lambda);
+        }
+        if (laibung) m.schatten = TSchatten::Laibung;
+        // The horizon, beyond everything: the Sun's altitude against the skyline, within 1e-9 rad.
+        if (m.schatten == TSchatten::Keiner && !linie.empty()) {
+            const long double himmel = GradZuBogen(SkylineHoehe(linie, BogenZuGrad(azimut)));
+            rand(hoehe - himmel);
+            if (hoehe < himmel) m.schatten = TSchatten::Horizont;
         }
     }
     m.sichtbar = frei && m.schatten == TSchatten::Keiner;
@@ -253,6 +319,185 @@ TEST(BerechneMesstag, SchattenAendertNurDieSichtbarkeit) {
         }
     }
     EXPECT_GT(beschattet, 200);
+}
+
+// What stands before the window, drawn from an engine of its own (the arrangements above stay as
+// they were): side walls from none to 2 m deep, a house opposite from none to 40 m high and from
+// beyond the reveal to 60 m away, and three times in four a horizon of two to six points somewhere
+// round the circle, from 5 degrees below to 40 above the horizontal, written to a profile's text
+// and read as the table tool reads it, now from west to east, now across north. The model gets
+// the same points.
+TSkyline MitHimmel(TAnordnung& a, std::mt19937_64& zufall) {
+    std::uniform_real_distribution<double> eins(0.0, 1.0);
+    const auto z = [&](long double von, long double bis) { return von + (bis - von) * static_cast<long double>(eins(zufall)); };
+    // On thousandths of a degree, as a file writes them: the text and the model hold one number.
+    const auto tausendstel = [](long double x) { return std::nearbyint(x * 1000.0L) / 1000.0L; };
+    a.SeitenwandLinks = eins(zufall) < 0.4 ? 0.0L : z(0.0L, 2.0L);
+    a.SeitenwandRechts = eins(zufall) < 0.4 ? 0.0L : z(0.0L, 2.0L);
+    if (eins(zufall) < 0.5) {
+        a.GegenueberAbstand = z(a.Laibung + 1.0L, 60.0L);
+        a.GegenueberHoehe = z(0.0L, 40.0L);
+    }
+    TSkyline linie;
+    if (eins(zufall) < 0.25) return linie;
+    const int n = 2 + static_cast<int>(eins(zufall) * 5);
+    long double azimut = tausendstel(z(-179.0L, 180.0L));
+    // Each step less than half the circle: a profile goes the shorter way from point to point.
+    const long double weite = std::min(z(10.0L, 300.0L) / (n - 1), 170.0L);
+    for (int i = 0; i < n; ++i, azimut = tausendstel(azimut + z(0.2L, 1.0L) * weite))
+        linie.push_back({azimut, tausendstel(z(-5.0L, 40.0L))});
+    std::string text = "Azimut;Hoehe\n";
+    const bool rueckwaerts = eins(zufall) < 0.3;
+    for (int i = 0; i < n; ++i) {
+        const auto& [az, h] = linie[static_cast<std::size_t>(rueckwaerts ? n - 1 - i : i)];
+        char zeile[64];
+        std::snprintf(zeile, sizeof zeile, "%.3Lf;%.3Lf\n", az > 180.0L ? az - 360.0L : az, h);
+        text += zeile;
+    }
+    THorizont profil;
+    std::string meldung;
+    EXPECT_TRUE(LiesHorizont(text, "Der Horizont", profil, meldung)) << meldung << "\n" << text;
+    a.Horizont = std::make_shared<const THorizont>(profil);
+    return linie;
+}
+
+// Compares the days of a scene with the model, and counts the shades; false on the first
+// difference. Days within 1e-9 of an edge of the model are left out.
+bool WieDasModell(const TAnordnung& a, const TSkyline& linie, std::int32_t tage, std::array<int, 6>& schatten,
+                  int& verglichen) {
+    const TSzene szene = SzeneAufbauen(a);
+    TReihe reihe = Reihenanfang(szene);
+    for (std::int32_t k = 0; k < tage; ++k) {
+        NaechsterMesstag(szene, reihe);
+        const TMesstag& tag = reihe.Tag;
+        const TModell m = Modell(a, tag.Azimut, tag.Hoehe, linie);
+        if (m.rand < 1e-9L) continue;
+        SCOPED_TRACE("day " + std::to_string(k + 1) + ", model: " + Name(m.flaeche) + ", Sun at azimuth " +
+                     std::to_string(static_cast<double>(BogenZuGrad(tag.Azimut))) + ", altitude " +
+                     std::to_string(static_cast<double>(BogenZuGrad(tag.Hoehe))) + ", skyline " +
+                     std::to_string(static_cast<double>(SkylineHoehe(linie, BogenZuGrad(tag.Azimut)))));
+        ++verglichen;
+        EXPECT_EQ(tag.Schatten, m.schatten);
+        EXPECT_EQ(tag.SonneSichtbar, m.sichtbar);
+        EXPECT_EQ(tag.Flaeche, m.flaeche) << Name(tag.Flaeche);
+        if (tag.Schatten != m.schatten || tag.SonneSichtbar != m.sichtbar || tag.Flaeche != m.flaeche) return false;
+        ++schatten[static_cast<std::size_t>(tag.Schatten)];
+    }
+    return true;
+}
+
+TEST(BerechneMesstag, HimmelVorDemFensterWieEinZweitesModell) {
+    std::mt19937_64 zufall(20260214), himmel(32);
+    std::array<int, 6> schatten{};
+    int verglichen = 0;
+    for (int n = 0; n < 1000; ++n) {
+        TAnordnung a = Zufallsanordnung(zufall);
+        const TSkyline linie = MitHimmel(a, himmel);
+        std::string punkte;
+        for (const auto& [az, h] : linie)
+            punkte += " " + std::to_string(static_cast<double>(az)) + "/" + std::to_string(static_cast<double>(h));
+        SCOPED_TRACE("arrangement " + std::to_string(n) + ", skyline" + punkte);
+        ASSERT_TRUE(WieDasModell(a, linie, 53, schatten, verglichen));
+    }
+    EXPECT_GT(verglichen, 40000);
+    for (std::size_t i = 0; i < schatten.size(); ++i) EXPECT_GT(schatten[i], 200) << i;
+}
+
+TEST(BerechneMesstag, StrasseLoggiaUndHuegelWieEinZweitesModell) {
+    // Rooms a person has: a street of four-storey houses, a loggia, a hill to the south-east.
+    // Every day of a year at three clock times, in both modes; each arrangement shows its shade.
+    struct Fall {
+        const char* was;
+        long double laibung, vordachTiefe, vordachAbstand, links, rechts, abstand, hoehe;
+        TSkyline linie;
+        TSchatten erwartet;
+    };
+    const Fall faelle[] = {
+        // The room on the first floor, 3 m above the street; across the street, 16 m away, the
+        // eaves 12 m above it.
+        {"street canyon", 0.2L, 0.0L, 0.0L, 0.0L, 0.0L, 16.0L, 9.0L, {}, TSchatten::Gegenueber},
+        {"loggia", 0.3L, 1.6L, 0.25L, 1.4L, 1.4L, 0.0L, 0.0L, {}, TSchatten::Seitenwand},
+        {"hill to the south-east", 0.0L, 0.0L, 0.0L, 0.0L, 0.0L, 0.0L, 0.0L,
+         {{-80.0L, 0.0L}, {-60.0L, 12.0L}, {-45.0L, 16.5L}, {-20.0L, 4.0L}, {0.0L, 0.0L}}, TSchatten::Horizont},
+    };
+    for (const Fall& f : faelle)
+        for (const bool fenster : {true, false}) {
+            std::array<int, 6> schatten{};
+            int verglichen = 0;
+            for (const long double uhrzeit : {9.00L, 11.00L, 13.30L}) {
+                SCOPED_TRACE(std::string(f.was) + (fenster ? ", window" : ", floor") + " at " +
+                             std::to_string(static_cast<double>(uhrzeit)));
+                TAnordnung a = Vorgabezimmer(fenster, {1, 1, 2027});
+                a.Intervall = 1;
+                a.Uhrzeit = uhrzeit;
+                a.Laibung = f.laibung;
+                a.VordachTiefe = f.vordachTiefe;
+                a.VordachAbstand = f.vordachAbstand;
+                a.SeitenwandLinks = f.links;
+                a.SeitenwandRechts = f.rechts;
+                a.GegenueberAbstand = f.abstand;
+                a.GegenueberHoehe = f.hoehe;
+                if (!f.linie.empty()) {
+                    std::string text;
+                    for (const auto& [az, h] : f.linie) text += std::to_string(static_cast<double>(az)) + ";" +
+                                                                std::to_string(static_cast<double>(h)) + "\n";
+                    THorizont profil;
+                    std::string meldung;
+                    ASSERT_TRUE(LiesHorizont(text, "Der Horizont", profil, meldung)) << meldung;
+                    a.Horizont = std::make_shared<const THorizont>(profil);
+                }
+                ASSERT_TRUE(WieDasModell(a, f.linie, 365, schatten, verglichen));
+            }
+            SCOPED_TRACE(std::string(f.was) + (fenster ? ", window" : ", floor"));
+            EXPECT_GT(verglichen, 1000);
+            EXPECT_GT(schatten[static_cast<std::size_t>(f.erwartet)], 20);
+            EXPECT_GT(schatten[static_cast<std::size_t>(TSchatten::Keiner)], 20);
+        }
+}
+
+TEST(BerechneMesstag, HimmelAendertNurDieSichtbarkeit) {
+    // The same arrangements with and without what stands before the window (at 0 and a flat
+    // horizon): every day's line, crossing and light stay as they were to the bit; a shade only
+    // takes the Sun away, from a day that had it; the reveal, the side walls and the overhang only
+    // from a day whose point lies on the pane.
+    std::mt19937_64 zufall(7), himmel(8);
+    std::array<int, 6> schatten{};
+    for (int n = 0; n < 300; ++n) {
+        TAnordnung mit = Zufallsanordnung(zufall);
+        MitHimmel(mit, himmel);
+        TAnordnung ohne = mit;
+        ohne.Laibung = ohne.VordachTiefe = ohne.VordachAbstand = 0.0L;
+        ohne.SeitenwandLinks = ohne.SeitenwandRechts = ohne.GegenueberHoehe = 0.0L;
+        // A profile of zeros is no horizon.
+        ohne.Horizont = std::make_shared<const THorizont>(THorizont{{-1.0L, 0.0L}, {1.0L, 0.0L}});
+        const TSzene szeneMit = SzeneAufbauen(mit), szeneOhne = SzeneAufbauen(ohne);
+        TReihe a = Reihenanfang(szeneMit), b = Reihenanfang(szeneOhne);
+        for (int k = 0; k < 53; ++k) {
+            NaechsterMesstag(szeneMit, a);
+            NaechsterMesstag(szeneOhne, b);
+            const TMesstag &x = a.Tag, &y = b.Tag;
+            SCOPED_TRACE(std::to_string(n) + " " + std::to_string(k));
+            ASSERT_EQ(y.Schatten, TSchatten::Keiner);
+            for (const auto& [p, q] : {std::pair{x.Kreuzung, y.Kreuzung}, std::pair{x.Licht, y.Licht}}) {
+                EXPECT_EQ(p.x, q.x);
+                EXPECT_EQ(p.y, q.y);
+                EXPECT_EQ(p.z, q.z);
+            }
+            EXPECT_EQ(x.ImRechteck, y.ImRechteck);
+            EXPECT_EQ(x.ImBild, y.ImBild);
+            EXPECT_EQ(x.MitLicht, y.MitLicht);
+            EXPECT_EQ(x.SonneSichtbar, y.SonneSichtbar && x.Schatten == TSchatten::Keiner);
+            EXPECT_EQ(x.Flaeche, x.Schatten == TSchatten::Keiner ? y.Flaeche : TFlaeche::Keine);
+            if (x.Schatten != TSchatten::Keiner) {
+                EXPECT_TRUE(y.SonneSichtbar);
+            }
+            if (x.Schatten == TSchatten::Laibung || x.Schatten == TSchatten::Seitenwand || x.Schatten == TSchatten::Vordach) {
+                EXPECT_NE(y.Flaeche, TFlaeche::Keine);
+            }
+            ++schatten[static_cast<std::size_t>(x.Schatten)];
+        }
+    }
+    for (std::size_t i = 1; i < schatten.size(); ++i) EXPECT_GT(schatten[i], 50) << i;
 }
 
 }  // namespace

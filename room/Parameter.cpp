@@ -22,6 +22,9 @@ constexpr long double GroessteLaenge = 1000.0L;   // m
 // a roof 100 m deep or 100 m above the window shades nothing a room could record.
 constexpr long double GroessteLaibung = 10.0L;          // m
 constexpr long double GroessteVordachlaenge = 100.0L;   // m
+// The deepest side wall, as the overhang; the farthest and highest house opposite, as the room:
+// a facade a kilometre away or a kilometre high is a mountain, which a horizon profile describes.
+constexpr long double GroessteSeitenwand = 100.0L;      // m
 
 using enum TParam;
 using enum TArt;
@@ -82,6 +85,34 @@ constexpr TParameter Tabelle[] = {
      "m", "M", "0", 0.0L, GroessteVordachlaenge, Geschlossen, "",
      "H\xF6" "he der Unterseite des Vordachs \xFC" "ber der oberen Fensterkante in m, nur mit\n"
      "--vordach-tiefe (h\xF6" "chstens {Max}); Vorgabe {V}"},
+    {SeitenwandLinks, "SeitenwandLinks", "--seitenwand-links", FuerWerkzeug, 0, Zahl,
+     "Tiefe einer Seitenwand links vom Fenster au\xDF" "en in m (Loggia; 0: keine)", "Die Tiefe der linken Seitenwand",
+     "m", "TIEFE", "0", 0.0L, GroessteSeitenwand, Geschlossen, "",
+     "Tiefe einer Seitenwand links vom Fenster in m (vom Zimmer aus zum Fenster hin gesehen):\n"
+     "eine senkrechte Wand an der linken Kante der \xD6" "ffnung au\xDF" "en, quer zur Fensterwand,\n"
+     "so weit hinaus und vom Boden bis zur Decke des Zimmers, wie die Seiten einer Loggia\n"
+     "oder die Wand des Nachbarbalkons (h\xF6" "chstens {Max}); Vorgabe {V} (keine)"},
+    {SeitenwandRechts, "SeitenwandRechts", "--seitenwand-rechts", FuerWerkzeug, 0, Zahl,
+     "Tiefe einer Seitenwand rechts vom Fenster au\xDF" "en in m (Loggia; 0: keine)",
+     "Die Tiefe der rechten Seitenwand", "m", "TIEFE", "0", 0.0L, GroessteSeitenwand, Geschlossen, "",
+     "ebenso an der rechten Kante (h\xF6" "chstens {Max}); Vorgabe {V} (keine)"},
+    {GegenueberAbstand, "GegenueberAbstand", "--gegenueber-abstand", FuerWerkzeug, 0, Zahl,
+     "Abstand des Hauses gegen\xFC" "ber von der Scheibe in m", "Der Abstand des Hauses gegen\xFC" "ber", "m", "M",
+     "0", 0.0L, GroessteLaenge, Geschlossen, "",
+     "Abstand des Hauses gegen\xFC" "ber in m: seine Fassade steht parallel zur Fensterwand so weit\n"
+     "vor der Scheibe, nach beiden Seiten ohne Ende (h\xF6" "chstens {Max}); Vorgabe {V}"},
+    {GegenueberHoehe, "GegenueberHoehe", "--gegenueber-hoehe", FuerWerkzeug, 0, Zahl,
+     "H\xF6he des Hauses gegen\xFC" "ber \xFC" "ber dem Boden des Zimmers in m (0: keines)",
+     "Die H\xF6he des Hauses gegen\xFC" "ber", "m", "M", "0", 0.0L, GroessteLaenge, Geschlossen, "",
+     "H\xF6he der Oberkante des Hauses gegen\xFC" "ber \xFC" "ber dem Boden des Zimmers in m, mit\n"
+     "--gegenueber-abstand (h\xF6" "chstens {Max}); Vorgabe {V} (keines)"},
+    {Horizont, "Horizont", "--horizont", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen, "",
+     "der Horizont in der Ferne (Berge, B\xE4ume, D\xE4" "cher) aus einer Textdatei: je Zeile\n"
+     "Azimut;Hoehe in Grad, der Azimut wie in der Spalte Azimut (von S\xFC" "den, nach Westen\n"
+     "positiv, -180 bis 180), die H\xF6he -10 bis 90; Dezimalpunkt oder -komma, eine Kopfzeile\n"
+     "und Zeilen mit # sind frei. Mindestens zwei Punkte, der Reihe nach um den Horizont\n"
+     "(steigend oder fallend, \xFC" "ber Norden hinweg auch von 180 nach -180); dazwischen linear,\n"
+     "au\xDF" "erhalb 0. Steht die Sonne darunter, ist sie nicht zu sehen (Schatten Horizont)"},
     {Projektion, "Projektion", "--projektion", FuerWerkzeug, 0, Zeichen,
      "Soll auf den Boden oder ans Fenster projiziert werden (b/f) ?", "Die Projektion", "", "b|f", "f", 0.0L,
      0.0L, Geschlossen, "bf|Boden|Fenster",

@@ -23,6 +23,8 @@ enum class TParam : std::uint8_t {
     ZimmerBreite, ZimmerHoehe, ZimmerTiefe, Abweichung,
     FensterBreite, FensterHoehe, FensterLinks, FensterUnten,
     Laibung, VordachTiefe, VordachAbstand,   // plan keys the dialogue leaves to the key "l"
+    SeitenwandLinks, SeitenwandRechts, GegenueberAbstand, GegenueberHoehe,
+    Horizont,            // the file of a horizon profile, which the program given it reads
     Projektion,
     ZentrumAbstand, ZentrumRechtsF, ZentrumRechtsB, ZentrumHoeheF, ZentrumHoeheB,
     Start,               // the option --start; the answers and the plan hold Tag, Monat, Jahr

@@ -113,6 +113,11 @@ TEST(Hilfetext, NenntDieVorgabenUndGrenzenDerTabelle) {
         {"--laibung", {"M\n", "chstens 10)", "Vorgabe 0 (keine)"}},
         {"--vordach-tiefe", {"chstens 100)", "Vorgabe 0 (keines)"}},
         {"--vordach-abstand", {"nur mit\n      --vordach-tiefe", "chstens 100)", "Vorgabe 0"}},
+        {"--seitenwand-links", {"TIEFE\n", "Loggia", "chstens 100)", "Vorgabe 0 (keine)"}},
+        {"--seitenwand-rechts", {"TIEFE\n", "rechten Kante", "chstens 100)", "Vorgabe 0 (keine)"}},
+        {"--gegenueber-abstand", {"M\n", "parallel zur Fensterwand", "chstens 1000)", "Vorgabe 0"}},
+        {"--gegenueber-hoehe", {"--gegenueber-abstand", "chstens 1000)", "Vorgabe 0 (keines)"}},
+        {"--horizont", {"DATEI\n", "Azimut;Hoehe in Grad", "-180 bis 180", "-10 bis 90", "Schatten Horizont"}},
         {"--projektion", {"b|f", "Vorgabe f"}},
         {"--zentrum-abstand", {"Vorgabe 0.785"}},
         {"--zentrum-rechts", {"Vorgabe -0.15", "Vorgabe 0.5)"}},
@@ -168,7 +173,8 @@ TEST(Parameter, SchluesselUndOptionenSindEindeutig) {
             EXPECT_EQ(p.Modus, 'b') << p.Option;
         }
     }
-    EXPECT_EQ(schluessel.size(), 31u);   // the plan file's keys: the 30 answers and Beobachtungen
+    // The plan file's keys: the 34 answers and the files Beobachtungen and Horizont.
+    EXPECT_EQ(schluessel.size(), 36u);
     EXPECT_EQ(ParameterDesSchluessels("geobreite"), nullptr);   // keys are spelt exactly
 }
 

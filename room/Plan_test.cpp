@@ -80,7 +80,7 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(zeile, "[Anordnung]");
     int schluessel = 0;
     while (std::getline(ein, zeile)) ++schluessel;
-    EXPECT_EQ(schluessel, 30);   // no Beobachtungen line while no file is named
+    EXPECT_EQ(schluessel, 34);   // no Beobachtungen or Horizont line while no file is named
     // The first write made the plan's identity; the plan keeps it on every later write, and
     // another plan gets another one.
     const std::string kennung = antworten[TParam::Kennung];

@@ -1,6 +1,7 @@
 #include "room/Szene.h"
 
 #include "astro/Koordinaten.h"
+#include "room/Horizont.h"
 
 namespace raum {
 
@@ -77,6 +78,17 @@ TSzene SzeneAufbauen(const TAnordnung& a) {
         const long double zV = zO + a.VordachAbstand;
         s.Vordach = Ebene(Vektor(xA, w * 0.5L, zV), Vektor(xA, -w * 0.5L, zV), Vektor(xA + a.VordachTiefe, -w * 0.5L, zV), 0);
     }
+    // The side walls at the opening's edges, from the floor's height to the ceiling's.
+    if (a.SeitenwandLinks > 0.0L)
+        s.SeitenwandLinks = Ebene(Vektor(xA, yL, s.HalbeHoehe), Vektor(xA, yL, -s.HalbeHoehe),
+                                  Vektor(xA + a.SeitenwandLinks, yL, -s.HalbeHoehe), 0);
+    if (a.SeitenwandRechts > 0.0L)
+        s.SeitenwandRechts = Ebene(Vektor(xA, yR, s.HalbeHoehe), Vektor(xA, yR, -s.HalbeHoehe),
+                                   Vektor(xA + a.SeitenwandRechts, yR, -s.HalbeHoehe), 0);
+    s.MitGegenueber = a.GegenueberHoehe > 0.0L;
+    s.GegenueberX = xF + a.GegenueberAbstand;
+    s.GegenueberOben = -s.HalbeHoehe + a.GegenueberHoehe;
+    s.MitHorizont = a.Horizont != nullptr && UeberDerWaagrechten(*a.Horizont);
     return s;
 }
 

@@ -46,6 +46,17 @@ struct TSzene {
                                         // the wall's width from Laibung to Laibung + VordachTiefe
                                         // outside the window wall, VordachAbstand above the
                                         // window's top (VordachTiefe > 0)
+    TEbene SeitenwandLinks;             // the left side wall: the vertical rectangle in the plane of
+                                        // the window's left edge from Laibung to Laibung +
+                                        // SeitenwandLinks outside the window wall, from the floor's
+                                        // height to the ceiling's (SeitenwandLinks > 0)
+    TEbene SeitenwandRechts;            // the same at the window's right edge (SeitenwandRechts > 0)
+    // What stands farther out, each only when the arrangement has it:
+    bool MitGegenueber = false;         // a house opposite (GegenueberHoehe > 0): its facade is the
+    long double GegenueberX = 0.0L;     // plane x = GegenueberX (GegenueberAbstand outside the
+    long double GegenueberOben = 0.0L;  // window wall), below z = GegenueberOben
+    bool MitHorizont = false;           // a horizon profile that stands above the horizontal
+                                        // somewhere (UeberDerWaagrechten): only it can hide the Sun
     long double SinGeoBreite = 0.0L, CosGeoBreite = 1.0L;   // of the site's latitude
     long double SinAbweichung = 0.0L, CosAbweichung = 1.0L; // of the room axis's deviation from south
     // The Julian Date (UT) of the start date at the clock time, one interval early, so that the
@@ -57,7 +68,8 @@ struct TSzene {
 
 // The scene of an arrangement, in this order: JD; the obliquity for it; the sines and cosines of
 // the latitude and the deviation; camera, film (the focal length in metres), sky plane, corners,
-// floor, window corners, window, centre, the reveal's opening and the overhang. Floor mode puts
+// floor, window corners, window, centre, the reveal's opening, the overhang, the side walls, the
+// house opposite and whether the horizon profile counts. Floor mode puts
 // the centre into the window plane, ZentrumHoehe above the window's lower edge. Changes nothing
 // else.
 TSzene SzeneAufbauen(const TAnordnung& anordnung);
