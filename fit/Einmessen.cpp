@@ -20,6 +20,7 @@
 #include "basis/Text.h"
 #include "basis/Zahlen.h"
 #include "room/Format.h"
+#include "room/Messreihe.h"
 
 namespace einmessen {
 
@@ -320,6 +321,10 @@ std::string Sonnengrund(const TSzene& szene, long double jd) {
     if (tag.SonneSichtbar) return "";
     if (!(tag.Hoehe > 0.0L)) return "die Sonne steht dann unter dem Horizont";
     if (!(tag.SonnenLinie.Richtung.x > 0.0L)) return "die Sonne steht dann hinter der Fensterwand";
+    if (tag.Schatten == TSchatten::Horizont) return "die Sonne steht dann hinter dem Horizont der Horizontdatei";
+    if (tag.Schatten != TSchatten::Keiner)
+        return std::string(szene.Anordnung.AufsFenster ? "der Punkt" : "die Marke") +
+               " liegt dann im Schatten " + SchattenGenitiv(tag.Schatten);
     return "das Licht der Sonne kann dann keinen Punkt " +
            std::string(szene.Anordnung.AufsFenster ? "auf der Scheibe" : "auf dem Boden") + " erreichen";
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,32 @@ TEST(Einmessen, UnbestimmtesWirdAbgelehnt) {
     if (knapp.Grund.empty()) {
         EXPECT_FALSE(knapp.Alle.MitUnsicherheit);
         EXPECT_NE(Einmessbericht(knapp, {drei[0], drei[1]}, "m.csv").find("Keine Unsicherheit"), std::string::npos);
+    }
+}
+
+TEST(Einmessen, EinMesstagImSchattenWirdAbgelehnt) {
+    // A spot measured on a day that the arrangement shades cannot be: the refusal says what
+    // shades it. In December at 13:30 the Sun of Hannover stands 14 degrees high: a house 10 m
+    // away and 20 m high, or a skyline of 20 degrees all round, keeps it off the pane.
+    const TZimmer& z = Zimmer[0];
+    const std::vector<TBeobachtung> drei = Flecke(0, 3, z.zh);
+    struct Fall { const char* was; long double abstand, hoehe; bool horizont; std::string grund; };
+    const Fall faelle[] = {
+        {"a house opposite", 10.0L, 20.0L, false,
+         "Die Messung vom 01.12.2026 um 13:30 Uhr MEZ (Zeile 2) passt nicht zur Anordnung: der Punkt liegt dann im "
+         "Schatten des Hauses gegen\xFC" "ber."},
+        {"a skyline", 0.0L, 0.0L, true,
+         "Die Messung vom 01.12.2026 um 13:30 Uhr MEZ (Zeile 2) passt nicht zur Anordnung: die Sonne steht dann hinter "
+         "dem Horizont der Horizontdatei."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Gegeben(z, z.abweichung, z.zh, Erster(0));
+        a.GegenueberAbstand = f.abstand;
+        a.GegenueberHoehe = f.hoehe;
+        if (f.horizont)
+            a.Horizont = std::make_shared<const THorizont>(THorizont{{Pi, 20.0L * Grad}, {3.0L * Pi, 20.0L * Grad}});
+        EXPECT_EQ(Einmessen(a, drei, {TGroesse::Abweichung}).Grund, f.grund);
     }
 }
 

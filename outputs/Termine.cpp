@@ -16,6 +16,7 @@
 #include "basis/Zahlen.h"
 #include "outputs/Zeitzone.h"
 #include "room/Format.h"
+#include "room/Horizont.h"
 
 namespace ausgaben {
 
@@ -63,6 +64,17 @@ std::string Bestaendiges(const TAnordnung& a) {
     if (a.Laibung > 0.0L || a.VordachTiefe > 0.0L)
         for (const long double wert : {a.Laibung, a.VordachTiefe, a.VordachTiefe > 0.0L ? a.VordachAbstand : 0.0L})
             text += ";" + Dezimal(wert, 3);
+    // So do the side walls, the house opposite and a horizon that stands above the horizontal,
+    // each only where there is one.
+    if (a.SeitenwandLinks > 0.0L || a.SeitenwandRechts > 0.0L)
+        text += ";Seitenwand;" + Dezimal(a.SeitenwandLinks, 3) + ";" + Dezimal(a.SeitenwandRechts, 3);
+    if (a.GegenueberHoehe > 0.0L)
+        text += ";Gegenueber;" + Dezimal(a.GegenueberAbstand, 3) + ";" + Dezimal(a.GegenueberHoehe, 3);
+    if (a.Horizont != nullptr && UeberDerWaagrechten(*a.Horizont)) {
+        text += ";Horizont";
+        for (const THorizontpunkt& p : *a.Horizont)
+            text += ";" + Dezimal(BogenZuGrad(p.Azimut), 3) + ";" + Dezimal(BogenZuGrad(p.Hoehe), 3);
+    }
     return text;
 }
 

@@ -25,8 +25,10 @@ std::string KalenderPruefen(const std::vector<TMesstag>& tage, bool alle);
 
 // The identity the events of the arrangement are known by, 16 hexadecimal digits: the plan's
 // Kennung; without one a hash of what stays when a plan is corrected, the site, the room, its
-// window and the mode (not the centre or mark, the clock time, the start, the interval or the
-// refraction), the same from run to run and machine to machine.
+// window, what shades it (each of the reveal, the overhang, the side walls, the house opposite and
+// a horizon above the horizontal only where there is one) and the mode (not the centre or mark,
+// the clock time, the start, the interval or the refraction), the same from run to run and
+// machine to machine.
 std::string Reihenkennung(const TAnordnung& anordnung);
 
 // The SEQUENCE of a calendar written at the instant jetzt: the seconds since 2025 January 1, 0 h

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <regex>
 #include <sys/stat.h>
 
@@ -97,12 +98,22 @@ TEST(Reihenkennung, DieKennungDesPlansSonstOrtZimmerUndModus) {
     b.Start = {1, 1, 2027};
     b.Intervall = 3;
     b.MitRefraktion = true;
+    // A distance without a house and a horizon of zeros shade nothing: the same series.
+    b.GegenueberAbstand = 20.0L;
+    b.Horizont = std::make_shared<const THorizont>(THorizont{{-1.0L, 0.0L}, {1.0L, 0.0L}});
     EXPECT_EQ(Reihenkennung(b), ohne);
     for (const auto& [was, aendern] :
          {std::pair<const char*, void (*)(TAnordnung&)>{"latitude", [](TAnordnung& x) { x.GeoBreite += 0.001L; }},
           {"room", [](TAnordnung& x) { x.ZimmerTiefe += 0.01L; }},
           {"window", [](TAnordnung& x) { x.FensterLinks += 0.01L; }},
-          {"mode", [](TAnordnung& x) { x.AufsFenster = false; }}}) {
+          {"mode", [](TAnordnung& x) { x.AufsFenster = false; }},
+          {"reveal", [](TAnordnung& x) { x.Laibung = 0.2L; }},
+          {"left side wall", [](TAnordnung& x) { x.SeitenwandLinks = 1.0L; }},
+          {"right side wall", [](TAnordnung& x) { x.SeitenwandRechts = 1.0L; }},
+          {"house opposite", [](TAnordnung& x) { x.GegenueberHoehe = 9.0L, x.GegenueberAbstand = 15.0L; }},
+          {"horizon", [](TAnordnung& x) {
+               x.Horizont = std::make_shared<const THorizont>(THorizont{{-1.0L, 0.0L}, {1.0L, 0.1L}});
+           }}}) {
         SCOPED_TRACE(was);
         TAnordnung c = a;
         aendern(c);

@@ -774,8 +774,7 @@ class TVorlage {
                 wert[5] = Zentimeter(tag.LichtRechts);
                 wert[6] = Zentimeter(tag.LichtHoch);
             }
-            if (tag.Schatten != TSchatten::Keiner)
-                wert[8] = tag.Schatten == TSchatten::Laibung ? "Schatten: Laibung" : "Schatten: Vordach";
+            if (tag.Schatten != TSchatten::Keiner) wert[8] = std::string("Schatten: ") + Schattenname(tag.Schatten);
             if (const TZeichnung* z = ZeichnungDer(tag.Flaeche); z != nullptr && Markiert(tag))
                 wert[9] = BlaetterVon(*z, Blattort(tag.Flaeche, tag));
             for (int k = 0; k < 10; ++k)

@@ -51,9 +51,10 @@ struct TTafel {
     // (up to six) as a narrow window in a large font needs for two paragraphs of Meldungszeichen.
     std::int32_t ZeileMeldung = 0;
     std::int32_t Meldungszeilen = 2;
-    bool MitSchatten = false;                      // a reveal or an overhang: the right column has a
-                                                   // line for them, the key help names "l", the date
-                                                   // line says what shades a day
+    bool MitSchatten = false;                      // a reveal, an overhang, a side wall or a house
+                                                   // opposite: the right column has a line for them,
+                                                   // the key help names "l"; with them or a horizon
+                                                   // profile the date line says what shades a day
     std::vector<std::string> Tastenhilfe;          // the key help's lines, top to bottom
 };
 
@@ -97,7 +98,7 @@ TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten);
 // site's zone (the answer Zeitzone) the clock line gives where it is not CET.
 void InfoZeilen(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd, TLaufart lauf);
 
-// InfoZeilen for the day, and its date; with a reveal or an overhang (MitSchatten) behind the date
+// InfoZeilen for the day, and its date; with something that shades (MitSchatten) behind the date
 // what shades the day, wiped on a day in the Sun.
 void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, const TMesstag& tag,
                TLaufart lauf);

@@ -1,8 +1,11 @@
 #include "proposal/Leerhilfe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 #include "room/Format.h"
 #include "room/Messreihe.h"
@@ -32,6 +35,36 @@ std::string Lage(long double quer, long double laengs, const char* vor, const ch
         text += Zahltext(std::fabs(quer)) + (quer < 0.0L ? " m links" : " m rechts");
     }
     return text + " " + ihr;
+}
+
+// The shades of the days: what they are named in the band, nearest the pane first.
+constexpr std::size_t AnzahlSchatten = static_cast<std::size_t>(TSchatten::Horizont) + 1;
+constexpr TSchatten Schattenfolge[] = {TSchatten::Laibung, TSchatten::Seitenwand, TSchatten::Vordach,
+                                       TSchatten::Gegenueber, TSchatten::Horizont};
+static_assert(std::size(Schattenfolge) == AnzahlSchatten - 1, "every shade but Keiner once");
+
+// The sentence of a series in the shade, anfang ("... liegt sie im Schatten") and what shades it
+// (tage: the days of each shade, some of them more than 0): "der Laibung." for one, "von
+// Laibung und Vordach." for more. Where the names of all make the sentence longer than a line of
+// the band holds (100 characters, ausgaben::Meldungszeichen), the one of most days alone (the
+// nearer on a tie): ", meist des Vordachs.", and where even that is too long, none.
+std::string Schattensatz(const std::string& anfang, const std::array<std::int32_t, AnzahlSchatten>& tage) {
+    std::vector<TSchatten> welche;
+    TSchatten meist = TSchatten::Keiner;
+    for (const TSchatten s : Schattenfolge) {
+        const std::int32_t n = tage[static_cast<std::size_t>(s)];
+        if (n == 0) continue;
+        welche.push_back(s);
+        if (meist == TSchatten::Keiner || n > tage[static_cast<std::size_t>(meist)]) meist = s;
+    }
+    std::string namen;
+    for (std::size_t i = 0; i < welche.size(); ++i)
+        namen += std::string(i == 0 ? "" : i + 1 == welche.size() ? " und " : ", ") + Schattenname(welche[i]);
+    constexpr std::size_t Zeile = 100;   // characters
+    const std::string alle = anfang + " " + (welche.size() == 1 ? std::string(SchattenGenitiv(welche[0])) : "von " + namen) + ".";
+    if (alle.size() <= Zeile) return alle;
+    const std::string einer = anfang + ", meist " + SchattenGenitiv(meist) + ".";
+    return einer.size() <= Zeile ? einer : anfang + ".";
 }
 
 // On whole centimetres, as a person measures it.
@@ -65,14 +98,15 @@ TLeerhilfe Leerhilfe(const TSzene& szene) {
     const TAnordnung& a = szene.Anordnung;
     const bool fenster = a.AufsFenster;
     // The days ZaehleTage counts, looked at one by one.
-    std::int32_t tage = 0, ueberHorizont = 0, laibung = 0, vordach = 0, sichtbar = 0, markiert = 0;
+    std::int32_t tage = 0, ueberHorizont = 0, beschattet = 0, sichtbar = 0, markiert = 0;
+    std::array<std::int32_t, AnzahlSchatten> schatten{};   // the days of each shade
     long double naechster = std::numeric_limits<long double>::infinity(), quer = 0.0L, laengs = 0.0L;
     for (const TMesstag& tag : ErstesJahr(szene)) {
         ++tage;
         if (tag.Gefunden) return hilfe;
         ueberHorizont += tag.Hoehe > 0.0L;
-        laibung += tag.Schatten == TSchatten::Laibung;
-        vordach += tag.Schatten == TSchatten::Vordach;
+        ++schatten[static_cast<std::size_t>(tag.Schatten)];
+        beschattet += tag.Schatten != TSchatten::Keiner;
         if (!tag.SonneSichtbar) continue;
         ++sichtbar;
         // The light falls on the pane (window mode) or on a surface of the room (floor mode: the
@@ -94,13 +128,11 @@ TLeerhilfe Leerhilfe(const TSzene& szene) {
     if (tage == 0) return hilfe;
     const std::string uhr = Uhrzeittext(a.Uhrzeit) + " Uhr MEZ";
     const std::string punkt = fenster ? "Kein Punkt auf der Scheibe: " : "Kein Lichtfleck im Zimmer: ";
-    const char* schatten = laibung > 0 && vordach > 0 ? "von Laibung und Vordach"
-                           : laibung > 0              ? "der Laibung"
-                                                      : "des Vordachs";
     if (ueberHorizont == 0)
         hilfe.Warum = punkt + "um " + uhr + " steht die Sonne an keinem Messtag \xFC" "ber dem Horizont.";
-    else if (sichtbar == 0 && laibung + vordach > 0)
-        hilfe.Warum = punkt + "an jedem Messtag liegt " + (fenster ? "sie" : "die Marke") + " im Schatten " + schatten + ".";
+    else if (sichtbar == 0 && beschattet > 0)
+        hilfe.Warum = Schattensatz(punkt + "an jedem Messtag liegt " + (fenster ? "sie" : "die Marke") + " im Schatten",
+                                   schatten);
     else if (sichtbar == 0)
         hilfe.Warum = punkt + "um " + uhr + " steht die Sonne an keinem Messtag vor der Fensterwand.";
     else if (markiert == 0)

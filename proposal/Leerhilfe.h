@@ -33,7 +33,8 @@ bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag);
 // Why no day of the scene's series gets its dot in the first year (the days ZaehleTage counts),
 // and the proposal (Vorschlaege with the margin GenugRand) for that year's series. Warum says:
 // that the Sun stands below the horizon or behind the window wall at that clock time on every
-// day, or that the reveal or the overhang shades the pane (the mark); in window mode where the
+// day, or what shades the pane (the mark): the reveal, a side wall, the overhang, the house
+// opposite, the horizon profile, each that shades a day, nearest the pane first; in window mode where the
 // nearest point lies beside the pane (how far above or below, left or right of it); or that the
 // points lie on the pane (the spots on the floor or the walls) but outside the camera's picture. Empty when some day gets
 // its dot: then nothing is searched. The proposal is SucheVorschlag's.

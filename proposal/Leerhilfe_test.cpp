@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 
 #include "basis/Numerik.h"
+#include "room/Horizont.h"
 #include "room/Messtag.h"
 #include "room/Testhilfen.h"
 
@@ -76,6 +78,52 @@ TEST(Leerhilfe, DieSonneStehtNichtVorDemFenster) {
             ASSERT_TRUE(h.MitVorschlag);
             EXPECT_EQ(h.Hilfe.rfind("Vorschlag, Taste v: ", 0), 0u) << h.Hilfe;
         }
+    }
+}
+
+TEST(Leerhilfe, NenntWasVorDemFensterSteht) {
+    // What shades every day of the series, worked out from the Sun of 52 degrees north, which at
+    // most stands 61 degrees high.
+    struct Fall {
+        const char* was;
+        bool fenster;
+        long double laibung, abstand, hoehe, markeHoehe;
+        const char* horizont;
+        const char* warum;
+    };
+    const Fall faelle[] = {
+        // A facade 10 m away and 100 m high: the line from the pane rises at most 18 m on its way.
+        {"a tower opposite", true, 0.0L, 10.0L, 100.0L, 0.0L, nullptr,
+         "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten des Hauses gegen\xFC" "ber."},
+        // A skyline 70 degrees high all round.
+        {"mountains all round", false, 0.0L, 0.0L, 0.0L, 0.5L, "-180;70\n0;70\n180;70\n",
+         "Kein Lichtfleck im Zimmer: an jedem Messtag liegt die Marke im Schatten des Horizonts."},
+        // The tower and a reveal of 30 cm: the days whose point lies high on the pane lose the
+        // Sun in the reveal, the others at the tower.
+        {"a reveal and a tower", true, 0.3L, 10.0L, 100.0L, 0.0L, nullptr,
+         "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten von Laibung und Haus gegen\xFC" "ber."},
+        // The mark 8 cm below the pane's top and a reveal of 30 cm: above 15 degrees the line
+        // rises more than 8 cm in the reveal (most of the year at 10.00); a lower Sun of winter
+        // passes it and meets the tower. Both names are more than the band's line holds.
+        {"a mark high on the pane", false, 0.3L, 10.0L, 100.0L, 2.0L, nullptr,
+         "Kein Lichtfleck im Zimmer: an jedem Messtag liegt die Marke im Schatten, meist der Laibung."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Vorgabezimmer(f.fenster, {1, 1, 2027});
+        a.Laibung = f.laibung;
+        a.GegenueberAbstand = f.abstand;
+        a.GegenueberHoehe = f.hoehe;
+        if (!f.fenster) a.ZentrumHoehe = f.markeHoehe;
+        if (f.horizont != nullptr) {
+            THorizont profil;
+            std::string meldung;
+            ASSERT_TRUE(LiesHorizont(f.horizont, "Der Horizont", profil, meldung)) << meldung;
+            a.Horizont = std::make_shared<const THorizont>(profil);
+        }
+        const TLeerhilfe h = Leerhilfe(SzeneAufbauen(a));
+        EXPECT_EQ(h.Warum, f.warum);
+        PasstInsBand(h);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "astro/Kalender.h"
 #include "basis/Numerik.h"
 #include "room/Format.h"
+#include "room/Horizont.h"
 
 namespace raum {
 
@@ -39,7 +40,51 @@ std::string Schattentext(const TAnordnung& a) {
     if (a.VordachTiefe > 0.0L)
         text += (text.empty() ? "Vordach " : ", Vordach ") + Meter(a.VordachTiefe) + " tief, " + Meter(a.VordachAbstand) +
                 " \xFC" "ber der oberen Fensterkante";
+    const auto weiter = [&text](const std::string& teil) { text += (text.empty() ? "" : ", ") + teil; };
+    if (a.SeitenwandLinks > 0.0L && a.SeitenwandRechts > 0.0L)
+        weiter("Seitenw\xE4nde links " + Meter(a.SeitenwandLinks) + " und rechts " + Meter(a.SeitenwandRechts) + " tief");
+    else if (a.SeitenwandLinks > 0.0L || a.SeitenwandRechts > 0.0L)
+        weiter(a.SeitenwandLinks > 0.0L ? "Seitenwand links " + Meter(a.SeitenwandLinks) + " tief"
+                                        : "Seitenwand rechts " + Meter(a.SeitenwandRechts) + " tief");
+    if (a.GegenueberHoehe > 0.0L)
+        weiter("Haus gegen\xFC" "ber " + Meter(a.GegenueberAbstand) + " vor der Scheibe, Oberkante " +
+               Meter(a.GegenueberHoehe) + " \xFC" "ber dem Boden");
+    if (a.Horizont != nullptr && UeberDerWaagrechten(*a.Horizont)) {
+        const THorizont& h = *a.Horizont;
+        long double hoechste = h.front().Hoehe;
+        for (const THorizontpunkt& p : h) hoechste = std::max(hoechste, p.Hoehe);
+        // The last point's azimuth back into (-180, 180] degrees, as the table writes azimuths.
+        const long double letzter = h.back().Azimut > Pi ? h.back().Azimut - ZweiPi : h.back().Azimut;
+        const bool rundum = h.back().Azimut - h.front().Azimut >= ZweiPi - 1e-12L;
+        weiter("Horizont aus " + std::to_string(h.size()) + " Punkten " +
+               (rundum ? std::string("rundum") : "von " + Winkel(h.front().Azimut) + " bis " + Winkel(letzter) + " Azimut") +
+               ", h\xF6" "chstens " + Winkel(hoechste) + " hoch");
+    }
     return text;
+}
+
+const char* Schattenname(TSchatten schatten) {
+    switch (schatten) {
+        case TSchatten::Laibung: return "Laibung";
+        case TSchatten::Seitenwand: return "Seitenwand";
+        case TSchatten::Vordach: return "Vordach";
+        case TSchatten::Gegenueber: return "Haus gegen\xFC" "ber";
+        case TSchatten::Horizont: return "Horizont";
+        case TSchatten::Keiner: break;
+    }
+    return "";
+}
+
+const char* SchattenGenitiv(TSchatten schatten) {
+    switch (schatten) {
+        case TSchatten::Laibung: return "der Laibung";
+        case TSchatten::Seitenwand: return "der Seitenwand";
+        case TSchatten::Vordach: return "des Vordachs";
+        case TSchatten::Gegenueber: return "des Hauses gegen\xFC" "ber";
+        case TSchatten::Horizont: return "des Horizonts";
+        case TSchatten::Keiner: break;
+    }
+    return "";
 }
 
 std::vector<std::string> Anordnungstext(const TAnordnung& a, const std::vector<TMesstag>& tage, long double loch) {

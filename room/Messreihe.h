@@ -28,8 +28,19 @@ long double LetzterMesszeitpunkt(const TAnordnung& anordnung, std::int32_t anzah
 inline bool Markiert(const TMesstag& tag) { return tag.Flaeche != TFlaeche::Keine; }
 
 // What shades the window from outside, as words a person reads (Latin-1): "Laibung 0,35 m tief,
-// Vordach 1,5 m tief, 0,25 m \xFC" "ber der oberen Fensterkante"; "" with neither.
+// Vordach 1,5 m tief, 0,25 m \xFC" "ber der oberen Fensterkante", then the side walls ("Seitenw\xE4nde
+// links 1,4 m und rechts 1,2 m tief"), the house opposite ("Haus gegen\xFC" "ber 16 m vor der Scheibe,
+// Oberkante 9 m \xFC" "ber dem Boden") and a horizon profile that stands above the horizontal ("Horizont
+// aus 5 Punkten von -80\xB0 bis 0\xB0 Azimut, h\xF6" "chstens 16,5\xB0 hoch"), each where there is one;
+// "" with none of them.
 std::string Schattentext(const TAnordnung& anordnung);
+
+// What shades a day as a person reads it (Latin-1): its name ("Laibung", "Seitenwand", "Vordach",
+// "Haus gegen\xFC" "ber", "Horizont"; "" for Keiner) and the name in the genitive with its article
+// ("der Laibung", "der Seitenwand", "des Vordachs", "des Hauses gegen\xFC" "ber", "des Horizonts";
+// "" for Keiner).
+const char* Schattenname(TSchatten schatten);
+const char* SchattenGenitiv(TSchatten schatten);
 
 // Every value of the arrangement as lines a person reads (Latin-1): site, room, window, what shades
 // it (Schattentext, when there is something), mode and centre or mark, series, camera, refraction. For the series tage of the arrangement; loch is

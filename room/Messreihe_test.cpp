@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "astro/Kalender.h"
 #include "astro/Refraktion.h"
 #include "basis/Nahe.h"
+#include "room/Horizont.h"
 #include "room/Szene.h"
 #include "room/Testhilfen.h"
 
@@ -46,6 +49,64 @@ TEST(Messreihe, WieDieSchritteDerReihe) {
     const std::vector<TMesstag> mittags = Messreihe(SzeneAufbauen(andere), 12);
     EXPECT_EQ(Messreihe(szene, 12).back().Abstand, tage.back().Abstand);
     EXPECT_NE(mittags.back().Abstand, tage.back().Abstand);
+}
+
+TEST(Schattentext, NenntWasVorDemFensterSteht) {
+    struct Fall {
+        const char* was;
+        long double laibung, vordach, links, rechts, abstand, hoehe;
+        std::string horizont;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {"nothing", 0, 0, 0, 0, 0, 0, "", ""},
+        // A distance without a height is no house; a horizon of zeros no horizon.
+        {"nothing that shades", 0, 0, 0, 0, 20, 0, "-90;0\n90;0\n", ""},
+        {"a reveal and a left wall", 0.35L, 0, 1.4L, 0, 0, 0, "", "Laibung 0,35 m tief, Seitenwand links 1,4 m tief"},
+        {"a loggia", 0.3L, 1.5L, 1.4L, 1.25L, 0, 0, "",
+         "Laibung 0,3 m tief, Vordach 1,5 m tief, 0,0 m \xFC" "ber der oberen Fensterkante, Seitenw\xE4nde links 1,4 m und "
+         "rechts 1,25 m tief"},
+        {"a right wall and a house", 0, 0, 0, 0.5L, 16, 9.125L, "",
+         "Seitenwand rechts 0,5 m tief, Haus gegen\xFC" "ber 16,0 m vor der Scheibe, Oberkante 9,125 m \xFC" "ber dem Boden"},
+        {"a hill", 0, 0, 0, 0, 0, 0, "-80;0\n-45;16,5\n0;0\n",
+         "Horizont aus 3 Punkten von -80,0\xB0 bis 0,0\xB0 Azimut, h\xF6" "chstens 16,5\xB0 hoch"},
+        {"across north", 0, 0, 0, 0, 0, 0, "170;2\n-170;3\n",
+         "Horizont aus 2 Punkten von 170,0\xB0 bis -170,0\xB0 Azimut, h\xF6" "chstens 3,0\xB0 hoch"},
+        {"all round", 0, 0, 0, 0, 0, 0, "-180;1\n0;2\n180;1\n", "Horizont aus 3 Punkten rundum, h\xF6" "chstens 2,0\xB0 hoch"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Vorgabezimmer(true);
+        a.Laibung = f.laibung;
+        a.VordachTiefe = f.vordach;
+        a.SeitenwandLinks = f.links;
+        a.SeitenwandRechts = f.rechts;
+        a.GegenueberAbstand = f.abstand;
+        a.GegenueberHoehe = f.hoehe;
+        if (!f.horizont.empty()) {
+            THorizont profil;
+            std::string meldung;
+            ASSERT_TRUE(LiesHorizont(f.horizont, "Der Horizont", profil, meldung)) << meldung;
+            a.Horizont = std::make_shared<const THorizont>(profil);
+        }
+        EXPECT_EQ(Schattentext(a), f.text);
+    }
+}
+
+TEST(Schattenname, JederSchattenHatSeinWort) {
+    struct Fall { TSchatten schatten; const char* name; const char* genitiv; };
+    const Fall faelle[] = {
+        {TSchatten::Keiner, "", ""},
+        {TSchatten::Laibung, "Laibung", "der Laibung"},
+        {TSchatten::Vordach, "Vordach", "des Vordachs"},
+        {TSchatten::Seitenwand, "Seitenwand", "der Seitenwand"},
+        {TSchatten::Gegenueber, "Haus gegen\xFC" "ber", "des Hauses gegen\xFC" "ber"},
+        {TSchatten::Horizont, "Horizont", "des Horizonts"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_STREQ(Schattenname(f.schatten), f.name);
+        EXPECT_STREQ(SchattenGenitiv(f.schatten), f.genitiv);
+    }
 }
 
 TEST(Refraktion, HebtDenBodenpunktZurMarkeHin) {
