@@ -26,6 +26,7 @@
 #include "room/Szene.h"
 #include "table/Ausgaben.h"
 #include "table/Einmessung.h"
+#include "table/Horizontdatei.h"
 
 namespace tabelle {
 
@@ -120,6 +121,8 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
 
     if (aufruf.Gegeben(TParam::VordachAbstand) && !(anordnung.VordachTiefe > 0.0L))
         Meldung("Hinweis: --vordach-abstand wirkt nur mit einem Vordach (--vordach-tiefe \xFC" "ber 0).");
+    if (aufruf.Gegeben(TParam::GegenueberAbstand) && !(anordnung.GegenueberHoehe > 0.0L))
+        Meldung("Hinweis: --gegenueber-abstand wirkt nur mit einem Haus gegen\xFC" "ber (--gegenueber-hoehe \xFC" "ber 0).");
 
     anzahl = anordnung.Intervall > 0 ? 365 / anordnung.Intervall : 1;
     if (anzahl < 1) anzahl = 1;
@@ -194,10 +197,11 @@ bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild, s
 namespace {
 
 
-// Whether the files of a run are apart: no output is an input (a plan file, zuletzt.ini) or
+// Whether the files of a run are apart: no output is an input (a plan file, zuletzt.ini, the
+// observations, a horizon profile: the option's, or horizontDesPlans that the plan names) or
 // another output, by file identity (device and inode after following links; for a file that does
 // not exist yet, the path it would be created at). False with the German reason.
-bool DateienGetrennt(const TAufruf& aufruf, std::string& meldung) {
+bool DateienGetrennt(const TAufruf& aufruf, std::string& meldung, const std::string& horizontDesPlans = "") {
     struct TDatei {
         std::string Wer;    // how the message names it
         std::string Name;
@@ -211,6 +215,8 @@ bool DateienGetrennt(const TAufruf& aufruf, std::string& meldung) {
     nimm(TParam::Plan, false);
     if (aufruf.Gegeben(TParam::Zuletzt)) dateien.push_back({"der gemerkten Anordnung (--zuletzt)", ZuletztDatei(), false});
     nimm(TParam::Einmessen, false);
+    nimm(TParam::Horizont, false);
+    if (!horizontDesPlans.empty()) dateien.push_back({"der Horizontdatei des Plans", horizontDesPlans, false});
     for (const TParam p : {TParam::Ausgabe, TParam::Vorlage, TParam::Kalender, TParam::Bild, TParam::PlanAusgabe})
         nimm(p, true);
     std::vector<TDateiKennung> kennungen;
@@ -276,9 +282,19 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         Meldung(meldung);
         return 2;
     }
+    // The horizon a plan names is an input as well.
+    if (!aufruf.Gegeben(TParam::Horizont) && !antworten[TParam::Horizont].empty() &&
+        !DateienGetrennt(aufruf, meldung, antworten[TParam::Horizont])) {
+        Meldung(meldung);
+        return 2;
+    }
     TAnordnung anordnung;
     std::int32_t anzahl = 1;
     if (!Uebernimm(aufruf, antworten, anordnung, anzahl)) return 2;
+    if (!NimmHorizont(aufruf, antworten, anordnung, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
     TZusatz zusatz;
     if (!NimmZusatz(aufruf, anzahl, anordnung, zusatz, Meldung, meldung)) {
         Meldung(meldung);
