@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
@@ -326,6 +327,41 @@ TEST_F(Himmel, EinSchattenDesHimmelsInAllenAusgaben) {
     EXPECT_NE(text.aus.find("Haus gegen\xC3\xBC" "ber 16,0 m vor der Scheibe, Oberkante 9,0 m \xC3\xBC" "ber dem Boden"),
               std::string::npos)
         << text.aus;
+}
+
+TEST_F(Himmel, DieBeispieleDerHilfeStimmen) {
+    // The help's examples of what stands before the window, run as it writes them: on 1 January
+    // the house opposite and the hill keep the Sun away, on 1 May neither does; the loggia's
+    // walls shade some days of a year.
+    const TLauf hilfe = Lauf({"--hilfe"});
+    ASSERT_EQ(hilfe.status, 0);
+    std::vector<std::vector<std::string>> beispiele;
+    std::istringstream zeilen(hilfe.aus.substr(hilfe.aus.find("\nVerschattung ") + 1));
+    for (std::string zeile; std::getline(zeilen, zeile) && !zeile.empty();)
+        if (zeile.rfind("  analemma-tabelle ", 0) == 0) {
+            std::vector<std::string> argumente;
+            std::istringstream woerter(zeile.substr(19));
+            for (std::string wort; woerter >> wort;) argumente.push_back(wort);
+            beispiele.push_back(argumente);
+        }
+    ASSERT_EQ(beispiele.size(), 3u) << hilfe.aus;
+    EXPECT_NE(hilfe.aus.find("in huegel.txt die Zeilen -80;0, -60;12, -45;16,5, -20;4 und 0;0"), std::string::npos);
+    std::ofstream(ordner / "huegel.txt") << "-80;0\n-60;12\n-45;16,5\n-20;4\n0;0\n";
+    for (std::size_t i : {0u, 2u}) {
+        std::vector<std::string> argumente = beispiele[i];
+        argumente.insert(argumente.end(), {"--start", "1.1.2027", "--intervall", "120", "--tage", "2"});
+        const TLauf lauf = Lauf(argumente);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const auto z = Zeilen(lauf.aus);
+        ASSERT_EQ(z.size(), 3u);
+        EXPECT_EQ(z[1][16], i == 0 ? "Gegenueber" : "Horizont");
+        EXPECT_EQ(z[2][16], "-");
+    }
+    std::vector<std::string> loggia = beispiele[1];
+    loggia.insert(loggia.end(), {"--start", "1.1.2027", "--intervall", "15"});
+    const TLauf lauf = Lauf(loggia);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.aus.find(";Seitenwand\n"), std::string::npos);
 }
 
 TEST_F(Himmel, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
