@@ -99,8 +99,11 @@ std::string Dateiwert(const char* roh, const std::string& datei) {
     if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"') wert = wert.substr(1, wert.size() - 2);
     const std::filesystem::path pfad(wert);
     if (wert.empty() || pfad.is_absolute()) return wert;
+    // A plan named without a folder ("p.ini") lies in the current one: the system knows no
+    // absolute name of an empty path.
     std::error_code fehler;
-    const std::filesystem::path ordner = std::filesystem::absolute(std::filesystem::path(datei).parent_path(), fehler);
+    const std::filesystem::path planordner = std::filesystem::path(datei).parent_path();
+    const std::filesystem::path ordner = std::filesystem::absolute(planordner.empty() ? "." : planordner, fehler);
     return fehler ? wert : (ordner / pfad).lexically_normal().string();
 }
 

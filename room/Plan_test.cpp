@@ -124,6 +124,20 @@ TEST_F(PlanDatei, DieMessdateiBeobachtungen) {
         ASSERT_TRUE(LiesPlan((ordner / "wieder.ini").string(), wieder, meldung)) << meldung;
         EXPECT_EQ(wieder[TParam::Einmessen], f.soll);
     }
+    // A plan named without its folder, as "--plan p.ini" names it: its files lie beside it in the
+    // current folder, and keep their place when the answers are written elsewhere (the planner's
+    // remembered answers).
+    const fs::path vorher = fs::current_path();
+    fs::current_path(ordner / "plaene");
+    const fs::path hier = fs::current_path();
+    Datei("plaene/ohne.ini", "[Anordnung]\nBeobachtungen=m.csv\nHorizont=../h.txt\n");
+    TAntworten nah = StandardAntworten();
+    std::string grund;
+    const bool gelesenOhneOrdner = LiesPlan("ohne.ini", nah, grund);
+    fs::current_path(vorher);
+    ASSERT_TRUE(gelesenOhneOrdner) << grund;
+    EXPECT_EQ(nah[TParam::Einmessen], (hier / "m.csv").string());
+    EXPECT_EQ(nah[TParam::Horizont], (hier.parent_path() / "h.txt").string());
     // A name too long for a line is left out rather than making the plan unreadable.
     TAntworten lang = StandardAntworten();
     lang[TParam::Einmessen] = "/" + std::string(190, 'm') + ".csv";
