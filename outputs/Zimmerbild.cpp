@@ -61,32 +61,18 @@ std::vector<std::string> LinkeZeilen(const TAntworten& antworten, bool aufsFenst
 // A distance along the window wall as a direction, from its answer text.
 std::string Seitlich(const std::string& antwort) { return Seitentext(Zahl(antwort)); }
 
-// Whether the answers put a reveal, an overhang, a side wall or a house opposite before the window.
+// Whether the answers put a reveal or an overhang before the window.
 bool MitSchatten(const TAntworten& antworten) {
-    return Zahl(antworten[TParam::Laibung]) > 0.0L || Zahl(antworten[TParam::VordachTiefe]) > 0.0L ||
-           Zahl(antworten[TParam::SeitenwandLinks]) > 0.0L || Zahl(antworten[TParam::SeitenwandRechts]) > 0.0L ||
-           Zahl(antworten[TParam::GegenueberHoehe]) > 0.0L;
+    return Zahl(antworten[TParam::Laibung]) > 0.0L || Zahl(antworten[TParam::VordachTiefe]) > 0.0L;
 }
 
-// The reveal, the overhang, the side walls and the house opposite as the band names them, "" with
-// none of them.
+// The reveal and the overhang as the band names them, "" with neither.
 std::string Schattenzeile(const TAntworten& antworten) {
     std::string text;
     if (Zahl(antworten[TParam::Laibung]) > 0.0L) text = "Laibung " + Wert(antworten[TParam::Laibung]) + " m";
     if (Zahl(antworten[TParam::VordachTiefe]) > 0.0L)
         text += (text.empty() ? "Vordach " : "; Vordach ") + Wert(antworten[TParam::VordachTiefe]) + " m tief, " +
                 Wert(antworten[TParam::VordachAbstand]) + " m \xFC" "ber Fenster";
-    const auto weiter = [&text](const std::string& teil) { text += (text.empty() ? "" : "; ") + teil; };
-    const bool links = Zahl(antworten[TParam::SeitenwandLinks]) > 0.0L, rechts = Zahl(antworten[TParam::SeitenwandRechts]) > 0.0L;
-    if (links && rechts)
-        weiter("Seitenw\xE4nde " + Wert(antworten[TParam::SeitenwandLinks]) + " und " +
-               Wert(antworten[TParam::SeitenwandRechts]) + " m");
-    else if (links || rechts)
-        weiter(std::string("Seitenwand ") + (links ? "links " : "rechts ") +
-               Wert(antworten[links ? TParam::SeitenwandLinks : TParam::SeitenwandRechts]) + " m");
-    if (Zahl(antworten[TParam::GegenueberHoehe]) > 0.0L)
-        weiter("Haus gegen\xFC" "ber in " + Wert(antworten[TParam::GegenueberAbstand]) + " m, " +
-               Wert(antworten[TParam::GegenueberHoehe]) + " m hoch");
     return text;
 }
 
@@ -310,8 +296,10 @@ TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten) {
     // The film's 3 : 2 frame: across the whole width ending at the window's last row, or, where
     // that leaves the band too little room, as high as the room below the band and centred.
     bild.Tafel = PlaneTafel(antworten, szene.Anordnung.AufsFenster);
-    // A horizon profile is no answer but points the scene has: the date line says when it shades.
-    bild.Tafel.MitSchatten = bild.Tafel.MitSchatten || szene.MitHorizont;
+    // What stands farther out (side walls, a house opposite, a horizon profile) shades where the
+    // scene has it: the date line says when it does.
+    bild.Tafel.MitSchatten = bild.Tafel.MitSchatten || szene.SeitenwandLinks.Gueltig || szene.SeitenwandRechts.Gueltig ||
+                             szene.MitGegenueber || szene.MitHorizont;
     const TTafel& tafel = bild.Tafel;
     Bildbereich(tafel.BildLinks, tafel.BildRechts, tafel.BildOben, tafel.BildUnten);
     Weltfenster(-0.018L, 0.018L, -0.012L, 0.012L);

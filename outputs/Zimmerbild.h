@@ -51,10 +51,11 @@ struct TTafel {
     // (up to six) as a narrow window in a large font needs for two paragraphs of Meldungszeichen.
     std::int32_t ZeileMeldung = 0;
     std::int32_t Meldungszeilen = 2;
-    bool MitSchatten = false;                      // a reveal, an overhang, a side wall or a house
-                                                   // opposite: the right column has a line for them,
-                                                   // the key help names "l"; with them or a horizon
-                                                   // profile the date line says what shades a day
+    bool MitSchatten = false;                      // a reveal or an overhang: the right column has a
+                                                   // line for them, the key help names "l"; with them
+                                                   // or what the scene has farther out (side walls,
+                                                   // a house opposite, a horizon profile) the date
+                                                   // line says what shades a day
     std::vector<std::string> Tastenhilfe;          // the key help's lines, top to bottom
 };
 
