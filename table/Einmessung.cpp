@@ -106,23 +106,10 @@ bool FuehreEinmessenAus(const TEinmessauftrag& auftrag, TAntworten& antworten, T
 }
 
 int SchreibePlanAusgabe(const TEinmessauftrag& auftrag, const TAntworten& antworten,
-                        void (*melde)(const std::string&), std::string& meldung) {
+                        void (*)(const std::string&), std::string& meldung) {
+    // The plan writer names the observation file relative to the plan's folder where it can.
     TAntworten plan = antworten;
-    std::string& beobachtungen = plan[TParam::Einmessen];
-    if (!beobachtungen.empty()) {
-        // Beside the plan or below it: relative to its folder, so that both can move together.
-        std::error_code fehler;
-        const fs::path ordner = fs::absolute(fs::path(auftrag.PlanAusgabe), fehler).parent_path().lexically_normal();
-        const fs::path relativ = fs::path(Absolut(beobachtungen)).lexically_relative(ordner);
-        if (!fehler && !relativ.empty() && *relativ.begin() != "..") beobachtungen = relativ.string();
-        const std::string zeile = std::string(Parameter(TParam::Einmessen).Schluessel) + "=" + beobachtungen;
-        if (zeile.size() > LaengstePlanzeile) {
-            melde("Hinweis: Der Name der Messdatei ist f\xFCr eine Zeile der Plan-Datei zu lang; sie nennt die "
-                  "Messdatei nicht, und der Planer zeigt die gemessenen Punkte nicht.");
-            beobachtungen.clear();
-        }
-    }
-    return SchreibePlan(auftrag.PlanAusgabe, plan, meldung) ? 0 : 1;
+    return SchreibePlan(auftrag.PlanAusgabe, plan, meldung, TAnlegen::OhneVerknuepfung) ? 0 : 1;
 }
 
 }  // namespace tabelle
