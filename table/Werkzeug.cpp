@@ -47,11 +47,9 @@ void AusOption(const TAufruf& aufruf, TParam p, TAntworten& antworten) {
     antworten.Woher[Index(p)] = {THerkunft::Option, 0};
 }
 
-// Puts the given options over the answers (the defaults or a plan file's) and turns the answers
-// into the arrangement, as the dialogue would. anzahl receives the number of days. False after a
-// message that names the value and where it came from.
-bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnung, std::int32_t& anzahl) {
-    // The one-letter options: the letters of the table or their words.
+// The one-letter options (mode, rays, Sun) over the answers: the letters of the table or their
+// words. False after a message.
+bool NimmBuchstaben(const TAufruf& aufruf, TAntworten& antworten) {
     for (const TParam p : {TParam::Projektion, TParam::Strahlen, TParam::Sonne}) {
         if (!aufruf.Gegeben(p)) continue;
         const TParameter& zeile = Parameter(p);
@@ -64,7 +62,12 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
         AusOption(aufruf, p, antworten);
         antworten[p] = std::string(1, b);
     }
-    // The mode decides which rows the centre and clock options stand for.
+    return true;
+}
+
+// The options of the answers' values over the answers; the mode decides which rows the centre
+// and clock options stand for.
+void NimmWerte(const TAufruf& aufruf, TAntworten& antworten) {
     const bool fenster = antworten[TParam::Projektion] == "f" || antworten[TParam::Projektion] == "F";
     for (std::size_t i = 0; i < AnzahlParameter; ++i) {
         const TParam p = static_cast<TParam>(i);
@@ -78,24 +81,32 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
     if (!fenster && aufruf.Gegeben(TParam::ZentrumAbstand))
         Meldung("Hinweis: --zentrum-abstand gilt nur im Fenstermodus; im Bodenmodus liegt das Zentrum "
                 "auf der Scheibe (Abstand 0).");
-    if (aufruf.Gegeben(TParam::Start)) {
-        const std::string datum = aufruf.Wert(TParam::Start);
-        const std::size_t p1 = datum.find('.');
-        const std::size_t p2 = p1 == std::string::npos ? p1 : datum.find('.', p1 + 1);
-        TDatum d;
-        if (p2 == std::string::npos || !WandleInteger(datum.substr(0, p1), d.Tag) ||
-            !WandleInteger(datum.substr(p1 + 1, p2 - p1 - 1), d.Monat) || !WandleInteger(datum.substr(p2 + 1), d.Jahr)) {
-            Meldung("Der Wert " + Zitat(datum) + " der Option --start ist kein Datum der Form TT.MM.JJJJ.");
-            return false;
-        }
-        for (const auto& [teil, text] : {std::pair{TParam::Tag, datum.substr(0, p1)},
-                                         std::pair{TParam::Monat, datum.substr(p1 + 1, p2 - p1 - 1)},
-                                         std::pair{TParam::Jahr, datum.substr(p2 + 1)}}) {
-            antworten[teil] = text;
-            antworten.Woher[Index(teil)] = {THerkunft::Option, 0};
-        }
-    }
+}
 
+// --start TT.MM.JJJJ over the answers Tag, Monat and Jahr. False after a message.
+bool NimmStart(const TAufruf& aufruf, TAntworten& antworten) {
+    if (!aufruf.Gegeben(TParam::Start)) return true;
+    const std::string datum = aufruf.Wert(TParam::Start);
+    const std::size_t p1 = datum.find('.');
+    const std::size_t p2 = p1 == std::string::npos ? p1 : datum.find('.', p1 + 1);
+    TDatum d;
+    if (p2 == std::string::npos || !WandleInteger(datum.substr(0, p1), d.Tag) ||
+        !WandleInteger(datum.substr(p1 + 1, p2 - p1 - 1), d.Monat) || !WandleInteger(datum.substr(p2 + 1), d.Jahr)) {
+        Meldung("Der Wert " + Zitat(datum) + " der Option --start ist kein Datum der Form TT.MM.JJJJ.");
+        return false;
+    }
+    for (const auto& [teil, text] : {std::pair{TParam::Tag, datum.substr(0, p1)},
+                                     std::pair{TParam::Monat, datum.substr(p1 + 1, p2 - p1 - 1)},
+                                     std::pair{TParam::Jahr, datum.substr(p2 + 1)}}) {
+        antworten[teil] = text;
+        antworten.Woher[Index(teil)] = {THerkunft::Option, 0};
+    }
+    return true;
+}
+
+// The answers turned into the arrangement, as the dialogue would, and the site's zone found in the
+// system's zone data. False after a message that names the value and where it came from.
+bool Umgewandelt(const TAufruf& aufruf, const TAntworten& antworten, TAnordnung& anordnung) {
     TAblehnung ablehnung;
     if (!Umwandeln(antworten, anordnung, ablehnung)) {
         const TParam frage = ablehnung.Frage;
@@ -110,17 +121,20 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
                 (ablehnung.Form ? " ist " + ablehnung.Grund + "." : " wird nicht angenommen: " + ablehnung.Grund));
         return false;
     }
-    // The site's zone must be one of the system's zone data.
     TZeitzone zone;
     if (const std::string grund = FindeZeitzone(anordnung.Zeitzone, zone); !grund.empty()) {
         Meldung("Der Wert " + Zitat(antworten[TParam::Zeitzone]) + " " + Herkunftstext(antworten, TParam::Zeitzone) +
                 " wird nicht angenommen: " + grund);
         return false;
     }
-
     if (aufruf.Gegeben(TParam::VordachAbstand) && !(anordnung.VordachTiefe > 0.0L))
         Meldung("Hinweis: --vordach-abstand wirkt nur mit einem Vordach (--vordach-tiefe \xFC" "ber 0).");
+    return true;
+}
 
+// The number of days of the series (--tage, else a year's), every one in the calendar the program
+// computes in. False after a message.
+bool NimmTage(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t& anzahl) {
     anzahl = anordnung.Intervall > 0 ? 365 / anordnung.Intervall : 1;
     if (anzahl < 1) anzahl = 1;
     if (aufruf.Gegeben(TParam::Tage)) {
@@ -134,13 +148,21 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
             return false;
         }
     }
-    // Every day of the series must lie in the calendar the program computes in.
     if (!ImKalender(astro::JulDatum(anordnung.Start, anordnung.Uhrzeit)) || !ImKalender(LetzterMesszeitpunkt(anordnung, anzahl))) {
         Meldung("Die Messreihe (" + std::to_string(anzahl) + " Tage im Abstand von " + std::to_string(anordnung.Intervall) +
                 " Tagen ab dem " + Datumstext(anordnung.Start) + ") reicht \xFC" "ber die Jahre -4712 bis 9999 hinaus.");
         return false;
     }
     return true;
+}
+
+// Puts the given options over the answers (the defaults or a plan file's) and turns the answers
+// into the arrangement, as the dialogue would. anzahl receives the number of days. False after a
+// message that names the value and where it came from.
+bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnung, std::int32_t& anzahl) {
+    if (!NimmBuchstaben(aufruf, antworten)) return false;
+    NimmWerte(aufruf, antworten);
+    return NimmStart(aufruf, antworten) && Umgewandelt(aufruf, antworten, anordnung) && NimmTage(aufruf, anordnung, anzahl);
 }
 
 // A whole number of 1 to 5 decimal digits, nothing else.
@@ -240,10 +262,29 @@ int Ausgeben(const std::string& text, const char* was) {
     return 0;
 }
 
-}  // namespace
+// The steps of a run. Each returns the exit status where the run ends with it, Weiter where the
+// next step follows.
+constexpr int Weiter = -1;
 
-int TabelleAusfuehren(int argc, const char* const* argv) {
+// What a run has read and decided, handed from step to step.
+struct TAusfuehrung {
     TAufruf aufruf;
+    TAntworten antworten = StandardAntworten();
+    TAnordnung anordnung;
+    std::int32_t anzahl = 1;           // days of the series
+    TZusatz zusatz;                    // template, calendar, proposals
+    TEinmessauftrag einmessen;         // the fit and the plan output
+    std::string bericht;               // the fit's report
+    TStandbild bild;                   // the picture
+    bool mitPlan = false;              // a fit or a plan output: the table only with --ausgabe
+    // Whether anything but the picture is asked for.
+    bool MehrAlsDasBild() const {
+        return aufruf.MitAusgabe || zusatz.MitVorlage || zusatz.MitKalender || zusatz.Vorschlag || mitPlan;
+    }
+};
+
+// The command line; the help and the version.
+int Befehlszeile(int argc, const char* const* argv, TAufruf& aufruf) {
     std::string meldung;
     if (!LiesAufruf(argc, argv, FuerWerkzeug, aufruf, meldung)) {
         Meldung(meldung);
@@ -255,7 +296,14 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         Meldung("Die Option --ausgabe braucht einen Dateinamen.");
         return 2;
     }
+    return Weiter;
+}
 
+// The arrangement: the defaults, the answers of a plan file, the options over them, and the
+// options of the other outputs; the fit comes before every output, which are made for the fitted
+// arrangement.
+int Anordnung(TAusfuehrung& lauf) {
+    const TAufruf& aufruf = lauf.aufruf;
     const bool zuletzt = aufruf.Gegeben(TParam::Zuletzt), plan = aufruf.Gegeben(TParam::Plan);
     if (zuletzt && plan) {
         Meldung("--zuletzt und --plan schlie\xDF" "en sich aus.");
@@ -266,76 +314,74 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
                 " gibt es nicht): sie entsteht bei der ersten Eingabe im Planer.");
         return 2;
     }
+    std::string meldung;
     if (!DateienGetrennt(aufruf, meldung)) {
         Meldung(meldung);
         return 2;
     }
-    // The arrangement: the defaults, the answers of a plan file, the options over them.
-    TAntworten antworten = StandardAntworten();
-    if ((zuletzt || plan) && !LiesPlan(plan ? aufruf.Rohwert(TParam::Plan) : ZuletztDatei(), antworten, meldung)) {
+    if ((zuletzt || plan) && !LiesPlan(plan ? aufruf.Rohwert(TParam::Plan) : ZuletztDatei(), lauf.antworten, meldung)) {
         Meldung(meldung);
         return 2;
     }
-    TAnordnung anordnung;
-    std::int32_t anzahl = 1;
-    if (!Uebernimm(aufruf, antworten, anordnung, anzahl)) return 2;
-    TZusatz zusatz;
-    if (!NimmZusatz(aufruf, anzahl, anordnung, zusatz, Meldung, meldung)) {
+    if (!Uebernimm(aufruf, lauf.antworten, lauf.anordnung, lauf.anzahl)) return 2;
+    if (!NimmZusatz(aufruf, lauf.anzahl, lauf.anordnung, lauf.zusatz, Meldung, meldung) ||
+        !NimmEinmessen(aufruf, lauf.anordnung, lauf.anzahl, lauf.einmessen, Meldung, meldung) ||
+        (lauf.einmessen.MitEinmessen &&
+         !FuehreEinmessenAus(lauf.einmessen, lauf.antworten, lauf.anordnung, lauf.bericht, meldung)) ||
+        !Bildauftrag(aufruf, lauf.anzahl, lauf.bild, meldung)) {
         Meldung(meldung);
         return 2;
     }
-    // The fit comes before every output: they are made for the fitted arrangement.
-    TEinmessauftrag einmessen;
-    if (!NimmEinmessen(aufruf, anordnung, anzahl, einmessen, Meldung, meldung)) {
-        Meldung(meldung);
-        return 2;
-    }
-    std::string bericht;
-    if (einmessen.MitEinmessen && !FuehreEinmessenAus(einmessen, antworten, anordnung, bericht, meldung)) {
-        Meldung(meldung);
-        return 2;
-    }
-    const bool mitPlan = einmessen.MitEinmessen || einmessen.MitPlanAusgabe;
-    TStandbild bild;
-    if (!Bildauftrag(aufruf, anzahl, bild, meldung)) {
-        Meldung(meldung);
-        return 2;
-    }
-    if (aufruf.MitBild) {
-        // The planner's picture, which knows no refraction.
-        TAnordnung ohneLuft = anordnung;
-        ohneLuft.MitRefraktion = false;
-        if (const std::string fehler = ZeichneStandbild(antworten, ohneLuft, bild); !fehler.empty()) {
-            Meldung(fehler);
-            return 1;
-        }
-        if (!aufruf.MitAusgabe && !zusatz.MitVorlage && !zusatz.MitKalender && !zusatz.Vorschlag && !mitPlan) return 0;
-    }
-    const TSzene szene = SzeneAufbauen(anordnung);
-    std::string vorschlaege;
-    if (zusatz.Vorschlag) {
-        vorschlaege = Vorschlagstabelle(aufruf, anordnung, anzahl, zusatz.Rand);
-    } else if (zusatz.MitVorlage || zusatz.MitKalender) {
-        const int status = ZusatzSchreiben(zusatz, szene, anzahl, meldung);
-        if (status != 0) Meldung(meldung);
-        if (status != 0 || (!aufruf.MitAusgabe && !mitPlan)) return status;
-    }
-    if (mitPlan) {
-        // The plan after the files whose checks may still refuse the run; the report, and the
-        // table only when --ausgabe names its file.
-        if (einmessen.MitPlanAusgabe) {
-            if (const int status = SchreibePlanAusgabe(einmessen, antworten, Meldung, meldung); status != 0) {
-                Meldung(meldung);
-                return status;
-            }
-        }
-        if (!bericht.empty()) {
-            if (const int status = Ausgeben(Utf8AusLatin1(bericht), "Der Bericht des Einmessens"); status != 0)
-                return status;
-        }
-        if (!aufruf.MitAusgabe) return 0;
-    }
+    lauf.mitPlan = lauf.einmessen.MitEinmessen || lauf.einmessen.MitPlanAusgabe;
+    return Weiter;
+}
 
+// The planner's picture (--bild), which knows no refraction.
+int Bild(const TAusfuehrung& lauf) {
+    if (!lauf.aufruf.MitBild) return Weiter;
+    TAnordnung ohneLuft = lauf.anordnung;
+    ohneLuft.MitRefraktion = false;
+    if (const std::string fehler = ZeichneStandbild(lauf.antworten, ohneLuft, lauf.bild); !fehler.empty()) {
+        Meldung(fehler);
+        return 1;
+    }
+    return lauf.MehrAlsDasBild() ? Weiter : 0;
+}
+
+// The proposals (written with the table's output below), or the template and the calendar.
+int Zusaetze(const TAusfuehrung& lauf, const TSzene& szene, std::string& vorschlaege) {
+    if (lauf.zusatz.Vorschlag) {
+        vorschlaege = Vorschlagstabelle(lauf.aufruf, lauf.anordnung, lauf.anzahl, lauf.zusatz.Rand);
+        return Weiter;
+    }
+    if (!lauf.zusatz.MitVorlage && !lauf.zusatz.MitKalender) return Weiter;
+    std::string meldung;
+    const int status = ZusatzSchreiben(lauf.zusatz, szene, lauf.anzahl, meldung);
+    if (status != 0) Meldung(meldung);
+    return status != 0 || (!lauf.aufruf.MitAusgabe && !lauf.mitPlan) ? status : Weiter;
+}
+
+// The plan output after the files whose checks may still refuse the run, then the fit's report;
+// the table follows only when --ausgabe names its file.
+int PlanUndBericht(const TAusfuehrung& lauf) {
+    if (!lauf.mitPlan) return Weiter;
+    std::string meldung;
+    if (lauf.einmessen.MitPlanAusgabe) {
+        if (const int status = SchreibePlanAusgabe(lauf.einmessen, lauf.antworten, Meldung, meldung); status != 0) {
+            Meldung(meldung);
+            return status;
+        }
+    }
+    if (!lauf.bericht.empty()) {
+        if (const int status = Ausgeben(Utf8AusLatin1(lauf.bericht), "Der Bericht des Einmessens"); status != 0)
+            return status;
+    }
+    return lauf.aufruf.MitAusgabe ? Weiter : 0;
+}
+
+// The table (or the proposals) to standard output or the file of --ausgabe, whole or not at all.
+int Tabelle(const TAusfuehrung& lauf, const TSzene& szene, const std::string& vorschlaege) {
+    const TAufruf& aufruf = lauf.aufruf;
     TGanzeDatei aus;
     if (!aufruf.MitAusgabe) {
         aus.OeffneStandardausgabe();
@@ -344,11 +390,12 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
                 Fehlergrund(aus.Fehler()) + ".");
         return 1;
     }
-    if (zusatz.Vorschlag) {
+    std::int32_t anzahl = lauf.anzahl;
+    if (lauf.zusatz.Vorschlag) {
         aus.Schreibe(Utf8AusLatin1(vorschlaege));
         anzahl = 0;
     } else {
-        aus.Schreibe(Tabellenkopf(anordnung.AufsFenster));
+        aus.Schreibe(Tabellenkopf(lauf.anordnung.AufsFenster));
     }
     // A long table shows its rows on a terminal's standard error, unless it goes to the same
     // terminal; the clock is looked at every 4096 rows.
@@ -357,7 +404,7 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     char zeile[ZeilenLaenge];
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag(szene, reihe);
-        const char* const ende = Tabellenzeile(zeile, anordnung.AufsFenster, reihe.Tag);
+        const char* const ende = Tabellenzeile(zeile, lauf.anordnung.AufsFenster, reihe.Tag);
         if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
         fortschritt.Stand(nr + 1);
     }
@@ -369,6 +416,20 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int TabelleAusfuehren(int argc, const char* const* argv) {
+    TAusfuehrung lauf;
+    if (const int status = Befehlszeile(argc, argv, lauf.aufruf); status != Weiter) return status;
+    if (const int status = Anordnung(lauf); status != Weiter) return status;
+    if (const int status = Bild(lauf); status != Weiter) return status;
+    const TSzene szene = SzeneAufbauen(lauf.anordnung);
+    std::string vorschlaege;
+    if (const int status = Zusaetze(lauf, szene, vorschlaege); status != Weiter) return status;
+    if (const int status = PlanUndBericht(lauf); status != Weiter) return status;
+    return Tabelle(lauf, szene, vorschlaege);
 }
 
 }  // namespace tabelle
