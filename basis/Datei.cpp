@@ -155,6 +155,12 @@ bool FolgeVerknuepfungen(std::string& name, int& fehler) {
     return false;
 }
 
+// Whether info is the file standard output writes to (a regular file: "> datei" of the shell).
+bool IstStandardausgabe(const struct stat& info) {
+    struct stat aus {};
+    return S_ISREG(info.st_mode) && fstat(STDOUT_FILENO, &aus) == 0 && aus.st_dev == info.st_dev && aus.st_ino == info.st_ino;
+}
+
 // Gives the open file without a name the name grundname in ordner. Without /proc (where a
 // descriptor can be named) only a privileged process can do that (AT_EMPTY_PATH).
 int VerlinkeUnbenannte(int fd, int ordner, const std::string& grundname) {
@@ -231,7 +237,7 @@ bool VerknuepfungImWeg(const std::string& name, std::string& ziel) {
     ziel = laenge > 0 ? std::string(text, static_cast<std::size_t>(laenge)) : std::string();
     struct stat info {};
     if (stat(name.c_str(), &info) != 0) return true;   // nowhere, or a loop
-    return !S_ISFIFO(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISSOCK(info.st_mode);
+    return !S_ISFIFO(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISSOCK(info.st_mode) && !IstStandardausgabe(info);
 }
 
 std::string LegeOrdnerAn(const std::string& ordner) {
@@ -346,6 +352,13 @@ bool TGanzeDatei::OeffneOhneVerknuepfung(const std::string& name) {
             return false;
         }
         return OeffneRegulaer(name, true, info.st_mode & 07777, info.st_uid, info.st_gid);
+    }
+    // A link to the file of standard output (/dev/stdout with "> datei"): standard output, at its
+    // place in the file, as the shell opened it.
+    struct stat zielinfo {};
+    if (S_ISLNK(info.st_mode) && stat(name.c_str(), &zielinfo) == 0 && IstStandardausgabe(zielinfo)) {
+        OeffneStandardausgabe();
+        return true;
     }
     // A FIFO, a device, a socket, also through a link (/dev/stdout): written directly. Should the
     // name have become a link to a file meanwhile, it is refused, not written into.

@@ -31,15 +31,17 @@ enum class TAnlegen {
                         // replace each other
     OhneVerknuepfung,   // as Ersetzen, but never through a symbolic link of that name: a link to a
                         // FIFO, a character device or a socket (/dev/stdout) is written directly
-                        // like them, any other (to a file, a folder or nowhere) is refused with
+                        // like them, one to the file of standard output (/dev/stdout after the
+                        // shell's "> datei") as standard output, and any other (to a file, a
+                        // folder or nowhere) is refused with
                         // FehlerVerknuepfung, its target untouched and a dangling link's never
                         // created. For the outputs a person names, which may lie in a folder
                         // received from anyone.
 };
 
 // Whether TAnlegen::OhneVerknuepfung refuses the name: it is a symbolic link that leads to no FIFO,
-// character device or socket (to a file, a folder, a block device, nowhere or into a loop). ziel
-// receives the link's text then.
+// character device, socket or the file of standard output (to a file, a folder, a block device,
+// nowhere or into a loop). ziel receives the link's text then.
 bool VerknuepfungImWeg(const std::string& name, std::string& ziel);
 
 // Makes the folder ordner and the folders above it that are missing (0777 less the umask), as

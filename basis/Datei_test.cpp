@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -237,8 +238,24 @@ TEST_P(GanzeDatei, OhneVerknuepfungSchreibtNieHindurch) {
         EXPECT_TRUE(fs::is_character_file("/dev/null"));
         fs::remove(ordner / "nichts");
     }
+    // A link to the file standard output writes to (/dev/stdout after the shell's ">>"): written
+    // as standard output, after what is there, not refused and not replaced.
+    std::ofstream(ordner / "aus.txt") << "vorher\n";
+    fs::create_symlink("aus.txt", ordner / "zur-ausgabe");
+    const int status = ImKind([&] {
+        const int fd = open((ordner / "aus.txt").c_str(), O_WRONLY | O_APPEND);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) return 1;
+        std::string z;
+        if (VerknuepfungImWeg((ordner / "zur-ausgabe").string(), z)) return 2;
+        int f = 0;
+        return SchreibeGanzeDatei(ordner / "zur-ausgabe", "dazu\n", f, TAnlegen::OhneVerknuepfung) ? 0 : 3;
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Lies(ordner / "aus.txt"), "vorher\ndazu\n");
+    // The same link without standard output there is a link to a file.
+    EXPECT_TRUE(VerknuepfungImWeg((ordner / "zur-ausgabe").string(), ziel));
     EXPECT_EQ(Namen(), (std::set<std::string>{"heim", "vorlage.pdf", "kalender.ics", "ordner.csv", "kreis1", "kreis2",
-                                              "alt.csv", "neu.csv", "rohr", "zum-rohr"}));
+                                              "alt.csv", "neu.csv", "rohr", "zum-rohr", "aus.txt", "zur-ausgabe"}));
     std::size_t imHeim = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner / "heim")) ++imHeim;
     EXPECT_EQ(imHeim, 1u);
