@@ -102,7 +102,7 @@ std::string Dateiwert(const std::string& roh, const std::string& datei) {
     const std::filesystem::path pfad(wert);
     if (wert.empty() || pfad.is_absolute()) return wert;
     std::error_code fehler;
-    const std::filesystem::path ordner = std::filesystem::absolute(std::filesystem::path(datei).parent_path(), fehler);
+    const std::filesystem::path ordner = std::filesystem::absolute(std::filesystem::path(datei), fehler).parent_path();
     return fehler ? wert : (ordner / pfad).lexically_normal().string();
 }
 
