@@ -203,12 +203,22 @@ bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild, s
         bild.Hoehe = hoehe;
     }
     bild.Schritte = anzahl;
+    const TParameter& schritte = Parameter(TParam::Schritte);
     if (aufruf.Gegeben(TParam::Schritte)) {
         const std::string wert = aufruf.Wert(TParam::Schritte);
         if (!WandleInteger(wert, bild.Schritte) || bild.Schritte < 0) {
             Meldung("Der Wert " + Zitat(wert) + " der Option --schritte ist keine ganze Zahl ab 0.");
             return false;
         }
+        if (const std::string grund = Bereichsgrund(schritte, bild.Schritte); !grund.empty()) {
+            Meldung("Der Wert " + Zitat(wert) + " der Option --schritte wird nicht angenommen: " + grund +
+                    " So ist auch das gr\xF6\xDFte Bild in wenigen Sekunden gezeichnet.");
+            return false;
+        }
+    } else if (aufruf.MitBild && !Bereichsgrund(schritte, bild.Schritte).empty()) {
+        Meldung("Das Bild zeichnet h\xF6" "chstens " + Zahltext(schritte.Max) + " Messtage, die Reihe hat " +
+                std::to_string(anzahl) + " (--tage): --schritte " + Zahltext(schritte.Max) + " zeichnet die ersten.");
+        return false;
     }
     return true;
 }
@@ -216,25 +226,39 @@ bool Bildauftrag(const TAufruf& aufruf, std::int32_t anzahl, TStandbild& bild, s
 namespace {
 
 
-// Whether the files of a run are apart: no output is an input (a plan file, zuletzt.ini) or
-// another output, by file identity (device and inode after following links; for a file that does
-// not exist yet, the path it would be created at). False with the German reason.
-bool DateienGetrennt(const TAufruf& aufruf, std::string& meldung) {
+// --ausgabe -: the table to standard output, as without --ausgabe (the usual convention).
+bool ZurStandardausgabe(const TAufruf& aufruf) { return aufruf.MitAusgabe && aufruf.Ausgabe == "-"; }
+
+// The options whose file a run writes. Every other file option of the table names a file the run
+// reads (--plan, --einmessen, and any that joins them), and so does every file name of the answers
+// (Beobachtungen of a plan file).
+constexpr TParam Ausgabeoptionen[] = {TParam::Ausgabe, TParam::Vorlage, TParam::Kalender, TParam::Bild, TParam::PlanAusgabe};
+
+bool IstAusgabe(TParam p) { return std::find(std::begin(Ausgabeoptionen), std::end(Ausgabeoptionen), p) != std::end(Ausgabeoptionen); }
+
+// Whether the files of a run are apart: no output is an input (a plan file, zuletzt.ini, the
+// observation file of --einmessen or of a plan, ...) or another output, by file identity (device
+// and inode after following links; for a file that does not exist yet, the path it would be
+// created at), and no output's name is a symbolic link the writer would not write through
+// (basis::VerknuepfungImWeg). --ausgabe - is standard output, no file. False with the German
+// reason.
+bool DateienGetrennt(const TAufruf& aufruf, const TAntworten& antworten, std::string& meldung) {
     struct TDatei {
         std::string Wer;    // how the message names it
         std::string Name;
         bool Ausgabe;
     };
     std::vector<TDatei> dateien;
-    const auto nimm = [&](TParam p, bool ausgabe) {
-        if (aufruf.Gegeben(p) && !aufruf.Rohwert(p).empty())
-            dateien.push_back({std::string("der Option ") + Parameter(p).Option, aufruf.Rohwert(p), ausgabe});
-    };
-    nimm(TParam::Plan, false);
+    for (std::size_t i = 0; i < AnzahlParameter; ++i) {
+        const TParam p = static_cast<TParam>(i);
+        const TParameter& zeile = Parameter(p);
+        if (zeile.Art != TArt::Datei) continue;
+        if (aufruf.Gegeben(p) && !aufruf.Rohwert(p).empty() && !(p == TParam::Ausgabe && aufruf.Rohwert(p) == "-"))
+            dateien.push_back({std::string("der Option ") + zeile.Option, aufruf.Rohwert(p), IstAusgabe(p)});
+        if (*zeile.Schluessel != '\0' && !antworten.Text[i].empty() && antworten.Woher[i].Art == THerkunft::Plan)
+            dateien.push_back({Herkunftstext(antworten, p), antworten.Text[i], false});
+    }
     if (aufruf.Gegeben(TParam::Zuletzt)) dateien.push_back({"der gemerkten Anordnung (--zuletzt)", ZuletztDatei(), false});
-    nimm(TParam::Einmessen, false);
-    for (const TParam p : {TParam::Ausgabe, TParam::Vorlage, TParam::Kalender, TParam::Bild, TParam::PlanAusgabe})
-        nimm(p, true);
     std::vector<TDateiKennung> kennungen;
     for (const TDatei& d : dateien) kennungen.push_back(Dateikennung(d.Name));
     for (std::size_t i = 0; i < dateien.size(); ++i)
@@ -248,6 +272,15 @@ bool DateienGetrennt(const TAufruf& aufruf, std::string& meldung) {
                       "); jede Ausgabe braucht eine Datei f\xFCr sich. Es wird nichts geschrieben.";
             return false;
         }
+    for (const TDatei& d : dateien) {
+        std::string ziel;
+        if (!d.Ausgabe || !VerknuepfungImWeg(d.Name, ziel)) continue;
+        meldung = "Die Ausgabe " + d.Wer + " (" + Namenszitat(d.Name) + ") ist eine symbolische Verkn\xFCpfung (auf " +
+                  Namenszitat(ziel) + "). Durch eine Verkn\xFCpfung schreibt das Programm nicht, damit keine Datei "
+                  "anderswo ersetzt wird: die Verkn\xFCpfung l\xF6schen oder einen anderen Namen w\xE4hlen. Es wird nichts "
+                  "geschrieben.";
+        return false;
+    }
     return true;
 }
 
@@ -283,6 +316,30 @@ struct TAusfuehrung {
     }
 };
 
+// The observation file a plan names (Beobachtungen), which the picture draws as crosses: when it
+// cannot be read or is refused, the reason on standard error (the run goes on; its picture lacks
+// the crosses). Returns the number of its observations.
+std::size_t PruefeBeobachtungen(const TAntworten& antworten, bool aufsFenster) {
+    if (antworten[TParam::Einmessen].empty()) return 0;
+    std::vector<einmessen::TBeobachtung> beobachtungen;
+    if (const std::string grund = einmessen::BeobachtungenDerAntworten(antworten, aufsFenster, beobachtungen); !grund.empty())
+        Meldung("Hinweis: " + grund + " Sie steht in " + Namenszitat(antworten.Planname) + " unter Beobachtungen (Zeile " +
+                std::to_string(antworten.Woher[Index(TParam::Einmessen)].Zeile) +
+                "); ohne sie zeigen Bild und Planer keine gemessenen Punkte.");
+    return beobachtungen.size();
+}
+
+// Whether the picture stays within HoechstensBildkreuze: each day drawn draws the crosses of the
+// observed spots again. False with the German reason.
+bool BildGenugKlein(const TAufruf& aufruf, const TStandbild& bild, std::size_t kreuze, std::string& meldung) {
+    if (!aufruf.MitBild || std::int64_t{bild.Schritte} * static_cast<std::int64_t>(kreuze) <= HoechstensBildkreuze) return true;
+    meldung = "Das Bild zeichnet mit jedem Messtag die " + std::to_string(kreuze) + " gemessenen Punkte neu und h\xF6" "chstens " +
+              std::to_string(HoechstensBildkreuze) + " Kreuze, also h\xF6" "chstens " +
+              std::to_string(HoechstensBildkreuze / static_cast<std::int64_t>(kreuze)) + " Messtage (--schritte), nicht " +
+              std::to_string(bild.Schritte) + ".";
+    return false;
+}
+
 // The command line; the help and the version.
 int Befehlszeile(int argc, const char* const* argv, TAufruf& aufruf) {
     std::string meldung;
@@ -314,21 +371,26 @@ int Anordnung(TAusfuehrung& lauf) {
                 " gibt es nicht): sie entsteht bei der ersten Eingabe im Planer.");
         return 2;
     }
+    // The plan first (reading changes nothing): the files it names are inputs too.
     std::string meldung;
-    if (!DateienGetrennt(aufruf, meldung)) {
-        Meldung(meldung);
-        return 2;
-    }
     if ((zuletzt || plan) && !LiesPlan(plan ? aufruf.Rohwert(TParam::Plan) : ZuletztDatei(), lauf.antworten, meldung)) {
         Meldung(meldung);
         return 2;
     }
+    if (!DateienGetrennt(aufruf, lauf.antworten, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
     if (!Uebernimm(aufruf, lauf.antworten, lauf.anordnung, lauf.anzahl)) return 2;
+    std::size_t kreuze = 0;
+    if (!aufruf.Gegeben(TParam::Einmessen)) kreuze = PruefeBeobachtungen(lauf.antworten, lauf.anordnung.AufsFenster);
     if (!NimmZusatz(aufruf, lauf.anzahl, lauf.anordnung, lauf.zusatz, Meldung, meldung) ||
         !NimmEinmessen(aufruf, lauf.anordnung, lauf.anzahl, lauf.einmessen, Meldung, meldung) ||
         (lauf.einmessen.MitEinmessen &&
          !FuehreEinmessenAus(lauf.einmessen, lauf.antworten, lauf.anordnung, lauf.bericht, meldung)) ||
-        !Bildauftrag(aufruf, lauf.anzahl, lauf.bild, meldung)) {
+        !Bildauftrag(aufruf, lauf.anzahl, lauf.bild, meldung) ||
+        !BildGenugKlein(aufruf, lauf.bild, lauf.einmessen.MitEinmessen ? lauf.einmessen.Beobachtungen.size() : kreuze,
+                        meldung)) {
         Meldung(meldung);
         return 2;
     }
@@ -372,7 +434,11 @@ int PlanUndBericht(const TAusfuehrung& lauf) {
             return status;
         }
     }
-    if (!lauf.bericht.empty()) {
+    // With the table on standard output (--ausgabe -) the report goes to standard error, so that
+    // the table stays a table.
+    if (!lauf.bericht.empty() && ZurStandardausgabe(lauf.aufruf)) {
+        std::fputs(Utf8AusLatin1(lauf.bericht).c_str(), stderr);
+    } else if (!lauf.bericht.empty()) {
         if (const int status = Ausgeben(Utf8AusLatin1(lauf.bericht), "Der Bericht des Einmessens"); status != 0)
             return status;
     }
@@ -382,10 +448,11 @@ int PlanUndBericht(const TAusfuehrung& lauf) {
 // The table (or the proposals) to standard output or the file of --ausgabe, whole or not at all.
 int Tabelle(const TAusfuehrung& lauf, const TSzene& szene, const std::string& vorschlaege) {
     const TAufruf& aufruf = lauf.aufruf;
+    const bool datei = aufruf.MitAusgabe && !ZurStandardausgabe(aufruf);
     TGanzeDatei aus;
-    if (!aufruf.MitAusgabe) {
+    if (!datei) {
         aus.OeffneStandardausgabe();
-    } else if (!aus.Oeffne(aufruf.Ausgabe)) {
+    } else if (!aus.Oeffne(aufruf.Ausgabe, TAnlegen::OhneVerknuepfung)) {
         Meldung("Die Datei " + Namenszitat(aufruf.Ausgabe) + " kann nicht geschrieben werden: " +
                 Fehlergrund(aus.Fehler()) + ".");
         return 1;
@@ -399,7 +466,7 @@ int Tabelle(const TAusfuehrung& lauf, const TSzene& szene, const std::string& vo
     }
     // A long table shows its rows on a terminal's standard error, unless it goes to the same
     // terminal; the clock is looked at every 4096 rows.
-    TFortschritt fortschritt("Tabelle", "Zeilen", anzahl, aufruf.MitAusgabe || ::isatty(STDOUT_FILENO) != 1, 4096);
+    TFortschritt fortschritt("Tabelle", "Zeilen", anzahl, datei || ::isatty(STDOUT_FILENO) != 1, 4096);
     TReihe reihe = Reihenanfang(szene);
     char zeile[ZeilenLaenge];
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
@@ -410,9 +477,9 @@ int Tabelle(const TAusfuehrung& lauf, const TSzene& szene, const std::string& vo
     }
     fortschritt.Ende();
     if (!aus.Schliesse()) {
-        Meldung(aufruf.MitAusgabe ? "Die Datei " + Namenszitat(aufruf.Ausgabe) + " konnte nicht geschrieben werden: " +
-                                        Fehlergrund(aus.Fehler()) + "."
-                                  : "Die Tabelle konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
+        Meldung(datei ? "Die Datei " + Namenszitat(aufruf.Ausgabe) + " konnte nicht geschrieben werden: " +
+                            Fehlergrund(aus.Fehler()) + "."
+                      : "Die Tabelle konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
         return 1;
     }
     return 0;
