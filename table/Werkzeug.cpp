@@ -418,7 +418,7 @@ int Zusaetze(const TAusfuehrung& lauf, const TSzene& szene, std::string& vorschl
     }
     if (!lauf.zusatz.MitVorlage && !lauf.zusatz.MitKalender) return Weiter;
     std::string meldung;
-    const int status = ZusatzSchreiben(lauf.zusatz, szene, lauf.anzahl, meldung);
+    const int status = ZusatzSchreiben(lauf.zusatz, szene, lauf.anzahl, meldung, Meldung);
     if (status != 0) Meldung(meldung);
     return status != 0 || (!lauf.aufruf.MitAusgabe && !lauf.mitPlan) ? status : Weiter;
 }
