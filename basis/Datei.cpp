@@ -259,8 +259,11 @@ std::string LegeOrdnerAn(const std::string& ordner) {
             return zitat + Fehlergrund(errno);
         }
         if (!da) return zitat + Namenszitat(pfad) + " ist eine symbolische Verkn\xFCpfung, die ins Leere zeigt";
-        if (!S_ISDIR(info.st_mode))
-            return zitat + Namenszitat(pfad) + (S_ISREG(info.st_mode) ? " ist kein Ordner, sondern eine Datei" : " ist kein Ordner");
+        if (S_ISDIR(info.st_mode)) continue;
+        // The folder itself, or one above it.
+        if (pfad.size() >= ordner.size() || ordner.find_first_not_of('/', pfad.size()) == std::string::npos)
+            return zitat + (S_ISREG(info.st_mode) ? "es gibt dort eine Datei dieses Namens" : "es gibt dort schon etwas dieses Namens");
+        return zitat + Namenszitat(pfad) + (S_ISREG(info.st_mode) ? " ist kein Ordner, sondern eine Datei" : " ist kein Ordner");
     }
     return "";
 }

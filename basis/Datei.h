@@ -49,7 +49,8 @@ bool VerknuepfungImWeg(const std::string& name, std::string& ziel);
 // otherwise the German reason (Latin-1), a phrase that fits behind a colon and names the folder
 // where it failed and the cause: "der Ordner \"/media/stick/plaene\" kann nicht angelegt werden:
 // der Datentr\xE4ger ist schreibgesch\xFCtzt"; a missing permission, no space, or a part of the
-// path that is no folder ("\"/home/ute/plaene\" ist kein Ordner, sondern eine Datei").
+// path that is no folder ("\"/home/ute/plaene\" ist kein Ordner, sondern eine Datei"; the folder
+// itself a file: "es gibt dort eine Datei dieses Namens").
 std::string LegeOrdnerAn(const std::string& ordner);
 
 // A file that is written whole or not at all.

@@ -502,6 +502,9 @@ TEST(LegeOrdnerAn, MachtDenPfadOderNenntDenGrund) {
     EXPECT_EQ(LegeOrdnerAn((ordner / "a" / "datei" / "d").string()),
               "der Ordner \"" + (ordner / "a" / "datei" / "d").string() + "\" kann nicht angelegt werden: \"" +
                   (ordner / "a" / "datei").string() + "\" ist kein Ordner, sondern eine Datei");
+    EXPECT_EQ(LegeOrdnerAn((ordner / "a" / "datei").string() + "/"),
+              "der Ordner \"" + (ordner / "a" / "datei").string() + "/\" kann nicht angelegt werden: es gibt dort eine Datei "
+              "dieses Namens");
     fs::create_symlink("nirgends", ordner / "leer");
     EXPECT_NE(LegeOrdnerAn((ordner / "leer" / "d").string()).find("\"" + (ordner / "leer").string() +
                                                                   "\" ist eine symbolische Verkn\xFCpfung, die ins Leere zeigt"),
