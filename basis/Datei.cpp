@@ -1,5 +1,6 @@
 #include "basis/Datei.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -10,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "basis/Text.h"
 
 namespace basis {
 
@@ -152,6 +155,12 @@ bool FolgeVerknuepfungen(std::string& name, int& fehler) {
     return false;
 }
 
+// Whether info is the file standard output writes to (a regular file: "> datei" of the shell).
+bool IstStandardausgabe(const struct stat& info) {
+    struct stat aus {};
+    return S_ISREG(info.st_mode) && fstat(STDOUT_FILENO, &aus) == 0 && aus.st_dev == info.st_dev && aus.st_ino == info.st_ino;
+}
+
 // Gives the open file without a name the name grundname in ordner. Without /proc (where a
 // descriptor can be named) only a privileged process can do that (AT_EMPTY_PATH).
 int VerlinkeUnbenannte(int fd, int ordner, const std::string& grundname) {
@@ -181,6 +190,8 @@ template <class F> int NimmVorlaeufigenNamen(int ordner, const std::string& grun
 std::string Fehlergrund(int fehler, TVorgang vorgang) {
     const bool lesen = vorgang == TVorgang::Lesen;
     switch (fehler) {
+        case FehlerVerknuepfung:
+            return "der Name ist eine symbolische Verkn\xFCpfung, durch die das Programm nicht schreibt";
         case EACCES:
         case EPERM: return lesen ? "keine Berechtigung zum Lesen" : "keine Berechtigung zum Schreiben";
         case ENOENT: return lesen ? "die Datei existiert nicht" : "der Ordner existiert nicht";
@@ -218,15 +229,55 @@ std::string Fehlergrund(int fehler, TVorgang vorgang) {
 
 TGanzeDatei::~TGanzeDatei() { Verwirf(); }
 
+bool VerknuepfungImWeg(const std::string& name, std::string& ziel) {
+    struct stat eigen {};
+    if (name.empty() || lstat(name.c_str(), &eigen) != 0 || !S_ISLNK(eigen.st_mode)) return false;
+    char text[PATH_MAX];
+    const ssize_t laenge = readlink(name.c_str(), text, sizeof text);
+    ziel = laenge > 0 ? std::string(text, static_cast<std::size_t>(laenge)) : std::string();
+    struct stat info {};
+    if (stat(name.c_str(), &info) != 0) return true;   // nowhere, or a loop
+    return !S_ISFIFO(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISSOCK(info.st_mode) && !IstStandardausgabe(info);
+}
+
+std::string LegeOrdnerAn(const std::string& ordner) {
+    const std::string zitat = "der Ordner " + Namenszitat(ordner) + " kann nicht angelegt werden: ";
+    // Every folder of the path from the top, made where it is missing.
+    std::string pfad;
+    for (std::size_t anfang = 0; anfang <= ordner.size();) {
+        const std::size_t ende = std::min(ordner.find('/', anfang), ordner.size());
+        pfad = ordner.substr(0, ende);
+        anfang = ende + 1;
+        if (pfad.empty() || pfad.back() == '/' || pfad == "." || pfad.ends_with("/.")) continue;
+        struct stat info {};
+        bool da = stat(pfad.c_str(), &info) == 0;
+        if (!da && errno == ENOENT) {
+            if (mkdir(pfad.c_str(), 0777) == 0) continue;
+            if (errno != EEXIST) return zitat + Fehlergrund(errno);
+            da = stat(pfad.c_str(), &info) == 0;   // made meanwhile, or a dangling link
+        } else if (!da) {
+            return zitat + Fehlergrund(errno);
+        }
+        if (!da) return zitat + Namenszitat(pfad) + " ist eine symbolische Verkn\xFCpfung, die ins Leere zeigt";
+        if (S_ISDIR(info.st_mode)) continue;
+        // The folder itself, or one above it.
+        if (pfad.size() >= ordner.size() || ordner.find_first_not_of('/', pfad.size()) == std::string::npos)
+            return zitat + (S_ISREG(info.st_mode) ? "es gibt dort eine Datei dieses Namens" : "es gibt dort schon etwas dieses Namens");
+        return zitat + Namenszitat(pfad) + (S_ISREG(info.st_mode) ? " ist kein Ordner, sondern eine Datei" : " ist kein Ordner");
+    }
+    return "";
+}
+
 bool TGanzeDatei::Oeffne(const std::string& name, TAnlegen anlegen) {
     Verwirf();
     fehler_ = 0;
     MeldeDateigrenze();
-    anlegen_ = anlegen;
+    anlegen_ = anlegen == TAnlegen::NurNeu ? TAnlegen::NurNeu : TAnlegen::Ersetzen;
     if (name.empty()) {
         fehler_ = ENOENT;
         return false;
     }
+    if (anlegen == TAnlegen::OhneVerknuepfung) return OeffneOhneVerknuepfung(name);
     struct stat info {};
     if (anlegen == TAnlegen::NurNeu) {
         // Anything of that name counts, a link that points nowhere too; the final step (link or
@@ -274,6 +325,57 @@ bool TGanzeDatei::Oeffne(const std::string& name, TAnlegen anlegen) {
     fd_ = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISREG(info.st_mode) ? O_TRUNC : 0));
     if (fd_ < 0) {
         fehler_ = errno;
+        return false;
+    }
+    art_ = TArt::Direkt;
+    return true;
+}
+
+bool TGanzeDatei::OeffneOhneVerknuepfung(const std::string& name) {
+    std::string ziel;
+    if (VerknuepfungImWeg(name, ziel)) {
+        fehler_ = FehlerVerknuepfung;
+        return false;
+    }
+    struct stat info {};
+    if (lstat(name.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            fehler_ = errno;
+            return false;
+        }
+        return OeffneRegulaer(name, false, 0, 0, 0);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        fehler_ = EISDIR;
+        return false;
+    }
+    if (S_ISREG(info.st_mode)) {
+        if (faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) {
+            fehler_ = errno;
+            return false;
+        }
+        return OeffneRegulaer(name, true, info.st_mode & 07777, info.st_uid, info.st_gid);
+    }
+    // A link to the file of standard output (/dev/stdout with "> datei"): standard output, at its
+    // place in the file, as the shell opened it.
+    struct stat zielinfo {};
+    if (S_ISLNK(info.st_mode) && stat(name.c_str(), &zielinfo) == 0 && IstStandardausgabe(zielinfo)) {
+        OeffneStandardausgabe();
+        return true;
+    }
+    // A FIFO, a device, a socket, also through a link (/dev/stdout): written directly. Should the
+    // name have become a link to a file meanwhile, it is refused, not written into.
+    fd_ = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISLNK(info.st_mode) ? 0 : O_NOFOLLOW));
+    if (fd_ < 0) {
+        fehler_ = errno == ELOOP ? FehlerVerknuepfung : errno;
+        return false;
+    }
+    struct stat offen {};
+    if (fstat(fd_, &offen) != 0 || S_ISREG(offen.st_mode) || S_ISDIR(offen.st_mode) ||
+        (S_ISLNK(info.st_mode) && S_ISBLK(offen.st_mode))) {
+        close(fd_);
+        fd_ = -1;
+        fehler_ = FehlerVerknuepfung;
         return false;
     }
     art_ = TArt::Direkt;

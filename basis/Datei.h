@@ -11,22 +11,52 @@ namespace basis {
 // (ENOENT: the folder of a new file is missing, or the file to be read is).
 enum class TVorgang { Lesen, Schreiben };
 
-// The reason of a failed system call (an errno value) as a German phrase that fits behind a
-// colon: "kein Platz mehr auf dem Datentr\xE4ger". Latin-1. Every errno value gives a German
-// text; the rare ones without a phrase of their own give "Systemfehler 61 (ENODATA)".
+// The failure of an output whose name is a symbolic link that TAnlegen::OhneVerknuepfung does not
+// write through: no errno value (those are small positive numbers), so that its reason is its own.
+inline constexpr int FehlerVerknuepfung = 1 << 20;
+
+// The reason of a failed system call (an errno value, or FehlerVerknuepfung) as a German phrase
+// that fits behind a colon: "kein Platz mehr auf dem Datentr\xE4ger". Latin-1. Every errno value
+// gives a German text; the rare ones without a phrase of their own give "Systemfehler 61
+// (ENODATA)".
 std::string Fehlergrund(int fehler, TVorgang vorgang = TVorgang::Schreiben);
 
 // How a file is put in place when it is complete.
 enum class TAnlegen {
-    Ersetzen,   // an existing file of that name is replaced
-    NurNeu,     // the name must be free: EEXIST when anything (a file, a link, a folder) has it,
-                // decided in one step at the end, so that two writers never replace each other
+    Ersetzen,           // an existing file of that name is replaced; a symbolic link of that name
+                        // stays, and the file it names gets the content (a file of the user's own
+                        // configuration that a link keeps elsewhere)
+    NurNeu,             // the name must be free: EEXIST when anything (a file, a link, a folder)
+                        // has it, decided in one step at the end, so that two writers never
+                        // replace each other
+    OhneVerknuepfung,   // as Ersetzen, but never through a symbolic link of that name: a link to a
+                        // FIFO, a character device or a socket (/dev/stdout) is written directly
+                        // like them, one to the file of standard output (/dev/stdout after the
+                        // shell's "> datei") as standard output, and any other (to a file, a
+                        // folder or nowhere) is refused with
+                        // FehlerVerknuepfung, its target untouched and a dangling link's never
+                        // created. For the outputs a person names, which may lie in a folder
+                        // received from anyone.
 };
+
+// Whether TAnlegen::OhneVerknuepfung refuses the name: it is a symbolic link that leads to no FIFO,
+// character device, socket or the file of standard output (to a file, a folder, a block device,
+// nowhere or into a loop). ziel receives the link's text then.
+bool VerknuepfungImWeg(const std::string& name, std::string& ziel);
+
+// Makes the folder ordner and the folders above it that are missing (0777 less the umask), as
+// mkdir -p does. "" when it is there afterwards (also "" for an empty name: the current folder);
+// otherwise the German reason (Latin-1), a phrase that fits behind a colon and names the folder
+// where it failed and the cause: "der Ordner \"/media/stick/plaene\" kann nicht angelegt werden:
+// der Datentr\xE4ger ist schreibgesch\xFCtzt"; a missing permission, no space, or a part of the
+// path that is no folder ("\"/home/ute/plaene\" ist kein Ordner, sondern eine Datei"; the folder
+// itself a file: "es gibt dort eine Datei dieses Namens").
+std::string LegeOrdnerAn(const std::string& ordner);
 
 // A file that is written whole or not at all.
 //
-// A regular file (also one a symbolic link names: the link stays a link and the file it names
-// gets the content) is written as a file without a name in the target's folder, which appears
+// A regular file (with Ersetzen also one a symbolic link names: the link stays a link and the file
+// it names gets the content) is written as a file without a name in the target's folder, which appears
 // under its name only when every byte has been written and flushed to the disk (fsync); an
 // existing file is replaced in one step (rename) and keeps its permission bits and, where the
 // process may set them, its owner and group. A new file gets the mode 0666 less the umask. A file
@@ -58,7 +88,8 @@ public:
 
     // Starts the file name. False (with Fehler) when it cannot be written at all: a missing
     // folder, no permission, a folder of that name (EISDIR), an empty name (ENOENT), with
-    // NurNeu a name that is taken (EEXIST). Opening a FIFO waits for its reader.
+    // NurNeu a name that is taken (EEXIST), with OhneVerknuepfung a link in the way
+    // (FehlerVerknuepfung). Opening a FIFO waits for its reader.
     bool Oeffne(const std::string& name, TAnlegen anlegen = TAnlegen::Ersetzen);
     // Starts writing to standard output.
     void OeffneStandardausgabe();
@@ -77,6 +108,7 @@ public:
 private:
     enum class TArt { Keine, Standardausgabe, Direkt, Unbenannt, Benannt };
     bool Leere();   // writes the buffer out
+    bool OeffneOhneVerknuepfung(const std::string& name);
     bool OeffneRegulaer(const std::string& ziel, bool ersetzt, unsigned modus, unsigned besitzer, unsigned gruppe);
     bool StelleHin();   // gives the finished file its name
     void Verwirf();

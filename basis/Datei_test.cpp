@@ -11,6 +11,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -179,6 +182,83 @@ TEST_P(GanzeDatei, VerknuepfungBleibtUndIhrZielBekommtDenInhalt) {
     std::size_t inDaten = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner / "daten")) ++inDaten;
     EXPECT_EQ(inDaten, 2u);
+}
+
+TEST_P(GanzeDatei, OhneVerknuepfungSchreibtNieHindurch) {
+    // The outputs a person names: a link to a file, to a folder, to nowhere, into a loop is refused
+    // with its own reason; the link stays, its target as it was, a dangling link's target is not
+    // made. A link to a FIFO or a character device (as /dev/stdout is) is written directly; a
+    // plain name is written as with Ersetzen.
+    fs::create_directory(ordner / "heim");
+    std::ofstream(ordner / "heim/.bashrc") << "alias ll='ls -l'\n";
+    fs::create_symlink("heim/.bashrc", ordner / "vorlage.pdf");
+    fs::create_symlink(ordner / "heim/neu.ics", ordner / "kalender.ics");
+    fs::create_symlink("heim", ordner / "ordner.csv");
+    fs::create_symlink("kreis2", ordner / "kreis1");
+    fs::create_symlink("kreis1", ordner / "kreis2");
+    struct Fall { const char* name; const char* ziel; };
+    const Fall faelle[] = {
+        {"vorlage.pdf", "heim/.bashrc"}, {"kalender.ics", nullptr}, {"ordner.csv", "heim"}, {"kreis1", "kreis2"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string ziel;
+        EXPECT_TRUE(VerknuepfungImWeg((ordner / f.name).string(), ziel));
+        EXPECT_EQ(ziel, f.ziel ? std::string(f.ziel) : (ordner / "heim/neu.ics").string());
+        int fehler = 0;
+        EXPECT_FALSE(SchreibeGanzeDatei(ordner / f.name, "neu", fehler, TAnlegen::OhneVerknuepfung));
+        EXPECT_EQ(fehler, FehlerVerknuepfung);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner / f.name)));
+    }
+    EXPECT_EQ(Fehlergrund(FehlerVerknuepfung),
+              "der Name ist eine symbolische Verkn\xFCpfung, durch die das Programm nicht schreibt");
+    EXPECT_EQ(Lies(ordner / "heim/.bashrc"), "alias ll='ls -l'\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ordner / "heim/neu.ics")));
+    // A plain file is replaced, a new one made; neither is a link.
+    std::string ziel;
+    std::ofstream(ordner / "alt.csv") << "alt";
+    EXPECT_FALSE(VerknuepfungImWeg((ordner / "alt.csv").string(), ziel));
+    EXPECT_FALSE(VerknuepfungImWeg((ordner / "fehlt.csv").string(), ziel));
+    int fehler = 0;
+    EXPECT_TRUE(SchreibeGanzeDatei(ordner / "alt.csv", "neu", fehler, TAnlegen::OhneVerknuepfung)) << fehler;
+    EXPECT_TRUE(SchreibeGanzeDatei(ordner / "neu.csv", "neu", fehler, TAnlegen::OhneVerknuepfung)) << fehler;
+    EXPECT_EQ(Lies(ordner / "alt.csv"), "neu");
+    EXPECT_EQ(Lies(ordner / "neu.csv"), "neu");
+    // Through a link to a FIFO, and to /dev/null where it is a device.
+    ASSERT_EQ(mkfifo((ordner / "rohr").c_str(), 0600), 0);
+    fs::create_symlink("rohr", ordner / "zum-rohr");
+    EXPECT_FALSE(VerknuepfungImWeg((ordner / "zum-rohr").string(), ziel));
+    std::string angekommen;
+    std::thread leser([&] { angekommen = Lies(ordner / "rohr"); });
+    EXPECT_TRUE(SchreibeGanzeDatei(ordner / "zum-rohr", "durch", fehler, TAnlegen::OhneVerknuepfung)) << fehler;
+    leser.join();
+    EXPECT_EQ(angekommen, "durch");
+    if (fs::is_character_file("/dev/null")) {
+        fs::create_symlink("/dev/null", ordner / "nichts");
+        EXPECT_TRUE(SchreibeGanzeDatei(ordner / "nichts", "x", fehler, TAnlegen::OhneVerknuepfung)) << fehler;
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+        fs::remove(ordner / "nichts");
+    }
+    // A link to the file standard output writes to (/dev/stdout after the shell's ">>"): written
+    // as standard output, after what is there, not refused and not replaced.
+    std::ofstream(ordner / "aus.txt") << "vorher\n";
+    fs::create_symlink("aus.txt", ordner / "zur-ausgabe");
+    const int status = ImKind([&] {
+        const int fd = open((ordner / "aus.txt").c_str(), O_WRONLY | O_APPEND);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) return 1;
+        std::string z;
+        if (VerknuepfungImWeg((ordner / "zur-ausgabe").string(), z)) return 2;
+        int f = 0;
+        return SchreibeGanzeDatei(ordner / "zur-ausgabe", "dazu\n", f, TAnlegen::OhneVerknuepfung) ? 0 : 3;
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Lies(ordner / "aus.txt"), "vorher\ndazu\n");
+    // The same link without standard output there is a link to a file.
+    EXPECT_TRUE(VerknuepfungImWeg((ordner / "zur-ausgabe").string(), ziel));
+    EXPECT_EQ(Namen(), (std::set<std::string>{"heim", "vorlage.pdf", "kalender.ics", "ordner.csv", "kreis1", "kreis2",
+                                              "alt.csv", "neu.csv", "rohr", "zum-rohr", "aus.txt", "zur-ausgabe"}));
+    std::size_t imHeim = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner / "heim")) ++imHeim;
+    EXPECT_EQ(imHeim, 1u);
 }
 
 TEST_P(GanzeDatei, FifoWirdDirektBeschriebenUndBleibtFifo) {
@@ -397,6 +477,69 @@ TEST(Fehlergrund, DeutschFuerJedenWert) {
             const std::string grund = Fehlergrund(fehler, vorgang);
             EXPECT_EQ(grund.find(std::strerror(fehler)), std::string::npos) << grund;
         }
+}
+
+// Runs arbeit in a child with a mount namespace of its own, where it may mount a tmpfs without
+// changing the system's mounts; -1 where that is not allowed (not root, or no namespaces).
+template <class F> int InEigenemNamensraum(F arbeit) {
+    const int status = ImKind([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 99;
+        return arbeit();
+    });
+    return WIFEXITED(status) && WEXITSTATUS(status) != 99 ? WEXITSTATUS(status) : -1;
+}
+
+TEST(LegeOrdnerAn, MachtDenPfadOderNenntDenGrund) {
+    char muster[] = "/tmp/analemma-ordner-XXXXXX";
+    const fs::path ordner = mkdtemp(muster);
+    // Made with every folder above it; there already; the current folder.
+    EXPECT_EQ(LegeOrdnerAn((ordner / "a" / "b" / "c").string()), "");
+    EXPECT_TRUE(fs::is_directory(ordner / "a" / "b" / "c"));
+    EXPECT_EQ(LegeOrdnerAn((ordner / "a" / "b" / "c").string() + "/"), "");
+    EXPECT_EQ(LegeOrdnerAn(""), "");
+    // A file in the way.
+    std::ofstream(ordner / "a" / "datei") << "x";
+    EXPECT_EQ(LegeOrdnerAn((ordner / "a" / "datei" / "d").string()),
+              "der Ordner \"" + (ordner / "a" / "datei" / "d").string() + "\" kann nicht angelegt werden: \"" +
+                  (ordner / "a" / "datei").string() + "\" ist kein Ordner, sondern eine Datei");
+    EXPECT_EQ(LegeOrdnerAn((ordner / "a" / "datei").string() + "/"),
+              "der Ordner \"" + (ordner / "a" / "datei").string() + "/\" kann nicht angelegt werden: es gibt dort eine Datei "
+              "dieses Namens");
+    fs::create_symlink("nirgends", ordner / "leer");
+    EXPECT_NE(LegeOrdnerAn((ordner / "leer" / "d").string()).find("\"" + (ordner / "leer").string() +
+                                                                  "\" ist eine symbolische Verkn\xFCpfung, die ins Leere zeigt"),
+              std::string::npos);
+    // No permission (as another user than root).
+    fs::create_directory(ordner / "gesperrt");
+    fs::permissions(ordner / "gesperrt", fs::perms(0555));
+    const std::string gesperrt = (ordner / "gesperrt" / "neu" / "d").string();
+    const int ohne = OhneVorrechte([&] {
+        return LegeOrdnerAn(gesperrt) == "der Ordner \"" + gesperrt + "\" kann nicht angelegt werden: keine Berechtigung zum Schreiben"
+                   ? 0 : 1;
+    });
+    if (ohne >= 0) {
+        EXPECT_EQ(ohne, 0);
+    }
+    EXPECT_FALSE(fs::exists(ordner / "gesperrt" / "neu"));
+    // A read-only medium and a full one (a tmpfs without a free inode), where a namespace of its
+    // own lets the test mount them.
+    fs::create_directory(ordner / "ro");
+    fs::create_directory(ordner / "voll");
+    const std::string ro = (ordner / "ro" / "plaene").string(), voll = (ordner / "voll" / "plaene").string();
+    const int medien = InEigenemNamensraum([&] {
+        if (mount("tmpfs", (ordner / "ro").c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0 ||
+            mount("tmpfs", (ordner / "voll").c_str(), "tmpfs", 0, "size=64k,nr_inodes=1") != 0)
+            return 98;
+        const bool schreibgeschuetzt = LegeOrdnerAn(ro) ==
+            "der Ordner \"" + ro + "\" kann nicht angelegt werden: der Datentr\xE4ger ist schreibgesch\xFCtzt";
+        const bool ohnePlatz = LegeOrdnerAn(voll) ==
+            "der Ordner \"" + voll + "\" kann nicht angelegt werden: kein Platz mehr auf dem Datentr\xE4ger";
+        return (schreibgeschuetzt ? 0 : 1) + (ohnePlatz ? 0 : 2);
+    });
+    fs::permissions(ordner / "gesperrt", fs::perms::owner_all);
+    fs::remove_all(ordner);
+    if (medien < 0 || medien == 98) GTEST_SKIP() << "no tmpfs of its own to mount here";
+    EXPECT_EQ(medien, 0) << "1: read-only not named, 2: no space not named";
 }
 
 class LiesDatei : public ::testing::Test {

@@ -31,8 +31,10 @@ std::size_t EndungsPunkt(const std::string& pfad) {
 
 std::string XdgOrdner(const char* variable, const char* unterHome) {
     if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return xdg;
+    // A relative HOME would put the folder below the current one, wherever that is: ignored as a
+    // relative XDG folder is.
     const char* heim = std::getenv("HOME");
-    return heim && *heim ? std::string(heim) + "/" + unterHome : "";
+    return heim && *heim == '/' ? std::string(heim) + "/" + unterHome : "";
 }
 
 std::string ProgrammPfad() {

@@ -24,7 +24,7 @@ std::string MitEndung(const std::string& pfad, const std::string& endung);
 
 // A base folder of the user's files as the XDG variable names it (XDG_CONFIG_HOME,
 // XDG_STATE_HOME) where it holds an absolute path, else $HOME/unterHome (".config",
-// ".local/state"); "" when HOME is unset or empty as well.
+// ".local/state") where HOME is absolute; "" when HOME is unset, empty or relative as well.
 std::string XdgOrdner(const char* variable, const char* unterHome);
 
 // The instant the program takes as now, in seconds since 1970-01-01 00:00 UTC: the system's

@@ -130,7 +130,7 @@ TEST(Heute, OhneGesetztenZeitpunktDasOrtsdatumDerUhr) {
 
 TEST(XdgOrdner, DieVariableSonstImHeimordner) {
     // An absolute XDG folder as given; a relative one or none: the folder under HOME; without
-    // HOME as well: none.
+    // HOME as well, or with a relative one (which would lead below the current folder): none.
     const std::string xdg = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
     const std::string heim = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", "/home/ute", 1);
@@ -142,6 +142,13 @@ TEST(XdgOrdner, DieVariableSonstImHeimordner) {
     EXPECT_EQ(XdgOrdner("XDG_STATE_HOME", ".local/state"), "/home/ute/.local/state");
     setenv("HOME", "", 1);
     EXPECT_EQ(XdgOrdner("XDG_STATE_HOME", ".local/state"), "");
+    for (const char* relativ : {"heim", "./heim", "~/heim"}) {
+        setenv("HOME", relativ, 1);
+        EXPECT_EQ(XdgOrdner("XDG_STATE_HOME", ".local/state"), "") << relativ;
+    }
+    setenv("XDG_STATE_HOME", "/var/zustand", 1);
+    EXPECT_EQ(XdgOrdner("XDG_STATE_HOME", ".local/state"), "/var/zustand");
+    unsetenv("XDG_STATE_HOME");
     if (heim.empty()) unsetenv("HOME");
     else setenv("HOME", heim.c_str(), 1);
     if (!xdg.empty()) setenv("XDG_STATE_HOME", xdg.c_str(), 1);

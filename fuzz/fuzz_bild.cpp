@@ -81,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     std::int32_t breite = 1280, hoehe = 1024, schritte = 73;
     bool gilt = !aufruf.MitBild || EndetAufBild(aufruf.Bild);
     if (aufruf.Gegeben(raum::TParam::Groesse)) gilt = GroesseGilt(aufruf.Wert(raum::TParam::Groesse), breite, hoehe) && gilt;
+    // At most 10000 steps, so that every picture is drawn in a few seconds.
     if (aufruf.Gegeben(raum::TParam::Schritte))
-        gilt = basis::WandleInteger(aufruf.Wert(raum::TParam::Schritte), schritte) && schritte >= 0 && gilt;
+        gilt = basis::WandleInteger(aufruf.Wert(raum::TParam::Schritte), schritte) && schritte >= 0 && schritte <= 10000 &&
+               gilt;
     ausgaben::TStandbild bild;
     const bool genommen = tabelle::Bildauftrag(aufruf, 73, bild, meldung);
     Pruefe(genommen == gilt, genommen ? "picture options taken that the grammar refuses" : "picture options refused: " + meldung);

@@ -1,10 +1,12 @@
-// No output replaces an input or another output. The input's first bytes lay out a scratch folder
-// (files, symbolic links, hard links, dangling links, a folder, a remembered arrangement); the
-// rest holds arguments separated by NUL bytes, among them the file options (--plan, --zuletzt,
-// --ausgabe, --vorlage, --kalender). Checked against a reading of file identities of its own
-// (stat and realpath of the C library): when an output is the same file as an input or another
-// output, the run ends with status 2 and every file is as it was; a plan file never changes;
-// status 0 writes every output named.
+// No output replaces an input or another output, and none is written through a symbolic link. The
+// input's first bytes lay out a scratch folder (files, symbolic links, hard links, dangling links,
+// a folder, a remembered arrangement; the plans name an observation file or not); the rest holds
+// arguments separated by NUL bytes, among them the file options (--plan, --zuletzt, --ausgabe,
+// --vorlage, --kalender, --plan-ausgabe). Checked against a reading of file identities of its own
+// (stat and realpath of the C library): when an output is the same file as an input (the plan read,
+// the observation file it names) or another output, or its name is a link, the run ends with
+// status 2 and every file is as it was; a plan file never changes; status 0 writes every output
+// named.
 
 #include <cerrno>
 #include <climits>
@@ -31,6 +33,9 @@ constexpr std::size_t AnzahlNamen = sizeof Namen / sizeof Namen[0];
 const char* const Plan = "[Anordnung]\nProjektion=b\nTag=1\nMonat=3\nJahr=2027\n";
 
 std::string Ordner() { return fuzz::Arbeitsordner(); }
+
+// The plan files of a run: with mitMessung naming c.csv of the folder as their observation file.
+std::string Plantext(bool mitMessung) { return Plan + (mitMessung ? "Beobachtungen=" + Ordner() + "c.csv\n" : ""); }
 
 // Where a name leads: (device, inode) of what it names, links followed, or the path it would be
 // created at, for a name that leads to nothing.
@@ -81,14 +86,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     mkdir((Ordner() + "konfig").c_str(), 0755);
     mkdir((Ordner() + "konfig/analemma").c_str(), 0755);
     int fehler = 0;
-    basis::SchreibeGanzeDatei(Ordner() + "konfig/analemma/zuletzt.ini", Plan, fehler);
+    const bool mitMessung = (daten[0] & 8) != 0;
+    basis::SchreibeGanzeDatei(Ordner() + "konfig/analemma/zuletzt.ini", Plantext(mitMessung), fehler);
     std::size_t i = 1;
     for (std::size_t n = 0; n < static_cast<std::size_t>(daten[0] % 8) && i + 3 <= laenge; ++n, i += 3) {
         const std::string name = Ordner() + Namen[daten[i + 1] % AnzahlNamen];
         const std::size_t ziel = daten[i + 2] % (AnzahlNamen + 1);
         const std::string zielname = ziel == AnzahlNamen ? "konfig/analemma/zuletzt.ini" : Namen[ziel];
         switch (daten[i] % 3) {
-            case 0: basis::SchreibeGanzeDatei(name, name.find(".ini") != std::string::npos ? Plan : "alt", fehler); break;
+            case 0:
+                basis::SchreibeGanzeDatei(name, name.find(".ini") != std::string::npos ? Plantext(mitMessung) : "alt", fehler);
+                break;
             case 1: (void)symlink(zielname.c_str(), name.c_str()); break;
             default: (void)link((Ordner() + zielname).c_str(), name.c_str()); break;
         }
@@ -100,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     std::vector<std::pair<std::string, std::string>> dateien;   // option, name
     for (std::size_t k = 0; k < argumente.size(); ++k) {
         const std::string& a = argumente[k];
-        const bool eingabe = a == "--plan", ausgabe = a == "--ausgabe" || a == "--vorlage" || a == "--kalender";
+        const bool eingabe = a == "--plan",
+                   ausgabe = a == "--ausgabe" || a == "--vorlage" || a == "--kalender" || a == "--plan-ausgabe";
         if (a == "--zuletzt") {
             dateien.push_back({a, Ordner() + "konfig/analemma/zuletzt.ini"});
             continue;
@@ -118,12 +127,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     std::map<std::string, std::string> letzte;
     for (const auto& [option, name] : dateien) letzte[option] = name;
     dateien.assign(letzte.begin(), letzte.end());
-    // What must happen: a clash of an output with an input or another output.
+    // The observation file the plan read names is an input too (when it is a plan of the folder).
+    for (const auto& [option, name] : letzte)
+        if (option == "--plan" || option == "--zuletzt") {
+            std::string inhalt;
+            if (basis::LiesGanzeDatei(name, inhalt, fehler) && inhalt == Plantext(true))
+                dateien.push_back({"Beobachtungen", Ordner() + "c.csv"});
+        }
+    // What must happen: a clash of an output with an input or another output, or an output whose
+    // name is a link (every link here leads to a file or nowhere).
     bool zusammenstoss = false;
+    for (const auto& [option, name] : dateien) {
+        struct stat info {};
+        const bool eingabe = option == "--plan" || option == "--zuletzt" || option == "Beobachtungen";
+        if (!eingabe && lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) zusammenstoss = true;
+    }
     for (std::size_t x = 0; x < dateien.size(); ++x)
         for (std::size_t y = x + 1; y < dateien.size(); ++y) {
-            const bool ausgabeX = dateien[x].first != "--plan" && dateien[x].first != "--zuletzt";
-            const bool ausgabeY = dateien[y].first != "--plan" && dateien[y].first != "--zuletzt";
+            const auto istAusgabe = [](const std::string& o) { return o != "--plan" && o != "--zuletzt" && o != "Beobachtungen"; };
+            const bool ausgabeX = istAusgabe(dateien[x].first), ausgabeY = istAusgabe(dateien[y].first);
             if ((ausgabeX || ausgabeY) && Identitaet(dateien[x].second) == Identitaet(dateien[y].second))
                 zusammenstoss = true;
         }
@@ -147,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
         }
     if (status == 0)
         for (const auto& [option, name] : dateien)
-            if (option != "--plan" && option != "--zuletzt") {
+            if (option != "--plan" && option != "--zuletzt" && option != "Beobachtungen") {
                 struct stat info {};
                 Pruefe(stat(name.c_str(), &info) == 0, "status 0, but the output " + name + " is missing");
             }

@@ -2,11 +2,17 @@
 // Checked: a file read is what its keys take (every number a number, every letter one of its
 // two), and written and read back it gives the same answers; a file refused leaves the answers as
 // they were, and its message is one line of at most a few hundred characters without control
-// characters that names the file. Seeds: hand-written plans, a plan of another INI writer, CRLF,
+// characters that names the file. And where every line is short enough for inih's buffer (where
+// the plan reader needs no help of its own), IniWerte reads the same values in the same sections and the
+// same first line it cannot read. Seeds: hand-written plans, a plan of another INI writer, CRLF,
 // a byte order mark, a Qt type, NUL bytes, Latin-1 and a long value.
 
+#include <ini.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "basis/Zahlen.h"
 #include "fuzz/Fuzzhilfe.h"
@@ -41,10 +47,47 @@ void PruefeArten(const TAntworten& antworten) {
     }
 }
 
+// The values inih reads from text (section|key|value), and its first line it cannot read.
+int MitInih(const std::string& text, std::vector<std::string>& werte) {
+    return ini_parse_string(
+        text.c_str(),
+        [](void* benutzer, const char* abschnitt, const char* schluessel, const char* wert) {
+            static_cast<std::vector<std::string>*>(benutzer)->push_back(std::string(abschnitt) + "|" + schluessel + "|" + wert);
+            return 1;
+        },
+        &werte);
+}
+
+void PruefeWieInih(const std::string& text) {
+    // inih reads a line into 200 bytes with its line end and the NUL, and stops at a NUL.
+    if (text.find('\0') != std::string::npos) return;
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+        if (ende - anfang > 197) return;
+        anfang = ende + 1;
+    }
+    std::vector<TIniWert> werte;
+    const std::int32_t falsch = IniWerte(text, werte);
+    std::vector<std::string> inih;
+    Pruefe(falsch == MitInih(text, inih), "another first line that cannot be read than inih's");
+    std::string davor = text;
+    if (falsch > 0) {
+        std::size_t ende = 0;
+        for (std::int32_t n = 1; n < falsch; ++n) ende = davor.find('\n', ende) + 1;
+        davor.resize(ende);
+        inih.clear();
+        MitInih(davor, inih);
+    }
+    std::vector<std::string> meine;
+    for (const TIniWert& w : werte) meine.push_back(w.Abschnitt + "|" + w.Schluessel + "|" + w.Wert);
+    Pruefe(meine == inih, "other values than inih's");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     if (laenge > 4 * HoechstensPlanbytes) return -1;
+    PruefeWieInih(std::string(reinterpret_cast<const char*>(daten), laenge));
     const std::string datei = fuzz::LegeDateiAn("plan.ini", daten, laenge);
     const TAntworten vorgaben = StandardAntworten();
     TAntworten antworten = vorgaben;

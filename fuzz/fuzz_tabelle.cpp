@@ -4,9 +4,9 @@
 // Checked: the exit status says what happened (0 done, 1 not written, 2 bad input and nothing
 // written), the table has its seventeen fields in every row, no number is NaN or infinite, every
 // date is a date of the years -4712 to 9999, the surface and the shade are words of the table,
-// and no file is left but the one named. The outputs besides the table (template, calendar,
-// picture, proposals, the fit's report) and the plan files have targets and tests of their own:
-// inputs with them are not run here.
+// and no file is left but the one named ("--ausgabe -" is standard output). The outputs besides
+// the table (template, calendar, picture, proposals, the fit's report) and the plan files have
+// targets and tests of their own: inputs with them are not run here.
 
 #include <cstdint>
 #include <string>
@@ -113,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     std::string meldung;
     const bool gelesen = raum::LiesAufruf(static_cast<int>(argv.size()) - 1, argv.data(), raum::FuerWerkzeug, aufruf, meldung);
     const std::string aus = Inhalt(ausgabe);
+    // --ausgabe - is standard output, as without --ausgabe.
+    const bool inDatei = aufruf.MitAusgabe && aufruf.Ausgabe != "-";
     std::string datei;
-    if (status == 0 && aufruf.MitAusgabe && !aufruf.Hilfe && !aufruf.Version) {
+    if (status == 0 && inDatei && !aufruf.Hilfe && !aufruf.Version) {
         int fehler = 0;
         Pruefe(basis::LiesGanzeDatei(fuzz::Arbeitsordner() + aufruf.Ausgabe, datei, fehler), "the table file is missing");
     }
@@ -130,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
         Pruefe(aus.rfind("Aufruf: analemma-tabelle", 0) == 0 && geblieben.empty(), "the help is not the help");
     } else if (aufruf.Version) {
         Pruefe(aus.rfind("analemma-tabelle ", 0) == 0 && geblieben.empty(), "the version is not the version");
-    } else if (aufruf.MitAusgabe) {
+    } else if (inDatei) {
         Pruefe(aus.empty(), "the table went to standard output and to a file");
         Pruefe(geblieben == aufruf.Ausgabe, "files left beside the table: " + geblieben);
         PruefeTabelle(datei);

@@ -2,7 +2,14 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <regex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -24,6 +31,9 @@ using namespace basis;
 using namespace raum;
 
 namespace {
+
+// The largest old calendar read for its events: 3660 days of events are under 4 MB.
+constexpr std::size_t HoechstensAlterKalender = 16u << 20;
 
 // The Julian Date of the Unix epoch, 1970 January 1, 0 h UT.
 constexpr long double JDUnix = 2440587.5L;
@@ -111,6 +121,63 @@ std::string Beschreibung(const TAnordnung& a, const TZeitzone& zone, const TMess
 // Adds a property and hands it to the component, which frees it.
 void Setze(icalcomponent* komponente, icalproperty* eigenschaft) { icalcomponent_add_property(komponente, eigenschaft); }
 
+const char* const Produkt = "-//analemma//Messtage der Analemma//DE";
+
+// The UID of the measurement day of the CET date d in the series known by kennung.
+std::string TerminUid(const TDatum& d, const std::string& kennung) {
+    char uid[64];
+    std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s@analemma", static_cast<int>(d.Jahr), static_cast<int>(d.Monat),
+                  static_cast<int>(d.Tag), kennung.c_str());
+    return uid;
+}
+
+// The date of a UID of the program's form, false for any other text.
+bool UidDatum(const std::string& uid, TDatum& datum) {
+    static const std::regex form("([0-9]{4})([0-9]{2})([0-9]{2})-[0-9a-f]{16}@analemma");
+    std::smatch teile;
+    if (!std::regex_match(uid, teile, form)) return false;
+    datum = {std::stoi(teile[3]), std::stoi(teile[2]), std::stoi(teile[1])};
+    return datum.Monat >= 1 && datum.Monat <= 12 && datum.Tag >= 1 && datum.Tag <= 31 && datum.Jahr >= 1;
+}
+
+// A DTSTART or DTEND value as this program writes it: UTC to the second.
+bool IstUtcZeit(const std::string& text) {
+    static const std::regex form("[0-9]{8}T[0-9]{6}Z");
+    return std::regex_match(text, form);
+}
+
+// The text of a property's value, "" without the property.
+std::string Wert(icalcomponent* komponente, icalproperty_kind art) {
+    icalproperty* eigenschaft = icalcomponent_get_first_property(komponente, art);
+    const char* text = eigenschaft != nullptr ? icalproperty_get_value_as_string(eigenschaft) : nullptr;
+    return text != nullptr ? text : "";
+}
+
+// The event of an old calendar again, cancelled: its UID, time and a higher SEQUENCE, so that a
+// calendar that follows RFC 5545 puts it in the place of the one it holds.
+icalcomponent* Absage(const TAlterTermin& alt, std::int32_t folge, const icaltimetype& geschrieben, bool neueKennung) {
+    icalcomponent* termin = icalcomponent_new_vevent();
+    Setze(termin, icalproperty_new_uid(alt.Uid.c_str()));
+    Setze(termin, icalproperty_new_sequence(folge));
+    Setze(termin, icalproperty_new_dtstamp(geschrieben));
+    Setze(termin, icalproperty_new_lastmodified(geschrieben));
+    for (const auto& [art, wert] : {std::pair{ICAL_DTSTART_PROPERTY, alt.Beginn}, std::pair{ICAL_DTEND_PROPERTY, alt.Ende}}) {
+        icalproperty* zeit = icalproperty_new(art);
+        icalproperty_set_value_from_string(zeit, wert.c_str(), "DATE-TIME");
+        Setze(termin, zeit);
+    }
+    const std::string titel = "Analemma: Messung am " + Datumstext(alt.Datum) + " abgesagt";
+    Setze(termin, icalproperty_new_summary(Utf8AusLatin1(titel).c_str()));
+    const std::string grund = neueKennung
+        ? "Der Kalender ist neu geschrieben, f\xFCr einen anderen Plan oder mit ge\xE4ndertem Ort, Zimmer oder Fenster: "
+          "dieser Termin gilt nicht mehr; ein Messtag an diesem Tag hat einen neuen Termin."
+        : "Nach der Korrektur des Plans bekommt dieser Messtag keinen Punkt mehr: die Messung entf\xE4llt.";
+    Setze(termin, icalproperty_new_description(Utf8AusLatin1(grund).c_str()));
+    Setze(termin, icalproperty_new_status(ICAL_STATUS_CANCELLED));
+    Setze(termin, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    return termin;
+}
+
 }  // namespace
 
 bool ImKalender(const TMesstag& tag, bool alle) { return alle ? tag.SonneSichtbar : Markiert(tag); }
@@ -151,10 +218,10 @@ std::int32_t Folgenummer(std::time_t jetzt) {
 }
 
 std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle, std::time_t jetzt,
-                         std::int32_t folge) {
+                         std::int32_t folge, const std::vector<TAlterTermin>& absagen) {
     const icaltimezone* utc = icaltimezone_get_utc_timezone();
     icalcomponent* kalender = icalcomponent_new_vcalendar();
-    Setze(kalender, icalproperty_new_prodid("-//analemma//Messtage der Analemma//DE"));
+    Setze(kalender, icalproperty_new_prodid(Produkt));
     Setze(kalender, icalproperty_new_version("2.0"));
     Setze(kalender, icalproperty_new_calscale("GREGORIAN"));
     Setze(kalender, icalproperty_new_method(ICAL_METHOD_PUBLISH));
@@ -170,10 +237,7 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
         if (!daten.insert((std::int64_t{d.Jahr} * 100 + d.Monat) * 100 + d.Tag).second) continue;
         const std::time_t beginn = Unixzeit(tag.JD);
         icalcomponent* termin = icalcomponent_new_vevent();
-        char uid[64];
-        std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s@analemma", static_cast<int>(d.Jahr), static_cast<int>(d.Monat),
-                      static_cast<int>(d.Tag), kennung.c_str());
-        Setze(termin, icalproperty_new_uid(uid));
+        Setze(termin, icalproperty_new_uid(TerminUid(d, kennung).c_str()));
         Setze(termin, icalproperty_new_sequence(folge));
         Setze(termin, icalproperty_new_dtstamp(geschrieben));
         Setze(termin, icalproperty_new_lastmodified(geschrieben));
@@ -194,6 +258,11 @@ std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag
         icalcomponent_add_component(termin, erinnerung);
         icalcomponent_add_component(kalender, termin);
     }
+    const std::string endung = "-" + kennung + "@analemma";
+    for (const TAlterTermin& alt : absagen) {
+        const bool neueKennung = alt.Uid.size() < endung.size() || alt.Uid.compare(alt.Uid.size() - endung.size(), endung.size(), endung) != 0;
+        icalcomponent_add_component(kalender, Absage(alt, folge, geschrieben, neueKennung));
+    }
     char* roh = icalcomponent_as_ical_string_r(kalender);
     std::string text = roh != nullptr ? roh : "";
     std::free(roh);
@@ -206,36 +275,96 @@ std::string Folgedatei() {
     return ordner.empty() ? "" : ordner + "/analemma/kalenderfolge";
 }
 
-std::int32_t NaechsteFolgenummer(std::time_t jetzt) {
-    std::int32_t folge = Folgenummer(jetzt);
+std::vector<std::string> TerminUids(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle) {
+    const std::string kennung = Reihenkennung(anordnung);
+    std::vector<std::string> uids;
+    std::set<std::string> schon;
+    for (const TMesstag& tag : tage)
+        if (ImKalender(tag, alle) && schon.insert(TerminUid(tag.Datum, kennung)).second) uids.push_back(TerminUid(tag.Datum, kennung));
+    return uids;
+}
+
+std::vector<TAlterTermin> AlteTermine(const std::string& text) {
+    std::vector<TAlterTermin> termine;
+    icalcomponent* kalender = icalparser_parse_string(text.c_str());
+    if (kalender == nullptr) return termine;
+    if (icalcomponent_isa(kalender) == ICAL_VCALENDAR_COMPONENT && Wert(kalender, ICAL_PRODID_PROPERTY) == Produkt) {
+        std::set<std::string> schon;
+        for (icalcomponent* e = icalcomponent_get_first_component(kalender, ICAL_VEVENT_COMPONENT); e != nullptr;
+             e = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT)) {
+            TAlterTermin alt;
+            alt.Uid = Wert(e, ICAL_UID_PROPERTY);
+            alt.Beginn = Wert(e, ICAL_DTSTART_PROPERTY);
+            alt.Ende = Wert(e, ICAL_DTEND_PROPERTY);
+            if (!UidDatum(alt.Uid, alt.Datum) || !IstUtcZeit(alt.Beginn) || !IstUtcZeit(alt.Ende) || !schon.insert(alt.Uid).second)
+                continue;
+            alt.Folge = icalcomponent_get_sequence(e);
+            alt.Abgesagt = icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED;
+            termine.push_back(alt);
+        }
+    }
+    icalcomponent_free(kalender);
+    return termine;
+}
+
+std::int32_t NaechsteFolgenummer(std::time_t jetzt, std::int32_t mindestens) {
+    std::int32_t folge = std::max(Folgenummer(jetzt), mindestens);
     const std::string datei = Folgedatei();
     if (datei.empty()) return folge;
-    std::string inhalt;
-    std::int32_t letzte = 0;
-    int fehler = 0;
-    if (LiesGanzeDatei(datei, inhalt, fehler, 64)) {
-        while (!inhalt.empty() && (inhalt.back() == '\n' || inhalt.back() == '\r')) inhalt.pop_back();
-        if (WandleInteger(inhalt, letzte) && letzte >= folge && letzte < std::numeric_limits<std::int32_t>::max())
-            folge = letzte + 1;
+    // A folder or file that cannot be written only loses the count across runs in one second. The
+    // file is read and written in place under its lock: a file put in place by a rename would be
+    // another file than the one the next export waits to lock. Anything but a regular file of that
+    // name is left alone (a FIFO would make the reading wait, a link leads elsewhere).
+    LegeOrdnerAn(std::filesystem::path(datei).parent_path().string());
+    const int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return folge;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return folge;
     }
-    // A folder or file that cannot be written only loses the count across runs in one second;
-    // anything but a regular file of that name (a FIFO would make the writing wait) is left alone.
-    std::error_code ordnerfehler;
-    std::filesystem::create_directories(std::filesystem::path(datei).parent_path(), ordnerfehler);
-    const std::filesystem::file_status art = std::filesystem::symlink_status(datei, ordnerfehler);
-    if (art.type() == std::filesystem::file_type::not_found || art.type() == std::filesystem::file_type::regular)
-        SchreibeGanzeDatei(datei, std::to_string(folge) + "\n", fehler);
+    for (int versuch = 0; versuch < 2000 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; ++versuch) usleep(1000);
+    char puffer[64];
+    const ssize_t gelesen = pread(fd, puffer, sizeof puffer, 0);
+    std::string inhalt(puffer, static_cast<std::size_t>(std::max<ssize_t>(gelesen, 0)));
+    while (!inhalt.empty() && (inhalt.back() == '\n' || inhalt.back() == '\r')) inhalt.pop_back();
+    std::int32_t letzte = 0;
+    if (WandleInteger(inhalt, letzte) && letzte >= folge && letzte < std::numeric_limits<std::int32_t>::max())
+        folge = letzte + 1;
+    const std::string text = std::to_string(folge) + "\n";
+    // The new number is never shorter than the old one it follows: written over it, then cut.
+    if (pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
+        [[maybe_unused]] const int gekuerzt = ftruncate(fd, static_cast<off_t>(text.size()));
+    }
+    ::close(fd);   // and with it the lock
     return folge;
 }
 
 std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage,
-                             bool alle) {
+                             bool alle, std::vector<TAlterTermin>* abgesagt) {
     const std::string grund = KalenderPruefen(tage, alle);
     if (!grund.empty()) return grund;
+    // A calendar of this program that the new one replaces: what the new one lacks is cancelled.
+    std::string alterText;
     int fehler = 0;
+    std::vector<TAlterTermin> absagen;
+    std::int32_t hoechste = 0;
+    if (LiesGanzeDatei(datei, alterText, fehler, HoechstensAlterKalender)) {
+        const std::vector<std::string> uids = TerminUids(anordnung, tage, alle);
+        const std::set<std::string> neu(uids.begin(), uids.end());
+        for (const TAlterTermin& alt : AlteTermine(alterText)) {
+            hoechste = std::max(hoechste, alt.Folge);
+            if (neu.count(alt.Uid) == 0) absagen.push_back(alt);
+        }
+        std::stable_partition(absagen.begin(), absagen.end(), [](const TAlterTermin& a) { return !a.Abgesagt; });
+    }
     const std::time_t jetzt = basis::Jetzt();
-    if (!SchreibeGanzeDatei(datei, Kalendertext(anordnung, tage, alle, jetzt, NaechsteFolgenummer(jetzt)), fehler))
+    const std::int32_t folge =
+        NaechsteFolgenummer(jetzt, hoechste < std::numeric_limits<std::int32_t>::max() ? hoechste + 1 : hoechste);
+    if (!SchreibeGanzeDatei(datei, Kalendertext(anordnung, tage, alle, jetzt, folge, absagen), fehler,
+                            TAnlegen::OhneVerknuepfung))
         return "Die Datei " + Namenszitat(datei) + " kann nicht geschrieben werden: " + Fehlergrund(fehler) + ".";
+    if (abgesagt != nullptr) *abgesagt = absagen;
     return "";
 }
 

@@ -41,10 +41,26 @@ std::int32_t Folgenummer(std::time_t jetzt);
 // either variable (as an absolute path).
 std::string Folgedatei();
 
-// The SEQUENCE of a calendar written now: Folgenummer(jetzt), or one more than the last one kept
-// in Folgedatei where that is as high (two exports in one second), which it then keeps. A file
-// that cannot be read or written gives Folgenummer(jetzt) alone.
-std::int32_t NaechsteFolgenummer(std::time_t jetzt);
+// The SEQUENCE of a calendar written now: Folgenummer(jetzt) or mindestens, whichever is higher,
+// or one more than the last one kept in Folgedatei where that is as high (two exports in one
+// second), which it then keeps. The file is locked while it is read and written (flock), so that
+// exports started together count one after the other (a lock not had within two seconds is done
+// without). A state file that cannot be read or written, or is no regular file (a FIFO, a folder,
+// a link), is left as it is and gives the count without it.
+std::int32_t NaechsteFolgenummer(std::time_t jetzt, std::int32_t mindestens = 0);
+
+// An event of a calendar this program wrote before.
+struct TAlterTermin {
+    std::string Uid;             // "<yyyymmdd>-<16 hexadecimal digits>@analemma"
+    raum::TDatum Datum;          // the day of its UID, the measurement day's CET date
+    std::string Beginn, Ende;    // DTSTART and DTEND as written, "20270114T123000Z"
+    std::int32_t Folge = 0;      // SEQUENCE
+    bool Abgesagt = false;       // STATUS:CANCELLED already
+};
+
+// The events of the iCalendar text when it is a calendar this program wrote (its PRODID), each UID
+// of the program's form once, with a DTSTART and DTEND in UTC; none for any other text.
+std::vector<TAlterTermin> AlteTermine(const std::string& text);
 
 // The calendar of the series tage of the arrangement (UTF-8, CRLF lines, folded at 75 octets),
 // written at the instant jetzt. One event for each day that ImKalender(tag, alle), once for its
@@ -63,16 +79,27 @@ std::int32_t NaechsteFolgenummer(std::time_t jetzt);
 //            centimetres as the table gives it, whether it lies off the pane or the floor (a spot
 //            on a wall: the wall and the spot's place on it), and the Sun's azimuth and altitude
 //   VALARM   ACTION DISPLAY, TRIGGER -PT15M, with a DESCRIPTION
+// Then each event of absagen again, cancelled, so that a calendar that holds it removes it or
+// shows it cancelled: its UID, DTSTART and DTEND, STATUS:CANCELLED, SEQUENCE folge (which must be
+// higher than its own), DTSTAMP and LAST-MODIFIED jetzt, a SUMMARY and DESCRIPTION that say so,
+// and no alarm.
 // For a series KalenderPruefen accepts.
 std::string Kalendertext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle, std::time_t jetzt,
-                         std::int32_t folge);
+                         std::int32_t folge, const std::vector<TAlterTermin>& absagen = {});
+
+// The UIDs of the events Kalendertext writes for the series (not those of absagen).
+std::vector<std::string> TerminUids(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, bool alle);
 
 // Writes the calendar, as of now and with NaechsteFolgenummer, whole or not at all
-// (basis::TGanzeDatei) to the file datei.
-// Returns "" when it is written, otherwise the German refusal (Latin-1): KalenderPruefen's
-// reason, or why the file could not be written; an existing file of that name is then left as it
-// was.
+// (basis::TGanzeDatei, never through a symbolic link) to the file datei. Where datei holds a
+// calendar this program wrote before (AlteTermine), every event of it whose UID the new calendar
+// lacks is written again cancelled (a day that lost its mark; or every day, when the series'
+// identity changed with its plan, its site, room or window), and every event of the new calendar
+// gets a SEQUENCE above every one of the old. abgesagt (where given) receives those events, the
+// ones cancelled before last. Returns "" when it is written, otherwise the German refusal
+// (Latin-1): KalenderPruefen's reason, or why the file could not be written; an existing file of
+// that name is then left as it was.
 std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage,
-                             bool alle);
+                             bool alle, std::vector<TAlterTermin>* abgesagt = nullptr);
 
 }  // namespace ausgaben

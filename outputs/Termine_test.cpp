@@ -10,8 +10,13 @@
 #include <limits>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
+#include "room/Format.h"
 #include "room/Messreihe.h"
 #include "room/Szene.h"
 #include "room/Testhilfen.h"
@@ -64,6 +69,32 @@ TEST(NaechsteFolgenummer, ZaehltAuchInDerselbenSekundeHoeher) {
     EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212802);
     EXPECT_EQ(NaechsteFolgenummer(Maerz2027 + 10), 68212810);   // later: the seconds again
     EXPECT_EQ(lies(Folgedatei()), "68212810\n");
+    // A floor above the seconds (an old calendar's highest SEQUENCE and one): taken, and kept.
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027, 70000000), 70000000);
+    EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 70000001);
+    EXPECT_EQ(lies(Folgedatei()), "70000001\n");
+    // Twenty processes at once, in the same second: twenty numbers, one after the other.
+    std::filesystem::remove(Folgedatei());
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    std::vector<pid_t> kinder;
+    for (int k = 0; k < 20; ++k) {
+        const pid_t kind = fork();
+        if (kind == 0) {
+            const std::int32_t folge = NaechsteFolgenummer(Maerz2027);
+            _exit(write(rohr[1], &folge, sizeof folge) == sizeof folge ? 0 : 1);
+        }
+        kinder.push_back(kind);
+    }
+    close(rohr[1]);
+    for (const pid_t kind : kinder) waitpid(kind, nullptr, 0);
+    std::set<std::int32_t> folgen;
+    std::int32_t folge = 0;
+    while (read(rohr[0], &folge, sizeof folge) == sizeof folge) folgen.insert(folge);
+    close(rohr[0]);
+    std::set<std::int32_t> soll;
+    for (std::int32_t n = 68212800; n < 68212820; ++n) soll.insert(n);
+    EXPECT_EQ(folgen, soll);
     std::ofstream(Folgedatei()) << "viele\n";
     EXPECT_EQ(NaechsteFolgenummer(Maerz2027), 68212800);
     std::filesystem::remove(Folgedatei());
@@ -147,6 +178,76 @@ TEST(Kalendertext, JeMarkiertemTagEinTerminMitDerZeitDesSchreibens) {
         EXPECT_EQ(zaehle(text, "\r\nLAST-MODIFIED:20270301T120000Z\r\n"), termine);
         EXPECT_EQ(zaehle(text, "\r\nUID:[0-9]{8}-00c0ffee0123abcd@analemma\r\n"), termine);
         EXPECT_NE(text.find("\r\nUID:20261222-00c0ffee0123abcd@analemma\r\n"), std::string::npos);   // the CET date
+    }
+}
+
+TEST(AlteTermine, NurDieDesProgrammsInSeinerForm) {
+    // A calendar of this program's PRODID: the events with a UID of its form and DTSTART and DTEND
+    // in UTC, each UID once; another program's calendar and no calendar give none.
+    const std::string kopf = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//analemma//Messtage der Analemma//DE\r\n";
+    const auto termin = [](const std::string& uid, const std::string& beginn, const std::string& mehr) {
+        return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20270101T000000Z\r\nDTSTART" + beginn +
+               "\r\nDTEND:20270114T124000Z\r\n" + mehr + "END:VEVENT\r\n";
+    };
+    const std::string text = kopf + termin("20270114-00c0ffee0123abcd@analemma", ":20270114T123000Z", "SEQUENCE:7\r\n") +
+                             termin("20270121-00c0ffee0123abcd@analemma", ":20270121T123000Z", "STATUS:CANCELLED\r\n") +
+                             termin("20270114-00c0ffee0123abcd@analemma", ":20270114T123000Z", "") +   // twice
+                             termin("20270128-00C0FFEE0123ABCD@analemma", ":20270128T123000Z", "") +   // not its form
+                             termin("20270204-00c0ffee0123abcd@example.org", ":20270204T123000Z", "") +
+                             termin("20270211-00c0ffee0123abcd@analemma", ";TZID=Europe/Berlin:20270211T133000", "") +
+                             "END:VCALENDAR\r\n";
+    const std::vector<TAlterTermin> alte = AlteTermine(text);
+    ASSERT_EQ(alte.size(), 2u);
+    EXPECT_EQ(alte[0].Uid, "20270114-00c0ffee0123abcd@analemma");
+    EXPECT_EQ(alte[0].Datum.Tag, 14);
+    EXPECT_EQ(alte[0].Datum.Monat, 1);
+    EXPECT_EQ(alte[0].Datum.Jahr, 2027);
+    EXPECT_EQ(alte[0].Beginn, "20270114T123000Z");
+    EXPECT_EQ(alte[0].Ende, "20270114T124000Z");
+    EXPECT_EQ(alte[0].Folge, 7);
+    EXPECT_FALSE(alte[0].Abgesagt);
+    EXPECT_EQ(alte[1].Uid, "20270121-00c0ffee0123abcd@analemma");
+    EXPECT_TRUE(alte[1].Abgesagt);
+    std::string fremd = text;
+    fremd.replace(fremd.find("-//analemma//"), 13, "-//anderes//");
+    EXPECT_TRUE(AlteTermine(fremd).empty());
+    EXPECT_TRUE(AlteTermine("").empty());
+    EXPECT_TRUE(AlteTermine("Datum;Rechts_cm;Hoch_cm\n").empty());
+}
+
+TEST(Kalendertext, AbgesagteTermineKommenMitIhrerUidWieder) {
+    // The events to cancel follow the days' events: their UID and time, cancelled, the calendar's
+    // SEQUENCE and time of writing, and no alarm; the words say why.
+    TAnordnung a = Vorgabezimmer(true);
+    a.Kennung = "00c0ffee0123abcd";
+    const std::vector<TMesstag> tage = Messreihe(SzeneAufbauen(a), 5);
+    TAlterTermin eigen{"20300101-00c0ffee0123abcd@analemma", {1, 1, 2030}, "20300101T123000Z", "20300101T124000Z", 9, false};
+    TAlterTermin fremd{"20300102-0123456789abcdef@analemma", {2, 1, 2030}, "20300102T123000Z", "20300102T124000Z", 9, false};
+    const std::string text = Kalendertext(a, tage, false, Maerz2027, 68212800, {eigen, fremd});
+    std::vector<TAlterTermin> gelesen = AlteTermine(text);
+    std::size_t abgesagt = 0;
+    for (const TAlterTermin& t : gelesen) {
+        if (!t.Abgesagt) continue;
+        ++abgesagt;
+        EXPECT_EQ(t.Folge, 68212800);
+        EXPECT_TRUE(t.Uid == eigen.Uid || t.Uid == fremd.Uid) << t.Uid;
+        EXPECT_EQ(t.Beginn, t.Uid == eigen.Uid ? eigen.Beginn : fremd.Beginn);
+    }
+    EXPECT_EQ(abgesagt, 2u);
+    EXPECT_EQ(gelesen.size(), TerminUids(a, tage, false).size() + 2);
+    // Each cancelled event, as written (its lines unfolded): no alarm, the status, the words.
+    std::string offen = text;
+    for (std::size_t i; (i = offen.find("\r\n ")) != std::string::npos;) offen.erase(i, 3);
+    for (const TAlterTermin& t : {eigen, fremd}) {
+        SCOPED_TRACE(t.Uid);
+        const std::size_t anfang = offen.find("UID:" + t.Uid);
+        ASSERT_NE(anfang, std::string::npos);
+        const std::string termin = offen.substr(anfang, offen.find("END:VEVENT", anfang) - anfang);
+        EXPECT_EQ(termin.find("VALARM"), std::string::npos);
+        EXPECT_NE(termin.find("STATUS:CANCELLED"), std::string::npos);
+        EXPECT_NE(termin.find("DTSTAMP:20270301T120000Z"), std::string::npos);
+        EXPECT_NE(termin.find("SUMMARY:Analemma: Messung am " + Datumstext(t.Datum) + " abgesagt"), std::string::npos);
+        EXPECT_NE(termin.find(t.Uid == eigen.Uid ? "keinen Punkt mehr" : "einen neuen Termin"), std::string::npos) << termin;
     }
 }
 

@@ -78,11 +78,8 @@ std::string Bildordner() {
     if (sprache.empty()) sprache = Umgebung("LC_MESSAGES");
     if (sprache.empty()) sprache = Umgebung("LANG");
     const std::string ordner = XdgBilderordner(home, Umgebung("XDG_CONFIG_HOME"), sprache) + "/Analemma";
-    std::error_code fehler;
-    fs::create_directories(ordner, fehler);
-    if (fehler)
-        throw std::runtime_error("Der Bilderordner " + Namenszitat(ordner) + " kann nicht angelegt werden: " +
-                                 Fehlergrund(fehler.value()) + ".");
+    if (const std::string grund = LegeOrdnerAn(ordner); !grund.empty())
+        throw std::runtime_error("Die Bilder k\xF6nnen nicht gespeichert werden: " + grund + ".");
     return ordner;
 }
 

@@ -10,14 +10,17 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "graphics/FensterGraf.h"
 #include "graphics/Grafik.h"
 #include "graphics/test/Testhilfe.h"
+#include "planner/Dialog.h"
 #include "planner/Messung.h"
 #include "planner/Zustand.h"
+#include "room/Plan.h"
 
 using namespace planer;
 using grafik::GezeigteFehlermeldungen;
@@ -113,6 +116,36 @@ TEST_F(PlanerFehler, NichtGemerkteAntwortenStehenImBand) {
     ErsteEingabeMitBlickAufDieInfoseite();
     EXPECT_TRUE(fs::exists(ordner / "konfig" / "analemma" / "zuletzt.ini"));
     EXPECT_FALSE(RotInDerMeldungszeile());
+}
+
+TEST_F(PlanerFehler, EinLangerNameDerMessdateiBleibtGemerkt) {
+    // The remembered answers name an observation file by a path of 300 characters: after an input
+    // on them, the file the planner writes again still names it, and the band has nothing to say.
+    // The same file as a FIFO: the band names the reason, and the name is still remembered.
+    fs::path lang = ordner / "messungen";
+    while (lang.string().size() < 280) lang /= std::string(std::min<std::size_t>(60, 280 - lang.string().size()), 'm');
+    fs::create_directories(lang);
+    const std::string pfad = (lang / std::string(300 - lang.string().size() - 1, 'x')).string();
+    ASSERT_EQ(pfad.size(), 300u);
+    std::ofstream(pfad) << "Datum;Rechts_cm;Hoch_cm\n01.12.2026;34,2;9,9\n";
+    const std::string zuletzt = (ordner / "analemma" / "zuletzt.ini").string();
+    fs::create_directories(ordner / "analemma");
+    std::ofstream(zuletzt) << "[Anordnung]\nBeobachtungen=" << pfad << "\n";
+    Planvorlage = zuletzt;
+    for (const bool rohr : {false, true}) {
+        SCOPED_TRACE(rohr ? "a FIFO" : "a file");
+        if (rohr) {
+            fs::remove(pfad);
+            ASSERT_EQ(mkfifo(pfad.c_str(), 0600), 0);
+        }
+        ErsteEingabeMitBlickAufDieInfoseite();
+        EXPECT_EQ(RotInDerMeldungszeile(), rohr);
+        raum::TAntworten gemerkt = raum::StandardAntworten();
+        std::string meldung;
+        ASSERT_TRUE(raum::LiesPlan(zuletzt, gemerkt, meldung)) << meldung;
+        EXPECT_EQ(gemerkt[raum::TParam::Einmessen], pfad);
+    }
+    Planvorlage.clear();
 }
 
 // At the end of a death test's child: prints the texts of its error boxes and removes its

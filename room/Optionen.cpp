@@ -96,6 +96,14 @@ std::string Hilfetext() {
         "Trennzeichen ist das Semikolon, Dezimalzeichen das Komma, so dass Tabellenprogramme\n"
         "die Datei direkt \xF6" "ffnen. Zahlen d\xFC" "rfen ein Komma haben.\n"
         "\n"
+        "Keine Ausgabe ersetzt eine Datei, die der Aufruf liest (die Plan-Datei, die gemerkte\n"
+        "Anordnung, die Messdatei von --einmessen oder die, die eine Plan-Datei unter\n"
+        "Beobachtungen nennt), oder eine andere Ausgabe, auch nicht \xFC" "ber einen anderen Namen oder\n"
+        "eine Verkn\xFCpfung. Durch eine symbolische Verkn\xFCpfung schreibt das Programm nicht: eine\n"
+        "Ausgabe, deren Name eine ist, wird abgelehnt, und ihr Ziel bleibt, wie es war (eine\n"
+        "Verkn\xFCpfung auf eine FIFO, ein Ger\xE4t oder die Standardausgabe wie /dev/stdout wird\n"
+        "beschrieben).\n"
+        "\n"
         "Optionen (alle frei; ohne sie gelten die Vorgaben des Planers):\n";
     return text + Optionsliste(FuerWerkzeug) +
            "\n"
@@ -117,7 +125,8 @@ std::string Hilfetext() {
            "      werden, etwa weil der Datentr\xE4ger voll ist; eine vorhandene Datei bleibt, wie sie war\n"
            "  2\n"
            "      eine falsche Eingabe (eine Option, ein Wert, eine Plan-Datei) oder eine Ausgabe, die\n"
-           "      eine Eingabe oder eine andere Ausgabe ersetzen w\xFC" "rde; es wird nichts geschrieben\n"
+           "      eine Eingabe oder eine andere Ausgabe ersetzen w\xFC" "rde oder deren Name eine\n"
+           "      symbolische Verkn\xFCpfung ist; es wird nichts geschrieben\n"
            "  Strg-C, kill\n"
            "      beenden das Programm mit einer Zeile dazu; eine nicht fertige Datei wird verworfen\n";
 }

@@ -162,7 +162,7 @@ constexpr TParameter Tabelle[] = {
      "Anzahl der Messtage (h\xF6" "chstens {Max}, alle in den Jahren -4712 bis 9999); Vorgabe\n"
      "365 geteilt durch den Abstand, mindestens 1"},
     {Ausgabe, "", "--ausgabe", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen, "",
-     "Tabelle in diese Datei statt auf die Standardausgabe schreiben"},
+     "Tabelle in diese Datei statt auf die Standardausgabe schreiben (- ist die Standardausgabe)"},
     {Neu, "", "--neu", FuerPlaner, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
      "mit den eingebauten Vorgaben beginnen statt mit den gemerkten Antworten"},
     {Zuletzt, "", "--zuletzt", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
@@ -183,8 +183,12 @@ constexpr TParameter Tabelle[] = {
      33554432.0L, Geschlossen, "",
      "Gr\xF6\xDF" "e des Bildes in Pixeln, wie die des Bildschirms f\xFC" "r den Planer (je 1 bis 16383,\n"
      "zusammen h\xF6" "chstens {Max} Pixel, etwa 8192x4096); Vorgabe {V}"},
-    {Schritte, "", "--schritte", FuerWerkzeug, 0, Ganzzahl, "", "Die Zahl der Schritte", "", "N", "", 0.0L, Ohne,
-     Geschlossen, "", "Anzahl der gezeichneten Messtage (0: nur das Zimmer); Vorgabe die ganze Reihe wie --tage"},
+    {Schritte, "", "--schritte", FuerWerkzeug, 0, Ganzzahl, "", "Die Zahl der Schritte", "", "N", "", 0.0L, 10000.0L,
+     Geschlossen, "",
+     "Anzahl der gezeichneten Messtage, h\xF6" "chstens {Max} (0: nur das Zimmer); Vorgabe die ganze Reihe\n"
+     "wie --tage. Mit gemessenen Punkten (Beobachtungen) zeichnet jeder Tag ihre Kreuze neu:\n"
+     "dann h\xF6" "chstens 250000 Kreuze, Tage mal Punkte. So ist jedes Bild in wenigen Sekunden\n"
+     "gezeichnet"},
     {Strahlen, "Strahlen", "--strahlen", FuerWerkzeug, 0, Zeichen,
      "Sollen Projektionsstrahlen gezeichnet werden (j/n) ?", "Die Antwort", "", "j|n", "j", 0.0L, 0.0L,
      Geschlossen, "jn|ja|nein", "Strahlen zu den Punkten einzeichnen (die Frage des Planers); Vorgabe {V}"},

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string_view>
 #include <sys/stat.h>
 #include <vector>
@@ -47,41 +49,41 @@ std::string Lesegrund(const std::string& datei, int fehler) {
     }
 }
 
-// What the handler found, for ini_parse_string.
+// What the reading of the values found.
 struct TLesen {
     TAntworten antworten;
     bool abschnitt = false;               // [Anordnung] was there
     std::string grund;                    // the first refusal
     std::int32_t grundzeile = 0;          // and its line
-    std::vector<std::string_view> zeilen;  // the file's lines, to number the keys (inih tells a
-                                          // handler no line)
-    std::size_t naechste = 0;             // the line to search the next key from
     std::array<bool, AnzahlParameter> gelesen{};
     std::string datei;                    // the plan file, for a file name relative to its folder
 };
 
-// The line of the key name: inih calls the handler in the order of the lines, so it is the next
-// line from the last key's on that begins with the name followed by '=' or ':'.
-std::int32_t Zeile(TLesen& l, const std::string& name) {
-    for (std::size_t i = l.naechste; i < l.zeilen.size(); ++i) {
-        std::string_view z = l.zeilen[i];
-        if (i == 0 && z.substr(0, 3) == "\xEF\xBB\xBF") z.remove_prefix(3);
-        while (!z.empty() && (z.front() == ' ' || z.front() == '\t')) z.remove_prefix(1);
-        if (z.substr(0, name.size()) != name) continue;
-        z.remove_prefix(name.size());
-        while (!z.empty() && (z.front() == ' ' || z.front() == '\t')) z.remove_prefix(1);
-        if (!z.empty() && (z.front() == '=' || z.front() == ':')) {
-            l.naechste = i + 1;
-            return static_cast<std::int32_t>(i + 1);
-        }
+// The blanks of the C library's isspace in the "C" locale, whatever locale the program runs in.
+bool Leer(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The first position from ab on that holds one of zeichen (none: nullptr), or a ';' after a blank
+// (an inline comment); the end of z when there is neither.
+std::size_t BisZeichenOderKommentar(std::string_view z, std::size_t ab, const char* zeichen) {
+    bool leer = false;
+    for (std::size_t i = ab; i < z.size(); ++i) {
+        if (zeichen != nullptr && std::strchr(zeichen, z[i]) != nullptr) return i;
+        if (leer && z[i] == ';') return i;
+        leer = Leer(z[i]);
     }
-    return 0;
+    return z.size();
+}
+
+std::string_view OhneLeerraum(std::string_view z) {
+    while (!z.empty() && Leer(z.front())) z.remove_prefix(1);
+    while (!z.empty() && Leer(z.back())) z.remove_suffix(1);
+    return z;
 }
 
 // A value as written in the file: one pair of quotation marks around it removed (a file written by
 // another INI writer quotes a value with a comma), and the blanks inside them, as inih removes
 // those outside.
-std::string Wert(const char* roh) {
+std::string Wert(const std::string& roh) {
     std::string wert = roh;
     if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"') {
         wert = wert.substr(1, wert.size() - 2);
@@ -94,7 +96,7 @@ std::string Wert(const char* roh) {
 // A file name as written in the file (one pair of quotation marks removed), its bytes kept: a name
 // relative to the folder of the plan file datei becomes the absolute name of that file, so that it
 // names the same file wherever the answers are written again (the planner's remembered answers).
-std::string Dateiwert(const char* roh, const std::string& datei) {
+std::string Dateiwert(const std::string& roh, const std::string& datei) {
     std::string wert = roh;
     if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"') wert = wert.substr(1, wert.size() - 2);
     const std::filesystem::path pfad(wert);
@@ -102,8 +104,7 @@ std::string Dateiwert(const char* roh, const std::string& datei) {
     // A plan named without a folder ("p.ini") lies in the current one: the system knows no
     // absolute name of an empty path.
     std::error_code fehler;
-    const std::filesystem::path planordner = std::filesystem::path(datei).parent_path();
-    const std::filesystem::path ordner = std::filesystem::absolute(planordner.empty() ? "." : planordner, fehler);
+    const std::filesystem::path ordner = std::filesystem::absolute(std::filesystem::path(datei), fehler).parent_path();
     return fehler ? wert : (ordner / pfad).lexically_normal().string();
 }
 
@@ -146,33 +147,122 @@ std::string Artgrund(const TParameter& p, std::string& wert) {
     }
 }
 
-int Handler(void* benutzer, const char* abschnitt, const char* schluessel, const char* roh) {
-    TLesen& l = *static_cast<TLesen*>(benutzer);
-    const std::int32_t zeile = Zeile(l, schluessel);
-    if (!l.grund.empty()) return 1;   // only the first refusal is told
+// Takes the value of one line; false after a refusal, kept in l.
+bool Nimm(TLesen& l, const TIniWert& w) {
     const auto abgelehnt = [&](std::string grund) {
         l.grund = std::move(grund);
-        l.grundzeile = zeile;
-        return 0;
+        l.grundzeile = w.Zeile;
+        return false;
     };
-    const std::string name = Latin1AusUtf8(schluessel);
-    if (std::string(abschnitt) != Abschnitt)
+    const std::string name = Latin1AusUtf8(w.Schluessel);
+    if (w.Abschnitt != Abschnitt)
         return abgelehnt("Der Schl\xFCssel \"" + Gekuerzt(name, 40) + "\" steht " +
-                         (*abschnitt == '\0' ? std::string("vor dem Abschnitt [Anordnung]")
-                                             : "im Abschnitt [" + Gekuerzt(Latin1AusUtf8(abschnitt), 40) + "]") +
+                         (w.Abschnitt.empty() ? std::string("vor dem Abschnitt [Anordnung]")
+                                              : "im Abschnitt [" + Gekuerzt(Latin1AusUtf8(w.Abschnitt), 40) + "]") +
                          "; eine Plan-Datei hat nur den Abschnitt [Anordnung].");
     l.abschnitt = true;
-    const TParameter* p = ParameterDesSchluessels(schluessel);
+    const TParameter* p = ParameterDesSchluessels(w.Schluessel);
     if (p == nullptr)
         return abgelehnt("Den Schl\xFCssel \"" + Gekuerzt(name, 40) + "\" gibt es nicht; gemeint ist vielleicht " +
                          NaechsterSchluessel(name) + ".");
     const std::size_t i = Index(p->Nummer);
     if (l.gelesen[i]) return abgelehnt("Der Schl\xFCssel " + std::string(p->Schluessel) + " steht zweimal in der Datei.");
     l.gelesen[i] = true;
-    std::string wert = p->Art == TArt::Datei ? Dateiwert(roh, l.datei) : Wert(roh);
+    std::string wert = p->Art == TArt::Datei ? Dateiwert(w.Wert, l.datei) : Wert(w.Wert);
     if (std::string grund = Artgrund(*p, wert); !grund.empty()) return abgelehnt(grund);
     l.antworten.Text[i] = wert;
-    l.antworten.Woher[i] = {THerkunft::Plan, zeile};
+    l.antworten.Woher[i] = {THerkunft::Plan, w.Zeile};
+    return true;
+}
+
+// The line "Beobachtungen=..." of the file name wert in the plan datei: relative to the plan's
+// folder where the file lies there or below, so that both can move together, else absolute; in
+// quotation marks where its first or last byte is a blank or a quotation mark, which the reader
+// would take away. grund receives why the name cannot be written so that it reads back the same
+// (a line end, or a blank before a ';', which would begin a comment).
+std::string Dateizeile(const TParameter& p, const std::string& wert, const std::string& datei, std::string& grund) {
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    std::string name = wert;
+    const fs::path absolut = fs::absolute(fs::path(wert), fehler).lexically_normal();
+    const fs::path ordner = fs::absolute(fs::path(datei), fehler).parent_path().lexically_normal();
+    if (!fehler) {
+        const fs::path relativ = absolut.lexically_relative(ordner);
+        name = !relativ.empty() && *relativ.begin() != ".." ? relativ.string() : absolut.string();
+    }
+    const std::string zitat = "der Name " + Namenszitat(name) + " unter " + p.Schluessel;
+    if (name.find('\n') != std::string::npos) {
+        grund = zitat + " hat einen Zeilenumbruch.";
+        return "";
+    }
+    for (std::size_t i = 1; i < name.size(); ++i)
+        if (name[i] == ';' && Leer(name[i - 1])) {
+            grund = zitat + " hat ein Semikolon nach einem Leerzeichen, das ein Kommentar w\xE4re.";
+            return "";
+        }
+    const auto randzeichen = [](char c) { return Leer(c) || c == '"'; };
+    const bool zitieren = randzeichen(name.front()) || randzeichen(name.back());
+    return std::string(p.Schluessel) + "=" + (zitieren ? "\"" + name + "\"" : name);
+}
+
+// How inih gets the text: line by line through ini_parse_stream. inih reads a line into a buffer
+// of its own (200 bytes in Debian's build, with the line end and the NUL); only a file name makes a
+// line longer. Such a line reaches inih as its key and '=' followed by Marke, its value waiting
+// aside until inih hands the key on; a long comment line as an empty comment; any other long line
+// (a section, a line without '=' or ':' near its start) as an unclosed section, which inih names
+// as the line it cannot read.
+constexpr char Marke = '\x1F';
+
+struct TInihStrom {
+    std::string_view text;
+    std::vector<TIniWert>& werte;
+    std::size_t anfang = 0;                         // where the next line begins
+    std::int32_t zeile = 0;                         // the lines handed to inih so far
+    std::map<std::int32_t, std::string> beiseite;   // a long line's value, by its line
+};
+
+// The long line zeile as inih gets it, in at most platz characters.
+std::string Kurzfassung(TInihStrom& s, const std::string& zeile, std::size_t platz) {
+    const std::size_t start = zeile.find_first_not_of(" \t\r\v\f");
+    if (start == std::string::npos || zeile[start] == ';' || zeile[start] == '#') return ";";
+    const std::size_t gleich = zeile.find_first_of("=:", start);
+    const bool schluessel = zeile[start] != '[' && gleich != std::string::npos && gleich + 2 <= platz &&
+                            BisZeichenOderKommentar(zeile, start, "=:") == gleich;
+    if (!schluessel) return "[";
+    s.beiseite[s.zeile] = zeile.substr(gleich + 1);
+    return zeile.substr(0, gleich + 1) + Marke;
+}
+
+// inih's reader, as fgets: the next line with its '\n' into puffer of groesse bytes; nullptr at
+// the end of the text.
+char* InihZeilenleser(char* puffer, int groesse, void* strom) {
+    TInihStrom& s = *static_cast<TInihStrom*>(strom);
+    if (s.anfang >= s.text.size() || groesse < 4) return nullptr;
+    const std::size_t ende = std::min(s.text.find('\n', s.anfang), s.text.size());
+    std::string zeile(s.text.substr(s.anfang, ende - s.anfang));
+    s.anfang = ende + 1;
+    ++s.zeile;
+    const std::size_t platz = static_cast<std::size_t>(groesse) - 2;   // the line end and the NUL
+    if (zeile.size() > platz) zeile = Kurzfassung(s, zeile, platz);
+    zeile += '\n';
+    std::memcpy(puffer, zeile.data(), zeile.size());
+    puffer[zeile.size()] = '\0';
+    return puffer;
+}
+
+// inih's handler: every value it hands on, with its line and a long line's value put back. inih
+// takes blanks from both ends of a value and cuts a comment (a ';' after a blank) from a key
+// line's value, not from a continued line's: so does the value put back.
+int InihSammler(void* strom, const char* abschnitt, const char* schluessel, const char* wert) {
+    TInihStrom& s = *static_cast<TInihStrom*>(strom);
+    std::string w = wert;
+    if (const auto lang = s.beiseite.find(s.zeile); lang != s.beiseite.end() && !w.empty() && w.back() == Marke) {
+        w.pop_back();
+        std::string_view rest = lang->second;
+        while (!rest.empty() && Leer(rest.front())) rest.remove_prefix(1);
+        w += w.empty() ? OhneLeerraum(rest.substr(0, BisZeichenOderKommentar(rest, 0, nullptr))) : OhneLeerraum(rest);
+    }
+    s.werte.push_back({s.zeile, abschnitt, schluessel, w});
     return 1;
 }
 
@@ -183,6 +273,17 @@ std::string ZuletztDatei() {
     return (ordner.empty() ? "./.config" : ordner) + "/analemma/zuletzt.ini";
 }
 
+std::int32_t IniWerte(const std::string& text, std::vector<TIniWert>& werte) {
+    TInihStrom strom{text, werte};
+    const int falsch = ini_parse_stream(InihZeilenleser, &strom, InihSammler, &strom);
+    // inih reads on after a line it cannot read and names the first: what comes after it is not
+    // handed on.
+    if (falsch > 0)
+        werte.erase(std::remove_if(werte.begin(), werte.end(), [&](const TIniWert& w) { return w.Zeile >= falsch; }),
+                    werte.end());
+    return falsch;
+}
+
 bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meldung) {
     const std::string name = "Die Plan-Datei " + Dateiname(datei);
     std::string inhalt;
@@ -191,39 +292,29 @@ bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meld
         meldung = name + " " + Lesegrund(datei, fehler) + ".";
         return false;
     }
-    // Lines are checked before inih reads them: a NUL would end a line's text unseen, and a long
-    // line would be split into lines of its own.
-    TLesen lesen;
-    for (std::size_t anfang = 0; anfang < inhalt.size();) {
-        const std::size_t ende = std::min(inhalt.find('\n', anfang), inhalt.size());
-        const std::string_view zeile(inhalt.data() + anfang, ende - anfang);
-        const std::string nummer = std::to_string(lesen.zeilen.size() + 1);
-        if (zeile.find('\0') != std::string_view::npos) {
-            meldung = name + " enth\xE4lt ein Nullbyte (Zeile " + nummer + ") und ist keine Textdatei.";
-            return false;
-        }
-        if (zeile.size() > LaengstePlanzeile) {
-            meldung = name + ", Zeile " + nummer + ": die Zeile ist l\xE4nger als " + std::to_string(LaengstePlanzeile) +
-                      " Zeichen (\"" + Gekuerzt(Latin1AusUtf8(std::string(zeile)), 40) + "\").";
-            return false;
-        }
-        lesen.zeilen.push_back(zeile);
-        anfang = ende + 1;
-    }
-    lesen.antworten = antworten;
-    lesen.datei = datei;
-    const int falsch = ini_parse_string(inhalt.c_str(), Handler, &lesen);
-    if (falsch != 0 && (lesen.grund.empty() || falsch < lesen.grundzeile)) {
-        // (Every line is short enough for inih, so that its count is the count here; beyond the
-        // last line there is nothing to quote.)
-        const std::size_t n = static_cast<std::size_t>(falsch - 1);
-        meldung = name + ", Zeile " + std::to_string(falsch) + ": \"" +
-                  Gekuerzt(Latin1AusUtf8(std::string(n < lesen.zeilen.size() ? lesen.zeilen[n] : std::string_view())), 40) +
-                  "\" ist weder eine Zeile Schl\xFCssel=Wert noch ein Abschnitt [Anordnung].";
+    if (const std::size_t null = inhalt.find('\0'); null != std::string::npos) {
+        const auto zeile = 1 + std::count(inhalt.begin(), inhalt.begin() + static_cast<std::ptrdiff_t>(null), '\n');
+        meldung = name + " enth\xE4lt ein Nullbyte (Zeile " + std::to_string(zeile) + ") und ist keine Textdatei.";
         return false;
     }
+    std::vector<TIniWert> werte;
+    const std::int32_t falsch = IniWerte(inhalt, werte);
+    TLesen lesen;
+    lesen.antworten = antworten;
+    lesen.datei = datei;
+    // The first refusal in the order of the lines: the values come before the line that is none.
+    for (const TIniWert& w : werte)
+        if (!Nimm(lesen, w)) break;
     if (!lesen.grund.empty()) {
         meldung = name + ", Zeile " + std::to_string(lesen.grundzeile) + ": " + lesen.grund;
+        return false;
+    }
+    if (falsch != 0) {
+        std::size_t anfang = 0;
+        for (std::int32_t n = 1; n < falsch; ++n) anfang = inhalt.find('\n', anfang) + 1;
+        const std::string zeile = inhalt.substr(anfang, inhalt.find('\n', anfang) - anfang);
+        meldung = name + ", Zeile " + std::to_string(falsch) + ": \"" + Gekuerzt(Latin1AusUtf8(zeile), 40) +
+                  "\" ist weder eine Zeile Schl\xFCssel=Wert noch ein Abschnitt [Anordnung].";
         return false;
     }
     if (!lesen.abschnitt) {
@@ -235,7 +326,8 @@ bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meld
     return true;
 }
 
-bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& meldung) {
+bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& meldung, TAnlegen anlegen) {
+    const std::string nicht = "Die Anordnung kann nicht in " + Dateiname(datei) + " gespeichert werden: ";
     if (antworten[TParam::Kennung].empty()) {
         char kennung[17];
         std::snprintf(kennung, sizeof kennung, "%016llx", static_cast<unsigned long long>(Zufallszahl()));
@@ -247,13 +339,14 @@ bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& 
         if (*p.Schluessel == '\0') continue;
         std::string wert = antworten.Text[i];
         if (p.Art == TArt::Datei) {
-            // A file name only where there is one, and only as long as a line is read back; in
-            // quotes where its first or last byte is a blank or a quote, which the reader would
-            // take away.
-            const bool zitieren = !wert.empty() && (std::string(" \t\"").find(wert.front()) != std::string::npos ||
-                                                    std::string(" \t\"").find(wert.back()) != std::string::npos);
-            const std::string zeile = std::string(p.Schluessel) + "=" + (zitieren ? "\"" + wert + "\"" : wert);
-            if (!wert.empty() && zeile.size() <= LaengstePlanzeile) text += zeile + "\n";
+            if (wert.empty()) continue;
+            std::string grund;
+            const std::string zeile = Dateizeile(p, wert, datei, grund);
+            if (!grund.empty()) {
+                meldung = nicht + grund;
+                return false;
+            }
+            text += zeile + "\n";
             continue;
         }
         if (p.Art == TArt::Zeichen) {
@@ -263,20 +356,23 @@ bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& 
             if (b == p.Buchstaben[0] || b == p.Buchstaben[1]) wert = std::string(1, b);
             else if (p.Buchstaben[1] == 'n') wert = "n";
         }
-        const std::string zeile = std::string(p.Schluessel) + "=" + Utf8AusLatin1(wert);
-        if (zeile.size() > LaengstePlanzeile) {
-            meldung = "Die Anordnung kann nicht in " + Dateiname(datei) + " gespeichert werden: die Antwort \"" +
-                      Gekuerzt(wert, 40) + "\" f\xFCr " + p.Schluessel + " ist l\xE4nger als eine Zeile der Plan-Datei (" +
-                      std::to_string(LaengstePlanzeile) + " Zeichen).";
+        if (wert.find('\n') != std::string::npos) {
+            meldung = nicht + "die Antwort f\xFCr " + p.Schluessel + " hat einen Zeilenumbruch.";
             return false;
         }
-        text += zeile + "\n";
+        text += std::string(p.Schluessel) + "=" + Utf8AusLatin1(wert) + "\n";
     }
-    std::error_code fehlerOrdner;
-    std::filesystem::create_directories(std::filesystem::path(datei).parent_path(), fehlerOrdner);
+    if (text.size() > HoechstensPlanbytes) {
+        meldung = nicht + "sie w\xE4re gr\xF6\xDF" "er als 1 MB, die gr\xF6\xDFte Plan-Datei, die gelesen wird.";
+        return false;
+    }
+    if (const std::string grund = LegeOrdnerAn(std::filesystem::path(datei).parent_path().string()); !grund.empty()) {
+        meldung = nicht + grund + ".";
+        return false;
+    }
     int fehler = 0;
-    if (!SchreibeGanzeDatei(datei, text, fehler)) {
-        meldung = "Die Anordnung kann nicht in " + Dateiname(datei) + " gespeichert werden: " + Fehlergrund(fehler) + ".";
+    if (!SchreibeGanzeDatei(datei, text, fehler, anlegen)) {
+        meldung = nicht + Fehlergrund(fehler) + ".";
         return false;
     }
     return true;

@@ -17,8 +17,11 @@
 // measurement days of one plan keep their calendar identities however its values are corrected. Whether a number lies in its
 // range is judged where the answers are turned into an arrangement, as for typed answers.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "basis/Datei.h"
 #include "room/Anordnung.h"
 
 namespace raum {
@@ -30,29 +33,50 @@ inline constexpr std::size_t HoechstensPlanbytes = 1 << 20;
 // configuration folder ($XDG_CONFIG_HOME when it is absolute, else ~/.config).
 std::string ZuletztDatei();
 
-// The longest line of a plan file, without its line end: inih reads a line into 200 bytes with
-// its line end and a NUL; a longer one would be split, and its parts read as lines of their own.
-inline constexpr std::size_t LaengstePlanzeile = 198;
+// One "key=value" line of an INI text.
+struct TIniWert {
+    std::int32_t Zeile = 0;     // its line, from 1
+    std::string Abschnitt;      // the section it stands in ("" before the first), at most 49 bytes
+    std::string Schluessel;     // the key, blanks around it removed
+    std::string Wert;           // the value, blanks around it and an inline comment removed
+};
+
+// The "key=value" lines of text as the INI reader inih reads them (Debian's build: a UTF-8 byte
+// order mark skipped, blanks at both ends of a line and of a value removed, ';' and '#' lines
+// comments, a ';' after a blank an inline comment, a line that begins with blanks after a key line
+// another value of that key, "[name]" a section), with lines of any length where inih's buffer
+// holds 198 characters: a longer line is read as a key line whose key and '=' (or ':') lie within
+// those (a file name's line) or a comment; any other is a line that cannot be read. Returns 0, or
+// the number of the first line that is no key line, section or comment; werte receives the values
+// of the lines before it, in their order.
+std::int32_t IniWerte(const std::string& text, std::vector<TIniWert>& werte);
 
 // Reads the answers of a plan file over those in antworten, each marked as from line n of the
 // plan datei (THerkunft::Plan; antworten.Planname := datei). False, with a German message
 // (Latin-1) that names the file and the reason, when the file cannot be read (it does not exist,
 // may not be read, is a folder, a FIFO or a device, a loop of symbolic links, more than
-// HoechstensPlanbytes), holds a NUL byte or a line over LaengstePlanzeile bytes, has no section [Anordnung],
-// has a line that is no "key=value", a key outside [Anordnung], a key the table does not know
-// (the message names the nearest known key), a key twice, or a value that is not of its key's
-// kind (the message names the key, the value cut to 40 characters, and the line); antworten is
-// then unchanged. A file name (Beobachtungen) keeps its bytes; one relative to the plan file's
-// folder is taken as the absolute name of the file it names there. Opening never blocks (a FIFO is refused, not waited for).
+// HoechstensPlanbytes), holds a NUL byte, has no section [Anordnung], has a line that is no
+// "key=value" (IniWerte), a key outside [Anordnung], a key the table does not know (the message
+// names the nearest known key), a key twice, or a value that is not of its key's kind (the
+// message names the key, the value cut to 40 characters, and the line); antworten is then
+// unchanged. A line may be as long as the file. A file name (Beobachtungen) keeps its bytes; one
+// relative to the plan file's folder is taken as the absolute name of the file it names there.
+// Opening never blocks (a FIFO is refused, not waited for).
 bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meldung);
 
-// Writes every answer of antworten to the file, whole or not at all, creating its folder when
+// Writes every answer of antworten to the file, whole or not at all (anlegen as for
+// basis::TGanzeDatei: the tool's plan output passes OhneVerknuepfung), creating its folder when
 // needed; a one-letter answer as its lower-case letter (a j/n answer that is not j as n), a file
-// name (Beobachtungen) only when there is one and its line has at most LaengstePlanzeile bytes (a
-// longer one could not be read back). Answers without a Kennung get a new one first
-// (basis::Zufallszahl, lower-case hexadecimal), which they keep. False, with a German message,
-// when it cannot be written, or when another answer's line would be longer than that.
-bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& meldung);
+// name (Beobachtungen) only when there is one: relative to the plan's folder where the file lies
+// there or below (so that both can move together), otherwise absolute, of any length. Answers
+// without a Kennung get a new one first (basis::Zufallszahl, lower-case hexadecimal), which they
+// keep. False, with a German message that names the plan and the cause, when it cannot be written
+// (for a folder that cannot be made, the folder and why: basis::LegeOrdnerAn), when an answer
+// could not be read back as it is (a line end in it; a file name with a blank before a ';', which
+// would begin a comment), or when the plan would be larger than HoechstensPlanbytes; nothing is
+// written then, and nothing is left out.
+bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& meldung,
+                  basis::TAnlegen anlegen = basis::TAnlegen::Ersetzen);
 
 // The words of a message that name where an answer came from: "der Option --geo-breite",
 // "von GeoBreite in plan.ini (Zeile 3)", "der Vorgabe". Latin-1.

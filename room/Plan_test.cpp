@@ -3,11 +3,14 @@
 #include "room/Plan.h"
 
 #include <gtest/gtest.h>
+#include <ini.h>
 
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace raum;
@@ -138,14 +141,62 @@ TEST_F(PlanDatei, DieMessdateiBeobachtungen) {
     ASSERT_TRUE(gelesenOhneOrdner) << grund;
     EXPECT_EQ(nah[TParam::Einmessen], (hier / "m.csv").string());
     EXPECT_EQ(nah[TParam::Horizont], (hier.parent_path() / "h.txt").string());
-    // A name too long for a line is left out rather than making the plan unreadable.
-    TAntworten lang = StandardAntworten();
-    lang[TParam::Einmessen] = "/" + std::string(190, 'm') + ".csv";
-    std::string meldung;
-    ASSERT_TRUE(SchreibePlan((ordner / "lang.ini").string(), lang, meldung)) << meldung;
-    TAntworten gelesen = StandardAntworten();
-    ASSERT_TRUE(LiesPlan((ordner / "lang.ini").string(), gelesen, meldung)) << meldung;
-    EXPECT_EQ(gelesen[TParam::Einmessen], "");
+}
+
+TEST_F(PlanDatei, LangeNamenDerMessdateiBleiben) {
+    // A path of 300 characters, one at the system's limit (4095) and one beyond it: each written,
+    // read back the same, and written again the same, as the planner does with its remembered
+    // answers at every start.
+    for (const std::size_t laenge : {std::size_t{300}, std::size_t{4095}, std::size_t{9000}}) {
+        SCOPED_TRACE(laenge);
+        std::string pfad = "/var/tmp";
+        while (pfad.size() + 9 < laenge) pfad += "/" + std::string(std::min<std::size_t>(200, laenge - pfad.size() - 9), 'm');
+        pfad += "/mess.csv";
+        pfad.resize(laenge, 'x');
+        ASSERT_EQ(pfad.size(), laenge);
+        TAntworten antworten = StandardAntworten();
+        antworten[TParam::Einmessen] = pfad;
+        std::string meldung;
+        const std::string datei = (ordner / "zuletzt.ini").string();
+        for (int runde = 0; runde < 2; ++runde) {
+            ASSERT_TRUE(SchreibePlan(datei, antworten, meldung)) << meldung;
+            TAntworten gelesen = StandardAntworten();
+            ASSERT_TRUE(LiesPlan(datei, gelesen, meldung)) << meldung;
+            EXPECT_EQ(gelesen[TParam::Einmessen], pfad);
+            antworten = gelesen;
+        }
+    }
+}
+
+TEST_F(PlanDatei, DieMessdateiStehtRelativZumPlanWoEsGeht) {
+    // The writer names a file in the plan's folder or below it relative to the folder, any other
+    // by its absolute name; the reader makes the same absolute name of both.
+    fs::create_directories(ordner / "projekt" / "messungen");
+    const std::string plan = (ordner / "projekt" / "p.ini").string();
+    struct Fall { const char* was; std::string name, zeile; };
+    const Fall faelle[] = {
+        {"beside the plan", (ordner / "projekt" / "m.csv").string(), "Beobachtungen=m.csv"},
+        {"below it", (ordner / "projekt" / "messungen" / "." / "m.csv").string(), "Beobachtungen=messungen/m.csv"},
+        {"beside its folder", (ordner / "m.csv").string(), "Beobachtungen=" + (ordner / "m.csv").string()},
+        {"elsewhere, by a path through the plan's folder",
+         (ordner / "projekt" / ".." / "anderswo.csv").string(), "Beobachtungen=" + (ordner / "anderswo.csv").string()},
+        {"a blank at its end", (ordner / "projekt" / "m.csv ").string(), "Beobachtungen=\"m.csv \""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAntworten antworten = StandardAntworten();
+        antworten[TParam::Einmessen] = f.name;
+        std::string meldung;
+        ASSERT_TRUE(SchreibePlan(plan, antworten, meldung)) << meldung;
+        std::ifstream ein(plan);
+        std::string zeile, gefunden;
+        while (std::getline(ein, zeile))
+            if (zeile.rfind("Beobachtungen=", 0) == 0) gefunden = zeile;
+        EXPECT_EQ(gefunden, f.zeile);
+        TAntworten gelesen = StandardAntworten();
+        ASSERT_TRUE(LiesPlan(plan, gelesen, meldung)) << meldung;
+        EXPECT_EQ(gelesen[TParam::Einmessen], fs::path(f.name).lexically_normal().string());
+    }
 }
 
 TEST_F(PlanDatei, WasAndereSchreiberSchreiben) {
@@ -199,13 +250,16 @@ TEST_F(PlanDatei, StrengGelesen) {
         {"no key=value", kopf + "GeoLaenge\n", ", Zeile 3: \"GeoLaenge\" ist weder eine Zeile Schl\xFCssel=Wert"},
         {"no section", "; leer\n", " enth\xE4lt keine Anordnung (Abschnitt [Anordnung])."},
         {"NUL byte", kopf + std::string("Tag=1\0 2\n", 9), " enth\xE4lt ein Nullbyte (Zeile 3) und ist keine Textdatei."},
+        // A line may be as long as the file: a huge value is judged as a value, and the lines after
+        // a long one keep their numbers.
         {"huge value", kopf + "Tag=" + std::string(100000, '7') + "\n",
-         ", Zeile 3: die Zeile ist l\xE4nger als 198 Zeichen (\"Tag=777777777777777777777777777777777777...\")."},
-        // 199 characters and the line end do not fit inih's 200 bytes with the NUL; 198 do, and the
-        // lines after them keep their numbers.
-        {"a line of 199", kopf + ";" + std::string(198, 'x') + "\n", ", Zeile 3: die Zeile ist l\xE4nger als 198 Zeichen"},
-        {"a line of 198", kopf + ";" + std::string(197, 'x') + "\nGeoLaenge=x\n",
+         ", Zeile 3: Der Wert \"7777777777777777777777777777777777777777...\" von Tag ist keine ganze Zahl."},
+        {"after a long comment", kopf + ";" + std::string(100000, 'x') + "\nGeoLaenge=x\n",
          ", Zeile 4: Der Wert \"x\" von GeoLaenge ist keine Zahl"},
+        // An indented line continues the key before it, which then has two values.
+        {"continued line", kopf + "   48,5\n", ", Zeile 3: Der Schl\xFCssel GeoBreite steht zweimal in der Datei."},
+        {"a comment before the '='", kopf + "GeoLaenge ;x=9\n", ", Zeile 3: \"GeoLaenge ;x=9\" ist weder eine Zeile"},
+        {"section without its bracket", kopf + "[Anordnung\n", ", Zeile 3: \"[Anordnung\" ist weder eine Zeile"},
         {"Latin-1 byte", kopf + "ZimmerHoehe=2\xB5\n", ", Zeile 3: Der Wert \"2\xB5\" von ZimmerHoehe ist keine Zahl"},
     };
     for (const Fall& f : faelle) {
@@ -221,15 +275,38 @@ TEST_F(PlanDatei, StrengGelesen) {
     }
 }
 
-TEST_F(PlanDatei, EineZuLangeAntwortWirdNichtGeschrieben) {
-    // A line that could not be read back is refused, and no file is written.
-    TAntworten antworten = StandardAntworten();
-    antworten[TParam::GeoBreite] = std::string(190, '5');
+TEST_F(PlanDatei, WasNichtZurueckgelesenWerdenKannWirdNichtGeschrieben) {
+    // A long answer is a line like any other; what could not be read back as it is, is refused
+    // with the reason, and no file is written.
+    TAntworten lang = StandardAntworten();
+    lang[TParam::GeoBreite] = std::string(5000, '5');
     std::string meldung;
-    EXPECT_FALSE(SchreibePlan((ordner / "lang.ini").string(), antworten, meldung));
-    EXPECT_NE(meldung.find("f\xFCr GeoBreite ist l\xE4nger als eine Zeile der Plan-Datei (198 Zeichen)"), std::string::npos)
-        << meldung;
-    EXPECT_FALSE(fs::exists(ordner / "lang.ini"));
+    ASSERT_TRUE(SchreibePlan((ordner / "lang.ini").string(), lang, meldung)) << meldung;
+    std::ifstream ein(ordner / "lang.ini");
+    std::string zeile;
+    std::getline(ein, zeile);
+    std::getline(ein, zeile);
+    EXPECT_EQ(zeile, "GeoBreite=" + std::string(5000, '5'));
+    struct Fall { const char* was; TParam p; std::string wert, grund; };
+    const Fall faelle[] = {
+        {"a line end", TParam::Zeitzone, "Europe/Berlin\nTag=1", "die Antwort f\xFCr Zeitzone hat einen Zeilenumbruch."},
+        {"a line end in a file name", TParam::Einmessen, "/tmp/a\nb.csv", " unter Beobachtungen hat einen Zeilenumbruch."},
+        {"a comment in a file name", TParam::Einmessen, "/tmp/mai ;juni.csv",
+         "der Name \"/tmp/mai ;juni.csv\" unter Beobachtungen hat ein Semikolon nach einem Leerzeichen, das ein "
+         "Kommentar w\xE4re."},
+        {"larger than a plan is read", TParam::Einmessen, "/" + std::string(HoechstensPlanbytes, 'm'),
+         "sie w\xE4re gr\xF6\xDF" "er als 1 MB, die gr\xF6\xDFte Plan-Datei, die gelesen wird."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAntworten antworten = StandardAntworten();
+        antworten[f.p] = f.wert;
+        const fs::path datei = ordner / "nicht.ini";
+        EXPECT_FALSE(SchreibePlan(datei.string(), antworten, meldung));
+        EXPECT_EQ(meldung.rfind("Die Anordnung kann nicht in \"" + datei.string() + "\" gespeichert werden: ", 0), 0u) << meldung;
+        EXPECT_NE(meldung.find(f.grund), std::string::npos) << meldung;
+        EXPECT_FALSE(fs::exists(datei));
+    }
 }
 
 TEST_F(PlanDatei, KeineDateiZumLesen) {
@@ -258,6 +335,129 @@ TEST_F(PlanDatei, KeineDateiZumLesen) {
         std::string meldung;
         ASSERT_FALSE(LiesPlan(f.datei, antworten, meldung));
         EXPECT_EQ(meldung, "Die Plan-Datei \"" + f.datei + "\"" + f.grund);
+    }
+}
+
+TEST_F(PlanDatei, EinOrdnerDerNichtEntstehtNenntSeinenGrund) {
+    // The plan's folder cannot be made: the message names the folder and the cause, not a
+    // missing folder.
+    std::ofstream(ordner / "datei") << "x";
+    TAntworten antworten = StandardAntworten();
+    std::string meldung;
+    EXPECT_FALSE(SchreibePlan((ordner / "datei" / "unter" / "p.ini").string(), antworten, meldung));
+    EXPECT_EQ(meldung, "Die Anordnung kann nicht in \"" + (ordner / "datei" / "unter" / "p.ini").string() +
+                           "\" gespeichert werden: der Ordner \"" + (ordner / "datei" / "unter").string() +
+                           "\" kann nicht angelegt werden: \"" + (ordner / "datei").string() +
+                           "\" ist kein Ordner, sondern eine Datei.");
+    // A folder without the permission to write, for a writer who is not root.
+    fs::create_directory(ordner / "gesperrt");
+    fs::permissions(ordner / "gesperrt", fs::perms(0555));
+    const pid_t kind = fork();
+    if (kind == 0) {
+        if (::geteuid() == 0 && setuid(65534) != 0) _exit(99);
+        std::string grund;
+        TAntworten a = StandardAntworten();
+        const bool geschrieben = SchreibePlan((ordner / "gesperrt" / "neu" / "p.ini").string(), a, grund);
+        _exit(!geschrieben && grund.find("kann nicht angelegt werden: keine Berechtigung zum Schreiben.") != std::string::npos
+                  ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    fs::permissions(ordner / "gesperrt", fs::perms::owner_all);
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 99)) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_FALSE(fs::exists(ordner / "gesperrt" / "neu"));
+}
+
+// inih as it reads an INI text: every (section, key, value) it hands on, and the number of the first
+// line it cannot read (0: none).
+struct TInih {
+    std::vector<std::string> werte;
+    int falsch = 0;
+};
+TInih MitInih(const std::string& text) {
+    TInih ergebnis;
+    ergebnis.falsch = ini_parse_string(
+        text.c_str(),
+        [](void* benutzer, const char* abschnitt, const char* schluessel, const char* wert) {
+            static_cast<TInih*>(benutzer)->werte.push_back(std::string(abschnitt) + "|" + schluessel + "|" + wert);
+            return 1;
+        },
+        &ergebnis);
+    return ergebnis;
+}
+
+TEST(IniWerte, LiestWieInih) {
+    // Random texts of the pieces that matter (blanks, comments, brackets, separators, continued
+    // lines, a byte order mark), with lines short enough for inih: the same values in the same
+    // sections, and the same first line it cannot read; of a text with such a line, the values of
+    // the lines before it.
+    const char* const stuecke[] = {"", " ", "\t", "\r", "[", "]", "Anordnung", "=", ":", ";", "#", "a", "GeoBreite",
+                                   "x y", "\"", "\v", "1,5", "[Anordnung]", " ;", "\xFC"};
+    std::mt19937 zufall(20270114);
+    std::size_t texte = 0, abgelehnt = 0;
+    for (int versuch = 0; versuch < 20000; ++versuch) {
+        std::string text = zufall() % 8 == 0 ? "\xEF\xBB\xBF" : "";
+        const int zeilen = 1 + static_cast<int>(zufall() % 6);
+        for (int z = 0; z < zeilen; ++z) {
+            const int teile = static_cast<int>(zufall() % 7);
+            for (int t = 0; t < teile; ++t) text += stuecke[zufall() % std::size(stuecke)];
+            if (z + 1 < zeilen || zufall() % 2 == 0) text += "\n";
+        }
+        SCOPED_TRACE("\"" + text + "\"");
+        std::vector<TIniWert> werte;
+        const std::int32_t falsch = IniWerte(text, werte);
+        const TInih inih = MitInih(text);
+        ASSERT_EQ(falsch, inih.falsch);
+        std::string davor = text;
+        if (falsch > 0) {
+            std::size_t ende = 0;
+            for (int n = 1; n < falsch; ++n) ende = davor.find('\n', ende) + 1;
+            davor.resize(ende);
+            ++abgelehnt;
+        }
+        std::vector<std::string> meine;
+        for (const TIniWert& w : werte) meine.push_back(w.Abschnitt + "|" + w.Schluessel + "|" + w.Wert);
+        ASSERT_EQ(meine, MitInih(davor).werte);
+        ++texte;
+    }
+    // Both kinds of text were among them.
+    EXPECT_GT(abgelehnt, 2000u);
+    EXPECT_GT(texte - abgelehnt, 2000u);
+}
+
+TEST(IniWerte, ZeilenUndWerte) {
+    struct Fall { const char* was; std::string text; std::int32_t falsch; std::vector<std::string> werte; };
+    const std::string lang(100000, 'w');
+    const Fall faelle[] = {
+        {"a value of 100000 bytes", "[A]\nk=" + lang + "\nl=2", 0, {"2|A|k|" + lang, "3|A|l|2"}},
+        {"blanks, CR and an inline comment", "[A] ; x\r\n  k : v w ;c\r\n", 0, {"2|A|k|v w"}},
+        {"no comment without a blank", "[A]\nk=v;w\n", 0, {"2|A|k|v;w"}},
+        {"quotes stay", "[A]\nk=\" v \"\n", 0, {"2|A|k|\" v \""}},
+        {"continued, a comment and all", "[A]\nk=1\n\t2 ;x\n\n  3\n", 0, {"2|A|k|1", "3|A|k|2 ;x", "5|A|k|3"}},
+        {"a section ends a continuation", "[A]\nk=1\n[B]\n  2\n", 4, {"2|A|k|1"}},
+        {"the section name cut", "[" + std::string(60, 's') + "]\nk=1\n", 0, {"2|" + std::string(49, 's') + "|k|1"}},
+        {"the first line that is none", "[A]\nk=1\nk\nl=2\n", 3, {"2|A|k|1"}},
+        {"byte order mark", "\xEF\xBB\xBF[A]\nk=1", 0, {"2|A|k|1"}},
+        // Lines longer than inih's buffer of 198 characters:
+        {"a long value, its blanks and an inline comment", "[A]\nk =  " + lang + "  ; x\n", 0, {"2|A|k|" + lang}},
+        {"a long value that begins with ';'", "[A]\nk= ;" + lang + "\n", 0, {"2|A|k|;" + lang}},
+        {"a long value with ';' without a blank", "[A]\nk=" + lang + ";w\n", 0, {"2|A|k|" + lang + ";w"}},
+        {"a long continued line, taken whole", "[A]\nk=1\n  l=" + lang + " ;c\n", 0, {"2|A|k|1", "3|A|k|l=" + lang + " ;c"}},
+        {"a long comment", "[A]\n; " + lang + "\nk=1\n", 0, {"3|A|k|1"}},
+        {"a long line without '='", "[A]\nk=1\n" + lang + "\nl=2\n", 3, {"2|A|k|1"}},
+        {"a long key", "[A]\n" + std::string(300, 'k') + "=1\n", 2, {}},
+        {"a long section line", "[A]\n[" + lang + "]\nk=1\n", 2, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::vector<TIniWert> werte;
+        EXPECT_EQ(IniWerte(f.text, werte), f.falsch);
+        std::vector<std::string> gelesen;
+        for (const TIniWert& w : werte)
+            gelesen.push_back(std::to_string(w.Zeile) + "|" + w.Abschnitt + "|" + w.Schluessel + "|" + w.Wert);
+        EXPECT_EQ(gelesen, f.werte);
     }
 }
 

@@ -8,7 +8,7 @@ analemma_pakete=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev libxcb1-dev
   libical-dev tzdata libinih-dev libgsl-dev
-  poppler-utils python3-icalendar python3-skyfield
+  poppler-utils python3-icalendar python3-skyfield khal
   fonts-liberation fonts-dejavu-core
   dpkg-dev lintian desktop-file-utils librsvg2-bin man-db
   weston xwayland xdotool

@@ -83,6 +83,31 @@ std::string Feld(const std::string& text, std::size_t breite, bool rechts) {
     return rechts ? luecke + text : text + luecke;
 }
 
+// The events a corrected calendar cancels, named by their days: those of the series that lost
+// their mark, then those of another identity (cancelled before: not named again).
+void MeldeAbsagen(const std::vector<TAlterTermin>& abgesagt, const std::string& kennung, const std::string& datei,
+                  void (*melde)(const std::string&)) {
+    std::string verloren, anders;
+    std::size_t nVerloren = 0, nAnders = 0;
+    const std::string endung = "-" + kennung + "@analemma";
+    for (const TAlterTermin& t : abgesagt) {
+        if (t.Abgesagt) continue;
+        const bool eigen = t.Uid.size() > endung.size() && t.Uid.compare(t.Uid.size() - endung.size(), endung.size(), endung) == 0;
+        std::string& liste = eigen ? verloren : anders;
+        liste += (liste.empty() ? "" : ", ") + Datumstext(t.Datum);
+        ++(eigen ? nVerloren : nAnders);
+    }
+    const std::string zitat = Namenszitat(datei);
+    if (nVerloren > 0)
+        melde("Der neue Kalender " + zitat + " sagt " + (nVerloren == 1 ? "den Termin" : std::to_string(nVerloren) + " Termine") +
+              " des alten ab, de" + (nVerloren == 1 ? "ssen Tag" : "ren Tage") + " keinen Punkt mehr bekomm" +
+              (nVerloren == 1 ? "t" : "en") + ": " + verloren + ".");
+    if (nAnders > 0)
+        melde("Der neue Kalender " + zitat + " sagt " + (nAnders == 1 ? "den Termin" : std::to_string(nAnders) + " Termine") +
+              " des alten mit einer anderen Kennung ab (ein anderer Plan, oder Ort, Zimmer oder Fenster ge\xE4ndert; ein "
+              "Messtag hat nun einen neuen Termin): " + anders + ".");
+}
+
 }  // namespace
 
 bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnung, TZusatz& zusatz,
@@ -122,7 +147,8 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
     return true;
 }
 
-int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung) {
+int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung,
+                    void (*melde)(const std::string&)) {
     const std::vector<TMesstag> tage = Messreihe(szene, anzahl);
     std::vector<TZeichnung> zeichnungen;   // the template's, checked and labelled once
     if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch, zeichnungen);
@@ -132,7 +158,10 @@ int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anz
         TFortschritt fortschritt("Vorlage", "Seiten", 0);
         meldung = SchreibeVorlage(zusatz.Vorlage, szene, tage, zusatz.Loch, zeichnungen, fortschritt);
     }
-    if (meldung.empty() && zusatz.MitKalender) meldung = SchreibeKalender(zusatz.Kalender, szene.Anordnung, tage, zusatz.KalenderAlle);
+    std::vector<TAlterTermin> abgesagt;
+    if (meldung.empty() && zusatz.MitKalender)
+        meldung = SchreibeKalender(zusatz.Kalender, szene.Anordnung, tage, zusatz.KalenderAlle, &abgesagt);
+    if (melde != nullptr) MeldeAbsagen(abgesagt, Reihenkennung(szene.Anordnung), zusatz.Kalender, melde);
     return meldung.empty() ? 0 : 1;
 }
 

@@ -39,10 +39,14 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
 
 // Writes the template and the calendar of the first anzahl days of the series of the scene (as
 // NimmZusatz accepted them). Every check comes before the first file is written. A long template
-// shows its pages on a terminal's standard error (basis::TFortschritt).
+// shows its pages on a terminal's standard error (basis::TFortschritt). Where the calendar
+// replaces one the tool wrote before and cancels events of it (ausgaben::SchreibeKalender), melde
+// (where given) receives the days, in a German line for the days that lost their mark and one for
+// the events of another identity.
 // Returns the exit status: 0 written, 1 a file could not be written, 2 the series cannot become a
 // template or a calendar (nothing is written then); meldung receives the German reason.
-int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung);
+int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anzahl, std::string& meldung,
+                    void (*melde)(const std::string&) = nullptr);
 
 // The proposals (Vorschlaege with the margin rand, m) as a short German table, best first (at most
 // ten), each with the options that give it and a command line for its table, template and

@@ -106,27 +106,11 @@ bool FuehreEinmessenAus(const TEinmessauftrag& auftrag, TAntworten& antworten, T
 }
 
 int SchreibePlanAusgabe(const TEinmessauftrag& auftrag, const TAntworten& antworten,
-                        void (*melde)(const std::string&), std::string& meldung) {
+                        void (*)(const std::string&), std::string& meldung) {
+    // The plan writer names the observation file and the horizon profile relative to the plan's
+    // folder where it can.
     TAntworten plan = antworten;
-    for (const TParam p : {TParam::Einmessen, TParam::Horizont}) {
-        std::string& datei = plan[p];
-        if (datei.empty()) continue;
-        // Beside the plan or below it: relative to its folder, so that both can move together.
-        std::error_code fehler;
-        const fs::path ordner = fs::absolute(fs::path(auftrag.PlanAusgabe), fehler).parent_path().lexically_normal();
-        const fs::path relativ = fs::path(Absolut(datei)).lexically_relative(ordner);
-        if (!fehler && !relativ.empty() && *relativ.begin() != "..") datei = relativ.string();
-        const std::string zeile = std::string(Parameter(p).Schluessel) + "=" + datei;
-        if (zeile.size() > LaengstePlanzeile) {
-            melde(p == TParam::Einmessen
-                      ? "Hinweis: Der Name der Messdatei ist f\xFCr eine Zeile der Plan-Datei zu lang; sie nennt die "
-                        "Messdatei nicht, und der Planer zeigt die gemessenen Punkte nicht."
-                      : "Hinweis: Der Name der Horizontdatei ist f\xFCr eine Zeile der Plan-Datei zu lang; sie nennt "
-                        "die Horizontdatei nicht, und wer sie liest, rechnet ohne den Horizont.");
-            datei.clear();
-        }
-    }
-    return SchreibePlan(auftrag.PlanAusgabe, plan, meldung) ? 0 : 1;
+    return SchreibePlan(auftrag.PlanAusgabe, plan, meldung, TAnlegen::OhneVerknuepfung) ? 0 : 1;
 }
 
 }  // namespace tabelle

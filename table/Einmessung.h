@@ -44,10 +44,11 @@ bool NimmEinmessen(const TAufruf& aufruf, const TAnordnung& anordnung, std::int3
 bool FuehreEinmessenAus(const TEinmessauftrag& auftrag, TAntworten& antworten, TAnordnung& anordnung,
                         std::string& bericht, std::string& meldung);
 
-// Writes the answers as a plan file to auftrag.PlanAusgabe, the observation file and the horizon
-// profile each named relative to the plan's folder when it lies there (else by its absolute name;
-// a name too long for a plan line is left out, with a hint to melde). Returns the exit status: 0 written, 1 not (meldung
-// receives the reason).
+// Writes the answers as a plan file to auftrag.PlanAusgabe (raum::SchreibePlan: the observation
+// file and the horizon profile named relative to the plan's folder when they lie there, else by
+// their absolute names; never
+// through a symbolic link). Returns the exit status: 0 written, 1 not (meldung receives the
+// reason). (melde is not called.)
 int SchreibePlanAusgabe(const TEinmessauftrag& auftrag, const TAntworten& antworten,
                         void (*melde)(const std::string&), std::string& meldung);
 

@@ -29,7 +29,9 @@ class Himmel : public TWerkzeugTest {
     // now and a state folder of their own, so that two runs differ only by their options; Qt's
     // PDF writer with its hash seed fixed, for the order of the fonts it embeds.
     TLauf Ausgaben(const std::string& name, std::vector<std::string> argumente) {
+        // A fresh state and no calendar of an earlier run: replacing one would cancel its days.
         fs::remove_all(ordner / ("zustand-" + name));
+        fs::remove(ordner / (name + ".ics"));
         argumente.insert(argumente.end(), {"--ausgabe", name + ".csv", "--vorlage", name + ".pdf", "--kalender", name + ".ics"});
         return Lauf(argumente, "ANALEMMA_JETZT=2027-03-01T12:00:00Z QT_HASH_SEED=0 XDG_STATE_HOME=" +
                                    (ordner / ("zustand-" + name)).string());
@@ -448,7 +450,7 @@ TEST_F(Himmel, PlanDateiNenntDieWerteUndDenHorizontNebenSich) {
     // The plan's profile is an input: no output may replace it.
     const TLauf ueber = Lauf({"--plan", "plan/p.ini", "--ausgabe", "plan/huegel.txt"});
     EXPECT_EQ(ueber.status, 2);
-    EXPECT_NE(ueber.fehler.find("dieselbe Datei wie die Eingabe der Horizontdatei des Plans"), std::string::npos)
+    EXPECT_NE(ueber.fehler.find("dieselbe Datei wie die Eingabe von Horizont in \"plan/p.ini\""), std::string::npos)
         << ueber.fehler;
     EXPECT_EQ(Lies(ordner / "plan" / "huegel.txt"), "-80;0\n-45;16,5\n0;0\n");
     // A plan naming a profile that is not there says where it names it.

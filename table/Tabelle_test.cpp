@@ -682,16 +682,26 @@ TEST_F(Tabelle, SonderdateienBleibenWasSieSind) {
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(Lies(ordner / "gelesen.txt"), tabelle);
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(ordner / "rohr")));
-    // A link stays a link; the file it names gets the table and keeps its mode.
+    // A link to a file is refused: the link stays a link, the file it names keeps its content
+    // and its mode.
     fs::create_directory(ordner / "daten");
     std::ofstream(ordner / "daten/ziel.csv") << "alt";
     fs::permissions(ordner / "daten/ziel.csv", fs::perms(0604));
     fs::create_symlink("daten/ziel.csv", ordner / "link.csv");
     lauf = Lauf(mit("link.csv"));
-    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.status, 2) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("(\"link.csv\") ist eine symbolische Verkn\xC3\xBCpfung (auf \"daten/ziel.csv\")"),
+              std::string::npos)
+        << lauf.fehler;
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner / "link.csv")));
-    EXPECT_EQ(Lies(ordner / "daten/ziel.csv"), tabelle);
+    EXPECT_EQ(Lies(ordner / "daten/ziel.csv"), "alt");
     EXPECT_EQ(Rechte(ordner / "daten/ziel.csv"), 0604u);
+    // A link to a FIFO is written through, as the FIFO itself is.
+    fs::create_symlink("rohr", ordner / "zum-rohr");
+    lauf = Lauf(mit("zum-rohr"), "cat rohr >gelesen.txt &");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(Lies(ordner / "gelesen.txt"), tabelle);
+    fs::remove(ordner / "zum-rohr");
     // A new file: 0666 less the umask.
     lauf = Lauf(mit("neu.csv"), "umask 027;");
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;

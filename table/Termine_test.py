@@ -16,6 +16,7 @@ import zoneinfo
 import icalendar
 
 PROGRAMM = os.environ["TABELLE_PROGRAMM"]
+KHAL = os.environ.get("KHAL_PROGRAMM", "khal")
 UTC = datetime.timezone.utc
 BERLIN = zoneinfo.ZoneInfo("Europe/Berlin")
 # The instant the programs take as now: the one ANALEMMA_JETZT fixes (as the tests run at fixed
@@ -42,10 +43,22 @@ def tabelle(text):
     return [dict(zip(kopf, z.split(";"))) for z in zeilen[1:]]
 
 
-def termine(pfad):
+def termine(pfad, abgesagte=False):
+    """The calendar and its events: those of its measurement days, or with abgesagte those it cancels."""
     with open(pfad, "rb") as datei:
         kalender = icalendar.Calendar.from_ical(datei.read())
-    return kalender, list(kalender.walk("VEVENT"))
+    return kalender, [e for e in kalender.walk("VEVENT") if (str(e.get("STATUS", "")) == "CANCELLED") == abgesagte]
+
+
+def markierte_tage(pfad):
+    """The days the table at pfad gives a mark: the point on the pane or the floor, the Sun seen."""
+    with open(pfad, encoding="utf-8") as datei:
+        return {datetime.datetime.strptime(z["Datum"], "%d.%m.%Y").date() for z in tabelle(datei.read())
+                if z["Treffer"] == "ja" and z["Sonne_sichtbar"] == "ja"}
+
+
+def tag_der_uid(uid):
+    return datetime.datetime.strptime(str(uid)[:8], "%Y%m%d").date()
 
 
 class Kalender(unittest.TestCase):
@@ -187,9 +200,7 @@ class Kalender(unittest.TestCase):
         """The UID of each day's event and the calendar's events, with the table of the same run."""
         lauf(self.ordner, *argumente, "--kalender", "k.ics", "--ausgabe", "t.csv")
         _, ereignisse = termine(self.pfad("k.ics"))
-        with open(self.pfad("t.csv"), encoding="utf-8") as datei:
-            markiert = {datetime.datetime.strptime(z["Datum"], "%d.%m.%Y").date() for z in tabelle(datei.read())
-                        if z["Treffer"] == "ja" and z["Sonne_sichtbar"] == "ja"}
+        markiert = markierte_tage(self.pfad("t.csv"))
         tage = {(e["DTSTART"].dt + datetime.timedelta(hours=1)).date(): str(e["UID"]) for e in ereignisse}
         self.assertEqual(set(tage), markiert)
         return tage, ereignisse
@@ -257,6 +268,122 @@ class Kalender(unittest.TestCase):
             with self.subTest(anders=anders):
                 andere, _ = self.uids("--start", "22.12.2026", *anders)
                 self.assertFalse(set(andere.values()) & set(erste.values()))
+
+    def korrektur(self):
+        """A plan's calendar of a year of weeks, then the same plan with its centre 1.8 m up (most of
+        the summer's days lose their mark), each calendar written to k.ics over the one before; the
+        tables of both runs, the first calendar kept, and the second run's standard error."""
+        with open(self.pfad("plan.ini"), "w", encoding="utf-8") as datei:
+            datei.write("[Anordnung]\nTag=1\nMonat=1\nJahr=2027\nIntervall=7\nKennung=00c0ffee0123abcd\n")
+        lauf(self.ordner, "--plan", "plan.ini", "--kalender", "k.ics", "--ausgabe", "t1.csv")
+        shutil.copy(self.pfad("k.ics"), self.pfad("alt.ics"))
+        zweiter = lauf(self.ordner, "--plan", "plan.ini", "--zentrum-hoehe", "1.8", "--kalender", "k.ics", "--ausgabe", "t2.csv")
+        return markierte_tage(self.pfad("t1.csv")), markierte_tage(self.pfad("t2.csv")), zweiter.stderr.decode("utf-8")
+
+    def test_KorrigierterKalenderSagtAb(self):
+        # Every event of the old calendar whose day has no mark now comes again with its UID, its
+        # time, STATUS:CANCELLED, a higher SEQUENCE and no alarm; standard error names each of those
+        # days. The days that keep their mark keep their events, counting higher too.
+        vorher, nachher, fehler = self.korrektur()
+        verloren = vorher - nachher
+        self.assertGreater(len(verloren), 20)
+        self.assertGreater(len(nachher), 5)
+        _, alte = termine(self.pfad("alt.ics"))
+        alt = {tag_der_uid(e["UID"]): e for e in alte}
+        self.assertEqual(set(alt), vorher)
+        _, abgesagt = termine(self.pfad("k.ics"), abgesagte=True)
+        _, geblieben = termine(self.pfad("k.ics"))
+        self.assertEqual({tag_der_uid(e["UID"]) for e in abgesagt}, verloren)
+        self.assertEqual({tag_der_uid(e["UID"]) for e in geblieben}, nachher)
+        hoechste = max(int(e["SEQUENCE"]) for e in alte)
+        for e in abgesagt:
+            a = alt[tag_der_uid(e["UID"])]
+            self.assertEqual(str(e["UID"]), str(a["UID"]))
+            self.assertEqual(e["DTSTART"].dt, a["DTSTART"].dt)
+            self.assertEqual(e["DTEND"].dt, a["DTEND"].dt)
+            self.assertEqual(str(e["STATUS"]), "CANCELLED")
+            self.assertEqual(list(e.walk("VALARM")), [])
+            self.assertIn("abgesagt", str(e["SUMMARY"]))
+        for e in abgesagt + geblieben:
+            self.assertGreater(int(e["SEQUENCE"]), hoechste)
+        genannt = {datetime.datetime.strptime(d, "%d.%m.%Y").date() for d in re.findall(r"\d\d\.\d\d\.\d{4}", fehler)}
+        self.assertEqual(genannt, verloren)
+        self.assertIn("keinen Punkt mehr", fehler)
+        # The plan as it was: the days come back under their UIDs, nothing is cancelled any more,
+        # and nothing is named.
+        drittes = lauf(self.ordner, "--plan", "plan.ini", "--kalender", "k.ics")
+        self.assertEqual(drittes.stderr, b"")
+        _, abgesagt = termine(self.pfad("k.ics"), abgesagte=True)
+        _, wieder = termine(self.pfad("k.ics"))
+        self.assertEqual(abgesagt, [])
+        self.assertEqual({str(e["UID"]) for e in wieder}, {str(e["UID"]) for e in alte})
+
+    def test_AndereKennungSagtAllesAlteAb(self):
+        # Without a plan's identity, another site makes other UIDs: every old event is cancelled
+        # (also where the day has a mark again, under its new UID), and standard error says why.
+        lauf(self.ordner, "--start", "1.1.2027", "--intervall", "7", "--kalender", "k.ics")
+        _, alte = termine(self.pfad("k.ics"))
+        anders = lauf(self.ordner, "--start", "1.1.2027", "--intervall", "7", "--geo-breite", "52.3", "--kalender", "k.ics")
+        _, abgesagt = termine(self.pfad("k.ics"), abgesagte=True)
+        _, neue = termine(self.pfad("k.ics"))
+        self.assertEqual({str(e["UID"]) for e in abgesagt}, {str(e["UID"]) for e in alte})
+        self.assertFalse({str(e["UID"]) for e in neue} & {str(e["UID"]) for e in alte})
+        self.assertIn("mit einer anderen Kennung ab", anders.stderr.decode("utf-8"))
+
+    def test_KeineAbsageFuerEinenFremdenKalender(self):
+        # A calendar another program wrote, with UIDs of this program's form: replaced, nothing of
+        # it cancelled.
+        with open(self.pfad("k.ics"), "w", encoding="utf-8", newline="") as datei:
+            datei.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//anderes//Programm//DE\r\nBEGIN:VEVENT\r\n"
+                        "UID:20270101-0123456789abcdef@analemma\r\nDTSTAMP:20270101T000000Z\r\n"
+                        "DTSTART:20270101T123000Z\r\nDTEND:20270101T124000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        ergebnis = lauf(self.ordner, "--start", "1.1.2027", "--intervall", "7", "--kalender", "k.ics")
+        self.assertEqual(ergebnis.stderr, b"")
+        _, abgesagt = termine(self.pfad("k.ics"), abgesagte=True)
+        self.assertEqual(abgesagt, [])
+
+    def test_KhalBehaeltKeinenTerminEinesVerlorenenTags(self):
+        # Imported into khal, first the old calendar, then the corrected one: each day that lost its
+        # mark holds one event, cancelled; each other day one event, not cancelled.
+        vorher, nachher, _ = self.korrektur()
+        konfig = os.path.join(self.ordner, "khal")
+        os.makedirs(os.path.join(konfig, "messung"))
+        with open(os.path.join(konfig, "config"), "w", encoding="utf-8") as datei:
+            datei.write(f"[calendars]\n[[messung]]\npath = {konfig}/messung\ntype = calendar\n"
+                        "[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                        "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
+                        f"[sqlite]\npath = {konfig}/khal.db\n")
+        umgebung = dict(os.environ, TZ="Europe/Berlin", LC_ALL="C.UTF-8", HOME=self.ordner)
+        khal = [KHAL, "-c", os.path.join(konfig, "config")]
+        for datei in ("alt.ics", "k.ics"):
+            subprocess.run(khal + ["import", "--batch", "-a", "messung", self.pfad(datei)], env=umgebung, check=True,
+                           capture_output=True)
+        liste = subprocess.run(khal + ["list", "-df", "", "-f", "{start-date}|{status}|{title}", "2026-12-01", "2028-02-01"],
+                               env=umgebung, check=True, capture_output=True).stdout.decode("utf-8").split("\n")
+        je_tag = {}
+        for zeile in filter(None, liste):
+            tag, status, titel = zeile.split("|", 2)
+            je_tag.setdefault(datetime.date.fromisoformat(tag), []).append(status.strip())
+        self.assertEqual(set(je_tag), vorher)
+        for tag, status in je_tag.items():
+            self.assertEqual(status, ["CANCELLED"] if tag not in nachher else [""], tag)
+
+    def test_ZwanzigExporteZugleichZaehlenVerschieden(self):
+        # Twenty exports started together in one second: twenty SEQUENCE values, one after the
+        # other, as the state file is locked while each takes its number.
+        umgebung = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        umgebung["XDG_STATE_HOME"] = os.path.join(self.ordner, ".zustand")
+        umgebung["ANALEMMA_JETZT"] = "2027-03-01T12:00:00Z"
+        prozesse = [subprocess.Popen([PROGRAMM, "--start", "1.3.2027", "--tage", "5", "--kalender", f"k{i}.ics"],
+                                     cwd=self.ordner, env=umgebung) for i in range(20)]
+        for p in prozesse:
+            self.assertEqual(p.wait(), 0)
+        folgen = set()
+        for i in range(20):
+            _, ereignisse = termine(self.pfad(f"k{i}.ics"))
+            folgen |= {int(e["SEQUENCE"]) for e in ereignisse}
+        # 68212800 s from 2025-01-01 to 2027-03-01 12:00 UTC.
+        self.assertEqual(folgen, set(range(68212800, 68212820)))
 
     def test_EinTerminJeTag(self):
         # An interval of 0 measures one day again and again: one event.
