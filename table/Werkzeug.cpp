@@ -354,10 +354,12 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     // terminal; the clock is looked at every 4096 rows.
     TFortschritt fortschritt("Tabelle", "Zeilen", anzahl, aufruf.MitAusgabe || ::isatty(STDOUT_FILENO) != 1, 4096);
     TReihe reihe = Reihenanfang(szene);
+    TZeitzone zone;   // the site's, which Uebernimm found
+    FindeZeitzone(anordnung.Zeitzone, zone);
     char zeile[ZeilenLaenge];
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag(szene, reihe);
-        const char* const ende = Tabellenzeile(zeile, anordnung.AufsFenster, reihe.Tag);
+        const char* const ende = Tabellenzeile(zeile, anordnung.AufsFenster, reihe.Tag, Ortsuhr(zone, reihe.Tag.JD));
         if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
         fortschritt.Stand(nr + 1);
     }
