@@ -17,6 +17,7 @@
 #include "outputs/Standbild.h"
 #include "outputs/Tabelle.h"
 #include "outputs/Zeitzone.h"
+#include "proposal/Leerhilfe.h"
 #include "room/Anordnung.h"
 #include "room/Format.h"
 #include "room/Messreihe.h"
@@ -356,9 +357,11 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     TReihe reihe = Reihenanfang(szene);
     TZeitzone zone;   // the site's, which Uebernimm found
     FindeZeitzone(anordnung.Zeitzone, zone);
+    vorschlag::TUrsachen ursachen;   // why rows lose their mark
     char zeile[ZeilenLaenge];
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag(szene, reihe);
+        vorschlag::Zaehle(ursachen, reihe.Tag);
         const char* const ende = Tabellenzeile(zeile, anordnung.AufsFenster, reihe.Tag, Ortsuhr(zone, reihe.Tag.JD));
         if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
         fortschritt.Stand(nr + 1);
@@ -370,6 +373,8 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
                                   : "Die Tabelle konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
         return 1;
     }
+    if (const std::string erklaerung = vorschlag::Erklaerung(anordnung, anzahl, ursachen); !erklaerung.empty())
+        Meldung("Hinweis: " + erklaerung);
     return 0;
 }
 
