@@ -58,11 +58,12 @@ bool IstDatum(const std::string& text) {
     return tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12 && jahr >= -4712 && jahr <= 9999;
 }
 
-// The site's clock as the table writes it: "14:30 MESZ", "22:00 EDT (-1 Tag)", "02:15 +1345 (+1 Tag)".
+// The site's clock as the table writes it: "14:30 MESZ", "22:00 EDT (-1 Tag)", "02:15 +1345 (+1 Tag)";
+// on CET a hair before midnight "24:00 MEZ", as the column Uhrzeit beside it.
 bool IstOrtszeit(const std::string& text) {
     std::int32_t stunde = 0, minute = 0;
     if (text.size() < 7 || text[2] != ':' || text[5] != ' ' || !basis::WandleInteger(text.substr(0, 2), stunde) ||
-        !basis::WandleInteger(text.substr(3, 2), minute) || stunde > 23 || minute > 59)
+        !basis::WandleInteger(text.substr(3, 2), minute) || minute > 59 || stunde > 24 || (stunde == 24 && minute > 0))
         return false;
     std::string kuerzel = text.substr(6);
     for (const char* tag : {" (+1 Tag)", " (-1 Tag)"})
