@@ -343,10 +343,9 @@ TSuche Vorschlagssuche(const TAnordnung& anordnung, std::int32_t anzahl, long do
     Tageslicht(reihen, suche);
     // The search from the daylight's start on the clock, so that among alike the earlier of the
     // day comes first.
-    const std::size_t erste = static_cast<std::size_t>(std::find_if(reihen.begin(), reihen.end(), [&](const TUhrzeitreihe& r) {
-                                                           return r.Uhrzeit == suche.Von;
-                                                       }) - reihen.begin()) % reihen.size();
-    std::rotate(reihen.begin(), reihen.begin() + static_cast<std::ptrdiff_t>(erste), reihen.end());
+    const auto anfang =
+        std::find_if(reihen.begin(), reihen.end(), [&](const TUhrzeitreihe& r) { return r.Uhrzeit == suche.Von; });
+    std::rotate(reihen.begin(), anfang == reihen.end() ? reihen.begin() : anfang, reihen.end());
     std::erase_if(reihen, [](const TUhrzeitreihe& r) { return r.VorDerWand == 0; });
     const std::int64_t uhrzeiten = std::max<std::int64_t>(1, static_cast<std::int64_t>(reihen.size()));
     zaehler.Alle = Suchuhrzeiten * tage + uhrzeiten * versuche(uhrzeiten) * tage;
