@@ -3,6 +3,7 @@
 # Not part of ./test.sh: timings depend on the machine and its load.
 #   ./bench.sh            all benchmarks
 #   ./bench.sh sonne      only the solar series and the chain of one measurement day
+#   ./bench.sh vorschlag  only the proposal search: the Sun's computations per instant, its time
 #   ./bench.sh start      only the planner's start to its first prompt against a minimal Qt program
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -45,6 +46,11 @@ if laeuft tabelle; then
   done
   awk -v k="$kette" -v z="$zeile" 'BEGIN {
     printf "eine Zeile %.2f µs, die Kette %.2f µs: %.2f × die Kette\n", z / 1000, k / 1000, z / k }'
+fi
+
+if laeuft vorschlag; then
+  echo "== Vorschlag: Sonnenstände je Zeitpunkt und Dauer der Suche (Vorgabezimmer) =="
+  build-bench/bin/bench_vorschlag
 fi
 
 if laeuft planer; then

@@ -9,6 +9,7 @@
 // targets and tests of their own: inputs with them are not run here.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,20 @@ bool IstDatum(const std::string& text) {
     return tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12 && jahr >= -4712 && jahr <= 9999;
 }
 
+// The site's clock as the table writes it: "14:30 MESZ", "22:00 EDT (-1 Tag)", "02:15 +1345 (+1 Tag)";
+// on CET a hair before midnight "24:00 MEZ", as the column Uhrzeit beside it.
+bool IstOrtszeit(const std::string& text) {
+    std::int32_t stunde = 0, minute = 0;
+    if (text.size() < 7 || text[2] != ':' || text[5] != ' ' || !basis::WandleInteger(text.substr(0, 2), stunde) ||
+        !basis::WandleInteger(text.substr(3, 2), minute) || minute > 59 || stunde > 24 || (stunde == 24 && minute > 0))
+        return false;
+    std::string kuerzel = text.substr(6);
+    for (const char* tag : {" (+1 Tag)", " (-1 Tag)"})
+        if (kuerzel.size() > std::strlen(tag) && kuerzel.compare(kuerzel.size() - std::strlen(tag), std::string::npos, tag) == 0)
+            kuerzel.resize(kuerzel.size() - std::strlen(tag));
+    return !kuerzel.empty() && kuerzel.find_first_of(" ;()") == std::string::npos;
+}
+
 void PruefeTabelle(const std::string& text) {
     Pruefe(text.rfind("Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;", 0) == 0, "the table has no header");
     Pruefe(!text.empty() && text.back() == '\n', "the table does not end with a line end");
@@ -66,7 +81,7 @@ void PruefeTabelle(const std::string& text) {
         const std::size_t ende = text.find('\n', anfang);
         const std::string zeile = text.substr(anfang, ende - anfang);
         const std::vector<std::string> felder = Felder(zeile);
-        Pruefe(felder.size() == 17, "a row without seventeen fields: " + zeile);
+        Pruefe(felder.size() == 18, "a row without eighteen fields: " + zeile);
         if (zeilen > 0) {
             Pruefe(IstDatum(felder[1]), "a row without a date of the calendar: " + zeile);
             const std::string& flaeche = felder[12];
@@ -80,6 +95,7 @@ void PruefeTabelle(const std::string& text) {
             // A surface has the Sun and its point; a shaded day has neither the Sun nor a surface.
             Pruefe(flaeche == "-" || (felder[11] == "ja" && !felder[13].empty()), "a lit surface without its point: " + zeile);
             Pruefe(felder[16] == "-" || (felder[11] == "nein" && flaeche == "-"), "a shaded day with the Sun: " + zeile);
+            Pruefe(IstOrtszeit(felder[17]), "a row without the site's clock: " + zeile);
         }
         anfang = ende + 1;
     }

@@ -1,5 +1,7 @@
 #include "outputs/Tabelle.h"
 
+#include <algorithm>
+
 #include "basis/Numerik.h"
 
 namespace ausgaben {
@@ -11,10 +13,10 @@ namespace {
 
 const char* const KopfFenster =
     "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;"
-    "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten\n";
+    "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten;Ortszeit\n";
 const char* const KopfBoden =
     "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;"
-    "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten\n";
+    "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten;Ortszeit\n";
 
 }  // namespace
 
@@ -44,7 +46,14 @@ const char* Schattenwort(TSchatten schatten) {
     return "-";
 }
 
-char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag) {
+std::string Ortszeittext(long double uhrzeit, const TOrtsuhr& uhr) {
+    std::string text = Ortsuhrtext(uhrzeit, uhr.Versatz);
+    const std::string kuerzel = Uhrkuerzel(uhr).substr(0, KuerzelLaenge);
+    // "00:30 (+1 Tag)": the abbreviation goes between the time and the day.
+    return text.substr(0, 5) + " " + kuerzel + text.substr(5);
+}
+
+char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag, const TOrtsuhr& uhr) {
     char* p = text;
     const auto zeichen = [&p](const char* folge) {
         while (*folge != '\0') *p++ = *folge++;
@@ -85,6 +94,9 @@ char* Tabellenzeile(char* text, bool aufsFenster, const TMesstag& tag) {
         zeichen(";;;;");
     }
     zeichen(Schattenwort(tag.Schatten));
+    *p++ = ';';
+    const std::string ortszeit = Ortszeittext(tag.Uhrzeit, uhr);
+    p = std::copy(ortszeit.begin(), ortszeit.end(), p);
     *p++ = '\n';
     return p;
 }

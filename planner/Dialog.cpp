@@ -266,18 +266,15 @@ void UebernimmVorschlag() {
     const bool fenster = Anordnung.AufsFenster;
     TVorschlag v = Bild.Leer.Vorschlag;
     if (!Bild.Leer.MitVorschlag && !SucheVorschlag(Szene, v)) {
-        ZeigeMeldung(fenster ? "Kein Vorschlag: von 6 bis 18 Uhr MEZ f\xE4llt von keinem Zentrum im Zimmer ein Punkt auf "
-                               "die Scheibe."
-                             : "Kein Vorschlag: von 6 bis 18 Uhr MEZ f\xE4llt mit keiner Marke ein Lichtfleck auf den Boden.",
-                     Meldungsdauer);
+        ZeigeMeldung("Kein Vorschlag: " + OhneVorschlagText(fenster), Meldungsdauer);
         return;
     }
     TAntworten antworten = Antworten;
     antworten[ImModus(TParam::UhrzeitF, fenster)] = Uhrzeittext(v.Uhrzeit);
-    if (fenster) {
-        antworten[TParam::ZentrumAbstand] = Zahltext(v.ZentrumAbstand);
-        antworten[TParam::ZentrumRechtsF] = Zahltext(v.ZentrumRechts);
-    }
+    if (fenster) antworten[TParam::ZentrumAbstand] = Zahltext(v.ZentrumAbstand);
+    // In floor mode the mark's place to the right moves only where it must keep the margin.
+    if (fenster || v.ZentrumRechts != Anordnung.ZentrumRechts)
+        antworten[ImModus(TParam::ZentrumRechtsF, fenster)] = Zahltext(v.ZentrumRechts);
     antworten[ImModus(TParam::ZentrumHoeheF, fenster)] = Zahltext(v.ZentrumHoehe);
     TAnordnung anordnung = Anordnung;
     TAblehnung ablehnung;

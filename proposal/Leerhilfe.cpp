@@ -1,21 +1,20 @@
 #include "proposal/Leerhilfe.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <iterator>
 #include <limits>
-#include <vector>
 
 #include "room/Format.h"
 #include "room/Messreihe.h"
-#include "room/Messtag.h"
 
 namespace vorschlag {
 
 using namespace raum;
 
 namespace {
+
+// The most characters of a line of the band (1024 pixels wide).
+constexpr std::size_t Bandzeichen = 100;
 
 // How far a point lies outside an interval [0, laenge]: negative before it, positive beyond it,
 // 0 within.
@@ -37,40 +36,242 @@ std::string Lage(long double quer, long double laengs, const char* vor, const ch
     return text + " " + ihr;
 }
 
-// The shades of the days: what they are named in the band, nearest the pane first.
-constexpr std::size_t AnzahlSchatten = static_cast<std::size_t>(TSchatten::Horizont) + 1;
-constexpr TSchatten Schattenfolge[] = {TSchatten::Laibung, TSchatten::Seitenwand, TSchatten::Vordach,
-                                       TSchatten::Gegenueber, TSchatten::Horizont};
-static_assert(std::size(Schattenfolge) == AnzahlSchatten - 1, "every shade but Keiner once");
-
-// The sentence of a series in the shade, anfang ("... liegt sie im Schatten") and what shades it
-// (tage: the days of each shade, some of them more than 0): "der Laibung." for one, "von
-// Laibung und Vordach." for more. Where the names of all make the sentence longer than a line of
-// the band holds (100 characters, ausgaben::Meldungszeichen), the one of most days alone (the
-// nearer on a tie): ", meist des Vordachs.", and where even that is too long, none.
-std::string Schattensatz(const std::string& anfang, const std::array<std::int32_t, AnzahlSchatten>& tage) {
-    std::vector<TSchatten> welche;
-    TSchatten meist = TSchatten::Keiner;
-    for (const TSchatten s : Schattenfolge) {
-        const std::int32_t n = tage[static_cast<std::size_t>(s)];
-        if (n == 0) continue;
-        welche.push_back(s);
-        if (meist == TSchatten::Keiner || n > tage[static_cast<std::size_t>(meist)]) meist = s;
-    }
-    std::string namen;
-    for (std::size_t i = 0; i < welche.size(); ++i)
-        namen += std::string(i == 0 ? "" : i + 1 == welche.size() ? " und " : ", ") + Schattenname(welche[i]);
-    constexpr std::size_t Zeile = 100;   // characters
-    const std::string alle = anfang + " " + (welche.size() == 1 ? std::string(SchattenGenitiv(welche[0])) : "von " + namen) + ".";
-    if (alle.size() <= Zeile) return alle;
-    const std::string einer = anfang + ", meist " + SchattenGenitiv(meist) + ".";
-    return einer.size() <= Zeile ? einer : anfang + ".";
-}
-
 // On whole centimetres, as a person measures it.
 long double Zentimeter(long double meter) { return std::round(meter * 100.0L) / 100.0L; }
 
+// A clock value as --uhrzeit takes it: 13.30 gives "13.30", 6.15 "06.15".
+std::string Optionsuhrzeit(long double uhrzeit) {
+    std::string text = Uhrzeittext(uhrzeit);
+    std::replace(text.begin(), text.end(), ':', '.');
+    return text;
+}
+
+std::string Optionszahl(long double wert) {
+    std::string text = DezimalKnapp(wert, 2);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+// The counts with their causes, in the order of TUrsachen.
+struct TUrsache {
+    std::int32_t Anzahl;
+    const char* Satz;     // as the sentence continues "an 20 ..."
+    const char* Band;     // as the band lists it, "20 ..."
+    const char* Knapp;    // the same, shorter
+};
+
+std::vector<TUrsache> Liste(const TUrsachen& u, bool fenster) {
+    const std::vector<TUrsache> alle = {
+        {u.UnterHorizont, "steht die Sonne unter dem Horizont", "Sonne unter dem Horizont", "Horizont"},
+        {u.HinterWand, "steht die Sonne hinter der Fensterwand", "Sonne hinter der Wand", "Fensterwand"},
+        {u.Laibung, fenster ? "liegt der Punkt im Schatten der Laibung" : "liegt die Marke im Schatten der Laibung",
+         "Schatten der Laibung", "Laibung"},
+        {u.Seitenwand, fenster ? "liegt der Punkt im Schatten einer Seitenwand" : "liegt die Marke im Schatten einer Seitenwand",
+         "Schatten der Seitenwand", "Seitenwand"},
+        {u.Vordach, fenster ? "liegt der Punkt im Schatten des Vordachs" : "liegt die Marke im Schatten des Vordachs",
+         "Schatten des Vordachs", "Vordach"},
+        {u.Gegenueber, fenster ? "liegt der Punkt im Schatten des Hauses gegen\xFC" "ber"
+                               : "liegt die Marke im Schatten des Hauses gegen\xFC" "ber",
+         "Schatten des Hauses gegen\xFC" "ber", "Haus gegen\xFC" "ber"},
+        {u.Horizont, "steht die Sonne hinter dem Horizont in der Ferne", "Sonne hinter dem Horizont in der Ferne",
+         "Horizont in der Ferne"},
+        {u.Daneben, fenster ? "f\xE4llt der Punkt neben die Scheibe" : "liegt die Marke neben der Scheibe",
+         "neben der Scheibe", "neben der Scheibe"},
+    };
+    std::vector<TUrsache> liste;
+    for (const TUrsache& ursache : alle)
+        if (ursache.Anzahl > 0) liste.push_back(ursache);
+    return liste;
+}
+
+std::string Tagezahl(std::int32_t n) { return n == 1 ? "einem" : std::to_string(n); }
+
+// Every how many days of a series of anzahl the search takes, and how many days that are.
+std::int32_t Suchdichte(std::int32_t anzahl) { return (std::max(anzahl, 1) + HoechstensSuchtage - 1) / HoechstensSuchtage; }
+std::int32_t Suchtage(std::int32_t anzahl) { return (std::max(anzahl, 1) + Suchdichte(anzahl) - 1) / Suchdichte(anzahl); }
+
+
+// Window mode: where the nearest of the days' points with the Sun lies beside the pane, on whole
+// centimetres (quer across, laengs up).
+void NaechsterPunkt(const TAnordnung& a, const std::vector<TMesstag>& tage, long double& quer, long double& laengs) {
+    long double naechster = std::numeric_limits<long double>::infinity();
+    for (const TMesstag& tag : tage) {
+        if (!tag.SonneSichtbar || !tag.Gekreuzt) continue;
+        const long double q = Ausserhalb(tag.Rechts, 0.0L, a.FensterBreite), l = Ausserhalb(tag.Hoch, 0.0L, a.FensterHoehe);
+        if (std::hypot(q, l) < naechster) {
+            naechster = std::hypot(q, l);
+            quer = Zentimeter(q);
+            laengs = Zentimeter(l);
+        }
+    }
+}
+
+// The first of the lines that fits the band.
+std::string Passend(std::initializer_list<std::string> zeilen) {
+    for (const std::string& zeile : zeilen)
+        if (zeile.size() <= Bandzeichen) return zeile;
+    return *(zeilen.end() - 1);
+}
+
+// Warum of the band for a first year whose days have no mark.
+std::string Bandgrund(const TSzene& szene, const std::vector<TMesstag>& tage, const TUrsachen& u) {
+    const TAnordnung& a = szene.Anordnung;
+    const bool fenster = a.AufsFenster;
+    const std::string punkt = fenster ? "Kein Punkt auf der Scheibe: " : "Kein Lichtfleck im Zimmer: ";
+    const std::string uhr = "um " + Uhrzeittext(a.Uhrzeit) + " MEZ";
+    const std::string alle = "an allen " + std::to_string(u.Tage) + " Tagen";
+    const std::int32_t schatten = u.Laibung + u.Seitenwand + u.Vordach + u.Gegenueber + u.Horizont;
+    if (u.UnterHorizont == u.Tage) return punkt + uhr + " steht die Sonne " + alle + " unter dem Horizont.";
+    if (u.HinterWand == u.Tage) return punkt + uhr + " steht die Sonne " + alle + " hinter der Fensterwand.";
+    if (schatten == u.Tage) {
+        // Named nearest the pane first: "der Laibung" for one, "von Laibung und Vordach" for more;
+        // where that is more than the band's line holds, the one of most days alone (the nearer on
+        // a tie), and where even that is too long, none.
+        const std::pair<std::int32_t, TSchatten> alleSchatten[] = {
+            {u.Laibung, TSchatten::Laibung}, {u.Seitenwand, TSchatten::Seitenwand}, {u.Vordach, TSchatten::Vordach},
+            {u.Gegenueber, TSchatten::Gegenueber}, {u.Horizont, TSchatten::Horizont}};
+        std::vector<TSchatten> welche;
+        std::int32_t meist = 0;
+        TSchatten meister = TSchatten::Keiner;
+        for (const auto& [n, s] : alleSchatten) {
+            if (n == 0) continue;
+            welche.push_back(s);
+            if (n > meist) meist = n, meister = s;
+        }
+        std::string wovon = welche.size() == 1 ? SchattenGenitiv(welche[0]) : "von";
+        for (std::size_t i = 0; welche.size() > 1 && i < welche.size(); ++i)
+            wovon += std::string(i == 0 ? " " : i + 1 == welche.size() ? " und " : ", ") + Schattenname(welche[i]);
+        const std::string anfang = punkt + alle + " liegt " + (fenster ? "sie" : "die Marke") + " im Schatten";
+        return Passend({anfang + " " + wovon + ".", anfang + ", meist " + SchattenGenitiv(meister) + ".", anfang + "."});
+    }
+    if (u.Daneben == u.Tage && fenster) {
+        long double quer = 0.0L, laengs = 0.0L;
+        NaechsterPunkt(a, tage, quer, laengs);
+        const std::string naechster = punkt + "von diesem Zentrum aus liegt der n\xE4" "chste Punkt " +
+                                      Lage(quer, laengs, "unter", "\xFC" "ber", "neben ihr");
+        return Passend({naechster + " (" + alle + ").", naechster + "."});
+    }
+    if (u.Daneben == u.Tage) return punkt + alle + " liegt die Marke neben der Scheibe.";
+    return Ursachenzeile(u, fenster, Bandzeichen);
+}
+
 }  // namespace
+
+std::string Ursachenzeile(const TUrsachen& u, bool aufsFenster, std::size_t breite) {
+    const std::vector<TUrsache> liste = Liste(u, aufsFenster);
+    std::string zeile;
+    for (const bool knapp : {false, true}) {
+        zeile = std::string(aufsFenster ? "Kein Punkt auf der Scheibe: " : "Kein Lichtfleck im Zimmer: ") + "von " +
+                std::to_string(u.Tage) + " Messtagen ";
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            zeile += (i > 0 ? ", " : "") + std::to_string(liste[i].Anzahl) + " " + (knapp ? liste[i].Knapp : liste[i].Band);
+        zeile += ".";
+        if (zeile.size() <= breite) break;
+    }
+    return zeile;
+}
+
+void Zaehle(TUrsachen& u, const TMesstag& tag) {
+    ++u.Tage;
+    if (!(tag.Hoehe > 0.0L))
+        ++u.UnterHorizont;
+    else if (!(tag.SonnenLinie.Richtung.x > 0.0L))
+        ++u.HinterWand;
+    else if (tag.Schatten == TSchatten::Laibung)
+        ++u.Laibung;
+    else if (tag.Schatten == TSchatten::Seitenwand)
+        ++u.Seitenwand;
+    else if (tag.Schatten == TSchatten::Vordach)
+        ++u.Vordach;
+    else if (tag.Schatten == TSchatten::Gegenueber)
+        ++u.Gegenueber;
+    else if (tag.Schatten == TSchatten::Horizont)
+        ++u.Horizont;
+    else if (Markiert(tag))
+        ++u.Markiert;
+    else
+        ++u.Daneben;
+}
+
+TUrsachen Ursachen(const std::vector<TMesstag>& tage) {
+    TUrsachen u;
+    for (const TMesstag& tag : tage) Zaehle(u, tag);
+    return u;
+}
+
+std::string Ursachentext(const TUrsachen& u, long double uhrzeit, bool aufsFenster) {
+    const std::string uhr = "Um " + Uhrzeittext(uhrzeit) + " Uhr MEZ ";
+    const std::string tage = std::to_string(u.Tage);
+    if (u.Verloren() == 0)
+        return uhr + (u.Tage == 1 ? "bekommt der Messtag seinen Punkt." : "bekommen alle " + tage + " Messtage ihren Punkt.");
+    std::string text = uhr;
+    if (u.Tage == 1)
+        text += "bekommt der Messtag keinen Punkt";
+    else if (u.Markiert == 0)
+        text += "bekommt keiner der " + tage + " Messtage seinen Punkt";
+    else if (u.Verloren() == 1)
+        text += "bekommt einer der " + tage + " Messtage keinen Punkt";
+    else
+        text += "bekommen " + std::to_string(u.Verloren()) + " der " + tage + " Messtage keinen Punkt";
+    const std::vector<TUrsache> liste = Liste(u, aufsFenster);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const std::string an = liste.size() > 1 ? Tagezahl(liste[i].Anzahl) : u.Verloren() == 1 ? "ihm" : "allen";
+        text += (i == 0 ? ": an " : ", an ") + an + " " + liste[i].Satz;
+    }
+    return text + ".";
+}
+
+TSuche Kurzsuche(const TAnordnung& anordnung, std::int32_t anzahl) {
+    TAnordnung suche = anordnung;
+    suche.Intervall = anordnung.Intervall * Suchdichte(anzahl);
+    return Vorschlagssuche(suche, Suchtage(anzahl));
+}
+
+bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag) {
+    std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
+    ZaehleTage(szene, tage, sichtbar, gefunden, beschattet);
+    if (tage == 0) return false;
+    const TSuche suche = Kurzsuche(szene.Anordnung, tage);
+    if (suche.Vorschlaege.empty()) return false;
+    vorschlag = suche.Vorschlaege.front();
+    return true;
+}
+
+std::string Vorschlagsoptionen(const TAnordnung& a, const TVorschlag& v) {
+    std::string o = "--uhrzeit " + Optionsuhrzeit(v.Uhrzeit);
+    if (a.AufsFenster)
+        return o + " --zentrum-abstand " + Optionszahl(v.ZentrumAbstand) + " --zentrum-rechts " +
+               Optionszahl(v.ZentrumRechts) + " --zentrum-hoehe " + Optionszahl(v.ZentrumHoehe);
+    if (v.ZentrumRechts != a.ZentrumRechts) o += " --zentrum-rechts " + Optionszahl(v.ZentrumRechts);
+    return o + " --zentrum-hoehe " + Optionszahl(v.ZentrumHoehe);
+}
+
+std::string OhneVorschlagText(bool aufsFenster) {
+    return aufsFenster ? "Keine Uhrzeit des Tageslichts am Ort und kein Zentrum im Zimmer bringt einen Punkt auf die Scheibe."
+                       : "Keine Uhrzeit des Tageslichts am Ort und keine Marke bringt einen Lichtfleck auf den Boden.";
+}
+
+std::string Erklaerung(const TAnordnung& anordnung, std::int32_t anzahl, const TUrsachen& ursachen) {
+    if (ursachen.Verloren() == 0) return "";
+    const bool fenster = anordnung.AufsFenster;
+    std::string text = Ursachentext(ursachen, anordnung.Uhrzeit, fenster);
+    const TSuche suche = Kurzsuche(anordnung, anzahl);
+    if (suche.Vorschlaege.empty()) return ursachen.Markiert == 0 ? text + " " + OhneVorschlagText(fenster) : text;
+    const TVorschlag& v = suche.Vorschlaege.front();
+    // The proposal's days counted on the whole series where it is not too long to compute again,
+    // else on the search's.
+    std::int32_t markiert = v.Tage, tage = Suchtage(anzahl);
+    if (anzahl <= HoechstensTage) {
+        markiert = Ursachen(Messreihe(SzeneAufbauen(MitVorschlag(anordnung, v)), anzahl)).Markiert;
+        tage = anzahl;
+    }
+    if (static_cast<long double>(markiert) * ursachen.Tage <= static_cast<long double>(ursachen.Markiert) * tage)
+        return text;
+    return text + " Vorschlag: " + Vorschlagstext(v, fenster) + "; damit " + std::to_string(markiert) + " von " +
+           std::to_string(tage) + (tage == anzahl ? " Messtagen" : " Tagen der Suche") + " mit " +
+           (fenster ? "Punkt auf der Scheibe" : "Lichtfleck auf dem Boden oder einer Wand") + " (" +
+           Vorschlagsoptionen(anordnung, v) + ").";
+}
 
 std::string Vorschlagstext(const TVorschlag& v, bool aufsFenster) {
     const std::string uhr = Uhrzeittext(v.Uhrzeit) + " MEZ, ";
@@ -80,74 +281,26 @@ std::string Vorschlagstext(const TVorschlag& v, bool aufsFenster) {
     return uhr + "Marke " + Zahltext(v.ZentrumHoehe) + " m \xFC" "ber der Unterkante";
 }
 
-bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag) {
-    std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
-    ZaehleTage(szene, tage, sichtbar, gefunden, beschattet);
-    if (tage == 0) return false;
-    TAnordnung suche = szene.Anordnung;
-    const std::int32_t dichte = (tage + HoechstensSuchtage - 1) / HoechstensSuchtage;
-    suche.Intervall = szene.Anordnung.Intervall * dichte;
-    const std::vector<TVorschlag> vorschlaege = Vorschlaege(suche, (tage + dichte - 1) / dichte);
-    if (vorschlaege.empty()) return false;
-    vorschlag = vorschlaege.front();
-    return true;
-}
-
 TLeerhilfe Leerhilfe(const TSzene& szene) {
     TLeerhilfe hilfe;
     const TAnordnung& a = szene.Anordnung;
-    const bool fenster = a.AufsFenster;
-    // The days ZaehleTage counts, looked at one by one.
-    std::int32_t tage = 0, ueberHorizont = 0, beschattet = 0, sichtbar = 0, markiert = 0;
-    std::array<std::int32_t, AnzahlSchatten> schatten{};   // the days of each shade
-    long double naechster = std::numeric_limits<long double>::infinity(), quer = 0.0L, laengs = 0.0L;
-    for (const TMesstag& tag : ErstesJahr(szene)) {
-        ++tage;
-        if (tag.Gefunden) return hilfe;
-        ueberHorizont += tag.Hoehe > 0.0L;
-        ++schatten[static_cast<std::size_t>(tag.Schatten)];
-        beschattet += tag.Schatten != TSchatten::Keiner;
-        if (!tag.SonneSichtbar) continue;
-        ++sichtbar;
-        // The light falls on the pane (window mode) or on a surface of the room (floor mode: the
-        // mark is always on the pane, and the light on the floor or a wall); only the camera
-        // does not see it.
-        if (Markiert(tag)) {
-            ++markiert;
-            continue;
-        }
-        if (!fenster || !tag.Gekreuzt) continue;
-        // Beside the pane: by how much.
-        const long double q = Ausserhalb(tag.Rechts, 0.0L, a.FensterBreite), l = Ausserhalb(tag.Hoch, 0.0L, a.FensterHoehe);
-        if (std::hypot(q, l) < naechster) {
-            naechster = std::hypot(q, l);
-            quer = Zentimeter(q);
-            laengs = Zentimeter(l);
-        }
-    }
-    if (tage == 0) return hilfe;
-    const std::string uhr = Uhrzeittext(a.Uhrzeit) + " Uhr MEZ";
-    const std::string punkt = fenster ? "Kein Punkt auf der Scheibe: " : "Kein Lichtfleck im Zimmer: ";
-    if (ueberHorizont == 0)
-        hilfe.Warum = punkt + "um " + uhr + " steht die Sonne an keinem Messtag \xFC" "ber dem Horizont.";
-    else if (sichtbar == 0 && beschattet > 0)
-        hilfe.Warum = Schattensatz(punkt + "an jedem Messtag liegt " + (fenster ? "sie" : "die Marke") + " im Schatten",
-                                   schatten);
-    else if (sichtbar == 0)
-        hilfe.Warum = punkt + "um " + uhr + " steht die Sonne an keinem Messtag vor der Fensterwand.";
-    else if (markiert == 0)
-        hilfe.Warum = punkt + "von diesem Zentrum aus liegt der n\xE4" "chste Punkt " +
-                      Lage(quer, laengs, "unter", "\xFC" "ber", "neben ihr") + ".";
+    const std::vector<TMesstag> tage = ErstesJahr(szene);
+    if (tage.empty() || std::any_of(tage.begin(), tage.end(), [](const TMesstag& t) { return t.Gefunden; })) return hilfe;
+    hilfe.Ursachen = Ursachen(tage);
+    // Where the days have their mark, only the camera does not see it.
+    if (hilfe.Ursachen.Markiert > 0)
+        hilfe.Warum = a.AufsFenster ? "Die Punkte liegen auf der Scheibe, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr."
+                                    : "Die Lichtflecke liegen im Zimmer, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr.";
     else
-        hilfe.Warum = fenster ? "Die Punkte liegen auf der Scheibe, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr."
-                              : "Die Lichtflecke liegen im Zimmer, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr.";
-    if (!SucheVorschlag(szene, hilfe.Vorschlag)) {
-        hilfe.Hilfe = fenster ? "Auch von 6 bis 18 Uhr MEZ und von keinem Zentrum im Zimmer f\xE4llt ein Punkt auf die Scheibe."
-                              : "Auch von 6 bis 18 Uhr MEZ und mit keiner Marke f\xE4llt ein Lichtfleck auf den Boden.";
+        hilfe.Warum = Bandgrund(szene, tage, hilfe.Ursachen);
+    const TSuche suche = Kurzsuche(a, static_cast<std::int32_t>(tage.size()));
+    if (suche.Vorschlaege.empty()) {
+        hilfe.Hilfe = OhneVorschlagText(a.AufsFenster);
         return hilfe;
     }
     hilfe.MitVorschlag = true;
-    hilfe.Hilfe = "Vorschlag, Taste v: " + Vorschlagstext(hilfe.Vorschlag, fenster);
+    hilfe.Vorschlag = suche.Vorschlaege.front();
+    hilfe.Hilfe = "Vorschlag, Taste v: " + Vorschlagstext(hilfe.Vorschlag, a.AufsFenster);
     return hilfe;
 }
 

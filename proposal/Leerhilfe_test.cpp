@@ -11,6 +11,7 @@
 
 #include "basis/Numerik.h"
 #include "room/Horizont.h"
+#include "room/Messreihe.h"
 #include "room/Messtag.h"
 #include "room/Testhilfen.h"
 
@@ -35,6 +36,7 @@ void PasstInsBand(const TLeerhilfe& h) {
 }
 
 TEST(Leerhilfe, DieSonneStehtNichtVorDemFenster) {
+    // The first year of the default series, 73 days, each lost to one cause.
     struct Fall {
         const char* was;
         bool fenster;
@@ -43,22 +45,22 @@ TEST(Leerhilfe, DieSonneStehtNichtVorDemFenster) {
     };
     const Fall faelle[] = {
         {"night", true, 2.00L, -11.0L, 0.0L, 0.0L,
-         "Kein Punkt auf der Scheibe: um 02:00 Uhr MEZ steht die Sonne an keinem Messtag \xFC" "ber dem Horizont."},
+         "Kein Punkt auf der Scheibe: um 02:00 MEZ steht die Sonne an allen 73 Tagen unter dem Horizont."},
         {"night, floor", false, 23.30L, -11.0L, 0.0L, 0.0L,
-         "Kein Lichtfleck im Zimmer: um 23:30 Uhr MEZ steht die Sonne an keinem Messtag \xFC" "ber dem Horizont."},
+         "Kein Lichtfleck im Zimmer: um 23:30 MEZ steht die Sonne an allen 73 Tagen unter dem Horizont."},
         // A window to the north at noon, at 52 degrees north: the Sun stands behind the wall.
         {"north window", true, 12.00L, 180.0L, 0.0L, 0.0L,
-         "Kein Punkt auf der Scheibe: um 12:00 Uhr MEZ steht die Sonne an keinem Messtag vor der Fensterwand."},
+         "Kein Punkt auf der Scheibe: um 12:00 MEZ steht die Sonne an allen 73 Tagen hinter der Fensterwand."},
         // A reveal 3 m deep before a window 1.2 m wide lets no Sun onto the pane all year.
         {"a deep reveal", true, 13.30L, -11.0L, 3.0L, 0.0L,
-         "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten der Laibung."},
+         "Kein Punkt auf der Scheibe: an allen 73 Tagen liegt sie im Schatten der Laibung."},
         {"a deep reveal, floor", false, 10.00L, -11.0L, 3.0L, 0.0L,
-         "Kein Lichtfleck im Zimmer: an jedem Messtag liegt die Marke im Schatten der Laibung."},
+         "Kein Lichtfleck im Zimmer: an allen 73 Tagen liegt die Marke im Schatten der Laibung."},
         // An overhang 30 m deep right above the window, over a wall 20 m wide, and a reveal of
         // 50 cm: the Sun of 52 degrees north at 13:30 never gets under the overhang, and where the
         // point lies high on the pane the line leaves through the reveal first.
         {"reveal and overhang", true, 13.30L, -11.0L, 0.5L, 30.0L,
-         "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten von Laibung und Vordach."},
+         "Kein Punkt auf der Scheibe: an allen 73 Tagen liegt sie im Schatten von Laibung und Vordach."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -70,6 +72,8 @@ TEST(Leerhilfe, DieSonneStehtNichtVorDemFenster) {
         if (f.vordach > 0.0L) a.ZimmerBreite = 20.0L;   // the low Sun of winter does not pass beside it
         const TLeerhilfe h = Leerhilfe(SzeneAufbauen(a));
         EXPECT_EQ(h.Warum, f.warum);
+        EXPECT_EQ(h.Ursachen.Tage, 73);
+        EXPECT_EQ(h.Ursachen.Markiert, 0);
         PasstInsBand(h);
         // At other clock times the north window sees the Sun in summer; the night search finds the
         // day; through the deep reveal the Sun reaches the pane only in a few weeks of the year,
@@ -94,19 +98,19 @@ TEST(Leerhilfe, NenntWasVorDemFensterSteht) {
     const Fall faelle[] = {
         // A facade 10 m away and 100 m high: the line from the pane rises at most 18 m on its way.
         {"a tower opposite", true, 0.0L, 10.0L, 100.0L, 0.0L, nullptr,
-         "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten des Hauses gegen\xFC" "ber."},
+         "Kein Punkt auf der Scheibe: an allen 73 Tagen liegt sie im Schatten des Hauses gegen\xFC" "ber."},
         // A skyline 70 degrees high all round.
         {"mountains all round", false, 0.0L, 0.0L, 0.0L, 0.5L, "-180;70\n0;70\n180;70\n",
-         "Kein Lichtfleck im Zimmer: an jedem Messtag liegt die Marke im Schatten des Horizonts."},
+         "Kein Lichtfleck im Zimmer: an allen 73 Tagen liegt die Marke im Schatten des Horizonts."},
         // The tower and a reveal of 30 cm: the days whose point lies high on the pane lose the
         // Sun in the reveal, the others at the tower.
         {"a reveal and a tower", true, 0.3L, 10.0L, 100.0L, 0.0L, nullptr,
-         "Kein Punkt auf der Scheibe: an jedem Messtag liegt sie im Schatten von Laibung und Haus gegen\xFC" "ber."},
+         "Kein Punkt auf der Scheibe: an allen 73 Tagen liegt sie im Schatten von Laibung und Haus gegen\xFC" "ber."},
         // The mark 8 cm below the pane's top and a reveal of 30 cm: above 15 degrees the line
         // rises more than 8 cm in the reveal (most of the year at 10.00); a lower Sun of winter
         // passes it and meets the tower. Both names are more than the band's line holds.
         {"a mark high on the pane", false, 0.3L, 10.0L, 100.0L, 2.0L, nullptr,
-         "Kein Lichtfleck im Zimmer: an jedem Messtag liegt die Marke im Schatten, meist der Laibung."},
+         "Kein Lichtfleck im Zimmer: an allen 73 Tagen liegt die Marke im Schatten, meist der Laibung."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -125,6 +129,149 @@ TEST(Leerhilfe, NenntWasVorDemFensterSteht) {
         EXPECT_EQ(h.Warum, f.warum);
         PasstInsBand(h);
     }
+}
+
+// A room in Munich whose axis points 37 degrees west of south, a wall 30 cm thick and a balcony
+// 1.2 m deep over the window, floor mode at 9:00: no day of the year gets a mark. The days by
+// cause worked out here from each day's Sun: behind the window wall where its azimuth lies more
+// than a quarter turn from the room's axis, below the horizon for an altitude of 0 or less, the
+// rest in the shade the day's record names.
+TAnordnung Muenchen() {
+    TAnordnung a = Vorgabezimmer(false, {1, 1, 2030});
+    a.GeoBreite = GradZuBogen(48.14L);
+    a.GeoLaenge = GradZuBogen(11.58L);
+    a.Abweichung = GradZuBogen(37.0L);
+    a.ZimmerBreite = 3.0L;
+    a.FensterLinks = 0.9L;
+    a.Uhrzeit = 9.00L;
+    a.Intervall = 7;
+    a.Laibung = 0.3L;
+    a.VordachTiefe = 1.2L;
+    return a;
+}
+
+TEST(Ursachen, JederTagUnterSeinerUrsache) {
+    for (const bool fenster : {false, true}) {
+        SCOPED_TRACE(fenster ? "window mode" : "floor mode");
+        TAnordnung a = Muenchen();
+        a.AufsFenster = fenster;
+        if (fenster) {
+            a.ZentrumAbstand = 1.0L;
+            a.ZentrumRechts = 0.6L;
+            a.ZentrumHoehe = 1.0L;
+        }
+        for (const long double uhrzeit : {9.00L, 7.00L, 12.00L, 16.30L}) {
+            SCOPED_TRACE(uhrzeit);
+            a.Uhrzeit = uhrzeit;
+            const std::vector<TMesstag> tage = Messreihe(SzeneAufbauen(a), 52);
+            TUrsachen soll;
+            for (const TMesstag& t : tage) {
+                ++soll.Tage;
+                if (!(t.Hoehe > 0.0L))
+                    ++soll.UnterHorizont;
+                else if (!(std::cos(t.Azimut - a.Abweichung) > 0.0L))
+                    ++soll.HinterWand;
+                else if (t.Schatten == TSchatten::Laibung)
+                    ++soll.Laibung;
+                else if (t.Schatten == TSchatten::Vordach)
+                    ++soll.Vordach;
+                else if (t.Flaeche != TFlaeche::Keine)
+                    ++soll.Markiert;
+                else
+                    ++soll.Daneben;
+            }
+            const TUrsachen ist = Ursachen(tage);
+            EXPECT_EQ(ist.Tage, 52);
+            EXPECT_EQ(ist.Markiert, soll.Markiert);
+            EXPECT_EQ(ist.UnterHorizont, soll.UnterHorizont);
+            EXPECT_EQ(ist.HinterWand, soll.HinterWand);
+            EXPECT_EQ(ist.Laibung, soll.Laibung);
+            EXPECT_EQ(ist.Vordach, soll.Vordach);
+            EXPECT_EQ(ist.Daneben, soll.Daneben);
+        }
+    }
+    // The Munich room at 9:00 as the report of a first user found it: 32 days with the Sun behind
+    // the window wall, 20 in the reveal's shade.
+    const TUrsachen u = Ursachen(Messreihe(SzeneAufbauen(Muenchen()), 52));
+    EXPECT_EQ(u.HinterWand, 32);
+    EXPECT_EQ(u.Laibung, 20);
+    EXPECT_EQ(u.Markiert, 0);
+}
+
+TEST(Ursachentext, ZahlenUndFormen) {
+    struct Fall { const char* was; TUrsachen u; bool fenster; const char* text; };
+    const Fall faelle[] = {
+        {"all marked", {73, 73, 0, 0, 0, 0, 0}, true, "Um 09:00 Uhr MEZ bekommen alle 73 Messtage ihren Punkt."},
+        {"the one day marked", {1, 1, 0, 0, 0, 0, 0}, true, "Um 09:00 Uhr MEZ bekommt der Messtag seinen Punkt."},
+        {"none, two causes", {52, 0, 0, 32, 20, 0, 0}, false,
+         "Um 09:00 Uhr MEZ bekommt keiner der 52 Messtage seinen Punkt: an 32 steht die Sonne hinter der Fensterwand, "
+         "an 20 liegt die Marke im Schatten der Laibung."},
+        {"none, one cause", {73, 0, 73, 0, 0, 0, 0}, true,
+         "Um 09:00 Uhr MEZ bekommt keiner der 73 Messtage seinen Punkt: an allen steht die Sonne unter dem Horizont."},
+        {"some, every cause", {73, 50, 1, 2, 3, 4, 13}, true,
+         "Um 09:00 Uhr MEZ bekommen 23 der 73 Messtage keinen Punkt: an einem steht die Sonne unter dem Horizont, an 2 "
+         "steht die Sonne hinter der Fensterwand, an 3 liegt der Punkt im Schatten der Laibung, an 4 liegt der Punkt im "
+         "Schatten des Vordachs, an 13 f\xE4llt der Punkt neben die Scheibe."},
+        {"one lost", {73, 72, 0, 0, 0, 1, 0}, false,
+         "Um 09:00 Uhr MEZ bekommt einer der 73 Messtage keinen Punkt: an ihm liegt die Marke im Schatten des Vordachs."},
+        {"the one day lost", {1, 0, 0, 0, 0, 0, 1}, false,
+         "Um 09:00 Uhr MEZ bekommt der Messtag keinen Punkt: an ihm liegt die Marke neben der Scheibe."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(Ursachentext(f.u, 9.00L, f.fenster), f.text);
+    }
+}
+
+TEST(Ursachenzeile, PasstInDasBand) {
+    // Five causes with numbers of two digits take the short words; two keep the long ones.
+    const TUrsachen viele{180, 0, 61, 42, 31, 29, 17};
+    EXPECT_EQ(Ursachenzeile(viele, true, 100),
+              "Kein Punkt auf der Scheibe: von 180 Messtagen 61 Horizont, 42 Fensterwand, 31 Laibung, 29 Vordach, 17 neben "
+              "der Scheibe.");
+    const TUrsachen zwei{52, 0, 0, 32, 20, 0, 0};
+    EXPECT_EQ(Ursachenzeile(zwei, false, 100),
+              "Kein Lichtfleck im Zimmer: von 52 Messtagen 32 Sonne hinter der Wand, 20 Schatten der Laibung.");
+}
+
+TEST(Erklaerung, ZaehltUndSchlaegtVor) {
+    const TAnordnung a = Muenchen();
+    const TUrsachen u = Ursachen(Messreihe(SzeneAufbauen(a), 52));
+    const std::string text = Erklaerung(a, 52, u);
+    const std::string anfang =
+        "Um 09:00 Uhr MEZ bekommt keiner der 52 Messtage seinen Punkt: an 32 steht die Sonne hinter der Fensterwand, an 20 "
+        "liegt die Marke im Schatten der Laibung. Vorschlag: ";
+    ASSERT_EQ(text.rfind(anfang, 0), 0u) << text;
+    // The proposal as the search gives it, and what it does, counted again here.
+    const TSuche suche = Kurzsuche(a, 52);
+    ASSERT_FALSE(suche.Vorschlaege.empty());
+    const TVorschlag& v = suche.Vorschlaege.front();
+    const TUrsachen mit = Ursachen(Messreihe(SzeneAufbauen(MitVorschlag(a, v)), 52));
+    EXPECT_GT(mit.Markiert, 40);
+    EXPECT_EQ(text, anfang + Vorschlagstext(v, false) + "; damit " + std::to_string(mit.Markiert) +
+                        " von 52 Messtagen mit Lichtfleck auf dem Boden oder einer Wand (" + Vorschlagsoptionen(a, v) + ").");
+    EXPECT_EQ(Vorschlagsoptionen(a, v).rfind("--uhrzeit ", 0), 0u);
+    // Every day with its mark: nothing to say.
+    TAnordnung gut = Vorgabezimmer(false);
+    EXPECT_EQ(Erklaerung(gut, 73, Ursachen(Messreihe(SzeneAufbauen(gut), 73))), "");
+}
+
+TEST(Vorschlagsoptionen, WieDasWerkzeugSieLiest) {
+    TAnordnung boden = Vorgabezimmer(false);
+    TVorschlag v;
+    v.Uhrzeit = 9.45L;
+    v.ZentrumRechts = boden.ZentrumRechts;
+    v.ZentrumHoehe = 0.28L;
+    EXPECT_EQ(Vorschlagsoptionen(boden, v), "--uhrzeit 09.45 --zentrum-hoehe 0.28");
+    v.ZentrumRechts = 0.05L;   // moved in from the pane's edge
+    EXPECT_EQ(Vorschlagsoptionen(boden, v), "--uhrzeit 09.45 --zentrum-rechts 0.05 --zentrum-hoehe 0.28");
+    TAnordnung fenster = Vorgabezimmer(true);
+    v.ZentrumAbstand = 1.16L;
+    v.ZentrumRechts = -0.5L;
+    v.ZentrumHoehe = 0.0L;
+    v.Uhrzeit = 15.00L;
+    EXPECT_EQ(Vorschlagsoptionen(fenster, v),
+              "--uhrzeit 15.00 --zentrum-abstand 1.16 --zentrum-rechts -0.5 --zentrum-hoehe 0.0");
 }
 
 TEST(Leerhilfe, NenntDenNaechstenPunktNebenDerScheibe) {
@@ -165,7 +312,11 @@ TEST(Leerhilfe, NenntDenNaechstenPunktNebenDerScheibe) {
     };
     if (ueber != 0.0L) lage = zahl(ueber) + (ueber > 0.0L ? " m \xFC" "ber" : " m unter");
     if (rechts != 0.0L) lage += (lage.empty() ? "" : " und ") + zahl(rechts) + (rechts > 0.0L ? " m rechts" : " m links");
-    EXPECT_EQ(h.Warum, "Kein Punkt auf der Scheibe: von diesem Zentrum aus liegt der n\xE4" "chste Punkt " + lage + " neben ihr.");
+    // With the count where the line has room for it.
+    const std::string satz = "Kein Punkt auf der Scheibe: von diesem Zentrum aus liegt der n\xE4" "chste Punkt " + lage +
+                             " neben ihr";
+    const std::string mitZahl = satz + " (an allen 73 Tagen).";
+    EXPECT_EQ(h.Warum, mitZahl.size() <= 100 ? mitZahl : satz + ".");
     PasstInsBand(h);
     // The proposal gives most days their dot in the picture.
     ASSERT_TRUE(h.MitVorschlag);
@@ -183,12 +334,12 @@ TEST(Leerhilfe, SchweigtWoEinTagSeinenPunktHat) {
 }
 
 TEST(Leerhilfe, SuchtInEinerLangenReiheNurEinenTeil) {
-    // A daily series in floor mode: the search takes every sixth day, 61 of the first year's 366,
-    // and finds what the search of the series of every sixth day finds.
+    // A daily series in floor mode: the search takes every third day, 122 of the first year's 365,
+    // and finds what the search of the series of every third day finds.
     TAnordnung taeglich = Vorgabezimmer(false, {1, 1, 2027});
     taeglich.Intervall = 1;
     TAnordnung woechentlich = taeglich;
-    woechentlich.Intervall = 6;
+    woechentlich.Intervall = 3;
     TVorschlag a, b;
     ASSERT_TRUE(SucheVorschlag(SzeneAufbauen(taeglich), a));
     ASSERT_TRUE(SucheVorschlag(SzeneAufbauen(woechentlich), b));

@@ -18,43 +18,72 @@ using raum::TAnordnung;
 // default of --rand.
 inline constexpr long double GenugRand = 0.05L;
 
-// The most measurement days one search computes: clock times times centres or marks times days.
+// The most measurement days one search tries: clock times times centres or marks times days.
 // A search that would need more takes fewer heights of the mark (floor mode); it never exceeds it.
 inline constexpr std::int64_t HoechstensVersuchstage = 2000000;
+
+// The clock times a search looks at: every quarter of an hour of the CET day, 0.00 to 23.45.
+inline constexpr std::int32_t Minutenschritt = 15;
+inline constexpr std::int32_t Suchuhrzeiten = 24 * 60 / Minutenschritt;
 
 struct TVorschlag {
     long double Uhrzeit = 0.0L;         // CET clock value, hh.mm
     // Window mode: the centre found (from the window wall into the room, right of the window's
     // left edge, above the floor); floor mode: the mark (Abstand 0, right of the window's left
-    // edge as given, above the window's lower edge). Metres, on whole centimetres.
+    // edge, above the window's lower edge). Metres, on whole centimetres; the mark's place to the
+    // right is the one given unless it had to move to keep the margin.
     long double ZentrumAbstand = 0.0L, ZentrumRechts = 0.0L, ZentrumHoehe = 0.0L;
     std::int32_t Tage = 0;              // days of the series whose light the Sun really brings to
                                         // the pane (window mode) or the floor (floor mode): Flaeche
-                                        // Scheibe or Boden, unshaded; a spot on a wall is not counted
+                                        // Scheibe or Boden, unshaded; a spot on a wall is not counted,
+                                        // nor in window mode a point nearer an edge of the pane
+                                        // than the margin
     long double Breite = 0.0L;          // the extent of their points along the wall (Rechts), m
     long double Hoehe = 0.0L;           // and up the pane (window mode) or into the room (floor mode), m
     long double Rand = 0.0L;            // the least distance of one of them from an edge of the pane
                                         // (window mode) or of the floor (floor mode), m
 };
 
+// A whole search: the proposals, and the clock times it spanned.
+struct TSuche {
+    std::vector<TVorschlag> Vorschlaege;   // as Vorschlaege returns them
+    // The hours of daylight at the site: the clock times (CET, hh.mm) at which the Sun stands
+    // above the horizon on some day of the series, from Von to Bis on the clock, across midnight
+    // where Von is the later (New York: 10.30 to 1.30). Meaningful with MitTageslicht only; every
+    // quarter hour of the day when the Sun never sets.
+    bool MitTageslicht = false;
+    long double Von = 0.0L, Bis = 0.0L;
+};
+
 // The arrangement of a proposal: anordnung with its clock time and centre or mark.
 TAnordnung MitVorschlag(const TAnordnung& anordnung, const TVorschlag& vorschlag);
 
-// Tries every clock time from 6.00 to 18.00 CET in steps of 15 minutes, each for anzahl days of
-// the series:
+// Tries the clock times of the site's daylight, each quarter hour of the CET day at which the Sun
+// stands above the horizon and in front of the window wall on some of anzahl days of the series,
+// and computes the Sun of each of those instants once:
 //   window mode: the centre at the distance from the window wall that makes the figure of the
 //   visible days as large as the pane allows with the margin rand on every side (the figure grows
 //   with the distance, its shape stays), placed so that the figure stands in the middle of the
-//   pane, inside the room (before the back wall, between side walls, floor and ceiling);
-//   floor mode: heights of the mark above the window's lower edge in steps of 5 cm up to the
-//   window's height, then every centimetre around the best of each clock time (both coarser where
-//   HoechstensVersuchstage would be exceeded).
-// Returns the best candidate of each clock time that marks at least one day, best first: the most marked days; among as
-// many, those that keep the margin rand before those that do not (which are left out where some
-// do), the larger figure (width times height) first, then the wider margin, then the earlier
-// clock time and the lower mark. fortschritt, when given, is called now and then with the days
-// computed so far and in all.
+//   pane, inside the room (before the back wall, between side walls, floor and ceiling), up to
+//   five centimetres nearer, and smaller figures from nine tenths of that distance down to three
+//   tenths, which keep a reveal's or an overhang's shade off more days; only the days whose point
+//   keeps the margin count;
+//   floor mode: heights of the mark above the window's lower edge in steps of 5 cm, then every
+//   centimetre around the best of each clock time (both coarser where HoechstensVersuchstage
+//   would be exceeded), the mark everywhere at least rand from each edge of the pane (moved in
+//   from a given place to the right nearer than that; a pane too narrow for the margin takes the
+//   mark in its middle).
+// In window mode the margin is 0 on a pane no larger than twice it.
+// Returns the best candidate of each clock time that marks at least one day, best first: the most
+// marked days; among as many, those that keep the margin rand before those that do not (which are
+// left out where some do), the larger figure (width times height) first, then the wider margin,
+// then the earlier clock time of the search (from the start of the daylight) and the lower mark.
+// fortschritt, when given, is called now and then with the days computed so far and in all.
 std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl, long double rand = GenugRand,
                                     const std::function<void(std::int64_t getan, std::int64_t alle)>& fortschritt = {});
+
+// The same search, with the clock times it spanned.
+TSuche Vorschlagssuche(const TAnordnung& anordnung, std::int32_t anzahl, long double rand = GenugRand,
+                       const std::function<void(std::int64_t getan, std::int64_t alle)>& fortschritt = {});
 
 }  // namespace vorschlag

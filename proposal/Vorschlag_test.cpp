@@ -53,6 +53,16 @@ TGezaehlt Zaehle(const TAnordnung& a, std::int32_t anzahl) {
 
 bool AufZentimetern(long double meter) { return Nahe(meter * 100.0L, std::round(meter * 100.0L), 1e-9L); }
 
+// Whether at the clock time the Sun stands above the horizon and in front of the window wall (its
+// azimuth within a quarter turn of the room's axis) on one of anzahl days of the series.
+bool SonneVorDemFenster(const TAnordnung& a, long double uhrzeit, std::int32_t anzahl) {
+    TAnordnung b = a;
+    b.Uhrzeit = uhrzeit;
+    for (const TMesstag& t : Messreihe(SzeneAufbauen(b), anzahl))
+        if (t.Hoehe > 0.0L && std::cos(t.Azimut - a.Abweichung) > 0.0L) return true;
+    return false;
+}
+
 TEST(Vorschlaege, ZaehlenUndOrdnen) {
     for (const bool fenster : {true, false}) {
         SCOPED_TRACE(fenster ? "window mode" : "floor mode");
@@ -60,15 +70,16 @@ TEST(Vorschlaege, ZaehlenUndOrdnen) {
         a.Intervall = 15;
         const std::vector<TVorschlag> v = Vorschlaege(a, 25);
         ASSERT_FALSE(v.empty());
-        // One for each of 49 clock times at most.
-        EXPECT_LE(v.size(), 49u);
+        // One for each quarter hour at most.
+        EXPECT_LE(v.size(), 96u);
         for (std::size_t i = 0; i < v.size(); ++i)
             for (std::size_t j = 0; j < i; ++j) EXPECT_NE(v[i].Uhrzeit, v[j].Uhrzeit);
         for (std::size_t i = 0; i < v.size(); ++i) {
             const long double stunden = astro::HhMmZuStunden(v[i].Uhrzeit);
-            EXPECT_GE(stunden, 6.0L);
-            EXPECT_LE(stunden, 18.0L);
+            EXPECT_GE(stunden, 0.0L);
+            EXPECT_LT(stunden, 24.0L);
             EXPECT_TRUE(Nahe(stunden * 4.0L, std::round(stunden * 4.0L), 1e-9L));
+            EXPECT_TRUE(SonneVorDemFenster(a, v[i].Uhrzeit, 25)) << v[i].Uhrzeit;
             EXPECT_TRUE(AufZentimetern(v[i].ZentrumAbstand) && AufZentimetern(v[i].ZentrumRechts) &&
                         AufZentimetern(v[i].ZentrumHoehe));
             if (fenster) {
@@ -80,8 +91,10 @@ TEST(Vorschlaege, ZaehlenUndOrdnen) {
                 EXPECT_GE(v[i].ZentrumHoehe, 0.0L);
                 EXPECT_LE(v[i].ZentrumHoehe, a.ZimmerHoehe);
             } else {
-                EXPECT_GT(v[i].ZentrumHoehe, 0.0L);
-                EXPECT_LE(v[i].ZentrumHoehe, a.FensterHoehe);
+                // The mark keeps the margin from the pane's edges; its place to the right, 0.5 m
+                // into a pane 1.2 m wide, keeps it already.
+                EXPECT_GE(v[i].ZentrumHoehe, GenugRand - 1e-12L);
+                EXPECT_LE(v[i].ZentrumHoehe, a.FensterHoehe - GenugRand + 1e-12L);
                 EXPECT_EQ(v[i].ZentrumRechts, a.ZentrumRechts);
             }
             EXPECT_GT(v[i].Tage, 0);
@@ -134,15 +147,16 @@ TEST(Vorschlaege, FuellenDieScheibe) {
     }
 }
 
-// In floor mode the best proposal's figure is at least as large as that of any clock time of the
-// search and any whole centimetre of the mark's height with as many days and the margin.
+// In floor mode the best proposal's figure is at least as large as that of any quarter hour and
+// any whole centimetre of the mark's height that keeps the margin from the pane's edges, with as
+// many days and the margin on the floor.
 TEST(Vorschlaege, FuellenDenBoden) {
     TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
     a.Intervall = 15;
     const TVorschlag b = Vorschlaege(a, 25).front();
     const long double flaeche = b.Breite * b.Hoehe;
-    for (std::int32_t minuten = 6 * 60; minuten <= 18 * 60; minuten += 15) {
-        for (std::int32_t cm = 1; cm <= 208; ++cm) {
+    for (std::int32_t minuten = 0; minuten < 24 * 60; minuten += 15) {
+        for (std::int32_t cm = 5; cm <= 208 - 5; ++cm) {
             TVorschlag v = b;
             v.Uhrzeit = minuten / 60 + (minuten % 60) / 100.0L;
             v.ZentrumHoehe = cm / 100.0L;
@@ -152,6 +166,99 @@ TEST(Vorschlaege, FuellenDenBoden) {
             }
         }
     }
+}
+
+// The crossing on the pane (window mode) and the mark (floor mode) keep the margin from the pane's
+// edges: in window mode only the days whose point keeps it count; in floor mode the mark's height
+// keeps it, and a mark given nearer a side edge is moved in to it.
+TEST(Vorschlaege, HaltenDenRandDerScheibe) {
+    struct Fall { const char* was; bool fenster; long double rand, rechts, rechtsVorschlag; };
+    const Fall faelle[] = {
+        {"window, 5 cm", true, 0.05L, 0.0L, 0.0L},
+        {"window, 20 cm", true, 0.20L, 0.0L, 0.0L},
+        {"floor, 5 cm", false, 0.05L, 0.5L, 0.5L},
+        {"floor, 20 cm", false, 0.20L, 0.5L, 0.5L},
+        {"floor, a mark 1 cm from the left edge", false, 0.05L, 0.01L, 0.05L},
+        {"floor, a mark 2 cm from the right edge", false, 0.05L, 1.18L, 1.15L},
+        {"floor, a mark beside the pane", false, 0.05L, -0.3L, 0.05L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Vorgabezimmer(f.fenster, {22, 12, 2026});
+        a.Intervall = 15;
+        if (!f.fenster) a.ZentrumRechts = f.rechts;
+        const std::vector<TVorschlag> vorschlaege = Vorschlaege(a, 25, f.rand);
+        ASSERT_FALSE(vorschlaege.empty());
+        for (const TVorschlag& v : vorschlaege) {
+            SCOPED_TRACE(v.Uhrzeit);
+            if (!f.fenster) {
+                EXPECT_GE(v.ZentrumHoehe, f.rand - 1e-12L);
+                EXPECT_LE(v.ZentrumHoehe, a.FensterHoehe - f.rand + 1e-12L);
+                EXPECT_TRUE(Nahe(v.ZentrumRechts, f.rechtsVorschlag, 1e-12L));
+                continue;
+            }
+            // Counted again: the days on the pane at least the margin from each of its edges.
+            const TAnordnung b = MitVorschlag(a, v);
+            std::int32_t tage = 0;
+            for (const TMesstag& t : Messreihe(SzeneAufbauen(b), 25))
+                tage += t.Flaeche == TFlaeche::Scheibe &&
+                        std::min({t.Rechts, a.FensterBreite - t.Rechts, t.Hoch, a.FensterHoehe - t.Hoch}) >= f.rand;
+            EXPECT_EQ(v.Tage, tage);
+            EXPECT_GE(v.Rand, f.rand);
+        }
+    }
+}
+
+// The search spans the hours of daylight at the site, on the CET clock: in New York (74 degrees
+// west, 5 h 4 min behind Greenwich by the Sun), where 6 to 18 MEZ are 0 to 12 on the clocks there,
+// the afternoon comes after 18 MEZ and the evening after midnight.
+TEST(Vorschlagssuche, DieStundenDesTageslichtsAmOrt) {
+    struct Fall { const char* was; long double breite, laenge; };
+    const Fall faelle[] = {
+        {"New York", 40.7L, -74.0L},
+        {"Hanover", 52.25L, 9.75L},
+        {"Tromsoe, under the midnight Sun", 69.65L, 18.96L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Vorgabezimmer(true, {1, 1, 2027});
+        a.GeoBreite = GradZuBogen(f.breite);
+        a.GeoLaenge = GradZuBogen(f.laenge);
+        a.Intervall = 15;
+        const TSuche suche = Vorschlagssuche(a, 25);
+        ASSERT_TRUE(suche.MitTageslicht);
+        // The daylight's quarter hours, found here from the days' altitudes at each of them.
+        std::vector<bool> hell;
+        for (std::int32_t minuten = 0; minuten < 24 * 60; minuten += 15) {
+            TAnordnung b = a;
+            b.Uhrzeit = minuten / 60 + (minuten % 60) / 100.0L;
+            bool ueber = false;
+            for (const TMesstag& t : Messreihe(SzeneAufbauen(b), 25)) ueber = ueber || t.Hoehe > 0.0L;
+            hell.push_back(ueber);
+        }
+        const auto index = [](long double uhrzeit) {
+            return static_cast<std::size_t>(std::lround(astro::HhMmZuStunden(uhrzeit) * 4.0L)) % 96;
+        };
+        const std::size_t von = index(suche.Von), bis = index(suche.Bis);
+        EXPECT_TRUE(hell[von]);
+        EXPECT_TRUE(hell[bis]);
+        // From Von to Bis every quarter hour has daylight on some day, outside none.
+        for (std::size_t i = 0; i < 96; ++i) {
+            const bool innen = von <= bis ? i >= von && i <= bis : i >= von || i <= bis;
+            EXPECT_EQ(hell[i], innen) << i;
+        }
+        for (const TVorschlag& v : suche.Vorschlaege) EXPECT_TRUE(hell[index(v.Uhrzeit)]) << v.Uhrzeit;
+    }
+    // New York's daylight crosses midnight CET, and its best figures come after 18 MEZ.
+    TAnordnung a = Vorgabezimmer(true, {1, 1, 2027});
+    a.GeoBreite = GradZuBogen(40.7L);
+    a.GeoLaenge = GradZuBogen(-74.0L);
+    const TSuche ny = Vorschlagssuche(a, 73);
+    EXPECT_GT(astro::HhMmZuStunden(ny.Von), 9.0L);
+    EXPECT_LT(astro::HhMmZuStunden(ny.Bis), 3.0L);
+    ASSERT_FALSE(ny.Vorschlaege.empty());
+    EXPECT_TRUE(std::any_of(ny.Vorschlaege.begin(), ny.Vorschlaege.end(),
+                            [](const TVorschlag& v) { return astro::HhMmZuStunden(v.Uhrzeit) > 18.0L; }));
 }
 
 // A wider margin makes a smaller figure that keeps it; no margin lets the figure reach the edge.
@@ -213,13 +320,50 @@ TEST(Vorschlaege, ZaehlenNurWasDieSonneErreicht) {
     }
 }
 
+TEST(Vorschlaege, WeichenDemSchattenAus) {
+    // A reveal 40 cm deep shades the points of the large figure near the pane's edges on part of
+    // the year; a smaller figure from a centre nearer the window keeps them in the sunlit middle.
+    // The best proposal gives every day its point, counted again from its own series, where the
+    // arrangement as given loses some.
+    TAnordnung a = Vorgabezimmer(true, {1, 1, 2027});
+    a.Laibung = 0.4L;
+    std::int32_t gegeben = 0;
+    for (const TMesstag& t : Messreihe(SzeneAufbauen(a), 73)) gegeben += t.Flaeche == TFlaeche::Scheibe;
+    EXPECT_LT(gegeben, 73);
+    const TVorschlag b = Vorschlaege(a, 73).front();
+    EXPECT_EQ(b.Tage, 73);
+    EXPECT_EQ(Zaehle(MitVorschlag(a, b), 73).Tage, 73);
+}
+
 TEST(Vorschlaege, MeldenIhrenFortschritt) {
-    // In floor mode 49 clock times by 41 mark heights (5 cm to 2.05 m of the 2.08 m window), then
-    // 8 heights around the best of each clock time, for 4 days: the line counts the days computed,
-    // and the same proposals come as without it.
+    // In floor mode, for 4 days: the Sun of each of the 96 quarter hours' 4 instants, then at each
+    // clock time with the Sun in front of the window on one of the days 40 mark heights (5 cm to
+    // 2 m of the 2.08 m window, keeping 5 cm from its edges), then 8 heights around the best of
+    // each clock time. Before the Sun is known, the tries are reckoned at every quarter hour. The
+    // line counts the days computed, and the same proposals come as without it.
     TTestterminal terminal;
     ASSERT_TRUE(terminal.Offen);
     const TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
+    std::int64_t vorDerWand = 0;
+    for (std::int32_t minuten = 0; minuten < 24 * 60; minuten += 15) {
+        TAnordnung b = a;
+        b.Uhrzeit = minuten / 60 + (minuten % 60) / 100.0L;
+        bool vorne = false;
+        for (const TMesstag& t : Messreihe(SzeneAufbauen(b), 4))
+            vorne = vorne || (t.Hoehe > 0.0L && std::cos(t.Azimut - a.Abweichung) > 0.0L);
+        vorDerWand += vorne;
+    }
+    EXPECT_GT(vorDerWand, 20);
+    const auto zahl = [](std::int64_t n) {
+        const std::string ziffern = std::to_string(n);
+        std::string text;
+        for (std::size_t i = 0; i < ziffern.size(); ++i) {
+            if (i > 0 && (ziffern.size() - i) % 3 == 0) text += ' ';
+            text += ziffern[i];
+        }
+        return text;
+    };
+    const std::int64_t geschaetzt = 96 * 4 + 96 * 48 * 4, alle = 96 * 4 + vorDerWand * 48 * 4;
     std::vector<TVorschlag> mit;
     {
         basis::TFortschritt fortschritt("Vorschlag", "Messtagen", 0, true, 1, terminal.Seite(), 0.0L);
@@ -229,8 +373,8 @@ TEST(Vorschlaege, MeldenIhrenFortschritt) {
         });
     }
     const std::string zeilen = terminal.Gelesen();
-    EXPECT_EQ(zeilen.rfind("\rVorschlag: 4 von 9 604 Messtagen (0 %)", 0), 0u) << zeilen;
-    const std::string schluss = "\rVorschlag: 9 604 von 9 604 Messtagen (100 %)\r\n";
+    EXPECT_EQ(zeilen.rfind("\rVorschlag: 4 von " + zahl(geschaetzt) + " Messtagen (0 %)", 0), 0u) << zeilen;
+    const std::string schluss = "\rVorschlag: " + zahl(alle) + " von " + zahl(alle) + " Messtagen (100 %)\r\n";
     ASSERT_GE(zeilen.size(), schluss.size());
     EXPECT_EQ(zeilen.substr(zeilen.size() - schluss.size()), schluss);
     const std::vector<TVorschlag> ohne = Vorschlaege(a, 4);

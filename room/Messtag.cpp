@@ -114,16 +114,8 @@ TFlaeche Lichtpunkt(const TSzene& szene, TMesstag& tag) {
         tag.LichtImBild = tag.ImBild;
         return TFlaeche::Boden;
     }
-    // The light runs along -s: the parameter at which it reaches each wall's plane.
-    TFlaeche wand = TFlaeche::Rueckwand;
-    long double weg = (m.x - ecke.x) / s.x;
-    if (s.y < 0.0L && (links - m.y) / -s.y < weg) {
-        wand = TFlaeche::WandLinks;
-        weg = (links - m.y) / -s.y;
-    } else if (s.y > 0.0L && (m.y - ecke.y) / s.y < weg) {
-        wand = TFlaeche::WandRechts;
-        weg = (m.y - ecke.y) / s.y;
-    }
+    long double weg = 0.0L;
+    const TFlaeche wand = ErsteWand(m, s, links, ecke.y, ecke.x, weg);
     const long double x = wand == TFlaeche::Rueckwand ? ecke.x : m.x - weg * s.x;
     const long double y = wand == TFlaeche::WandLinks ? links : wand == TFlaeche::WandRechts ? ecke.y : m.y - weg * s.y;
     const long double z = m.z - weg * s.z;
@@ -135,14 +127,13 @@ TFlaeche Lichtpunkt(const TSzene& szene, TMesstag& tag) {
     return wand;
 }
 
-// The day into a record that holds the defaults of a new one (fields a path leaves alone stay so).
-void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag) {
+// The day into a record that holds the defaults of a new one (fields a path leaves alone stay so),
+// from the Sun of its instant.
+void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, const astro::TSonnenstand& sonne, TMesstag& tag) {
     const TAnordnung& a = szene.Anordnung;
     const TVektor& zentrum = szene.Zentrum;
     tag.Nummer = nummer;
     tag.JD = jd;
-    const astro::TSonnenstand sonne = astro::Sonnenstand(jd, a.GeoLaenge, szene.SinGeoBreite, szene.CosGeoBreite,
-                                                         szene.SinSchiefe, szene.CosSchiefe);
     tag.Datum = sonne.Datum;
     tag.Uhrzeit = sonne.Uhrzeit;
     tag.Azimut = sonne.Azimut;
@@ -234,15 +225,42 @@ void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag
 
 }  // namespace
 
+TFlaeche ErsteWand(const TVektor& m, const TVektor& s, long double links, long double rechts, long double hinten,
+                   long double& weg) {
+    // The light runs along -s: the parameter at which it reaches each wall's plane. A side wall
+    // takes it only when it comes there strictly first.
+    TFlaeche wand = TFlaeche::Rueckwand;
+    weg = (m.x - hinten) / s.x;
+    if (s.y < 0.0L && (links - m.y) / -s.y < weg) {
+        wand = TFlaeche::WandLinks;
+        weg = (links - m.y) / -s.y;
+    } else if (s.y > 0.0L && (m.y - rechts) / s.y < weg) {
+        wand = TFlaeche::WandRechts;
+        weg = (m.y - rechts) / s.y;
+    }
+    return wand;
+}
+
+astro::TSonnenstand Messsonne(const TSzene& szene, long double jd) {
+    return astro::Sonnenstand(jd, szene.Anordnung.GeoLaenge, szene.SinGeoBreite, szene.CosGeoBreite, szene.SinSchiefe,
+                              szene.CosSchiefe);
+}
+
 TMesstag BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd) {
     TMesstag tag;
-    Berechne(szene, nummer, jd, tag);
+    Berechne(szene, nummer, jd, Messsonne(szene, jd), tag);
     return tag;
 }
 
 void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag) {
     tag = TMesstag{};
-    Berechne(szene, nummer, jd, tag);
+    Berechne(szene, nummer, jd, Messsonne(szene, jd), tag);
+}
+
+void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, const astro::TSonnenstand& sonne,
+                     TMesstag& tag) {
+    tag = TMesstag{};
+    Berechne(szene, nummer, jd, sonne, tag);
 }
 
 TReihe Reihenanfang(const TSzene& szene) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/Kalender.h"
+#include "astro/Sonnenstand.h"
 #include "geometry/Ebene.h"
 #include "geometry/Vektor.h"
 #include "room/Szene.h"
@@ -110,6 +111,26 @@ TMesstag BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double j
 // The same into tag, which it overwrites whole: the series' step computes its day in place
 // instead of copying a record of some 900 bytes.
 void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag);
+
+// The Sun at instant jd as BerechneMesstag takes it for the scene: astro::Sonnenstand for the
+// site and the obliquity of the series.
+astro::TSonnenstand Messsonne(const TSzene& szene, long double jd);
+// The day from a Sun computed before, the same to the last bit as BerechneMesstag: sonne is
+// Messsonne of jd for this scene or for one of the same site, start, clock time and interval
+// (another centre, mark, room, window or shade), so that a search that tries many of them
+// computes the Sun of each instant once.
+void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, const astro::TSonnenstand& sonne,
+                     TMesstag& tag);
+
+// Floor mode: the wall the light through the mark m first reaches as it travels along -s (s.x
+// above 0, the Sun in front of the window wall), of the left wall (the plane y = links), the
+// right wall (y = rechts) and the back wall (x = hinten), and in weg how far along -s (in units
+// of s's length). A side wall takes the light only where it reaches it strictly before the back
+// wall: the corner line of the two belongs to the back wall, as it has since the walls were
+// added, so that a table written before reads the same. (Where the light meets the floor, the
+// floor takes it before any wall: its rectangle's edges count as inside.)
+TFlaeche ErsteWand(const TVektor& m, const TVektor& s, long double links, long double rechts, long double hinten,
+                   long double& weg);
 
 // A series of measurement days being stepped: the instant of its current day and that day.
 struct TReihe {

@@ -500,6 +500,84 @@ TEST(BerechneMesstag, HimmelAendertNurDieSichtbarkeit) {
     for (std::size_t i = 1; i < schatten.size(); ++i) EXPECT_GT(schatten[i], 50) << i;
 }
 
+TEST(ErsteWand, DieEckeZweierWaendeGehoertDerRueckwand) {
+    // The light from the mark (3, 0, 1) along -s, s = (1/2, -+1/2, 1/4): it reaches the back wall
+    // x = 1 after 4 units, a side wall 2 m to the side after 4 as well, exactly (every number
+    // here is a short binary fraction). A side wall a hair nearer takes it.
+    const long double haar = 2.0L - std::nextafter(2.0L, 0.0L);
+    struct Fall {
+        const char* was;
+        long double sy, links, rechts;
+        TFlaeche wand;
+        long double weg;
+    };
+    const Fall faelle[] = {
+        {"the corner with the left wall", -0.5L, 2.0L, -9.0L, TFlaeche::Rueckwand, 4.0L},
+        {"the left wall a hair nearer", -0.5L, 2.0L - haar, -9.0L, TFlaeche::WandLinks, 4.0L - 2.0L * haar},
+        {"the left wall a hair farther", -0.5L, 2.0L + 2.0L * haar, -9.0L, TFlaeche::Rueckwand, 4.0L},
+        {"the left wall first", -0.5L, 1.5L, -9.0L, TFlaeche::WandLinks, 3.0L},
+        {"the corner with the right wall", 0.5L, 9.0L, -2.0L, TFlaeche::Rueckwand, 4.0L},
+        {"the right wall a hair nearer", 0.5L, 9.0L, -2.0L + haar, TFlaeche::WandRechts, 4.0L - 2.0L * haar},
+        {"the right wall first", 0.5L, 9.0L, -1.5L, TFlaeche::WandRechts, 3.0L},
+        {"straight into the room", 0.0L, 0.5L, -0.5L, TFlaeche::Rueckwand, 4.0L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        long double weg = -1.0L;
+        EXPECT_EQ(ErsteWand(Vektor(3, 0, 1), Vektor(0.5L, f.sy, 0.25L), f.links, f.rechts, 1.0L, weg), f.wand);
+        EXPECT_EQ(weg, f.weg);
+    }
+}
+
+TEST(BerechneMesstag, MitDerSonneVonVorherBitgleich) {
+    // The day from a Sun computed for another centre or mark of the same site and series is the
+    // day computed whole, to the bit, so that a search may compute each instant's Sun once.
+    std::mt19937_64 zufall(31);
+    std::uniform_real_distribution<double> eins(0.0, 1.0);
+    for (int n = 0; n < 100; ++n) {
+        const TAnordnung a = Zufallsanordnung(zufall);
+        TAnordnung b = a;
+        b.ZentrumHoehe = a.ZentrumHoehe * static_cast<long double>(eins(zufall));
+        b.ZentrumRechts = a.ZentrumRechts + 0.1L;
+        b.ZentrumAbstand = a.ZentrumAbstand + 0.2L;
+        b.MitRefraktion = n % 3 == 0;
+        const TSzene szeneA = SzeneAufbauen(a), szeneB = SzeneAufbauen(b);
+        TReihe reihe = Reihenanfang(szeneB);
+        for (int k = 1; k <= 53; ++k) {
+            NaechsterMesstag(szeneB, reihe);
+            SCOPED_TRACE(std::to_string(n) + " " + std::to_string(k));
+            TMesstag x;
+            BerechneMesstag(szeneB, k, reihe.JD, Messsonne(szeneA, reihe.JD), x);
+            const TMesstag& y = reihe.Tag;
+            EXPECT_EQ(x.Nummer, y.Nummer);
+            EXPECT_EQ(x.JD, y.JD);
+            EXPECT_EQ(x.Datum.Tag, y.Datum.Tag);
+            EXPECT_EQ(x.Uhrzeit, y.Uhrzeit);
+            for (const auto& [p, q] : {std::pair{x.Azimut, y.Azimut}, {x.Hoehe, y.Hoehe}, {x.Refraktion, y.Refraktion},
+                                       {x.Rechts, y.Rechts}, {x.Hoch, y.Hoch}, {x.Abstand, y.Abstand},
+                                       {x.FilmX, y.FilmX}, {x.FilmY, y.FilmY}, {x.LichtRechts, y.LichtRechts},
+                                       {x.LichtTief, y.LichtTief}, {x.LichtHoch, y.LichtHoch},
+                                       {x.LichtFilmX, y.LichtFilmX}, {x.LichtFilmY, y.LichtFilmY}})
+                EXPECT_EQ(p, q);
+            for (const auto& [p, q] : {std::pair{x.Kreuzung, y.Kreuzung}, std::pair{x.Licht, y.Licht},
+                                       std::pair{x.SonnenLinie.Richtung, y.SonnenLinie.Richtung}}) {
+                EXPECT_EQ(p.x, q.x);
+                EXPECT_EQ(p.y, q.y);
+                EXPECT_EQ(p.z, q.z);
+            }
+            EXPECT_EQ(x.ImRechteck, y.ImRechteck);
+            EXPECT_EQ(x.Gekreuzt, y.Gekreuzt);
+            EXPECT_EQ(x.ImBild, y.ImBild);
+            EXPECT_EQ(x.MitLicht, y.MitLicht);
+            EXPECT_EQ(x.LichtImBild, y.LichtImBild);
+            EXPECT_EQ(x.Schatten, y.Schatten);
+            EXPECT_EQ(x.SonneSichtbar, y.SonneSichtbar);
+            EXPECT_EQ(x.Flaeche, y.Flaeche);
+            EXPECT_EQ(x.Gefunden, y.Gefunden);
+        }
+    }
+}
+
 }  // namespace
 
 TEST(ErstesJahr, DieTageBisZumSelbenDatumEinJahrSpaeter) {

@@ -221,15 +221,18 @@ constexpr TParameter Tabelle[] = {
      "mit --kalender: ein Termin an jedem Tag, an dem die Sonne zu sehen ist, auch wenn sein\n"
      "Punkt nicht auf Scheibe, Boden oder Wand f\xE4llt"},
     {Vorschlag, "", "--vorschlag", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
-     "probiert die Uhrzeiten 6.00 bis 18.00 MEZ in Schritten von 15 Minuten, im Fenstermodus\n"
-     "dazu den Ort des Projektionszentrums im Zimmer, im Bodenmodus die H\xF6he der Marke in\n"
-     "Schritten von 5 cm und um die beste jeder Uhrzeit zentimeterweise (bei sehr vielen Tagen\n"
-     "gr\xF6" "ber: h\xF6" "chstens 2000000 Messtage je Suche), und listet je Uhrzeit die beste:\n"
-     "zuerst die meisten Punkte auf Scheibe oder Boden, dann die gr\xF6\xDFte Figur, die den\n"
-     "Rand (--rand) h\xE4lt, mit den Optionen dazu"},
+     "probiert jede Viertelstunde (MEZ), zu der die Sonne am Ort an einem der Messtage \xFC" "ber\n"
+     "dem Horizont und vor der Fensterwand steht, im Fenstermodus dazu den Ort des\n"
+     "Projektionszentrums im Zimmer, im Bodenmodus die H\xF6he der Marke in Schritten von 5 cm\n"
+     "und um die beste jeder Uhrzeit zentimeterweise (bei sehr vielen Tagen gr\xF6" "ber:\n"
+     "h\xF6" "chstens 2000000 Messtage je Suche), und listet je Uhrzeit die beste: zuerst die\n"
+     "meisten Punkte auf Scheibe oder Boden, dann die gr\xF6\xDFte Figur, die den Rand (--rand)\n"
+     "h\xE4lt, mit den Optionen dazu; die erste Zeile sagt, wie viele Tage die gegebene\n"
+     "Uhrzeit verliert und wodurch"},
     {Rand, "", "--rand", FuerWerkzeug, 0, Zahl, "", "Der Rand", "cm", "CM", "5", 0.0L, 100.0L, Geschlossen, "",
-     "f\xFCr --vorschlag: wie viele cm die Figur mindestens vom Rand der Scheibe oder des Bodens\n"
-     "bleiben soll; Vorgabe {V}"},
+     "f\xFCr --vorschlag: wie viele cm die Punkte auf der Scheibe (Fenstermodus) und die Marke\n"
+     "(Bodenmodus) mindestens von den Kanten der Scheibe und die Figur auf dem Boden vom Rand\n"
+     "des Bodens bleiben sollen; Vorgabe {V}"},
     {Einmessen, "Beobachtungen", "--einmessen", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L,
      Geschlossen, "",
      "passt die Abweichung des Zimmers an die in DATEI gemessenen Punkte an (Semikolon-Datei\n"

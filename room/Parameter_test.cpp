@@ -141,7 +141,7 @@ TEST(Hilfetext, NenntDieVorgabenUndGrenzenDerTabelle) {
         {"--refraktion", {"Bennett"}},
         {"--vorlage", {"DATEI.pdf"}},
         {"--kalender", {"DATEI.ics"}},
-        {"--vorschlag", {"6.00 bis 18.00"}},
+        {"--vorschlag", {"jede Viertelstunde", "vor der Fensterwand", "die erste Zeile"}},
         {"--rand", {"mindestens", "Vorgabe 5"}},
     };
     for (const Fall& f : faelle) {

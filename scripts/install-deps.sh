@@ -7,7 +7,7 @@ analemma_pakete=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev libxcb1-dev
-  libical-dev tzdata libinih-dev libgsl-dev
+  libical-dev tzdata libhowardhinnant-date-dev libinih-dev libgsl-dev
   poppler-utils python3-icalendar python3-skyfield khal
   fonts-liberation fonts-dejavu-core
   dpkg-dev lintian desktop-file-utils librsvg2-bin man-db

@@ -315,8 +315,11 @@ TEST_F(Ausgaben, VorlageMitDerUhrDerZeitzone) {
     };
     struct Fall { const char* zone; std::vector<std::string> ort; TOrtsuhr uhr; const char* kopf, *name; };
     const Fall faelle[] = {
-        {"Africa/Johannesburg", {"--geo-breite", "-33.9", "--geo-laenge", "18.4", "--abweichung", "180"}, kapstadt,
-         "Uhr am Ort", "einer Uhr der Zeitzone Africa/Johannesburg."},
+        // A window to the north, with a centre from which every day's point lies on the pane (a
+        // template without a marked day is refused).
+        {"Africa/Johannesburg", {"--geo-breite", "-33.9", "--geo-laenge", "18.4", "--abweichung", "180",
+                                 "--zentrum-abstand", "0.3", "--zentrum-rechts", "1.16", "--zentrum-hoehe", "0.02"},
+         kapstadt, "Uhr am Ort", "einer Uhr der Zeitzone Africa/Johannesburg."},
         {"America/New_York", {}, newYork, "Uhr mit Sommerzeit", "einer Uhr der Zeitzone America/New_York mit Sommerzeit."},
     };
     for (const Fall& f : faelle) {
@@ -460,9 +463,11 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
         {"switch with a value", {"--refraktion=ja"}, "Die Option --refraktion hat keinen Wert"},
         {"proposal and outputs", {"--vorschlag"}, "--vorschlag sucht erst eine Uhrzeit"},
         {"too many days", {"--tage", "5000"}, "h\xC3\xB6" "chstens 3660 Messtage"},
-        {"no day with the Sun", {"--uhrzeit", "0.00"}, "An keinem Messtag ist die Sonne zu sehen"},
+        {"no day with the Sun", {"--uhrzeit", "0.00"},
+         "Vorlage und Kalender blieben leer; es wird nichts geschrieben. Um 00:00 Uhr MEZ bekommt keiner der 73 Messtage "
+         "seinen Punkt: an allen steht die Sonne unter dem Horizont. Vorschlag: "},
         {"no marked day", {"--uhrzeit", "8.45", "--intervall", "1", "--tage", "10"},
-         "Kein Messtag bekommt seinen Punkt"},
+         "bekommt keiner der 10 Messtage seinen Punkt"},
         {"more spots than a template draws", {"--projektion", "b", "--loch", "5", "--intervall", "1", "--tage", "3660"},
          "h\xC3\xB6" "chstens 1000 Lichtflecke, diese Reihe h\xC3\xA4tte 3660 (einen je Tag mit Licht auf Boden oder "
          "Wand). Abhilfe: weniger Tage (--tage 1000), einen gr\xC3\xB6\xC3\x9F" "eren Abstand der Messtage \xC3\xBC" "ber "

@@ -164,7 +164,7 @@ TEST_F(Dateien, AusgabeStrichIstDieStandardausgabe) {
     EXPECT_EQ(eingemessen.status, 0) << eingemessen.fehler;
     const auto zeilen = Zeilen(eingemessen.aus);
     ASSERT_EQ(zeilen.size(), 61u);
-    for (const auto& z : zeilen) EXPECT_EQ(z.size(), 17u);
+    for (const auto& z : zeilen) EXPECT_EQ(z.size(), 18u);
     // The report is the one the fit prints without --ausgabe, now on standard error.
     EXPECT_EQ(eingemessen.fehler, Lauf(fit).aus);
     EXPECT_EQ(eingemessen.fehler.rfind("Einmessen nach 4 Messungen aus \"messung.csv\"", 0), 0u) << eingemessen.fehler;

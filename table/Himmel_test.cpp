@@ -227,17 +227,21 @@ TEST_F(Himmel, SichtUndSchattenWieEinModellUndDieErstenElfSpaltenBleiben) {
             const TLauf frei = Lauf(ohne), lauf = Lauf(mit);
             ASSERT_EQ(frei.status, 0) << frei.fehler;
             ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-            EXPECT_EQ(lauf.fehler, "");
+            // On standard error at most the explanation of the days that lose their mark.
+            EXPECT_TRUE(lauf.fehler.empty() || (lauf.fehler.rfind("analemma-tabelle: Hinweis: ", 0) == 0 &&
+                                                lauf.fehler.find('\n') == lauf.fehler.size() - 1))
+                << lauf.fehler;
             const auto a = Zeilen(frei.aus), b = Zeilen(lauf.aus);
             ASSERT_EQ(a.size(), 366u);
             ASSERT_EQ(b.size(), a.size());
             EXPECT_EQ(b[0], a[0]);
             for (std::size_t i = 1; i < b.size(); ++i) {
                 SCOPED_TRACE(b[i][1]);
-                ASSERT_EQ(b[i].size(), 17u);
+                ASSERT_EQ(b[i].size(), 18u);
                 // Nr to Im_Bild, and the light's point, as without anything before the window.
                 for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(b[i][k], a[i][k]) << k;
                 for (std::size_t k = 13; k < 16; ++k) EXPECT_EQ(b[i][k], a[i][k]) << k;
+                EXPECT_EQ(b[i][17], a[i][17]);   // the site's clock
                 const TUrteil u = Modell(raum, Zahl(b[i][3]), Zahl(b[i][4]));
                 if (u.amRand) {
                     ++amRand;
@@ -363,7 +367,7 @@ TEST_F(Himmel, DieBeispieleDerHilfeStimmen) {
     loggia.insert(loggia.end(), {"--start", "1.1.2027", "--intervall", "15"});
     const TLauf lauf = Lauf(loggia);
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-    EXPECT_NE(lauf.aus.find(";Seitenwand\n"), std::string::npos);
+    EXPECT_NE(lauf.aus.find(";Seitenwand;"), std::string::npos);
 }
 
 TEST_F(Himmel, FalscheEingabeWirdAbgelehntUndSchreibtNichts) {
@@ -441,8 +445,8 @@ TEST_F(Himmel, PlanDateiNenntDieWerteUndDenHorizontNebenSich) {
         EXPECT_NE(plan.find(zeile), std::string::npos) << zeile << " in\n" << plan;
     const TLauf direkt = Lauf(werte);
     ASSERT_EQ(direkt.status, 0) << direkt.fehler;
-    EXPECT_NE(direkt.aus.find(";Horizont\n"), std::string::npos);
-    EXPECT_NE(direkt.aus.find(";Gegenueber\n"), std::string::npos);
+    EXPECT_NE(direkt.aus.find(";Horizont;"), std::string::npos);
+    EXPECT_NE(direkt.aus.find(";Gegenueber;"), std::string::npos);
     fs::create_directories(ordner / "anderswo");
     const TLauf gelesen = Fuehre(Tabellenprogramm(), ordner / "anderswo", {"--plan", "../plan/p.ini", "--tage", "40"});
     ASSERT_EQ(gelesen.status, 0) << gelesen.fehler;

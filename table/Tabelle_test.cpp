@@ -59,9 +59,17 @@ std::string Datum(std::chrono::sys_days tag) {
 }
 
 const char* const KopfFenster = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;"
-                                "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten";
+                                "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten;Ortszeit";
 const char* const KopfBoden = "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;"
-                              "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten";
+                              "Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten;Ortszeit";
+
+// Whether Central European summer time holds at 12:30 UT on a day: from 1 h UT on the last Sunday
+// of March to 1 h UT on the last Sunday of October (the rule since 1996).
+bool MitteleuropaeischeSommerzeit(std::chrono::sys_days tag) {
+    using namespace std::chrono;
+    const year jahr = year_month_day{tag}.year();
+    return tag >= sys_days{jahr / March / Sunday[last]} && tag < sys_days{jahr / October / Sunday[last]};
+}
 
 TEST_F(Tabelle, VorgabelaufImFenstermodus) {
     const TLauf lauf = Lauf({});
@@ -75,10 +83,13 @@ TEST_F(Tabelle, VorgabelaufImFenstermodus) {
     const std::chrono::sys_days heute{std::chrono::year{jahr} / monat / tag};
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(zeilen[i].size(), 17u);
+        ASSERT_EQ(zeilen[i].size(), 18u);
         EXPECT_EQ(zeilen[i][0], std::to_string(i));
-        EXPECT_EQ(zeilen[i][1], Datum(heute + std::chrono::days(5 * (i - 1))));
+        const std::chrono::sys_days messtag = heute + std::chrono::days(5 * (i - 1));
+        EXPECT_EQ(zeilen[i][1], Datum(messtag));
         EXPECT_EQ(zeilen[i][2], "13:30");
+        // The default site's clock: Berlin's.
+        EXPECT_EQ(zeilen[i][17], MitteleuropaeischeSommerzeit(messtag) ? "14:30 MESZ" : "13:30 MEZ");
         EXPECT_TRUE(zeilen[i][5] == "ja" || zeilen[i][5] == "nein");
         EXPECT_NE(zeilen[i][3].find(','), std::string::npos);   // decimal comma
         EXPECT_EQ(zeilen[i][3].size() - zeilen[i][3].find(','), 4u);   // three decimals
@@ -267,7 +278,7 @@ TEST_F(Tabelle, LichtAufJederFlaecheDesZimmers) {
         for (std::size_t i = 1; i < zeilen.size(); ++i) {
             const auto& z = zeilen[i];
             SCOPED_TRACE(std::string(uhrzeit) + " " + z[1]);
-            ASSERT_EQ(z.size(), 17u);
+            ASSERT_EQ(z.size(), 18u);
             EXPECT_EQ(z[16], "-");   // no reveal, no overhang
             const long double A = Zahl(z[3]) * Grad, h = Zahl(z[4]) * Grad, w = 37.0L * Grad - A;
             if (z[12] == "-") {

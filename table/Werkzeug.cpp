@@ -17,6 +17,7 @@
 #include "outputs/Standbild.h"
 #include "outputs/Tabelle.h"
 #include "outputs/Zeitzone.h"
+#include "proposal/Leerhilfe.h"
 #include "room/Anordnung.h"
 #include "room/Format.h"
 #include "room/Messreihe.h"
@@ -475,10 +476,14 @@ int Tabelle(const TAusfuehrung& lauf, const TSzene& szene, const std::string& vo
     // terminal; the clock is looked at every 4096 rows.
     TFortschritt fortschritt("Tabelle", "Zeilen", anzahl, datei || ::isatty(STDOUT_FILENO) != 1, 4096);
     TReihe reihe = Reihenanfang(szene);
+    TZeitzone zone;   // the site's, which Uebernimm found
+    FindeZeitzone(lauf.anordnung.Zeitzone, zone);
+    vorschlag::TUrsachen ursachen;   // why rows lose their mark
     char zeile[ZeilenLaenge];
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag(szene, reihe);
-        const char* const ende = Tabellenzeile(zeile, lauf.anordnung.AufsFenster, reihe.Tag);
+        vorschlag::Zaehle(ursachen, reihe.Tag);
+        const char* const ende = Tabellenzeile(zeile, lauf.anordnung.AufsFenster, reihe.Tag, Ortsuhr(zone, reihe.Tag.JD));
         if (!aus.Schreibe(zeile, static_cast<std::size_t>(ende - zeile))) break;
         fortschritt.Stand(nr + 1);
     }
@@ -489,6 +494,8 @@ int Tabelle(const TAusfuehrung& lauf, const TSzene& szene, const std::string& vo
                       : "Die Tabelle konnte nicht ausgegeben werden: " + Fehlergrund(aus.Fehler()) + ".");
         return 1;
     }
+    if (const std::string erklaerung = vorschlag::Erklaerung(lauf.anordnung, anzahl, ursachen); !erklaerung.empty())
+        Meldung("Hinweis: " + erklaerung);
     return 0;
 }
 
