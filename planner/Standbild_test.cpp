@@ -138,9 +138,9 @@ TEST_F(Standbild, GleichDemBildDesPlaners) {
                                            "--fenster-breite", "1.6", "--fenster-hoehe", "1.4", "--fenster-links", "1.1",
                                            "--fenster-unten", "0.8"};
     {
-        SCOPED_TRACE("floor mode, rays without the Sun, the whole series (365 / 61 days) by default");
+        SCOPED_TRACE("floor mode, rays without the Sun, the whole series (the first year's 6 days, every 61) by default");
         const fs::path planer =
-            PlanerBild({"b", "0.4", "0,35", "15", "11", "2026", "10.45", "61", "j", "n", "35"}, true, 5);
+            PlanerBild({"b", "0.4", "0,35", "15", "11", "2026", "10.45", "61", "j", "n", "35"}, true, 6);
         std::vector<std::string> optionen = raum;
         optionen.insert(optionen.end(), {"--projektion", "b", "--zentrum-rechts", "0.4", "--zentrum-hoehe", "0,35",
                                          "--start", "15.11.2026", "--uhrzeit", "10.45", "--intervall", "61",

@@ -274,9 +274,7 @@ void NaechsterMesstag(const TSzene& szene, TReihe& reihe) {
     BerechneMesstag(szene, reihe.Tag.Nummer + 1, reihe.JD, reihe.Tag);
 }
 
-std::vector<TMesstag> ErstesJahr(const TSzene& szene) {
-    std::vector<TMesstag> tage;
-    const TAnordnung& a = szene.Anordnung;
+std::int32_t TageImErstenJahr(const TAnordnung& a) {
     const std::int32_t intervall = a.Intervall;
     const std::int32_t schritt = intervall < 0 ? -intervall : intervall;
     // The days from the start to its date a year later (a year earlier for a series that goes
@@ -286,7 +284,13 @@ std::vector<TMesstag> ErstesJahr(const TSzene& szene) {
     ziel.Jahr += intervall < 0 ? -1 : 1;
     const std::int32_t laenge = static_cast<std::int32_t>(
         basis::Ganzzahl(basis::Gerundet(std::fabs(astro::JulDatum(ziel, 12.00L) - astro::JulDatum(a.Start, 12.00L)))));
-    const std::int32_t anzahl = schritt == 0 ? 1 : (laenge + schritt - 1) / schritt;
+    return schritt == 0 ? 1 : (laenge + schritt - 1) / schritt;
+}
+
+std::vector<TMesstag> ErstesJahr(const TSzene& szene) {
+    std::vector<TMesstag> tage;
+    const std::int32_t intervall = szene.Anordnung.Intervall;
+    const std::int32_t anzahl = TageImErstenJahr(szene.Anordnung);
     for (std::int32_t k = 1; k <= anzahl; ++k) {
         const long double jd = szene.JD + static_cast<long double>(k) * intervall;
         if (!ImKalender(jd)) break;

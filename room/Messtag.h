@@ -151,6 +151,11 @@ void NaechsterMesstag(const TSzene& szene, TReihe& reihe);
 // each at the scene's JD plus its number times the interval, none beyond the calendar.
 std::vector<TMesstag> ErstesJahr(const TSzene& szene);
 
+// How many days the series of the arrangement has in its first year, as ErstesJahr counts them
+// (before the calendar's end is looked at): 73 every 5 days, 53 every 7, 365 or 366 daily; 1 for
+// an interval of 0.
+std::int32_t TageImErstenJahr(const TAnordnung& anordnung);
+
 // How the series of a scene goes in its first year: of the days of ErstesJahr tage are counted,
 // sichtbar of them with SonneSichtbar, gefunden of them with their dot, beschattet of them with a
 // Schatten.

@@ -160,7 +160,8 @@ constexpr TParameter Tabelle[] = {
     {Tage, "", "--tage", FuerWerkzeug, 0, Ganzzahl, "", "Die Zahl der Messtage", "", "N", "", 1.0L, 10000000.0L,
      Geschlossen, "",
      "Anzahl der Messtage (h\xF6" "chstens {Max}, alle in den Jahren -4712 bis 9999); Vorgabe\n"
-     "365 geteilt durch den Abstand, mindestens 1"},
+     "die Messtage eines Jahres, bis vor denselben Tag ein Jahr sp\xE4ter (alle 5 Tage 73,\n"
+     "alle 7 Tage 53, t\xE4glich 365 oder 366), mindestens 1"},
     {Ausgabe, "", "--ausgabe", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen, "",
      "Tabelle in diese Datei statt auf die Standardausgabe schreiben (- ist die Standardausgabe)"},
     {Neu, "", "--neu", FuerPlaner, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",

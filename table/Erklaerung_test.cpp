@@ -75,12 +75,12 @@ TEST_F(Erklaerung, JedeAusgabeGleich) {
     const TLauf tabelle = Lauf(Muenchen);
     ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
     const TGezaehlt g = Zaehle(tabelle.aus, 37.0L);
-    EXPECT_EQ(g.tage, 52);
+    EXPECT_EQ(g.tage, 53);   // every 7 days up to the start's date a year later
     EXPECT_EQ(g.markiert, 0);
     EXPECT_EQ(g.horizont + g.vordach + g.daneben, 0);
     EXPECT_EQ(g.wand, 32);
-    EXPECT_EQ(g.laibung, 20);
-    const std::string ursachen = "Um 09:00 Uhr MEZ bekommt keiner der 52 Messtage seinen Punkt: an " + std::to_string(g.wand) +
+    EXPECT_EQ(g.laibung, 21);
+    const std::string ursachen = "Um 09:00 Uhr MEZ bekommt keiner der 53 Messtage seinen Punkt: an " + std::to_string(g.wand) +
                                  " steht die Sonne hinter der Fensterwand, an " + std::to_string(g.laibung) +
                                  " liegt die Marke im Schatten der Laibung.";
     // The table: on standard error, after it.
@@ -102,7 +102,7 @@ TEST_F(Erklaerung, JedeAusgabeGleich) {
     ASSERT_EQ(vorschlaege.status, 0) << vorschlaege.fehler;
     EXPECT_EQ(EineZeile(vorschlaege.aus).rfind("So, wie gegeben: " + ursachen + " Vorschl\xC3\xA4ge (Bodenmodus)", 0), 0u)
         << vorschlaege.aus;
-    // The proposal's options give the days it promises: "damit 52 von 52 Messtagen ... (--uhrzeit ...)".
+    // The proposal's options give the days it promises: "damit 53 von 53 Messtagen ... (--uhrzeit ...)".
     const std::size_t klammer = vorschlag.rfind(" (--uhrzeit ");
     ASSERT_NE(klammer, std::string::npos) << vorschlag;
     std::istringstream optionen(vorschlag.substr(klammer + 2, vorschlag.size() - klammer - 5));
@@ -111,12 +111,12 @@ TEST_F(Erklaerung, JedeAusgabeGleich) {
     const TLauf besser = Lauf(mit);
     ASSERT_EQ(besser.status, 0) << besser.fehler;
     const TGezaehlt h = Zaehle(besser.aus, 37.0L);
-    EXPECT_NE(vorschlag.find("; damit " + std::to_string(h.markiert) + " von 52 Messtagen mit Lichtfleck"), std::string::npos)
+    EXPECT_NE(vorschlag.find("; damit " + std::to_string(h.markiert) + " von 53 Messtagen mit Lichtfleck"), std::string::npos)
         << vorschlag;
     EXPECT_GT(h.markiert, 40);
     // With the proposal, the days that still lose their mark are named, with no proposal (none does
     // better) or one that does.
-    if (h.markiert == 52) EXPECT_EQ(besser.fehler, "");
+    if (h.markiert == 53) EXPECT_EQ(besser.fehler, "");
 }
 
 TEST_F(Erklaerung, EinTeilDerTageOhnePunkt) {

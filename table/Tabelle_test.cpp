@@ -71,16 +71,29 @@ bool MitteleuropaeischeSommerzeit(std::chrono::sys_days tag) {
     return tag >= sys_days{jahr / March / Sunday[last]} && tag < sys_days{jahr / October / Sunday[last]};
 }
 
+// The days of the default series from today (basis::Heute, which the tests also run at fixed
+// dates): every 5 days up to the same date a year later (a 29 February's is 1 March), of 365 or
+// 366 days.
+std::size_t VorgabetageAbHeute() {
+    using namespace std::chrono;
+    std::int32_t tag, monat, jahr;
+    Heute(tag, monat, jahr);
+    const sys_days heute{year{jahr} / monat / tag};
+    const year_month_day spaeter{year{jahr + 1} / monat / tag};
+    const sys_days jahrSpaeter = spaeter.ok() ? sys_days{spaeter} : sys_days{year{jahr + 1} / 3 / 1};
+    return static_cast<std::size_t>(((jahrSpaeter - heute).count() + 4) / 5);
+}
+
 TEST_F(Tabelle, VorgabelaufImFenstermodus) {
     const TLauf lauf = Lauf({});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.fehler, "");
     const auto zeilen = Zeilen(lauf.aus);
-    ASSERT_EQ(zeilen.size(), 1u + 365 / 5);
-    EXPECT_EQ(lauf.aus.substr(0, lauf.aus.find('\n')), KopfFenster);
     std::int32_t tag, monat, jahr;
     Heute(tag, monat, jahr);
     const std::chrono::sys_days heute{std::chrono::year{jahr} / monat / tag};
+    ASSERT_EQ(zeilen.size(), 1u + VorgabetageAbHeute());
+    EXPECT_EQ(lauf.aus.substr(0, lauf.aus.find('\n')), KopfFenster);
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(zeilen[i].size(), 18u);
@@ -103,7 +116,7 @@ TEST_F(Tabelle, VorgabelaufImBodenmodus) {
         const TLauf lauf = Lauf({"--projektion", modus});
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
         const auto zeilen = Zeilen(lauf.aus);
-        ASSERT_EQ(zeilen.size(), 74u);
+        ASSERT_EQ(zeilen.size(), 1u + VorgabetageAbHeute());
         EXPECT_EQ(lauf.aus.substr(0, lauf.aus.find('\n')), KopfBoden);
         EXPECT_EQ(zeilen[1][2], "10:00");
     }
@@ -151,7 +164,7 @@ TEST_F(Tabelle, FensterzeilenStimmenMitDemSonnenstand) {
                              "--intervall", "7", "--brennweite", "35"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     const auto zeilen = Zeilen(lauf.aus);
-    ASSERT_EQ(zeilen.size(), 53u);
+    ASSERT_EQ(zeilen.size(), 54u);
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         SCOPED_TRACE(i);
         const auto& z = zeilen[i];

@@ -139,8 +139,8 @@ bool Umgewandelt(const TAufruf& aufruf, const TAntworten& antworten, TAnordnung&
 // The number of days of the series (--tage, else a year's), every one in the calendar the program
 // computes in. False after a message.
 bool NimmTage(const TAufruf& aufruf, const TAnordnung& anordnung, std::int32_t& anzahl) {
-    anzahl = anordnung.Intervall > 0 ? 365 / anordnung.Intervall : 1;
-    if (anzahl < 1) anzahl = 1;
+    // A year's days by default, the first year the planner's band and picture count.
+    anzahl = TageImErstenJahr(anordnung);
     if (aufruf.Gegeben(TParam::Tage)) {
         const std::string tage = aufruf.Wert(TParam::Tage);
         if (!WandleInteger(tage, anzahl)) {
