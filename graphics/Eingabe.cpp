@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "basis/Zahlen.h"
 #include "graphics/FensterGraf.h"
@@ -19,8 +20,6 @@ namespace grafik {
 
 using namespace basis;
 
-
-QPointer<TEingabeDialog> EingabeDialog;
 
 namespace {
 
@@ -86,15 +85,17 @@ void TEingabeDialog::Naechster() {
     Edit->selectAll();
 }
 
-namespace {
-std::int32_t Abbrechbare = 0;   // the TAbbrechbar alive
-}  // namespace
+TAbbrechbar::TAbbrechbar() {
+    if (TGrundfenster* f = Hauptfenster()) ++f->Abbrechbare;
+}
 
-TAbbrechbar::TAbbrechbar() { ++Abbrechbare; }
-TAbbrechbar::~TAbbrechbar() { --Abbrechbare; }
+TAbbrechbar::~TAbbrechbar() {
+    if (TGrundfenster* f = Hauptfenster()) f->Abbrechbare = std::max(0, f->Abbrechbare - 1);
+}
 
 void TEingabeDialog::EscBtnClick() {
-    if (Abbrechbare == 0) ProgrammEnde();
+    const TGrundfenster* f = Hauptfenster();
+    if (!f || f->Abbrechbare == 0) ProgrammEnde();
     Abgebrochen = true;
     done(QDialog::Rejected);
 }
@@ -105,17 +106,23 @@ bool TEingabeDialog::event(QEvent* e) {
     return ergebnis;
 }
 
+
 void TEingabeDialog::reject() { EscBtnClick(); }
 
 void ErzeugeEingabeDialog() {
-    delete EingabeDialog.data();
-    EingabeDialog = new TEingabeDialog(Hauptfenster);
-    EingabeDialog->hide();
+    TGrundfenster* fenster = Hauptfenster();
+    if (!fenster) throw std::runtime_error("Eine Frage braucht das Hauptfenster des Programms.");
+    delete fenster->Dialog.data();
+    fenster->Dialog = new TEingabeDialog(fenster);
+    fenster->Dialog->hide();
 }
 
 void EingabeFeld(const std::string& prompt, std::string& text, const std::string& hinweis) {
-    if (!EingabeDialog) ErzeugeEingabeDialog();
-    TEingabeDialog& d = *EingabeDialog;
+    TGrundfenster* fenster = Hauptfenster();
+    if (!fenster || !fenster->Dialog) ErzeugeEingabeDialog();
+    fenster = Hauptfenster();
+    TEingabeDialog& d = *fenster->Dialog;
+    const TZeichenkontext& k = fenster->Kontext();
     const QString frage = NachQString(prompt);
     const QString erklaerung = NachQString(hinweis);
     const std::int64_t L = static_cast<std::int64_t>(text.size());
@@ -145,18 +152,13 @@ void EingabeFeld(const std::string& prompt, std::string& text, const std::string
     d.Hinweis->setGeometry(0, d.Hinweis->y(), dw, d.Hinweis->height());
     d.setFixedSize(dw, S(TEingabeDialog::Hoehe));
 
-    QPoint links_oben(0, 0);
-    int hauptbreite = Bildschirmbreite, haupthoehe = Bildschirmhoehe;
-    if (Hauptfenster) {
-        links_oben = Hauptfenster->mapToGlobal(QPoint(0, 0));
-        hauptbreite = Hauptfenster->width();
-        haupthoehe = Hauptfenster->height();
-    }
+    const QPoint links_oben = fenster->mapToGlobal(QPoint(0, 0));
+    const int hauptbreite = fenster->width(), haupthoehe = fenster->height();
     // Centred, unless that would cover the text written last (the lines above the text cursor,
     // which hold the hints that belong to the question): then just below it, as far as the screen
     // allows.
     int oben = (haupthoehe - S(TEingabeDialog::Hoehe)) / 2;
-    const int textEnde = SchreibY - Zeilenhoehe + S(8);
+    const int textEnde = k.SchreibY - k.Zeilenhoehe + S(8);
     if (oben < textEnde) oben = std::min(textEnde, haupthoehe - S(TEingabeDialog::Hoehe) - S(40));
     d.move(links_oben.x() + (hauptbreite - dw) / 2, links_oben.y() + oben);
     d.setWindowTitle(QStringLiteral("Eingabe"));

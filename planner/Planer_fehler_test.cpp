@@ -29,6 +29,10 @@ using grafik::WarteBis;
 
 namespace {
 
+// The planner of the main window and the window's drawing context, as the tests read them.
+planer::TPlaner& P() { return planer::Planer(); }
+grafik::TZeichenkontext& K() { return grafik::Kontext(); }
+
 namespace fs = std::filesystem;
 
 // A folder of its own as the working directory, where the planner looks for its information
@@ -46,7 +50,7 @@ protected:
         grafik::Programmstart();
     }
     void TearDown() override {
-        grafik::SchrittProc = [] {};
+        grafik::LeereProzeduren();
         fs::current_path("/");
         fs::remove_all(ordner);
     }
@@ -75,7 +79,7 @@ void ErsteEingabeMitBlickAufDieInfoseite() {
         if (grafik::GestellteFragen().empty()) TinteWaehrendDerEingabe = TinteRechtsOben(400, 100);
     });
     PlaneAntworten(std::vector<std::string>(22, "\n"));
-    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().EingabeFertig; }, 20000));
 }
 
 TEST_F(PlanerFehler, UnlesbareInfoseiteFaelltWegUndDieEingabeGehtWeiter) {
@@ -88,12 +92,12 @@ TEST_F(PlanerFehler, UnlesbareInfoseiteFaelltWegUndDieEingabeGehtWeiter) {
     ErsteEingabeMitBlickAufDieInfoseite();
     EXPECT_TRUE(TinteWaehrendDerEingabe);
     EXPECT_EQ(GezeigteFehlermeldungen(), std::vector<std::string>{});
-    EXPECT_FALSE(Abgebrochen);
+    EXPECT_FALSE(P().Abgebrochen);
 }
 
 // Red ink (the message colour) in the band's message line.
 bool RotInDerMeldungszeile() {
-    const std::int32_t unten = Bild.Tafel.ZeileMeldung, oben = unten - grafik::Zeilenhoehe;
+    const std::int32_t unten = P().Bild.Tafel.ZeileMeldung, oben = unten - K().Zeilenhoehe;
     for (std::int32_t y = oben; y < unten; ++y)
         for (std::int32_t x = 0; x <= grafik::MaxX(); ++x)
             if (LiesPixel(x, y) == RGBFarbe(160, 28, 28)) return true;
@@ -133,7 +137,7 @@ TEST_F(PlanerFehler, FehlerInDerErstenEingabeBeendetMitEinerMeldung) {
             OrdnerDesKindes = ordner;
             std::atexit(MeldeFehlerboxen);
             PlanerStart();
-            grafik::EingabeProc = [] { throw std::runtime_error("Die Eingabe ist gescheitert."); };
+            K().EingabeProc = [] { throw std::runtime_error("Die Eingabe ist gescheitert."); };
             VerarbeiteEreignisse(5000);
             std::_Exit(7);   // still alive: the fault
         },
@@ -147,9 +151,9 @@ TEST_F(PlanerFehler, FehlerInEinerNeuenEingabeBeendetMitEinerMeldung) {
             OrdnerDesKindes = ordner;
             std::atexit(MeldeFehlerboxen);
             PlanerStart();
-            grafik::EingabeFertig = true;
-            grafik::Tastenpuffer = "\x1b";
-            grafik::EingabeProc = [] { throw std::bad_alloc(); };
+            K().EingabeFertig = true;
+            K().Tastenpuffer = "\x1b";
+            K().EingabeProc = [] { throw std::bad_alloc(); };
             VerarbeiteEreignisse(5000);
             std::_Exit(7);
         },
@@ -166,7 +170,7 @@ TEST_F(PlanerStart_, ErsteEingabeImErstenSchrittOhneAufsAktivwerdenZuWarten) {
     ASSERT_FALSE(grafik::HauptfensterAktiv());
     PlaneAntworten(std::vector<std::string>(22, "\n"));
     Messschritt();
-    EXPECT_TRUE(grafik::EingabeFertig);
+    EXPECT_TRUE(K().EingabeFertig);
     EXPECT_EQ(grafik::GestellteFragen().size(), 22u);
 }
 

@@ -36,7 +36,4 @@ protected:
     void reject() override;
 };
 
-// The one dialog; null before ErzeugeEingabeDialog (and after its main window was replaced).
-extern QPointer<TEingabeDialog> EingabeDialog;
-
 }  // namespace grafik

@@ -3,23 +3,37 @@
 
 #include <QBasicTimer>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "graphics/Grafik.h"
+#include "EingabeDialog.h"
 
 namespace grafik {
 
-// The borderless full-screen main window. It owns the backing image that every primitive draws
-// into; paintEvent only copies the changed part to the screen. Qt's event overrides forward, each
-// inside one try, to the handlers named after their events.
+// The borderless full-screen main window. It owns its drawing context, whose picture every
+// primitive draws into (paintEvent only copies the changed part to the screen), and with it
+// everything the module keeps; besides, its input dialog, its timer and its rest. Qt's event
+// overrides forward, each inside one try, to the handlers named after their events.
 class TGrundfenster : public QWidget {
 public:
-    TGrundfenster();
+    explicit TGrundfenster(bool farbmodus);
     ~TGrundfenster() override;
 
+    // The window's context (made the current one when the window is created).
+    TZeichenkontext& Kontext() { return *Kontext_; }
     // The whole image, every row filled.
     QImage& Bild();
+
+    // The input dialog, null before ErzeugeEingabeDialog (a child of this window).
+    QPointer<TEingabeDialog> Dialog;
+    // How many TAbbrechbar live: while one does, Esc and "Abbruch" leave the prompt, not the program.
+    std::int32_t Abbrechbare = 0;
 
     // One tick: the title from Statustext, then SchrittProc. Not while an error box is open.
     void OnTimer();
@@ -32,6 +46,9 @@ public:
     bool FehlerOffen() const { return FehlerWirdGezeigt; }
     // One tick's work inside the event boundary, as the posted step runs it.
     void Schritt();
+    // What the step that runs now asks for its rest (RuheBisTaste, RuheBis of FensterGraf.h).
+    void RuheBisTaste();
+    void RuheBis(std::chrono::steady_clock::time_point zeitpunkt);
 
 protected:
     bool event(QEvent* e) override;
@@ -60,16 +77,21 @@ private:
     // A key or a button arrived: a resting module is called at once.
     void Wecke();
 
-    QImage Zeichnung;
+    // What the step that runs now asked for its rest.
+    enum class TRuhe { Keine, Taste, Zeit };
+
+    std::unique_ptr<TZeichenkontext> Kontext_;
     QBasicTimer Takt;
     std::int64_t TaktMs = 0;   // the timer's interval while it runs, ms
     bool SchrittGepostet = false;
     bool FehlerWirdGezeigt = false;
     std::string Titel;
+    TRuhe Ruhe = TRuhe::Keine;
+    std::chrono::steady_clock::time_point Ruhezeit;
 };
 
-// The main window, or null before ErzeugeGrundfenster.
-extern TGrundfenster* Hauptfenster;
+// The main window (the window of the current context), or null before ErzeugeGrundfenster.
+TGrundfenster* Hauptfenster();
 
 // Makes the main window the active window again (after a modal prompt or message box: without a
 // window manager the focus would otherwise stay nowhere).

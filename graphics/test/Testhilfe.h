@@ -9,7 +9,7 @@
 // and in a test:
 //     Programmstart();  ErzeugeGrundfenster();  ErzeugeEingabeDialog();  InitGrafik(...);
 //     PlaneAntworten({"\n", "52,25", "j"});       // Enter on the default, then typed answers
-//     SchrittProc = ...;
+//     Kontext().SchrittProc = ...;
 //     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0; }, 5000));
 //     EXPECT_EQ(GestellteFragen()[1].first, "Geografische Breite:");
 //     TippeZeichen('s');  VerarbeiteEreignisse(50);
@@ -103,6 +103,9 @@ std::vector<std::string> GezeigteFehlermeldungen();
 
 // Runs one timer tick's work now, inside the event boundary (title, SchrittProc, error box).
 void FuehreTaktAus();
+
+// Both procedures of the main window's context empty again (nothing without a main window).
+void LeereProzeduren();
 
 // A picture file of any format Qt reads (PNG, say), through Qt's own reader: width, height and
 // the pixels row by row from the top, as TTestbild of TestBmp.h holds them. Gelesen false when
