@@ -27,13 +27,13 @@ std::string ZeichneStandbild(const TAntworten& antworten, const TAnordnung& anor
     kontext.StandardPalette();
     const TSzene szene = SzeneAufbauen(anordnung);
     std::string meldung;
-    TZimmerbild zimmer = ZeichneAnordnung(kontext, szene, antworten, TLaufart::Einzelschritt, meldung);
+    TZimmerbild zimmer = ZeichneAnordnung(kontext, szene, TLaufart::Einzelschritt, meldung);
     ZeichneBeobachtungenDerAntworten(kontext, szene, antworten, zimmer, meldung);
     TReihe reihe = Reihenanfang(szene);
     for (std::int32_t schritt = 0; schritt < bild.Schritte; ++schritt) {
         NaechsterMesstag(szene, reihe);
         ZeichneTag(kontext, szene, zimmer, reihe.Tag);
-        InfoTafel(kontext, zimmer.Tafel, antworten, anordnung.AufsFenster, reihe.Tag, TLaufart::Einzelschritt);
+        InfoTafel(kontext, zimmer.Tafel, szene.Anordnung, reihe.Tag, TLaufart::Einzelschritt);
     }
     try {
         SpeichereBild(kontext, bild.Datei, 0, 0, kontext.MaxX(), kontext.MaxY());

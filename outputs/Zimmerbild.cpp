@@ -26,78 +26,29 @@ namespace {
 // The degree sign behind an angle.
 std::string Grad() { return std::string(1, geometrie::GradZeichen); }
 
-// The value an answer text was read as, in the form people write it (52,25).
-std::string Wert(const std::string& antwort) {
-    long double zahl = 0.0L;
-    return basis::WandleReal(antwort, zahl) ? Zahltext(zahl) : antwort;
-}
-long double Zahl(const std::string& antwort) {
-    long double zahl = 0.0L;
-    basis::WandleReal(antwort, zahl);
-    return zahl;
-}
-
-// The measurement clock time as answered (13:30 or 13.30), hh.mm.
-long double Messuhrzeit(const TAntworten& antworten, bool aufsFenster) {
-    long double uhrzeit = 0.0L;
-    basis::WandleUhrzeit(antworten[ImModus(TParam::UhrzeitF, aufsFenster)], uhrzeit);
-    return uhrzeit;
-}
-
-// The information lines of the left column: labels right-aligned, so that the colons line up.
-std::vector<std::string> LinkeZeilen(const TAntworten& antworten, bool aufsFenster, const TOrtsuhr& uhr) {
-    const long double breite = Zahl(antworten[TParam::GeoBreite]), laenge = Zahl(antworten[TParam::GeoLaenge]),
-                      abweichung = Zahl(antworten[TParam::Abweichung]);
-    const std::string ort = Zahltext(std::fabs(breite)) + Grad() + (breite < 0.0L ? " S, " : " N, ") +
-                            Zahltext(std::fabs(laenge)) + Grad() + (laenge < 0.0L ? " W" : " O");
-    const std::string achse = Achsentext(abweichung);
-    return {"  Geografische Lage: " + ort, "        Zimmerachse: " + achse, Uhrzeitzeile(antworten, aufsFenster, uhr)};
-}
-
-// A distance along the window wall as a direction, from its answer text.
-std::string Seitlich(const std::string& antwort) { return Seitentext(Zahl(antwort)); }
-
-// Whether the answers put a reveal or an overhang before the window.
-bool MitSchatten(const TAntworten& antworten) {
-    return Zahl(antworten[TParam::Laibung]) > 0.0L || Zahl(antworten[TParam::VordachTiefe]) > 0.0L;
-}
+// Whether the arrangement puts a reveal or an overhang before the window.
+bool MitSchatten(const TAnordnung& a) { return a.Laibung > 0.0L || a.VordachTiefe > 0.0L; }
 
 // The reveal and the overhang as the band names them, "" with neither.
-std::string Schattenzeile(const TAntworten& antworten) {
+std::string Schattenzeile(const TAnordnung& a) {
     std::string text;
-    if (Zahl(antworten[TParam::Laibung]) > 0.0L) text = "Laibung " + Wert(antworten[TParam::Laibung]) + " m";
-    if (Zahl(antworten[TParam::VordachTiefe]) > 0.0L)
-        text += (text.empty() ? "Vordach " : "; Vordach ") + Wert(antworten[TParam::VordachTiefe]) + " m tief, " +
-                Wert(antworten[TParam::VordachAbstand]) + " m \xFC" "ber Fenster";
+    if (a.Laibung > 0.0L) text = "Laibung " + Zahltext(a.Laibung) + " m";
+    if (a.VordachTiefe > 0.0L)
+        text += (text.empty() ? "Vordach " : "; Vordach ") + Zahltext(a.VordachTiefe) + " m tief, " +
+                Zahltext(a.VordachAbstand) + " m \xFC" "ber Fenster";
     return text;
-}
-
-std::vector<std::string> RechteZeilen(const TAntworten& antworten, bool aufsFenster) {
-    std::vector<std::string> zeilen;
-    if (aufsFenster)
-        zeilen = {"Projektionszentrum, von der Fensterecke unten links:",
-                  Wert(antworten[TParam::ZentrumAbstand]) + " m ins Zimmer, " + Seitlich(antworten[TParam::ZentrumRechtsF]) +
-                      ", " + Wert(antworten[TParam::ZentrumHoeheF]) + " m \xFC" "ber dem Boden"};
-    else
-        zeilen = {"Marke auf der Scheibe, von der Fensterecke unten links:",
-                  Wert(antworten[TParam::ZentrumRechtsB]) + " m nach rechts, " + Wert(antworten[TParam::ZentrumHoeheB]) +
-                      " m \xFC" "ber der Unterkante"};
-    if (MitSchatten(antworten)) zeilen.push_back(Schattenzeile(antworten));
-    return zeilen;
 }
 
 // The clocks whose readings the clock line may show, for the width of the band: Central European
 // summer time, and the clocks of the site's zone on the 1st and 15th of every month of the start
 // year at the measurement time.
-std::vector<TOrtsuhr> Ortsuhren(const TAntworten& antworten, bool aufsFenster) {
+std::vector<TOrtsuhr> Ortsuhren(const TAnordnung& a) {
     std::vector<TOrtsuhr> uhren = {{MezVersatz + 3600, true}};
     TZeitzone zone;
-    std::int32_t jahr = 0;
-    if (!FindeZeitzone(antworten[TParam::Zeitzone], zone).empty() || !basis::WandleInteger(antworten[TParam::Jahr], jahr))
-        return uhren;
-    const long double uhrzeit = Messuhrzeit(antworten, aufsFenster);
+    if (!FindeZeitzone(a.Zeitzone, zone).empty()) return uhren;
     for (std::int32_t monat = 1; monat <= 12; ++monat)
-        for (const std::int32_t tag : {1, 15}) uhren.push_back(Ortsuhr(zone, astro::JulDatum({tag, monat, jahr}, uhrzeit)));
+        for (const std::int32_t tag : {1, 15})
+            uhren.push_back(Ortsuhr(zone, astro::JulDatum({tag, monat, a.Start.Jahr}, a.Uhrzeit)));
     return uhren;
 }
 
@@ -215,11 +166,11 @@ constexpr TFarbe Wandfarbe = grafik::RGBFarbe(255, 255, 210), Bodenfarbe = grafi
                  Scheibenfarbe = grafik::RGBFarbe(200, 200, 255);
 
 // The key help: as many items on a line as fit the width W, the single-step hint on the line above.
-std::vector<std::string> Tastenhilfe(const TZeichenkontext& k, const TAntworten& antworten, std::int32_t W) {
+std::vector<std::string> Tastenhilfe(const TZeichenkontext& k, const TAnordnung& a, std::int32_t W) {
     std::vector<std::string> hilfe = {Weiter};
     std::string zeile;
     std::vector<std::string> tasten(std::begin(Tasten), std::end(Tasten));
-    if (MitSchatten(antworten)) tasten.insert(tasten.begin() + 3, TasteSchatten);
+    if (MitSchatten(a)) tasten.insert(tasten.begin() + 3, TasteSchatten);
     for (const std::string& t : tasten) {
         const std::string laenger = zeile.empty() ? " " + t : zeile + ", " + t;
         if (!zeile.empty() && k.TextBreite(laenger) > W) {
@@ -237,19 +188,18 @@ std::vector<std::string> Tastenhilfe(const TZeichenkontext& k, const TAntworten&
 // right one starts (at the window's middle as far as it can) and the right one ends on the
 // screen; one above the other, a column takes as many lines as its lines broken to the screen's
 // width, the left one as many as its longest clock line needs.
-void PlaneSpalten(const TZeichenkontext& k, const TAntworten& antworten, bool aufsFenster, TTafel& tafel) {
+void PlaneSpalten(const TZeichenkontext& k, const TAnordnung& a, TTafel& tafel) {
     const std::int32_t W = k.MaxX();
-    const std::vector<std::string> rechteZeilen = RechteZeilen(antworten, aufsFenster);
-    const std::vector<TOrtsuhr> uhren = Ortsuhren(antworten, aufsFenster);
+    const std::vector<std::string> rechteZeilen = RechteBandzeilen(a);
+    const std::vector<TOrtsuhr> uhren = Ortsuhren(a);
     std::int32_t links = 0;
-    for (const TOrtsuhr& uhr : uhren) links = std::max(links, Breitester(k, LinkeZeilen(antworten, aufsFenster, uhr)));
+    for (const TOrtsuhr& uhr : uhren) links = std::max(links, Breitester(k, LinkeBandzeilen(a, uhr)));
     const std::int32_t rechts = Breitester(k, rechteZeilen);
     tafel.RechteSpalte = std::max(W / 2 + 20, links + 2 * k.Zeichenbreite);
     tafel.Gestapelt = tafel.RechteSpalte + rechts > W;
     tafel.ZeilenLinks = 0;
     for (const TOrtsuhr& uhr : uhren)
-        tafel.ZeilenLinks = std::max(tafel.ZeilenLinks, Anzahl(Spaltenzeilen(k, LinkeZeilen(antworten, aufsFenster, uhr),
-                                                                              tafel.Gestapelt, true)));
+        tafel.ZeilenLinks = std::max(tafel.ZeilenLinks, Anzahl(Spaltenzeilen(k, LinkeBandzeilen(a, uhr), tafel.Gestapelt, true)));
     tafel.ZeilenRechts = Anzahl(Spaltenzeilen(k, rechteZeilen, tafel.Gestapelt, false));
 }
 
@@ -333,8 +283,41 @@ void ZeichneZentrum(TZeichenkontext& k, const TSzene& szene, TZimmerbild& bild) 
 
 }  // namespace
 
-std::string Uhrzeitzeile(const TAntworten& antworten, bool aufsFenster, const TOrtsuhr& uhr) {
-    const long double uhrzeit = Messuhrzeit(antworten, aufsFenster);
+long double GradWieGegeben(long double bogen) {
+    const long double grad = basis::BogenZuGrad(bogen);
+    if (!(std::fabs(grad) < 1e4L)) return grad;
+    long double zehntel = 1.0L;   // 10^stellen, exact in long double
+    for (int stellen = 0; stellen <= 15; ++stellen, zehntel *= 10.0L) {
+        const long double kandidat = std::nearbyint(grad * zehntel) / zehntel;
+        if (basis::GradZuBogen(kandidat) == bogen) return kandidat;
+    }
+    return grad;
+}
+
+std::vector<std::string> LinkeBandzeilen(const TAnordnung& a, const TOrtsuhr& uhr) {
+    const long double breite = GradWieGegeben(a.GeoBreite), laenge = GradWieGegeben(a.GeoLaenge);
+    const std::string ort = Zahltext(std::fabs(breite)) + Grad() + (breite < 0.0L ? " S, " : " N, ") +
+                            Zahltext(std::fabs(laenge)) + Grad() + (laenge < 0.0L ? " W" : " O");
+    const std::string achse = Achsentext(GradWieGegeben(a.Abweichung));
+    // Labels right-aligned, so that the colons line up.
+    return {"  Geografische Lage: " + ort, "        Zimmerachse: " + achse, Uhrzeitzeile(a, uhr)};
+}
+
+std::vector<std::string> RechteBandzeilen(const TAnordnung& a) {
+    std::vector<std::string> zeilen;
+    if (a.AufsFenster)
+        zeilen = {"Projektionszentrum, von der Fensterecke unten links:",
+                  Zahltext(a.ZentrumAbstand) + " m ins Zimmer, " + Seitentext(a.ZentrumRechts) + ", " +
+                      Zahltext(a.ZentrumHoehe) + " m \xFC" "ber dem Boden"};
+    else
+        zeilen = {"Marke auf der Scheibe, von der Fensterecke unten links:",
+                  Zahltext(a.ZentrumRechts) + " m nach rechts, " + Zahltext(a.ZentrumHoehe) + " m \xFC" "ber der Unterkante"};
+    if (MitSchatten(a)) zeilen.push_back(Schattenzeile(a));
+    return zeilen;
+}
+
+std::string Uhrzeitzeile(const TAnordnung& anordnung, const TOrtsuhr& uhr) {
+    const long double uhrzeit = anordnung.Uhrzeit;
     std::string zeile = "Uhrzeit der Messung: " + Uhrzeittext(uhrzeit) + " Uhr MEZ";
     if (uhr.Versatz == MezVersatz) return zeile;
     long double stunden = astro::HhMmZuStunden(uhrzeit) + (uhr.Versatz - MezVersatz) / 3600.0L;
@@ -344,23 +327,23 @@ std::string Uhrzeitzeile(const TAntworten& antworten, bool aufsFenster, const TO
     return zeile + " = " + Uhrzeittext(ort >= 24.0L ? ort - 24.0L : ort) + " Uhr " + (mesz ? "MESZ" : Uhrwort(uhr));
 }
 
-TTafel PlaneTafel(const TZeichenkontext& k, const TAntworten& antworten, bool aufsFenster) {
+TTafel PlaneTafel(const TZeichenkontext& k, const TAnordnung& anordnung) {
     TTafel tafel;
-    tafel.Tastenhilfe = Tastenhilfe(k, antworten, k.MaxX());
-    PlaneSpalten(k, antworten, aufsFenster, tafel);
-    tafel.MitSchatten = MitSchatten(antworten);
+    tafel.Tastenhilfe = Tastenhilfe(k, anordnung, k.MaxX());
+    PlaneSpalten(k, anordnung, tafel);
+    tafel.MitSchatten = MitSchatten(anordnung);
     PlaneZeilenUndBild(k, tafel);
     return tafel;
 }
 
-TZimmerbild ZimmerZeichnen(TZeichenkontext& k, const TSzene& szene, const TAntworten& antworten) {
+TZimmerbild ZimmerZeichnen(TZeichenkontext& k, const TSzene& szene) {
     TZimmerbild bild;
     k.Schrift("Courier", 12, 0);
     k.LoescheBild();
     // Pens and dots in pixels of a 96 DPI screen, as large to the eye on a denser one.
     k.Stiftbreite(k.Skaliert(1));
 
-    bild.Tafel = PlaneTafel(k, antworten, szene.Anordnung.AufsFenster);
+    bild.Tafel = PlaneTafel(k, szene.Anordnung);
     const TTafel& tafel = bild.Tafel;
     k.Bildbereich(tafel.BildLinks, tafel.BildRechts, tafel.BildOben, tafel.BildUnten);
     k.Weltfenster(-0.018L, 0.018L, -0.012L, 0.012L);
@@ -375,15 +358,13 @@ TZimmerbild ZimmerZeichnen(TZeichenkontext& k, const TSzene& szene, const TAntwo
     return bild;
 }
 
-void InfoZeilen(TZeichenkontext& k, const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd,
-                TLaufart lauf) {
+void InfoZeilen(TZeichenkontext& k, const TTafel& tafel, const TAnordnung& anordnung, long double jd, TLaufart lauf) {
     TZeitzone zone;
-    FindeZeitzone(antworten[TParam::Zeitzone], zone);
+    FindeZeitzone(anordnung.Zeitzone, zone);
     // Every line the column takes is drawn, an empty one too: a clock line broken in summer leaves
     // no second line behind in winter.
-    std::vector<std::string> links =
-                                 Spaltenzeilen(k, LinkeZeilen(antworten, aufsFenster, Ortsuhr(zone, jd)), tafel.Gestapelt, true),
-                             rechts = Spaltenzeilen(k, RechteZeilen(antworten, aufsFenster), tafel.Gestapelt, false);
+    std::vector<std::string> links = Spaltenzeilen(k, LinkeBandzeilen(anordnung, Ortsuhr(zone, jd)), tafel.Gestapelt, true),
+                             rechts = Spaltenzeilen(k, RechteBandzeilen(anordnung), tafel.Gestapelt, false);
     links.resize(static_cast<std::size_t>(std::max(tafel.ZeilenLinks, Anzahl(links))));
     const std::int32_t rechtsX = tafel.Gestapelt ? 0 : tafel.RechteSpalte;
     for (std::size_t i = 0; i < links.size(); ++i)
@@ -395,15 +376,15 @@ void InfoZeilen(TZeichenkontext& k, const TTafel& tafel, const TAntworten& antwo
     ZeigeModus(k, tafel, lauf);
 }
 
-void InfoTafel(TZeichenkontext& k, const TTafel& tafel, const TAntworten& antworten, bool aufsFenster,
-               const TMesstag& tag, TLaufart lauf) {
-    InfoZeilen(k, tafel, antworten, aufsFenster, tag.JD, lauf);
+void InfoTafel(TZeichenkontext& k, const TTafel& tafel, const TAnordnung& anordnung, const TMesstag& tag,
+               TLaufart lauf) {
+    InfoZeilen(k, tafel, anordnung, tag.JD, lauf);
     const TDatum& d = tag.Datum;
     const std::string datum = Rechtsbuendig(d.Tag, 2) + "." + Rechtsbuendig(d.Monat, 2) + "." + Rechtsbuendig(d.Jahr, 4);
     k.TextAus(k.Zeichenbreite, tafel.ZeileDatum, datum, k.Blau);
     // Behind the date: what shades this day, or nothing (wiped) on a day in the Sun.
     if (tafel.MitSchatten) {
-        const std::string wo = aufsFenster ? "die Scheibe" : "die Marke";
+        const std::string wo = anordnung.AufsFenster ? "die Scheibe" : "die Marke";
         const std::string schatten = tag.Schatten == TSchatten::Laibung   ? "im Schatten der Laibung"
                                      : tag.Schatten == TSchatten::Vordach ? "im Schatten des Vordachs"
                                                                           : std::string();
@@ -492,11 +473,10 @@ void ZeichneBeobachtungenDerAntworten(TZeichenkontext& k, const TSzene& szene, c
     ZeichneBeobachtungen(k, szene, bild, beobachtungen);
 }
 
-TZimmerbild ZeichneAnordnung(TZeichenkontext& k, const TSzene& szene, const TAntworten& antworten, TLaufart lauf,
-                             std::string& meldung) {
-    TZimmerbild bild = ZimmerZeichnen(k, szene, antworten);
+TZimmerbild ZeichneAnordnung(TZeichenkontext& k, const TSzene& szene, TLaufart lauf, std::string& meldung) {
+    TZimmerbild bild = ZimmerZeichnen(k, szene);
     // Before the first day: the arrangement and the mode, for the instant of the first day.
-    InfoZeilen(k, bild.Tafel, antworten, szene.Anordnung.AufsFenster, szene.JD + szene.Anordnung.Intervall, lauf);
+    InfoZeilen(k, bild.Tafel, szene.Anordnung, szene.JD + szene.Anordnung.Intervall, lauf);
     bild.Leer = Leerhilfe(szene);
     meldung = Leertext(bild.Leer);
     if (!meldung.empty()) SchreibeMeldungszeile(k, bild.Tafel, meldung);

@@ -7,8 +7,9 @@
 // line (single step, continuous, pause) and a
 // message line; the bottom of the window holds the key help. The planner and the table tool's
 // picture without a screen draw through these routines, so that the two pictures are the same.
-// Each draws on the drawing context it is given (the main window's, or a picture's of its own):
-// what it draws depends on nothing else.
+// Each draws on the drawing context it is given (the main window's, or a picture's of its own)
+// and reads every value it shows from the arrangement (the scene's), in the units the person
+// gave them: what it draws depends on nothing else.
 
 #include <cstdint>
 #include <string>
@@ -69,31 +70,50 @@ struct TZimmerbild {
     TLeerhilfe Leer;                       // why the series has no dot, and the proposal
 };
 
-// The clock line of the band: "Uhrzeit der Messung: 13:30 Uhr MEZ" for the answers' clock time
-// of the mode, and where the site's clock uhr shows another time what it shows, within the day:
+// An angle of the arrangement (radians) in the degrees it was given in: the decimal number of
+// degrees with the fewest decimals (up to 15) whose radians (basis::GradZuBogen) are exactly
+// bogen. The plain conversion there and back can miss the given value by a unit in its last
+// place, which would flip the rounding of a given 122,98765 to four decimals; every number of
+// degrees with up to 15 significant digits is found again exactly. The plain conversion
+// (basis::BogenZuGrad) where none fits.
+long double GradWieGegeben(long double bogen);
+
+// The information lines of the band for the arrangement, before they are broken to a narrow
+// screen. The left column: the site ("  Geografische Lage: 52,25\xB0 N, 9,75\xB0 O"), the room's axis
+// ("        Zimmerachse: 11\xB0 \xF6stlich von S\xFC" "den") and the clock line (Uhrzeitzeile) with
+// the reading of uhr, the labels right-aligned so that the colons line up. The right column: the
+// projection centre (window mode) or the mark (floor mode) from the window's lower left corner,
+// then, where there is one, the reveal and the overhang.
+std::vector<std::string> LinkeBandzeilen(const TAnordnung& anordnung, const TOrtsuhr& uhr);
+std::vector<std::string> RechteBandzeilen(const TAnordnung& anordnung);
+
+// The clock line of the band: "Uhrzeit der Messung: 13:30 Uhr MEZ" for the arrangement's clock
+// time, and where the site's clock uhr shows another time what it shows, within the day:
 // "= 14:30 Uhr MESZ" on Central European summer time (UT + 2 h), otherwise "= 12:00 Uhr
 // Ortszeit" or, on another summer time, "= 08:30 Uhr Sommerzeit" (Uhrwort).
-std::string Uhrzeitzeile(const TAntworten& antworten, bool aufsFenster, const TOrtsuhr& uhr);
+std::string Uhrzeitzeile(const TAnordnung& anordnung, const TOrtsuhr& uhr);
 
 // The layout for the context's surface, its current font ("Courier" 12, which the room picture
-// sets) and the answers (the information lines' widths decide between two columns and one).
-TTafel PlaneTafel(const TZeichenkontext& kontext, const TAntworten& antworten, bool aufsFenster);
+// sets) and the arrangement (the information lines' widths decide between two columns and one).
+TTafel PlaneTafel(const TZeichenkontext& kontext, const TAnordnung& anordnung);
 
 // Draws the room picture of the scene (in "Courier" 12): the surface cleared, the film's frame,
 // the walls, floor and window, the centre with its foot line (window mode), the key help. Sets
 // the context's world mapping to the film, which the days' dots then use.
-TZimmerbild ZimmerZeichnen(TZeichenkontext& kontext, const TSzene& szene, const TAntworten& antworten);
+TZimmerbild ZimmerZeichnen(TZeichenkontext& kontext, const TSzene& szene);
 
-// Writes the information lines and the mode line, each line wiped first so that every step
-// overwrites the previous one in place; jd (UT) is the instant whose reading on a clock of the
-// site's zone (the answer Zeitzone) the clock line gives where it is not CET.
-void InfoZeilen(TZeichenkontext& kontext, const TTafel& tafel, const TAntworten& antworten, bool aufsFenster,
-                long double jd, TLaufart lauf);
+// Writes the information lines of the arrangement (site, axis and clock time in the degrees and
+// hh.mm it was given in, the centre or mark, the reveal and the overhang) and the mode line, each
+// line wiped first so that every step overwrites the previous one in place; jd (UT) is the
+// instant whose reading on a clock of the site's zone (the arrangement's Zeitzone) the clock
+// line gives where it is not CET.
+void InfoZeilen(TZeichenkontext& kontext, const TTafel& tafel, const TAnordnung& anordnung, long double jd,
+                TLaufart lauf);
 
 // InfoZeilen for the day, and its date; with a reveal or an overhang (MitSchatten) behind the date
 // what shades the day, wiped on a day in the Sun.
-void InfoTafel(TZeichenkontext& kontext, const TTafel& tafel, const TAntworten& antworten, bool aufsFenster,
-               const TMesstag& tag, TLaufart lauf);
+void InfoTafel(TZeichenkontext& kontext, const TTafel& tafel, const TAnordnung& anordnung, const TMesstag& tag,
+               TLaufart lauf);
 
 // Writes the mode line alone: single step, continuous or pause.
 void ZeigeModus(TZeichenkontext& kontext, const TTafel& tafel, TLaufart lauf);
@@ -133,7 +153,6 @@ void ZeichneBeobachtungenDerAntworten(TZeichenkontext& kontext, const TSzene& sz
 // the first day, and the Leertext of an empty series in the message lines (kept in the picture's
 // Leer). Returns the picture and, in meldung, the
 // lasting message it wrote ("" for none).
-TZimmerbild ZeichneAnordnung(TZeichenkontext& kontext, const TSzene& szene, const TAntworten& antworten, TLaufart lauf,
-                             std::string& meldung);
+TZimmerbild ZeichneAnordnung(TZeichenkontext& kontext, const TSzene& szene, TLaufart lauf, std::string& meldung);
 
 }  // namespace ausgaben

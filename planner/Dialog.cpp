@@ -172,12 +172,14 @@ void LiesPlanvorlage(TPlaner& p) {
     }
 }
 
-// The defaults of the first input: the built-in ones, over them the answers of the plan file.
+// The defaults of the first input: the built-in ones, over them the answers of the plan file. The
+// zone, which no prompt asks, is taken into the arrangement at once.
 void Vorgaben(TPlaner& p) {
     StandardPalette();
     Voreinstellung(p);
     p.Plangrund.clear();
     LiesPlanvorlage(p);
+    p.Anordnung.Zeitzone = p.Antworten[TParam::Zeitzone];
 }
 
 // Writes text in lines that fit the window, broken between words.
@@ -281,7 +283,7 @@ void FrageReihe(TPlaner& p, TZeichenkontext& k) {
 void ZeichneZimmer(TPlaner& p) {
     std::string meldung;
     TZeichenkontext& k = Kontext();
-    p.Bild = ausgaben::ZeichneAnordnung(k, p.Szene, p.Antworten, Laufart(p), meldung);
+    p.Bild = ausgaben::ZeichneAnordnung(k, p.Szene, Laufart(p), meldung);
     ZeichneBeobachtungenDerAntworten(k, p.Szene, p.Antworten, p.Bild, meldung);
     NeuesBildMitMeldung(p, meldung);
 }
@@ -319,7 +321,7 @@ void ZeichneMitTagen(TPlaner& p) {
         NaechsterMesstag(p.Szene, p.Reihe);
         ZeichneTag(k, p.Szene, p.Bild, p.Reihe.Tag);
     }
-    if (tage > 0) InfoTafel(k, p.Bild.Tafel, p.Antworten, p.Anordnung.AufsFenster, p.Reihe.Tag, Laufart(p));
+    if (tage > 0) InfoTafel(k, p.Bild.Tafel, p.Anordnung, p.Reihe.Tag, Laufart(p));
 }
 
 void AendereBrennweite(TPlaner& p, bool laenger) {

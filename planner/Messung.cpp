@@ -123,7 +123,7 @@ void SchrittZeichnen(TPlaner& p) {
     TZeichenkontext& k = Kontext();
     NaechsterMesstag(p.Szene, p.Reihe);
     ZeichneTag(k, p.Szene, p.Bild, p.Reihe.Tag);
-    InfoTafel(k, p.Bild.Tafel, p.Antworten, p.Anordnung.AufsFenster, p.Reihe.Tag, Laufart(p));
+    InfoTafel(k, p.Bild.Tafel, p.Anordnung, p.Reihe.Tag, Laufart(p));
 }
 
 void PauseAn(TPlaner& p) { p.Pause = true; }

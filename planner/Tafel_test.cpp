@@ -55,6 +55,7 @@ protected:
         Voreinstellung(P());
         P().Antworten[TParam::Zeitzone] = zeitzone;
         P().Anordnung = Vorgabezimmer(aufsFenster, {20, 6, 2027});   // summer: the clock line is at its longest
+        P().Anordnung.Zeitzone = zeitzone;
         if (mitSchatten) {
             P().Antworten[TParam::Laibung] = "0,35";
             P().Antworten[TParam::VordachTiefe] = "1,25";
