@@ -175,39 +175,45 @@ void EingabeZeichen(const std::string& prompt, char& zeichen, const std::string&
     if (!text.empty()) zeichen = text.back();
 }
 
-void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis,
-                 const std::string& beispiel, const std::string& bereich) {
-    const std::string anders = "Bitte eine Zahl eingeben, etwa " + beispiel + "." + (bereich.empty() ? "" : " " + bereich);
+namespace {
+
+// The one retry loop of the prompted inputs: asks until nimm takes the answer text (and has put
+// its value where the caller wants it). hinweis stands under the field at the first asking, and
+// after each refused answer, which sounds the bell, anders.
+template <class F>
+void FrageBisGenommen(const std::string& prompt, std::string& text, const std::string& hinweis, const std::string& anders,
+                      F&& nimm) {
     std::string erklaerung = hinweis;
     for (;;) {
         EingabeFeld(prompt, text, erklaerung);
-        if (WandleReal(text, wert)) return;
+        if (nimm(text)) return;
         Fehlermarke();
         erklaerung = anders;
     }
 }
 
+// The hint of a refused answer: what is wanted, an example, and the range the caller takes.
+std::string Erwartet(const std::string& was, const std::string& beispiel, const std::string& bereich) {
+    return "Bitte " + was + " eingeben, etwa " + beispiel + "." + (bereich.empty() ? "" : " " + bereich);
+}
+
+}  // namespace
+
+void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis,
+                 const std::string& beispiel, const std::string& bereich) {
+    FrageBisGenommen(prompt, text, hinweis, Erwartet("eine Zahl", beispiel, bereich),
+                     [&wert](const std::string& antwort) { return WandleReal(antwort, wert); });
+}
+
 void EingabeUhrzeit(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis) {
-    const std::string anders = "Bitte eine Uhrzeit von 0:00 bis 24:00 eingeben, etwa 13:30 oder 13.30.";
-    std::string erklaerung = hinweis;
-    for (;;) {
-        EingabeFeld(prompt, text, erklaerung);
-        if (WandleUhrzeit(text, wert)) return;
-        Fehlermarke();
-        erklaerung = anders;
-    }
+    FrageBisGenommen(prompt, text, hinweis, "Bitte eine Uhrzeit von 0:00 bis 24:00 eingeben, etwa 13:30 oder 13.30.",
+                     [&wert](const std::string& antwort) { return WandleUhrzeit(antwort, wert); });
 }
 
 void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert, const std::string& hinweis,
                     const std::string& beispiel, const std::string& bereich) {
-    const std::string anders = "Bitte eine ganze Zahl eingeben, etwa " + beispiel + "." + (bereich.empty() ? "" : " " + bereich);
-    std::string erklaerung = hinweis;
-    for (;;) {
-        EingabeFeld(prompt, text, erklaerung);
-        if (WandleInteger(text, wert)) return;
-        Fehlermarke();
-        erklaerung = anders;
-    }
+    FrageBisGenommen(prompt, text, hinweis, Erwartet("eine ganze Zahl", beispiel, bereich),
+                     [&wert](const std::string& antwort) { return WandleInteger(antwort, wert); });
 }
 
 }  // namespace grafik
