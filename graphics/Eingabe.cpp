@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QPalette>
 
@@ -78,6 +79,9 @@ TEingabeDialog::TEingabeDialog(QWidget* eltern)
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(EscBtn, &QPushButton::clicked, this, [this] { EscBtnClick(); });
+    // Ctrl+C ends the program here too: the edit field would take it as "copy".
+    for (QWidget* kind : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(OKBtn), static_cast<QWidget*>(EscBtn)})
+        kind->installEventFilter(this);
 }
 
 void TEingabeDialog::Naechster() {
@@ -100,12 +104,25 @@ void TEingabeDialog::EscBtnClick() {
     done(QDialog::Rejected);
 }
 
+bool TEingabeDialog::IstStrgC(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* taste = static_cast<const QKeyEvent*>(e);
+    const Qt::KeyboardModifiers umschalter =
+        taste->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return taste->key() == Qt::Key_C && umschalter == Qt::ControlModifier;
+}
+
 bool TEingabeDialog::event(QEvent* e) {
+    if (IstStrgC(e)) ProgrammEnde();
     const bool ergebnis = QDialog::event(e);
     if (e->type() == QEvent::WindowActivate) Naechster();
     return ergebnis;
 }
 
+bool TEingabeDialog::eventFilter(QObject* ziel, QEvent* e) {
+    if (IstStrgC(e)) ProgrammEnde();
+    return QDialog::eventFilter(ziel, e);
+}
 
 void TEingabeDialog::reject() { EscBtnClick(); }
 

@@ -4,8 +4,9 @@
 // typing replaces it. The main window's timer keeps ticking while the dialog is open (SchrittProc
 // is called again meanwhile). Esc or "Abbruch" in a prompt ends the program at once (exit status
 // 0), except while a TAbbrechbar lives: then they close the prompt, which throws
-// TEingabeAbgebrochen. The dialog belongs to the main window (it is created for the current
-// context's window, and goes with it). Texts are Latin-1.
+// TEingabeAbgebrochen. Ctrl+C in a prompt always ends the program at once, as in the main window
+// (the edit field does not take it as "copy"). The dialog belongs to the main window (it is
+// created for the current context's window, and goes with it). Texts are Latin-1.
 
 #include <cstdint>
 #include <string>

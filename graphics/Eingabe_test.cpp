@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 #include "graphics/test/TestFenster.h"
 #include "intern/EingabeDialog.h"
@@ -243,6 +246,48 @@ TEST_F(Dialog, AbbruchEndetDasProgramm) {
             std::_Exit(7);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Dialog, StrgCEndetDasProgrammAuchInEinerAbbrechbarenFrage) {
+    // Ctrl+C in the edit field is no "copy" here: it ends the program as in the main window, also
+    // where Esc would only take the question back.
+    for (const bool abbrechbar : {false, true}) {
+        SCOPED_TRACE(abbrechbar ? "under TAbbrechbar" : "plain");
+        EXPECT_EXIT(
+            {
+                std::optional<TAbbrechbar> zuruecknehmbar;
+                if (abbrechbar) zuruecknehmbar.emplace();
+                PlaneAntworten({"\x03", "\n"});   // Enter only if Ctrl+C left the prompt open
+                std::string text = "x";
+                try {
+                    EingabeFeld("Frage:", text);
+                } catch (const TEingabeAbgebrochen&) {
+                    std::fprintf(stderr, "nur die Frage abgebrochen\n");
+                }
+                std::fprintf(stderr, "nicht beendet\n");
+                std::_Exit(7);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
+TEST_F(Dialog, StrgMitUmschaltOderAltEndetNicht) {
+    // Ctrl+Shift+C and Alt+C are keys of the edit field like others: the prompt goes on and takes
+    // its answer.
+    EXPECT_EXIT(
+        {
+            BeimFragen([] {
+                QWidget* feld = QApplication::focusWidget();
+                QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+                QTest::keyClick(feld, Qt::Key_C, Qt::AltModifier);
+            });
+            PlaneAntworten({"\n"});
+            std::string text = "x";
+            EingabeFeld("Frage:", text);
+            std::fprintf(stderr, "weiter\n");
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(7), "weiter");
 }
 
 TEST_F(Dialog, HauptfensterIstDanachWiederAktiv) {

@@ -2,6 +2,7 @@
 #include "graphics/FensterGraf.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <thread>
 #include <utility>
@@ -78,6 +80,17 @@ void EntferneTextseite(TZeichenkontext& k) {
         k.LoescheBild();
         k.TextseiteAngezeigt = false;
     }
+}
+
+// The X atom of name, 0 where it cannot be had.
+std::uint32_t Atom(xcb_connection_t* verbindung, const char* name) {
+    const xcb_intern_atom_cookie_t frage =
+        xcb_intern_atom(verbindung, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(verbindung, frage, nullptr);
+    if (!antwort) return 0;
+    const std::uint32_t atom = antwort->atom;
+    std::free(antwort);
+    return atom;
 }
 
 }  // namespace
@@ -294,6 +307,14 @@ void AktiviereHauptfenster() {
     if (TGrundfenster* f = Hauptfenster()) f->activateWindow();
 }
 
+bool IstSchliessbitte(const void* ereignis, std::uint32_t fenster, std::uint32_t protokolle, std::uint32_t schliessen) {
+    const auto* e = static_cast<const xcb_generic_event_t*>(ereignis);
+    if (!e || protokolle == 0 || (e->response_type & 0x7F) != XCB_CLIENT_MESSAGE) return false;
+    const auto* nachricht = static_cast<const xcb_client_message_event_t*>(ereignis);
+    return nachricht->window == fenster && nachricht->type == protokolle && nachricht->format == 32 &&
+           nachricht->data.data32[0] == schliessen;
+}
+
 TGrundfenster::TGrundfenster(bool farbmodus) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     const QRect schirm = screen()->geometry();
     Kontext_ = std::make_unique<TZeichenkontext>(schirm.width(), schirm.height(), Bildschirmdichte(screen()) / 96.0L,
@@ -322,6 +343,7 @@ void TGrundfenster::OnCreate() {
     setFocusPolicy(Qt::StrongFocus);
     Titel = Kontext_->Programmname;
     setWindowTitle(QString::fromLatin1(Titel.c_str()));
+    MerkeSchliessbitte();
 
     Takt.start(1, Qt::PreciseTimer, this);
     TaktMs = 1;
@@ -330,6 +352,23 @@ void TGrundfenster::OnCreate() {
     // window's fresh backing store), so that a prompt that step opens is on the screen at once.
     PosteSchritt();
 }
+
+void TGrundfenster::MerkeSchliessbitte() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
+    if (!verbindung) return;
+    AtomProtokolle = Atom(verbindung, "WM_PROTOCOLS");
+    AtomSchliessen = Atom(verbindung, "WM_DELETE_WINDOW");
+    qApp->installNativeEventFilter(this);
+}
+
+bool TGrundfenster::nativeEventFilter(const QByteArray& art, void* ereignis, qintptr*) {
+    if (art != "xcb_generic_event_t" || !testAttribute(Qt::WA_WState_Created)) return false;
+    if (IstSchliessbitte(ereignis, static_cast<std::uint32_t>(winId()), AtomProtokolle, AtomSchliessen)) ProgrammEnde();
+    return false;
+}
+
+void TGrundfenster::closeEvent(QCloseEvent*) { ProgrammEnde(); }
 
 void TGrundfenster::OnTimer() {
     const std::string& status = Kontext_->Statustext;

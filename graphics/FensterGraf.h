@@ -14,6 +14,10 @@
 // Errors: a std::exception that escapes SchrittProc (a picture that cannot be written, say) is
 // caught at the tick and shown in a German message box; the loop goes on. While that box is open
 // the ticks do not call SchrittProc, so a failing step cannot pile up boxes.
+//
+// The end: Ctrl+C in the main window or in a prompt, and the window manager's close of the main
+// window (also while a prompt is open), end the program at once with exit status 0 (ProgrammEnde),
+// as Esc in a prompt does.
 
 #include <chrono>
 #include <cstdint>

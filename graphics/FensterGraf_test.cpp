@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QTest>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
@@ -422,6 +423,52 @@ TEST_F(Tasten, StrgCEndetSofort) {
             std::_Exit(7);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Tasten, SchliessenDesFenstersEndetSofort) {
+    // The window's close, as a program or the window manager asks for it, ends the program as
+    // Ctrl+C does.
+    EXPECT_EXIT(
+        {
+            SchliesseHauptfenster();
+            std::fprintf(stderr, "nicht beendet\n");
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Schliessbitte, NurDieDesFenstersManagersFuerDiesesFenster) {
+    // The window manager's close arrives under X as a client message WM_PROTOCOLS whose first value
+    // is WM_DELETE_WINDOW, for the window it means (ICCCM); every other event passes.
+    constexpr std::uint32_t fenster = 0x1200007, protokolle = 301, schliessen = 302;
+    const auto nachricht = [](std::uint8_t art, std::uint32_t an, std::uint32_t typ, std::uint8_t format,
+                              std::uint32_t wert) {
+        xcb_client_message_event_t e {};
+        e.response_type = art;
+        e.window = an;
+        e.type = typ;
+        e.format = format;
+        e.data.data32[0] = wert;
+        return e;
+    };
+    struct Fall { const char* was; xcb_client_message_event_t e; std::uint32_t protokolle; bool bitte; };
+    const Fall faelle[] = {
+        {"the request", nachricht(XCB_CLIENT_MESSAGE, fenster, protokolle, 32, schliessen), protokolle, true},
+        {"sent by another client (high bit)", nachricht(XCB_CLIENT_MESSAGE | 0x80, fenster, protokolle, 32, schliessen),
+         protokolle, true},
+        {"for another window", nachricht(XCB_CLIENT_MESSAGE, fenster + 1, protokolle, 32, schliessen), protokolle, false},
+        {"another message type", nachricht(XCB_CLIENT_MESSAGE, fenster, protokolle + 5, 32, schliessen), protokolle, false},
+        {"another protocol (ping)", nachricht(XCB_CLIENT_MESSAGE, fenster, protokolle, 32, schliessen + 1), protokolle,
+         false},
+        {"8-bit data", nachricht(XCB_CLIENT_MESSAGE, fenster, protokolle, 8, schliessen), protokolle, false},
+        {"no client message", nachricht(XCB_KEY_PRESS, fenster, protokolle, 32, schliessen), protokolle, false},
+        {"not on X (no atoms)", nachricht(XCB_CLIENT_MESSAGE, fenster, 0, 32, 0), 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(IstSchliessbitte(&f.e, fenster, f.protokolle, f.protokolle == 0 ? 0 : schliessen), f.bitte);
+    }
+    EXPECT_FALSE(IstSchliessbitte(nullptr, fenster, protokolle, schliessen));
 }
 
 TEST_F(Tasten, ZeichentasteEntferntTextseite) {

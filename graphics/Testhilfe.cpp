@@ -89,6 +89,10 @@ void Beobachte() {
         QTest::keyClick(d->Edit, Qt::Key_Escape);
         return;
     }
+    if (antwort == "\x03") {
+        QTest::keyClick(d->Edit, Qt::Key_C, Qt::ControlModifier);
+        return;
+    }
     if (antwort != "\n")
         for (char c : antwort) SendeZeichen(d->Edit, static_cast<unsigned char>(c));
     QTest::keyClick(d->Edit, Qt::Key_Return);
@@ -213,6 +217,10 @@ bool WarteBis(const std::function<bool()>& bedingung, std::int32_t hoechstensMs)
         VerarbeiteEreignisse(1);
     }
     return true;
+}
+
+void SchliesseHauptfenster() {
+    if (TGrundfenster* fenster = Hauptfenster()) fenster->close();
 }
 
 std::string Fenstertitel() {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,71 @@ TEST_F(PlanerFehler, FehlerInEinerNeuenEingabeBeendetMitEinerMeldung) {
             std::_Exit(7);
         },
         ::testing::ExitedWithCode(1), "Fehlerboxen: 1: Der Arbeitsspeicher reicht nicht aus\\.\n");
+}
+
+// The remembered answers (zuletzt.ini) of a death test's child, which runs the test afresh in a
+// folder of its own: it writes them into its parent's folder, whose name comes down in the
+// environment.
+constexpr const char* Elternordner = "ANALEMMA_TEST_ELTERNORDNER";
+
+std::string GemerkterWert(const fs::path& ordner, const std::string& schluessel) {
+    std::ifstream ein(ordner / "analemma" / "zuletzt.ini");
+    for (std::string zeile; std::getline(ein, zeile);)
+        if (zeile.rfind(schluessel + "=", 0) == 0) return zeile.substr(schluessel.size() + 1);
+    return "(fehlt)";
+}
+
+// What happens at the third prompt of the first input (the room's width), before its answer.
+void (*BeiDerDrittenFrage)() = nullptr;
+
+// The child of a death test: a first input with the site typed (and so taken), the third answer
+// dritte and Enter on every later prompt, writing its answers into its parent's folder. Ends with
+// status 7 when the planner goes on through all of it.
+void ErsteEingabeBisZurDrittenFrage(const fs::path& eigenerOrdner, const char* dritte) {
+    setenv("XDG_CONFIG_HOME", std::getenv(Elternordner), 1);
+    // The child's own folder is not needed (and a child that ends at once would leave it behind).
+    fs::current_path("/");
+    fs::remove_all(eigenerOrdner);
+    PlanerStart();
+    grafik::BeimFragen([] {
+        if (grafik::GestellteFragen().size() == 2) BeiDerDrittenFrage();
+    });
+    std::vector<std::string> antworten = {"48,5", "11", dritte};
+    antworten.resize(40, "\n");
+    PlaneAntworten(antworten);
+    WarteBis([] { return K().EingabeFertig; }, 20000);
+    std::fprintf(stderr, "nicht beendet\n");
+    std::_Exit(7);
+}
+
+TEST_F(PlanerFehler, EndeWaehrendEinerFrageMerktDieAntwortenBisDahin) {
+    // Ctrl+C in the open prompt and the window's close end the planner at once, also while a
+    // prompt is open. The answers taken so
+    // far are remembered; the one being typed is not ("abc", which is no number, or the Ctrl+C
+    // itself). The answers after it only serve a planner that went on.
+    struct Fall {
+        const char* was;
+        void (*wasTun)();
+        const char* dritteAntwort;
+        std::function<bool(int)> beendet;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"Ctrl+C in the prompt", [] {}, "\x03", ::testing::ExitedWithCode(0), ""},
+        {"the window closed", [] { grafik::SchliesseHauptfenster(); }, "abc", ::testing::ExitedWithCode(0), ""},
+    };
+    // Only the parent's name: the child, running the test afresh, keeps it.
+    setenv(Elternordner, ordner.c_str(), 0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fs::remove_all(ordner / "analemma");
+        BeiDerDrittenFrage = f.wasTun;
+        EXPECT_EXIT(ErsteEingabeBisZurDrittenFrage(ordner, f.dritteAntwort), f.beendet, f.meldung);
+        EXPECT_EQ(GemerkterWert(ordner, "GeoBreite"), "48,5");
+        EXPECT_EQ(GemerkterWert(ordner, "GeoLaenge"), "11");
+        EXPECT_EQ(GemerkterWert(ordner, "ZimmerBreite"), "3.08");   // the default, as before the prompt
+    }
+    unsetenv(Elternordner);
 }
 
 // The first step asks the whole first input at once: it does not wait until the window system has

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the framework only (includes Qt): the main window class. Modules use FensterGraf.h.
 
+#include <QAbstractNativeEventFilter>
 #include <QBasicTimer>
 #include <QImage>
 #include <QPointer>
@@ -20,7 +21,7 @@ namespace grafik {
 // primitive draws into (paintEvent only copies the changed part to the screen), and with it
 // everything the module keeps; besides, its input dialog, its timer and its rest. Qt's event
 // overrides forward, each inside one try, to the handlers named after their events.
-class TGrundfenster : public QWidget {
+class TGrundfenster : public QWidget, public QAbstractNativeEventFilter {
 public:
     explicit TGrundfenster(bool farbmodus);
     ~TGrundfenster() override;
@@ -50,6 +51,10 @@ public:
     void RuheBisTaste();
     void RuheBis(std::chrono::steady_clock::time_point zeitpunkt);
 
+    // The window manager's close of this window under X (WM_DELETE_WINDOW), which Qt drops while
+    // a prompt blocks the window: it ends the program as the close does at any other time.
+    bool nativeEventFilter(const QByteArray& art, void* ereignis, qintptr* ergebnis) override;
+
 protected:
     bool event(QEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
@@ -57,6 +62,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     // Nothing: the window shows no focus, and Qt's default repaints the whole window whenever the
     // focus comes or goes, as it does around every prompt.
     void focusInEvent(QFocusEvent* e) override;
@@ -76,6 +82,8 @@ private:
     void StelleTakt();
     // A key or a button arrived: a resting module is called at once.
     void Wecke();
+    // The X atoms of the window manager's close, and this window as the filter of X's events.
+    void MerkeSchliessbitte();
 
     // What the step that runs now asked for its rest.
     enum class TRuhe { Keine, Taste, Zeit };
@@ -88,6 +96,7 @@ private:
     std::string Titel;
     TRuhe Ruhe = TRuhe::Keine;
     std::chrono::steady_clock::time_point Ruhezeit;
+    std::uint32_t AtomProtokolle = 0, AtomSchliessen = 0;   // WM_PROTOCOLS, WM_DELETE_WINDOW; 0 off X
 };
 
 // The main window (the window of the current context), or null before ErzeugeGrundfenster.
@@ -96,5 +105,9 @@ TGrundfenster* Hauptfenster();
 // Makes the main window the active window again (after a modal prompt or message box: without a
 // window manager the focus would otherwise stay nowhere).
 void AktiviereHauptfenster();
+
+// Whether the X event ereignis (an xcb_generic_event_t) is the window manager's request to close
+// the window fenster: a client message of type protokolle whose first value is schliessen.
+bool IstSchliessbitte(const void* ereignis, std::uint32_t fenster, std::uint32_t protokolle, std::uint32_t schliessen);
 
 }  // namespace grafik

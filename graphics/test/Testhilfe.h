@@ -14,7 +14,8 @@
 //     EXPECT_EQ(GestellteFragen()[1].first, "Geografische Breite:");
 //     TippeZeichen('s');  VerarbeiteEreignisse(50);
 //     EXPECT_EQ(LiesPixel(10, 20), RGBFarbe(255, 255, 255));
-// The answer "\x1b" (Esc) ends the program like the user's Esc: use it in a death test only.
+// The answers "\x1b" (Esc) and "\x03" (Ctrl+C) end the program like the user's keys: use them in a
+// death test only.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,7 @@ void StarteTestanwendungAmBildschirm();
 // the active modal window and its edit field has the focus, the next answer is given:
 //   "\n"    Enter on the shown default, unchanged
 //   "\x1b"  Esc (ends the program)
+//   "\x03"  Ctrl+C typed into the prompt (ends the program)
 //   other   typed over the selected default (Latin-1, umlauts included), then Enter;
 //           "\b" (Backspace) deletes the selected default, so it gives an empty answer
 void PlaneAntworten(const std::vector<std::string>& antworten);
@@ -90,6 +92,10 @@ void VerarbeiteEreignisse(std::int32_t ms);
 // Runs the event loop until bedingung() is true (checked at least every millisecond) or
 // hoechstensMs have passed; returns whether it became true.
 bool WarteBis(const std::function<bool()>& bedingung, std::int32_t hoechstensMs);
+
+// Closes the main window as a program may (QWidget::close), also while a prompt is open; the
+// window manager's close of a window under a prompt comes another way (nativeEventFilter).
+void SchliesseHauptfenster();
 
 // The main window's title (Latin-1), "" without window.
 std::string Fenstertitel();
