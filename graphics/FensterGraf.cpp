@@ -18,6 +18,7 @@
 #include <chrono>
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include "basis/Numerik.h"
@@ -50,6 +53,26 @@ std::string Fehlertext(const std::exception& fehler) {
 }
 
 constexpr std::size_t Puffergroesse = 255;
+
+// The signals SignaleImFenster turns into events of the window's loop.
+constexpr int Fenstersignale[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Those of them that SignaleImFenster blocked: each one blocked in this thread. A signal the
+// program ignores (SIGINT for a background job, SIGHUP under nohup) is not among them.
+sigset_t GesperrteSignale() {
+    sigset_t jetzt, menge;
+    sigemptyset(&menge);
+    if (pthread_sigmask(SIG_BLOCK, nullptr, &jetzt) != 0) return menge;
+    for (int s : Fenstersignale)
+        if (sigismember(&jetzt, s) == 1) sigaddset(&menge, s);
+    return menge;
+}
+
+bool Leer(const sigset_t& menge) {
+    for (int s : Fenstersignale)
+        if (sigismember(&menge, s) == 1) return false;
+    return true;
+}
 
 // The screen's density in dots per inch, as the desktop or the X server reports it: Qt's logical
 // DPI (the desktop's scale setting, Xft.dpi; the offscreen platform's configured one), or where
@@ -307,6 +330,35 @@ void AktiviereHauptfenster() {
     if (TGrundfenster* f = Hauptfenster()) f->activateWindow();
 }
 
+void SignaleImFenster() {
+    sigset_t menge;
+    sigemptyset(&menge);
+    for (int s : Fenstersignale) {
+        // A signal the program was told to ignore stays ignored: blocked, it would be kept for the
+        // window instead of being dropped.
+        struct sigaction alt {};
+        if (sigaction(s, nullptr, &alt) == 0 && !(alt.sa_flags & SA_SIGINFO) && alt.sa_handler == SIG_IGN) continue;
+        sigaddset(&menge, s);
+    }
+    pthread_sigmask(SIG_BLOCK, &menge, nullptr);
+}
+
+void EndeDurchSignal(int signal) {
+    std::fflush(stderr);
+    // The signal's default end, delivered as soon as it is no longer blocked.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(signal, &standard, nullptr);
+    sigset_t menge;
+    sigemptyset(&menge);
+    sigaddset(&menge, signal);
+    raise(signal);
+    pthread_sigmask(SIG_UNBLOCK, &menge, nullptr);
+    // Only reached for a signal whose default is not to end (none of the three).
+    std::_Exit(128 + signal);
+}
+
 bool IstSchliessbitte(const void* ereignis, std::uint32_t fenster, std::uint32_t protokolle, std::uint32_t schliessen) {
     const auto* e = static_cast<const xcb_generic_event_t*>(ereignis);
     if (!e || protokolle == 0 || (e->response_type & 0x7F) != XCB_CLIENT_MESSAGE) return false;
@@ -325,6 +377,7 @@ TGrundfenster::TGrundfenster(bool farbmodus) : QWidget(nullptr, Qt::Window | Qt:
 }
 
 TGrundfenster::~TGrundfenster() {
+    if (Signalleser >= 0) ::close(Signalleser);
     // The context goes with the window, and with it the module's state; it is no longer current.
     Kontext_->Flaeche().Fenster = nullptr;
     Kontext_.reset();
@@ -343,6 +396,7 @@ void TGrundfenster::OnCreate() {
     setFocusPolicy(Qt::StrongFocus);
     Titel = Kontext_->Programmname;
     setWindowTitle(QString::fromLatin1(Titel.c_str()));
+    HoereSignale();
     MerkeSchliessbitte();
 
     Takt.start(1, Qt::PreciseTimer, this);
@@ -351,6 +405,22 @@ void TGrundfenster::OnCreate() {
     // paint of the window (about 10 ms for a full screen, most of it the kernel providing the
     // window's fresh backing store), so that a prompt that step opens is on the screen at once.
     PosteSchritt();
+}
+
+void TGrundfenster::HoereSignale() {
+    const sigset_t menge = GesperrteSignale();
+    if (Leer(menge)) return;
+    Signalleser = signalfd(-1, &menge, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (Signalleser < 0) return;
+    Signalmelder = new QSocketNotifier(Signalleser, QSocketNotifier::Read, this);
+    connect(Signalmelder, &QSocketNotifier::activated, this, [this] { LiesSignal(); });
+}
+
+void TGrundfenster::LiesSignal() {
+    signalfd_siginfo info {};
+    if (::read(Signalleser, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return;
+    const int signal = static_cast<int>(info.ssi_signo);
+    ImRahmen([this, signal] { Kontext_->SignalProc(signal); });
 }
 
 void TGrundfenster::MerkeSchliessbitte() {

@@ -17,7 +17,8 @@
 //
 // The end: Ctrl+C in the main window or in a prompt, and the window manager's close of the main
 // window (also while a prompt is open), end the program at once with exit status 0 (ProgrammEnde),
-// as Esc in a prompt does.
+// as Esc in a prompt does. Where the program asked for it (SignaleImFenster), SIGINT, SIGTERM and
+// SIGHUP reach the module's SignalProc in the event loop.
 
 #include <chrono>
 #include <cstdint>
@@ -111,5 +112,17 @@ int Ereignisschleife();
 // error box over the main window (on standard error when there is none) and, once the box is
 // closed, ends the program with exit status 1.
 [[noreturn]] void ProgrammEnde(const std::exception& fehler);
+
+// ---- Signals ----
+
+// Makes SIGINT, SIGTERM and SIGHUP arrive as events of the main window's event loop instead of
+// ending the program where it stands: they are blocked in every thread of the process (call it
+// before ErzeugeAnwendung, which starts Qt's threads), and each main window reads them from a
+// signalfd and calls its context's SignalProc with the signal (Grafik.h; by default
+// EndeDurchSignal), between two event handlers: never inside a drawing or the writing of a file,
+// but inside an open prompt's own loop. A signal that comes before a main window exists waits
+// for it. A signal the program ignores at the call (SIGINT for a background job of a shell, SIGHUP
+// under nohup) stays ignored. Without this call the signals keep their usual effect.
+void SignaleImFenster();
 
 }  // namespace grafik

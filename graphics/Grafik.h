@@ -50,6 +50,11 @@ struct TPixelpunkt {
 // A module's procedure: its input and its step (FensterGraf.h), and the one that does nothing.
 using TProzedur = void (*)();
 inline void LeereProzedur() {}
+// What a module does when SIGINT, SIGTERM or SIGHUP arrive (the signal's number; FensterGraf.h:
+// SignaleImFenster), and the end the signal has by default: the program ends as the signal ends
+// it (the parent sees it ended by that signal), after standard error is flushed.
+using TSignalProzedur = void (*)(int signal);
+[[noreturn]] void EndeDurchSignal(int signal);
 
 // What a module keeps for the life of its main window: the module derives its state from this and
 // hands it to the window's context (Modul), which owns it from then on.
@@ -106,6 +111,8 @@ public:
     // The module's input procedure (called only by the module's own step) and its step procedure
     // (called on every tick). Both start as an empty procedure, never null.
     TProzedur EingabeProc = LeereProzedur, SchrittProc = LeereProzedur;
+    // What the window does with SIGINT, SIGTERM and SIGHUP where they come as events; never null.
+    TSignalProzedur SignalProc = EndeDurchSignal;
     // The module's input is complete; set by the module, never reset by the framework.
     bool EingabeFertig = false;
     // Key codes waiting for the module, oldest first, at most 255 (one byte each, 0 ... 255). The

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
+#include "basis/Text.h"
 #include "graphics/Bilder.h"
 #include "graphics/Eingabe.h"
 #include "graphics/FensterGraf.h"
@@ -167,6 +170,20 @@ std::string SpeichereNaechstesBild(TPlaner& p) {
                              " sind schon vergeben.");
 }
 
+std::string Signalmeldung(int signal, const std::string& merkgrund) {
+    const std::string was = signal == SIGINT    ? "Strg-C"
+                            : signal == SIGTERM ? "Signal TERM"
+                            : signal == SIGHUP  ? "das Terminal wurde geschlossen"
+                                                : "Signal " + std::to_string(signal);
+    const std::string zeile = "analemma: Abgebrochen (" + was + ")";
+    return merkgrund.empty() ? zeile + "; die angenommenen Antworten sind gemerkt." : zeile + ". " + merkgrund;
+}
+
+void BeendeNachSignal(TPlaner& p, int signal) {
+    std::fprintf(stderr, "%s\n", basis::Utf8AusLatin1(Signalmeldung(signal, p.Merkgrund)).c_str());
+    grafik::EndeDurchSignal(signal);
+}
+
 void PlanerStart(const TStart& start) {
     ErzeugeGrundfenster();
     ErzeugeEingabeDialog();
@@ -175,6 +192,7 @@ void PlanerStart(const TStart& start) {
     k.Modul = std::make_unique<TPlaner>(start);
     k.EingabeProc = [] { ParameterEingabe(Planer()); };
     k.SchrittProc = [] { Messschritt(); };
+    k.SignalProc = [](int signal) { BeendeNachSignal(Planer(), signal); };
 }
 
 void Messschritt() { Messschritt(Planer()); }

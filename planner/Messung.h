@@ -10,7 +10,7 @@ namespace planer {
 
 // Creates the main window and the input dialog, starts the framework with "Courier" 10 and a
 // cleared window, gives the window a new planner for the start (which it owns from then on), and
-// registers the planner's input and step procedures. The event loop comes next.
+// registers the planner's input, step and signal procedures. The event loop comes next.
 void PlanerStart(const TStart& start = {});
 
 // One timer tick: the input dialogue while none has been completed; then at most one key
@@ -28,6 +28,19 @@ void PlanerStart(const TStart& start = {});
 void Messschritt(TPlaner& p);
 // Messschritt for the main window's planner: the step procedure PlanerStart registers.
 void Messschritt();
+
+// SIGINT, SIGTERM or SIGHUP (signal): one German line on standard error that says what ended the
+// planner and that its answers so far are remembered (every accepted answer is, as it is
+// accepted, in ZuletztDatei(); a refused one or the answer being typed is not), then the signal's
+// own end (grafik::EndeDurchSignal). The signal procedure PlanerStart registers for the main
+// window's planner.
+void BeendeNachSignal(TPlaner& p, int signal);
+
+// The line BeendeNachSignal writes, Latin-1: "analemma: Abgebrochen (Strg-C)" for SIGINT,
+// "(Signal TERM)" for SIGTERM, "(das Terminal wurde geschlossen)" for SIGHUP, "(Signal N)" for
+// any other; then "; die angenommenen Antworten sind gemerkt." or, when the last remembering
+// failed, ". " and merkgrund (the reason Merke found, which says that they are not remembered).
+std::string Signalmeldung(int signal, const std::string& merkgrund);
 
 // One step of the analemma: the series' next measurement day, its dot (with ray and Sun as
 // answered) and the information lines with its date.

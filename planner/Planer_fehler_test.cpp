@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -181,9 +182,11 @@ void (*BeiDerDrittenFrage)() = nullptr;
 // status 7 when the planner goes on through all of it.
 void ErsteEingabeBisZurDrittenFrage(const fs::path& eigenerOrdner, const char* dritte) {
     setenv("XDG_CONFIG_HOME", std::getenv(Elternordner), 1);
-    // The child's own folder is not needed (and a child that ends at once would leave it behind).
+    // The child's own folder is not needed (and a child ended by a signal would leave it behind).
     fs::current_path("/");
     fs::remove_all(eigenerOrdner);
+    // As the planner's program starts: the signals come through the window's loop.
+    grafik::SignaleImFenster();
     PlanerStart();
     grafik::BeimFragen([] {
         if (grafik::GestellteFragen().size() == 2) BeiDerDrittenFrage();
@@ -197,8 +200,8 @@ void ErsteEingabeBisZurDrittenFrage(const fs::path& eigenerOrdner, const char* d
 }
 
 TEST_F(PlanerFehler, EndeWaehrendEinerFrageMerktDieAntwortenBisDahin) {
-    // Ctrl+C in the open prompt and the window's close end the planner at once, also while a
-    // prompt is open. The answers taken so
+    // Ctrl+C in the open prompt, the window's close and the signals of the terminal or the system
+    // end the planner at once, each in its way, also while a prompt is open. The answers taken so
     // far are remembered; the one being typed is not ("abc", which is no number, or the Ctrl+C
     // itself). The answers after it only serve a planner that went on.
     struct Fall {
@@ -211,6 +214,12 @@ TEST_F(PlanerFehler, EndeWaehrendEinerFrageMerktDieAntwortenBisDahin) {
     const Fall faelle[] = {
         {"Ctrl+C in the prompt", [] {}, "\x03", ::testing::ExitedWithCode(0), ""},
         {"the window closed", [] { grafik::SchliesseHauptfenster(); }, "abc", ::testing::ExitedWithCode(0), ""},
+        {"SIGTERM", [] { raise(SIGTERM); }, "abc", ::testing::KilledBySignal(SIGTERM),
+         "^analemma: Abgebrochen \\(Signal TERM\\); die angenommenen Antworten sind gemerkt\\.\n$"},
+        {"SIGINT", [] { raise(SIGINT); }, "abc", ::testing::KilledBySignal(SIGINT),
+         "^analemma: Abgebrochen \\(Strg-C\\); die angenommenen Antworten sind gemerkt\\.\n$"},
+        {"SIGHUP", [] { raise(SIGHUP); }, "abc", ::testing::KilledBySignal(SIGHUP),
+         "^analemma: Abgebrochen \\(das Terminal wurde geschlossen\\); die angenommenen Antworten sind gemerkt\\.\n$"},
     };
     // Only the parent's name: the child, running the test afresh, keeps it.
     setenv(Elternordner, ordner.c_str(), 0);

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
             start.Planvorlage = raum::ZuletztDatei();
     }
 
+    // SIGINT, SIGTERM and SIGHUP end the planner from its event loop, with one line that says so:
+    // never in the middle of remembering an answer.
+    grafik::SignaleImFenster();
     grafik::ErzeugeAnwendung(argc, argv);
     grafik::Programmstart();
     planer::PlanerStart(start);

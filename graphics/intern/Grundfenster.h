@@ -5,6 +5,7 @@
 #include <QBasicTimer>
 #include <QImage>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QWidget>
 
 #include <chrono>
@@ -82,7 +83,10 @@ private:
     void StelleTakt();
     // A key or a button arrived: a resting module is called at once.
     void Wecke();
-    // The X atoms of the window manager's close, and this window as the filter of X's events.
+    // Reads the signals SignaleImFenster blocked from a signalfd of this window, where they are
+    // blocked; and the X atoms of the window manager's close.
+    void HoereSignale();
+    void LiesSignal();
     void MerkeSchliessbitte();
 
     // What the step that runs now asked for its rest.
@@ -96,6 +100,8 @@ private:
     std::string Titel;
     TRuhe Ruhe = TRuhe::Keine;
     std::chrono::steady_clock::time_point Ruhezeit;
+    int Signalleser = -1;                  // the signalfd, -1 without
+    QSocketNotifier* Signalmelder = nullptr;
     std::uint32_t AtomProtokolle = 0, AtomSchliessen = 0;   // WM_PROTOCOLS, WM_DELETE_WINDOW; 0 off X
 };
 
