@@ -25,29 +25,31 @@ std::int32_t Schritt = 0;
 void Formen() {
     ++Schritt;
     const std::int32_t x = 200 + Schritt % 1500, y = 400 + Schritt % 500;
-    Fuellfarbe(255, Hellrot, Hellrot);
-    Linie(960, 1000, x, y, Gelb);
+    const TZeichenkontext& k = Kontext();
+    Fuellfarbe(255, k.Hellrot, k.Hellrot);
+    Linie(960, 1000, x, y, k.Gelb);
     Ellipse(x, y, 2, 2);
-    Fuellfarbe(255, Weiss, Blau);
+    Fuellfarbe(255, k.Weiss, k.Blau);
     Rechteck(10, 10, 120, 40);
     for (std::int32_t z = 2; z <= 6; ++z)
-        TextAus(0, z * Zeilenhoehe, "               geografische Position: (52.25\xB0n.B, 13.37\xB0\xF6.L.) " + std::to_string(Schritt), Schwarz);
+        TextAus(0, z * k.Zeilenhoehe,
+                "               geografische Position: (52.25\xB0n.B, 13.37\xB0\xF6.L.) " + std::to_string(Schritt), k.Schwarz);
 }
 
 void Leer() {}
 
 void TaktMitFormen(benchmark::State& state) {
     for (auto _ : state) {
-        SchrittProc = Formen;
+        Kontext().SchrittProc = Formen;
         FuehreTaktAus();
-        SchrittProc = Leer;
+        Kontext().SchrittProc = Leer;
         VerarbeiteEreignisse(0);   // the repaint of what the step changed
     }
 }
 BENCHMARK(TaktMitFormen)->Unit(benchmark::kMicrosecond);
 
 void TaktLeer(benchmark::State& state) {
-    SchrittProc = Leer;
+    Kontext().SchrittProc = Leer;
     for (auto _ : state) {
         FuehreTaktAus();
         VerarbeiteEreignisse(0);
@@ -66,7 +68,7 @@ void LoescheBildGanz(benchmark::State& state) {
         // A dot first: LoescheBild of an image with nothing drawn since the last one has nothing
         // to do.
         state.PauseTiming();
-        Linie(0, 0, 1, 1, Schwarz);
+        Linie(0, 0, 1, 1, Kontext().Schwarz);
         VerarbeiteEreignisse(0);
         state.ResumeTiming();
         LoescheBild();

@@ -43,14 +43,15 @@ int main(int argc, char** argv) {
     ErzeugeGrundfenster();
     InitGrafik(false, false, "Courier", 10, 0);
     VerarbeiteEreignisse(500);   // settle: first paint, activation
-    SchrittProc = Zaehle;
+    Kontext().SchrittProc = Zaehle;
     const double cpu0 = Rechenzeit();
     const auto t0 = std::chrono::steady_clock::now();
     VerarbeiteEreignisse(sekunden * 1000);
     const double wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double cpu = Rechenzeit() - cpu0;
     std::printf("Leerlauf %s, %d x %d: %.1f %% eines Kerns (%.3f s Rechenzeit in %.3f s), %.0f Takte je Sekunde\n",
-                anzeige ? "am Bildschirm" : "offscreen", Bildschirmbreite, Bildschirmhoehe, 100.0 * cpu / wand, cpu, wand,
+                anzeige ? "am Bildschirm" : "offscreen", Kontext().Bildschirmbreite, Kontext().Bildschirmhoehe,
+                100.0 * cpu / wand, cpu, wand,
                 static_cast<double>(Takte) / wand);
     return 0;
 }

@@ -69,11 +69,11 @@ int main(int argc, char** argv) {
     else
         StarteTestanwendung(1920, 1080);
     Programmstart();
-    Programmname = "analemma";   // its information page analemma.txt, in the directory it runs in
     PlanerStart();
+    Kontext().Programmname = "analemma";   // its information page analemma.txt, in the directory it runs in
     // Enter on every default: 22 prompts. The whole dialogue runs inside the step that starts it.
     PlaneAntworten(std::vector<std::string>(22, "\n"));
-    WarteBis([] { return EingabeFertig; }, 20000);
+    WarteBis([] { return Kontext().EingabeFertig; }, 20000);
     const long long ersteFrage = FragenZeitpunkte().empty() ? NanosekundenJetzt() : FragenZeitpunkte().front();
     std::printf("Start bis zur ersten Eingabe:     %7.1Lf ms\n", (ersteFrage - gestartet) / 1e6L);
     std::fflush(stdout);
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     std::vector<long double> zeiten;
     for (int i = 0; i < 300; ++i) {
         const auto anfang = std::chrono::steady_clock::now();
-        SchrittZeichnen();
+        SchrittZeichnen(planer::Planer());
         VerarbeiteEreignisse(0);
         zeiten.push_back(std::chrono::duration<long double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
     }

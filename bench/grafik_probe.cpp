@@ -29,7 +29,7 @@ void Eingabe() {
     InEingabe = true;
     LoescheBild();
     StandardPalette();
-    Infoseite(Infodatei, "Courier", "25. Februar 2015", Schwarz);
+    Infoseite(Infodatei, "Courier", "25. Februar 2015", Kontext().Schwarz);
     Schrift("Courier", 12, 1);
     EingabeFeld("Ein Text mit \xC4, \xD6, \xDC und \xDF:", Text);
     SchreibeZeile("Text: " + Text);
@@ -42,22 +42,22 @@ void Eingabe() {
     EingabeInteger("Jahr:", IntText, zahl);
     SchreibeZeile("Integer: " + IntText + " = " + std::to_string(zahl));
 
-    Fuellfarbe(255, Gelb, Blau);
+    Fuellfarbe(255, Kontext().Gelb, Kontext().Blau);
     Rechteck(100, MaxY() - 300, 200, 100);
-    Fuellfarbe(128, Rot, Rot);
+    Fuellfarbe(128, Kontext().Rot, Kontext().Rot);
     Ellipse(500, MaxY() - 250, 60, 40);
     Stiftbreite(3);
-    Linie(700, MaxY() - 300, 900, MaxY() - 200, Gruen);
+    Linie(700, MaxY() - 300, 900, MaxY() - 200, Kontext().Gruen);
     Stiftbreite(1);
     Bildbereich(0, MaxX(), MaxY(), MaxY() - 100);
     Weltfenster(0.0L, 1.0L, 0.0L, 1.0L);
     BewegeZu(PixelX(0.0L), PixelY(0.0L));
-    for (int i = 1; i <= 100; ++i) LinieZu(PixelX(i / 100.0L), PixelY((i % 10) / 10.0L), Magenta);
+    for (int i = 1; i <= 100; ++i) LinieZu(PixelX(i / 100.0L), PixelY((i % 10) / 10.0L), Kontext().Magenta);
     TextAusrichtung(1, 1);
-    TextHintergrund(Hellgrau);
-    TextAus(MaxX() / 2, MaxY() - 400, "Tasten: s speichert, Esc fragt neu, Strg-C endet", Schwarz);
+    TextHintergrund(Kontext().Hellgrau);
+    TextAus(MaxX() / 2, MaxY() - 400, "Tasten: s speichert, Esc fragt neu, Strg-C endet", Kontext().Schwarz);
     TextAusrichtung(0, 0);
-    TextHintergrund(Weiss);
+    TextHintergrund(Kontext().Weiss);
     SchreibeZeile("Tastencodes:");
     Fertig = true;
     InEingabe = false;
@@ -71,7 +71,7 @@ void Schritt() {
     if (InEingabe) return;
     const std::int32_t taste = LiesTaste();
     if (taste == 0) return;
-    Statustext = "Taste " + std::to_string(taste);
+    Kontext().Statustext = "Taste " + std::to_string(taste);
     if (taste == 's') SpeichereBild("grafik_probe.bmp", 0, 0, MaxX(), MaxY());
     if (taste == 27) {
         Fertig = false;
@@ -85,12 +85,12 @@ void Schritt() {
 int main(int argc, char** argv) {
     ErzeugeAnwendung(argc, argv);
     Programmstart();
-    Infodatei = argc > 1 ? argv[1] : Programmname + ".txt";
     ErzeugeGrundfenster();
+    Infodatei = argc > 1 ? argv[1] : Kontext().Programmname + ".txt";
     ErzeugeEingabeDialog();
     InitGrafik(false, false, "Courier", 10, 0);
-    EingabeProc = Eingabe;
-    SchrittProc = Schritt;
+    Kontext().EingabeProc = Eingabe;
+    Kontext().SchrittProc = Schritt;
     return Ereignisschleife();
 }
 

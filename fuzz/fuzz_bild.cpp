@@ -110,10 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     if (!mitTagen) argumente.insert(argumente.begin(), {"--tage", "12"});
     argumente.insert(argumente.end(), {"--groesse", "48x32"});
     argv = fuzz::Argumentvektor("analemma-tabelle", argumente);
-    static int argc0 = 1;
-    static char name0[] = "analemma-tabelle";
-    static char* argv0[] = {name0, nullptr};
-    grafik::ErzeugeAnwendungOhneBildschirm(argc0, argv0, 48, 32);
+    grafik::ErzeugeAnwendungOhneBildschirm("analemma-tabelle", 48, 32);
     const int status = tabelle::TabelleAusfuehren(static_cast<int>(argv.size()) - 1, argv.data());
     std::string datei;
     int fehler = 0;

@@ -26,12 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     for (const std::string& zeile : zeilen)
         Pruefe(zeile.find('\n') == std::string::npos, "a line holds a line end");
 
-    grafik::TextseiteAngezeigt = false;
+    grafik::TZeichenkontext& k = grafik::Kontext();
+    k.TextseiteAngezeigt = false;
     grafik::ZeigeTextdatei(name, groesse);
-    Pruefe(grafik::TextseiteAngezeigt, "the text page is not marked shown");
-    grafik::TextseiteAngezeigt = false;
-    grafik::Schrift("Courier", 10, 0);
-    grafik::Infoseite(name, "Courier", "25. Februar 2015", grafik::Schwarz);
-    grafik::LoescheBild();
+    Pruefe(k.TextseiteAngezeigt, "the text page is not marked shown");
+    k.TextseiteAngezeigt = false;
+    k.Schrift("Courier", 10, 0);
+    grafik::Infoseite(name, "Courier", "25. Februar 2015", k.Schwarz);
+    k.LoescheBild();
     return 0;
 }

@@ -14,7 +14,6 @@
 #include "basis/Datei.h"
 #include "basis/Numerik.h"
 #include "basis/Text.h"
-#include "graphics/FensterGraf.h"
 #include "graphics/Grafik.h"
 #include "graphics/Textseite.h"
 #include "intern/Zeichenflaeche.h"
@@ -127,23 +126,24 @@ void SkaliereKanaele(QImage& bild, const TBmpKopf& kopf) {
 namespace {
 
 // Writes the rectangle as the BMP file name with anlegen; false only for NurNeu and a taken name.
-bool Speichere(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-               TAnlegen anlegen) {
+bool Speichere(TZeichenkontext& k, const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+               std::int32_t y2, TAnlegen anlegen) {
     const std::int64_t breite = std::int64_t{x2} - x1 + 1, hoehe = std::int64_t{y2} - y1 + 1;
     if (breite <= 0 || hoehe <= 0) Speicherfehler(name, "der Ausschnitt ist leer");
     if (breite * hoehe > HoechstePixelzahl) Speicherfehler(name, "der Ausschnitt ist zu gro\xDF");
-    if (!Zeichenflaeche.Bild) Speicherfehler(name, "es gibt kein Fenster");
+    TZeichenflaeche& f = k.Flaeche();
+    if (!f.Verbunden()) Speicherfehler(name, "es gibt kein Fenster");
     const int w = static_cast<int>(breite), h = static_cast<int>(hoehe);
     QImage ausschnitt(w, h, QImage::Format_RGB32);
     ausschnitt.fill(Qt::black);
-    FuelleZeilen(QRect(x1, y1, w, h));
+    f.FuelleZeilen(QRect(x1, y1, w, h));
     {
         QPainter maler(&ausschnitt);
         maler.setCompositionMode(QPainter::CompositionMode_Source);
-        maler.drawImage(QPoint(0, 0), *Zeichenflaeche.Bild, QRect(x1, y1, w, h));
+        maler.drawImage(QPoint(0, 0), f.Bild, QRect(x1, y1, w, h));
     }
     QImage bild = ausschnitt;
-    if (!Farbmodus) {
+    if (!k.Farbmodus) {
         bild = QImage(w, h, QImage::Format_Mono);
         bild.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
         for (int y = 0; y < h; ++y) {
@@ -168,17 +168,38 @@ bool Speichere(const std::string& name, std::int32_t x1, std::int32_t y1, std::i
     Speicherfehler(name, Fehlergrund(fehler));
 }
 
+// The current context, for saving; without one there is nothing to save.
+TZeichenkontext& Gespeicherter(const std::string& name) {
+    TZeichenkontext* k = AktuellerKontext();
+    if (!k) Speicherfehler(name, "es gibt kein Fenster");
+    return *k;
+}
+
 }  // namespace
 
+void SpeichereBild(TZeichenkontext& kontext, const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                   std::int32_t y2) {
+    Speichere(kontext, name, x1, y1, x2, y2, TAnlegen::Ersetzen);
+}
+
+bool SpeichereNeuesBild(TZeichenkontext& kontext, const std::string& name, std::int32_t x1, std::int32_t y1,
+                        std::int32_t x2, std::int32_t y2) {
+    return Speichere(kontext, name, x1, y1, x2, y2, TAnlegen::NurNeu);
+}
+
 void SpeichereBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    Speichere(name, x1, y1, x2, y2, TAnlegen::Ersetzen);
+    SpeichereBild(Gespeicherter(name), name, x1, y1, x2, y2);
 }
 
 bool SpeichereNeuesBild(const std::string& name, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    return Speichere(name, x1, y1, x2, y2, TAnlegen::NurNeu);
+    return SpeichereNeuesBild(Gespeicherter(name), name, x1, y1, x2, y2);
 }
 
 void LadeBild(const std::string& name, std::int32_t x, std::int32_t y) {
+    if (TZeichenkontext* k = AktuellerKontext()) LadeBild(*k, name, x, y);
+}
+
+void LadeBild(TZeichenkontext& k, const std::string& name, std::int32_t x, std::int32_t y) {
     if (!DateiVorhanden(name)) return;
     // A file larger than the largest picture can be is not read into memory.
     std::string bytes;
@@ -197,26 +218,27 @@ void LadeBild(const std::string& name, std::int32_t x, std::int32_t y) {
     QImage bild = gelesen.convertToFormat(QImage::Format_RGB32);
     SkaliereKanaele(bild, kopf);
 
-    if (name == Bilddatei) {
-        x = (MaxX() - bild.width()) / 2;
-        y = (MaxY() - bild.height()) / 2;
+    if (name == k.Bilddatei) {
+        x = (k.MaxX() - bild.width()) / 2;
+        y = (k.MaxY() - bild.height()) / 2;
     }
-    if (!Zeichenflaeche.Bild) return;
+    TZeichenflaeche& f = k.Flaeche();
+    if (!f.Verbunden()) return;
     // Only the part inside the window, computed in 64 bits (x may be anywhere in 32 bits).
-    const QRect rahmen = Zeichenflaeche.Bild->rect();
+    const QRect rahmen = f.Bild.rect();
     const std::int64_t links = std::max<std::int64_t>(x, 0), oben = std::max<std::int64_t>(y, 0);
     const std::int64_t rechts = std::min<std::int64_t>(std::int64_t{x} + bild.width(), rahmen.width());
     const std::int64_t unten = std::min<std::int64_t>(std::int64_t{y} + bild.height(), rahmen.height());
     if (rechts <= links || unten <= oben) return;
     const QRect ziel(static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
                      static_cast<int>(unten - oben));
-    FuelleZeilen(ziel);
+    f.FuelleZeilen(ziel);
     {
-        QPainter maler(Zeichenflaeche.Bild);
+        QPainter maler(&f.Bild);
         maler.setCompositionMode(QPainter::CompositionMode_Source);
         maler.drawImage(ziel.topLeft(), bild, ziel.translated(static_cast<int>(-std::int64_t{x}), static_cast<int>(-std::int64_t{y})));
     }
-    Aktualisiere(ziel);
+    f.Aktualisiere(ziel);
 }
 
 }  // namespace grafik

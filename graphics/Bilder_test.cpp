@@ -30,12 +30,12 @@ class BilderTest : public Fenster {
 protected:
     // A few shapes in several colours.
     void Zeichne() {
-        Fuellfarbe(255, Rot, Blau);
+        Fuellfarbe(255, Kontext().Rot, Kontext().Blau);
         Rechteck(10, 10, 200, 100);
-        Fuellfarbe(128, Gelb, Gelb);
+        Fuellfarbe(128, Kontext().Gelb, Kontext().Gelb);
         Ellipse(500, 300, 60, 40);
-        Linie(0, 767, 1023, 0, Gruen);
-        TextAus(300, 600, "Analemma", Magenta);
+        Linie(0, 767, 1023, 0, Kontext().Gruen);
+        TextAus(300, 600, "Analemma", Kontext().Magenta);
     }
     // Whether the picture equals the window's rectangle starting at (x0, y0), pixel for pixel.
     static ::testing::AssertionResult GleichDemFenster(const TTestbild& bild, std::int32_t x0, std::int32_t y0) {
@@ -83,11 +83,11 @@ TEST_F(BilderTest, AusschnittMitGrenzenUndEinPixel) {
     const TTestbild eins = LiesTestBmp(ordner / "eins.bmp");
     EXPECT_EQ(eins.Breite, 1);
     EXPECT_EQ(eins.Hoehe, 1);
-    EXPECT_EQ(eins(0, 0), Farbtabelle[Blau]);
+    EXPECT_EQ(eins(0, 0), Kontext().Farbtabelle[Kontext().Blau]);
 }
 
 TEST_F(BilderTest, EinfarbigEinBitJePixel) {
-    Farbmodus = false;
+    Kontext().Farbmodus = false;
     struct Fall { const char* was; TFarbe farbe; bool weiss; };
     // 299 R + 587 G + 114 B >= 128000 turns white
     const Fall faelle[] = {
@@ -192,7 +192,7 @@ TEST_F(BilderTest, FehlerBeimSpeichernImSchrittWirdGezeigt) {
     schritte = 0;
     std::filesystem::create_directory(ziel);
     SchliesseFehlermeldungen(true);
-    SchrittProc = [] {
+    Kontext().SchrittProc = [] {
         if (++schritte == 1) SpeichereBild(ziel, 0, 0, MaxX(), MaxY());
     };
     ASSERT_TRUE(WarteBis([] { return GezeigteFehlermeldungen().size() == 1; }, 3000));
@@ -222,7 +222,7 @@ TEST_F(BilderTest, ObenLinksOderMittigFuerDieBilddatei) {
     EXPECT_EQ(LiesPixel(106, 58), MusterFarbe(99, 49));
     EXPECT_EQ(Tinte(0, 0, 1024, 768), 100 * 50);   // no pattern pixel is white
     LoescheBild();
-    Bilddatei = name;
+    Kontext().Bilddatei = name;
     LadeBild(name, 7, 9);   // (1023 - 100) div 2 = 461, (767 - 50) div 2 = 358
     EXPECT_EQ(LiesPixel(461, 358), MusterFarbe(0, 0));
     EXPECT_EQ(LiesPixel(560, 407), MusterFarbe(99, 49));
@@ -233,9 +233,9 @@ TEST_F(BilderTest, ObenLinksOderMittigFuerDieBilddatei) {
 }
 
 TEST_F(BilderTest, GroesserAlsDasFensterAufBeidenSeitenBeschnitten) {
-    Bilddatei = ordner / "gross.bmp";
-    ASSERT_TRUE(Muster(1100, 800).save(QString::fromStdString(Bilddatei), "BMP"));
-    LadeBild(Bilddatei, 0, 0);
+    Kontext().Bilddatei = ordner / "gross.bmp";
+    ASSERT_TRUE(Muster(1100, 800).save(QString::fromStdString(Kontext().Bilddatei), "BMP"));
+    LadeBild(Kontext().Bilddatei, 0, 0);
     // (1023 - 1100) div 2 = -38 and (767 - 800) div 2 = -16, truncated toward zero
     EXPECT_EQ(LiesPixel(0, 0), MusterFarbe(38, 16));
     EXPECT_EQ(LiesPixel(1023, 767), MusterFarbe(1061, 783));
@@ -265,7 +265,7 @@ TEST_F(BilderTest, AbgeschnitteneDatenSindEinFehlerUndDieSchleifeLaeuft) {
     ASSERT_TRUE(Muster(100, 50).save(QString::fromStdString(name), "BMP"));
     std::filesystem::resize_file(name, 54 + 300 * 25);   // half of the rows
     SchliesseFehlermeldungen(true);
-    SchrittProc = [] {
+    Kontext().SchrittProc = [] {
         if (++schritte == 1) LadeBild(name, 0, 0);
     };
     ASSERT_TRUE(WarteBis([] { return GezeigteFehlermeldungen().size() == 1; }, 3000));

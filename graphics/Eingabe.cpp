@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QPalette>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "basis/Zahlen.h"
 #include "graphics/FensterGraf.h"
@@ -19,8 +21,6 @@ namespace grafik {
 
 using namespace basis;
 
-
-QPointer<TEingabeDialog> EingabeDialog;
 
 namespace {
 
@@ -79,6 +79,9 @@ TEingabeDialog::TEingabeDialog(QWidget* eltern)
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(EscBtn, &QPushButton::clicked, this, [this] { EscBtnClick(); });
+    // Ctrl+C ends the program here too: the edit field would take it as "copy".
+    for (QWidget* kind : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(OKBtn), static_cast<QWidget*>(EscBtn)})
+        kind->installEventFilter(this);
 }
 
 void TEingabeDialog::Naechster() {
@@ -86,36 +89,57 @@ void TEingabeDialog::Naechster() {
     Edit->selectAll();
 }
 
-namespace {
-std::int32_t Abbrechbare = 0;   // the TAbbrechbar alive
-}  // namespace
+TAbbrechbar::TAbbrechbar() {
+    if (TGrundfenster* f = Hauptfenster()) ++f->Abbrechbare;
+}
 
-TAbbrechbar::TAbbrechbar() { ++Abbrechbare; }
-TAbbrechbar::~TAbbrechbar() { --Abbrechbare; }
+TAbbrechbar::~TAbbrechbar() {
+    if (TGrundfenster* f = Hauptfenster()) f->Abbrechbare = std::max(0, f->Abbrechbare - 1);
+}
 
 void TEingabeDialog::EscBtnClick() {
-    if (Abbrechbare == 0) ProgrammEnde();
+    const TGrundfenster* f = Hauptfenster();
+    if (!f || f->Abbrechbare == 0) ProgrammEnde();
     Abgebrochen = true;
     done(QDialog::Rejected);
 }
 
+bool TEingabeDialog::IstStrgC(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* taste = static_cast<const QKeyEvent*>(e);
+    const Qt::KeyboardModifiers umschalter =
+        taste->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return taste->key() == Qt::Key_C && umschalter == Qt::ControlModifier;
+}
+
 bool TEingabeDialog::event(QEvent* e) {
+    if (IstStrgC(e)) ProgrammEnde();
     const bool ergebnis = QDialog::event(e);
     if (e->type() == QEvent::WindowActivate) Naechster();
     return ergebnis;
 }
 
+bool TEingabeDialog::eventFilter(QObject* ziel, QEvent* e) {
+    if (IstStrgC(e)) ProgrammEnde();
+    return QDialog::eventFilter(ziel, e);
+}
+
 void TEingabeDialog::reject() { EscBtnClick(); }
 
 void ErzeugeEingabeDialog() {
-    delete EingabeDialog.data();
-    EingabeDialog = new TEingabeDialog(Hauptfenster);
-    EingabeDialog->hide();
+    TGrundfenster* fenster = Hauptfenster();
+    if (!fenster) throw std::runtime_error("Eine Frage braucht das Hauptfenster des Programms.");
+    delete fenster->Dialog.data();
+    fenster->Dialog = new TEingabeDialog(fenster);
+    fenster->Dialog->hide();
 }
 
 void EingabeFeld(const std::string& prompt, std::string& text, const std::string& hinweis) {
-    if (!EingabeDialog) ErzeugeEingabeDialog();
-    TEingabeDialog& d = *EingabeDialog;
+    TGrundfenster* fenster = Hauptfenster();
+    if (!fenster || !fenster->Dialog) ErzeugeEingabeDialog();
+    fenster = Hauptfenster();
+    TEingabeDialog& d = *fenster->Dialog;
+    const TZeichenkontext& k = fenster->Kontext();
     const QString frage = NachQString(prompt);
     const QString erklaerung = NachQString(hinweis);
     const std::int64_t L = static_cast<std::int64_t>(text.size());
@@ -145,18 +169,13 @@ void EingabeFeld(const std::string& prompt, std::string& text, const std::string
     d.Hinweis->setGeometry(0, d.Hinweis->y(), dw, d.Hinweis->height());
     d.setFixedSize(dw, S(TEingabeDialog::Hoehe));
 
-    QPoint links_oben(0, 0);
-    int hauptbreite = Bildschirmbreite, haupthoehe = Bildschirmhoehe;
-    if (Hauptfenster) {
-        links_oben = Hauptfenster->mapToGlobal(QPoint(0, 0));
-        hauptbreite = Hauptfenster->width();
-        haupthoehe = Hauptfenster->height();
-    }
+    const QPoint links_oben = fenster->mapToGlobal(QPoint(0, 0));
+    const int hauptbreite = fenster->width(), haupthoehe = fenster->height();
     // Centred, unless that would cover the text written last (the lines above the text cursor,
     // which hold the hints that belong to the question): then just below it, as far as the screen
     // allows.
     int oben = (haupthoehe - S(TEingabeDialog::Hoehe)) / 2;
-    const int textEnde = SchreibY - Zeilenhoehe + S(8);
+    const int textEnde = k.SchreibY - k.Zeilenhoehe + S(8);
     if (oben < textEnde) oben = std::min(textEnde, haupthoehe - S(TEingabeDialog::Hoehe) - S(40));
     d.move(links_oben.x() + (hauptbreite - dw) / 2, links_oben.y() + oben);
     d.setWindowTitle(QStringLiteral("Eingabe"));
@@ -173,39 +192,45 @@ void EingabeZeichen(const std::string& prompt, char& zeichen, const std::string&
     if (!text.empty()) zeichen = text.back();
 }
 
-void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis,
-                 const std::string& beispiel, const std::string& bereich) {
-    const std::string anders = "Bitte eine Zahl eingeben, etwa " + beispiel + "." + (bereich.empty() ? "" : " " + bereich);
+namespace {
+
+// The one retry loop of the prompted inputs: asks until nimm takes the answer text (and has put
+// its value where the caller wants it). hinweis stands under the field at the first asking, and
+// after each refused answer, which sounds the bell, anders.
+template <class F>
+void FrageBisGenommen(const std::string& prompt, std::string& text, const std::string& hinweis, const std::string& anders,
+                      F&& nimm) {
     std::string erklaerung = hinweis;
     for (;;) {
         EingabeFeld(prompt, text, erklaerung);
-        if (WandleReal(text, wert)) return;
+        if (nimm(text)) return;
         Fehlermarke();
         erklaerung = anders;
     }
 }
 
+// The hint of a refused answer: what is wanted, an example, and the range the caller takes.
+std::string Erwartet(const std::string& was, const std::string& beispiel, const std::string& bereich) {
+    return "Bitte " + was + " eingeben, etwa " + beispiel + "." + (bereich.empty() ? "" : " " + bereich);
+}
+
+}  // namespace
+
+void EingabeReal(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis,
+                 const std::string& beispiel, const std::string& bereich) {
+    FrageBisGenommen(prompt, text, hinweis, Erwartet("eine Zahl", beispiel, bereich),
+                     [&wert](const std::string& antwort) { return WandleReal(antwort, wert); });
+}
+
 void EingabeUhrzeit(const std::string& prompt, std::string& text, long double& wert, const std::string& hinweis) {
-    const std::string anders = "Bitte eine Uhrzeit von 0:00 bis 24:00 eingeben, etwa 13:30 oder 13.30.";
-    std::string erklaerung = hinweis;
-    for (;;) {
-        EingabeFeld(prompt, text, erklaerung);
-        if (WandleUhrzeit(text, wert)) return;
-        Fehlermarke();
-        erklaerung = anders;
-    }
+    FrageBisGenommen(prompt, text, hinweis, "Bitte eine Uhrzeit von 0:00 bis 24:00 eingeben, etwa 13:30 oder 13.30.",
+                     [&wert](const std::string& antwort) { return WandleUhrzeit(antwort, wert); });
 }
 
 void EingabeInteger(const std::string& prompt, std::string& text, std::int32_t& wert, const std::string& hinweis,
                     const std::string& beispiel, const std::string& bereich) {
-    const std::string anders = "Bitte eine ganze Zahl eingeben, etwa " + beispiel + "." + (bereich.empty() ? "" : " " + bereich);
-    std::string erklaerung = hinweis;
-    for (;;) {
-        EingabeFeld(prompt, text, erklaerung);
-        if (WandleInteger(text, wert)) return;
-        Fehlermarke();
-        erklaerung = anders;
-    }
+    FrageBisGenommen(prompt, text, hinweis, Erwartet("eine ganze Zahl", beispiel, bereich),
+                     [&wert](const std::string& antwort) { return WandleInteger(antwort, wert); });
 }
 
 }  // namespace grafik

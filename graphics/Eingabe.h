@@ -4,7 +4,9 @@
 // typing replaces it. The main window's timer keeps ticking while the dialog is open (SchrittProc
 // is called again meanwhile). Esc or "Abbruch" in a prompt ends the program at once (exit status
 // 0), except while a TAbbrechbar lives: then they close the prompt, which throws
-// TEingabeAbgebrochen. Texts are Latin-1.
+// TEingabeAbgebrochen. Ctrl+C in a prompt always ends the program at once, as in the main window
+// (the edit field does not take it as "copy"). The dialog belongs to the main window (it is
+// created for the current context's window, and goes with it). Texts are Latin-1.
 
 #include <cstdint>
 #include <string>
@@ -24,8 +26,9 @@ public:
     TAbbrechbar& operator=(const TAbbrechbar&) = delete;
 };
 
-// Creates the input dialog (hidden; replacing an earlier one). Call after ErzeugeGrundfenster.
-// The prompts create it themselves when it does not exist.
+// Creates the input dialog of the main window (hidden; replacing an earlier one). Call after
+// ErzeugeGrundfenster; throws std::runtime_error (German) without a main window. The prompts
+// create it themselves when it does not exist.
 void ErzeugeEingabeDialog();
 
 // Shows prompt with text as the default answer, waits until the user accepts (Enter or "OK")

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 #include "graphics/test/TestFenster.h"
 #include "intern/EingabeDialog.h"
@@ -28,7 +31,7 @@ int Promptbreite(const char* prompt) {
 }
 
 TEST_F(Dialog, FesteLageUndTexte) {
-    TEingabeDialog& d = *EingabeDialog;
+    TEingabeDialog& d = *Hauptfenster()->Dialog;
     EXPECT_EQ(d.windowTitle().toStdString(), "Eingabe");
     EXPECT_EQ(d.OKBtn->text().toStdString(), "OK");
     EXPECT_TRUE(d.OKBtn->isDefault());
@@ -70,7 +73,7 @@ TEST_F(Dialog, LayoutNachPromptUndTextlaenge) {
         PlaneAntworten({"\n"});
         std::string text = f.text;
         EingabeFeld(f.prompt, text);
-        const TEingabeDialog& d = *EingabeDialog;
+        const TEingabeDialog& d = *Hauptfenster()->Dialog;
         EXPECT_EQ(d.width(), f.breite);
         EXPECT_EQ(d.height(), 167);
         EXPECT_EQ(d.Edit->width(), f.editBreite);
@@ -103,7 +106,7 @@ TEST_F(Dialog, EnterUebernimmtDenVorschlagTippenErsetztIhn) {
     EXPECT_EQ(fragen[0], (std::pair<std::string, std::string>{"Breite:", "52,25"}));
     EXPECT_EQ(fragen[1], (std::pair<std::string, std::string>{"Ort:", "52,25"}));
     EXPECT_EQ(fragen[2].second, "H\xF6he \xFC" "ber Boden");
-    EXPECT_EQ(Tastenpuffer, "");   // keys in the dialog never reach the buffer
+    EXPECT_EQ(Kontext().Tastenpuffer, "");   // keys in the dialog never reach the buffer
 }
 
 TEST_F(Dialog, EingabeZeichenNimmtDasLetzteZeichen) {
@@ -155,7 +158,7 @@ TEST_F(Zahleneingabe, RealUeberDenDialog) {
         EXPECT_EQ(text, f.text);
         EXPECT_EQ(OffeneAntworten(), 0u);
         // A refusal leaves no mark in the window: the hint under the field says it.
-        EXPECT_EQ(SchreibX, 100);
+        EXPECT_EQ(Kontext().SchreibX, 100);
         EXPECT_EQ(Tinte(100, 100, 100 + 10 * 3, 118), 0);
         const auto fragen = GestellteFragen();
         const auto hinweise = GezeigteHinweise();
@@ -194,7 +197,7 @@ TEST_F(Zahleneingabe, IntegerUeberDenDialog) {
         EingabeInteger("Jahr:", text, wert);
         EXPECT_EQ(wert, f.wert);
         EXPECT_EQ(text, f.antworten.back());
-        EXPECT_EQ(SchreibX, 100);
+        EXPECT_EQ(Kontext().SchreibX, 100);
         EXPECT_EQ(GestellteFragen().size() - 1, f.marken);
         for (std::size_t i = 1; i < GezeigteHinweise().size(); ++i)
             EXPECT_EQ(GezeigteHinweise()[i], "Bitte eine ganze Zahl eingeben, etwa 5.");
@@ -236,13 +239,55 @@ TEST_F(Dialog, EscEndetDasProgramm) {
 TEST_F(Dialog, AbbruchEndetDasProgramm) {
     EXPECT_EXIT(
         {
-            QTimer::singleShot(50, [] { EingabeDialog->EscBtn->click(); });
+            QTimer::singleShot(50, [] { Hauptfenster()->Dialog->EscBtn->click(); });
             std::string text = "x";
             EingabeFeld("Frage:", text);
             std::fprintf(stderr, "nicht beendet\n");
             std::_Exit(7);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Dialog, StrgCEndetDasProgrammAuchInEinerAbbrechbarenFrage) {
+    // Ctrl+C in the edit field is no "copy" here: it ends the program as in the main window, also
+    // where Esc would only take the question back.
+    for (const bool abbrechbar : {false, true}) {
+        SCOPED_TRACE(abbrechbar ? "under TAbbrechbar" : "plain");
+        EXPECT_EXIT(
+            {
+                std::optional<TAbbrechbar> zuruecknehmbar;
+                if (abbrechbar) zuruecknehmbar.emplace();
+                PlaneAntworten({"\x03", "\n"});   // Enter only if Ctrl+C left the prompt open
+                std::string text = "x";
+                try {
+                    EingabeFeld("Frage:", text);
+                } catch (const TEingabeAbgebrochen&) {
+                    std::fprintf(stderr, "nur die Frage abgebrochen\n");
+                }
+                std::fprintf(stderr, "nicht beendet\n");
+                std::_Exit(7);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
+TEST_F(Dialog, StrgMitUmschaltOderAltEndetNicht) {
+    // Ctrl+Shift+C and Alt+C are keys of the edit field like others: the prompt goes on and takes
+    // its answer.
+    EXPECT_EXIT(
+        {
+            BeimFragen([] {
+                QWidget* feld = QApplication::focusWidget();
+                QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+                QTest::keyClick(feld, Qt::Key_C, Qt::AltModifier);
+            });
+            PlaneAntworten({"\n"});
+            std::string text = "x";
+            EingabeFeld("Frage:", text);
+            std::fprintf(stderr, "weiter\n");
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(7), "weiter");
 }
 
 TEST_F(Dialog, HauptfensterIstDanachWiederAktiv) {

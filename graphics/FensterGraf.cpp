@@ -1,7 +1,8 @@
-// The main window TGrundfenster, its handlers and the framework variables.
+// The main window TGrundfenster, its handlers and the framework's functions on it.
 #include "graphics/FensterGraf.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -13,17 +14,23 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 #include "basis/Numerik.h"
 #include "basis/Plattform.h"
@@ -36,10 +43,7 @@ namespace grafik {
 
 using namespace basis;
 
-
 namespace {
-
-void LeereProzedur() {}
 
 // The German text of an error that reached the framework: the program's own errors carry it;
 // the standard library's out-of-memory error speaks English.
@@ -50,10 +54,25 @@ std::string Fehlertext(const std::exception& fehler) {
 
 constexpr std::size_t Puffergroesse = 255;
 
-QApplication* Anwendung = nullptr;
+// The signals SignaleImFenster turns into events of the window's loop.
+constexpr int Fenstersignale[] = {SIGINT, SIGTERM, SIGHUP};
 
-// How many pixels of this screen make one at 96 DPI (Massstab).
-long double Dichtemassstab = 1.0L;
+// Those of them that SignaleImFenster blocked: each one blocked in this thread. A signal the
+// program ignores (SIGINT for a background job, SIGHUP under nohup) is not among them.
+sigset_t GesperrteSignale() {
+    sigset_t jetzt, menge;
+    sigemptyset(&menge);
+    if (pthread_sigmask(SIG_BLOCK, nullptr, &jetzt) != 0) return menge;
+    for (int s : Fenstersignale)
+        if (sigismember(&jetzt, s) == 1) sigaddset(&menge, s);
+    return menge;
+}
+
+bool Leer(const sigset_t& menge) {
+    for (int s : Fenstersignale)
+        if (sigismember(&menge, s) == 1) return false;
+    return true;
+}
 
 // The screen's density in dots per inch, as the desktop or the X server reports it: Qt's logical
 // DPI (the desktop's scale setting, Xft.dpi; the offscreen platform's configured one), or where
@@ -75,57 +94,68 @@ long double Bildschirmdichte(QScreen* schirm) {
     return dichte;
 }
 
-// What the step that runs now asked for its rest (RuheBisTaste, RuheBis).
-enum class TRuhe { Keine, Taste, Zeit };
-TRuhe Ruhe = TRuhe::Keine;
-std::chrono::steady_clock::time_point Ruhezeit;
-
-void HaengeAn(unsigned char code) {
-    if (Tastenpuffer.size() < Puffergroesse) Tastenpuffer.push_back(static_cast<char>(code));
+void HaengeAn(TZeichenkontext& k, unsigned char code) {
+    if (k.Tastenpuffer.size() < Puffergroesse) k.Tastenpuffer.push_back(static_cast<char>(code));
 }
 
-void EntferneTextseite() {
-    if (TextseiteAngezeigt) {
-        LoescheBild();
-        TextseiteAngezeigt = false;
+void EntferneTextseite(TZeichenkontext& k) {
+    if (k.TextseiteAngezeigt) {
+        k.LoescheBild();
+        k.TextseiteAngezeigt = false;
     }
+}
+
+// The X atom of name, 0 where it cannot be had.
+std::uint32_t Atom(xcb_connection_t* verbindung, const char* name) {
+    const xcb_intern_atom_cookie_t frage =
+        xcb_intern_atom(verbindung, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(verbindung, frage, nullptr);
+    if (!antwort) return 0;
+    const std::uint32_t atom = antwort->atom;
+    std::free(antwort);
+    return atom;
 }
 
 }  // namespace
 
-TProzedur EingabeProc = LeereProzedur, SchrittProc = LeereProzedur;
-bool EingabeFertig = false;
-std::string Tastenpuffer;
-std::string Programmname, Textdatei, Bilddatei;
-bool TextseiteAngezeigt = false;
-std::int32_t MausX = 0, MausY = 0, MausTasten = 0;
-TGrundfenster* Hauptfenster = nullptr;
-
 std::int32_t LiesTaste() {
-    if (Tastenpuffer.empty()) return 0;
-    const auto code = static_cast<unsigned char>(Tastenpuffer.front());
-    Tastenpuffer.erase(0, 1);
+    TZeichenkontext* k = AktuellerKontext();
+    if (!k || k->Tastenpuffer.empty()) return 0;
+    const auto code = static_cast<unsigned char>(k->Tastenpuffer.front());
+    k->Tastenpuffer.erase(0, 1);
     return code;
 }
 
-bool TasteGedrueckt() { return !Tastenpuffer.empty(); }
+bool TasteGedrueckt() {
+    const TZeichenkontext* k = AktuellerKontext();
+    return k && !k->Tastenpuffer.empty();
+}
 
-long double Massstab() { return Dichtemassstab; }
+long double TZeichenkontext::Massstab() const { return Flaeche_->Massstab; }
 
-std::int32_t Skaliert(std::int32_t pixel) {
-    const long double wert = pixel * Dichtemassstab;
+std::int32_t TZeichenkontext::Skaliert(std::int32_t pixel) const {
+    const long double wert = pixel * Massstab();
     if (!(std::fabs(wert) < 1e9L)) return pixel;
     const std::int32_t gerundet = static_cast<std::int32_t>(Ganzzahl(Gerundet(wert)));
     return pixel > 0 && gerundet < 1 ? 1 : gerundet;
 }
 
+long double Massstab() {
+    const TZeichenkontext* k = AktuellerKontext();
+    return k ? k->Massstab() : 1.0L;
+}
+
+std::int32_t Skaliert(std::int32_t pixel) {
+    const TZeichenkontext* k = AktuellerKontext();
+    return k ? k->Skaliert(pixel) : pixel;
+}
+
 void RuheBisTaste() {
-    if (Ruhe != TRuhe::Zeit) Ruhe = TRuhe::Taste;
+    if (TGrundfenster* f = Hauptfenster()) f->RuheBisTaste();
 }
 
 void RuheBis(std::chrono::steady_clock::time_point zeitpunkt) {
-    Ruhe = TRuhe::Zeit;
-    Ruhezeit = zeitpunkt;
+    if (TGrundfenster* f = Hauptfenster()) f->RuheBis(zeitpunkt);
 }
 
 void Warte(std::int32_t ms) {
@@ -149,12 +179,16 @@ void Fehlerzeile(const std::string& latin1) {
     std::fprintf(stderr, "%s: %s\n", Meldungsname().c_str(), Utf8AusLatin1(latin1).c_str());
 }
 
-// A Wayland session without XWayland: Qt's own Wayland platform is the only way left there.
-bool WaylandOhneX = false;
+// A Wayland session without XWayland, as WaehleFenstersystem finds it (which chooses a platform
+// only where none is set): Qt's own Wayland platform is the only way left there.
+bool WaylandOhneX() {
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && wayland && qEnvironmentVariableIsEmpty("DISPLAY");
+}
 
 [[noreturn]] void OhneBildschirm() {
     Fehlerzeile("Dieses Programm braucht eine grafische Oberfl\xE4" "che (X11 oder Wayland), hier ist keine erreichbar.");
-    if (WaylandOhneX)
+    if (WaylandOhneX())
         Fehlerzeile("In dieser Wayland-Sitzung fehlt XWayland (Paket xwayland); ohne es braucht das Programm die "
                     "Wayland-Anbindung von Qt (Paket qt6-wayland).");
     else
@@ -167,10 +201,14 @@ bool WaylandOhneX = false;
 // Qt's messages. They are English and meant for Qt's developers (a missing XDG_RUNTIME_DIR, a
 // font substituted): a person at the window is not shown them. A fatal one while the application
 // object is created (no window system could be reached) ends the program with the German message
-// instead of Qt's English abort; a fatal one later with one German line.
+// instead of Qt's English abort (QtMeldungBeimStart, replaced by QtMeldung once the object
+// exists); a fatal one later with one German line.
+void QtMeldungBeimStart(QtMsgType art, const QMessageLogContext&, const QString&) {
+    if (art == QtFatalMsg) OhneBildschirm();
+}
+
 void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString&) {
     if (art != QtFatalMsg) return;
-    if (!Anwendung) OhneBildschirm();
     Fehlerzeile("Der Grafikrahmen kann nicht weiterarbeiten; das Programm endet.");
     std::fflush(stderr);
     std::_Exit(1);
@@ -181,7 +219,6 @@ void WaehleFenstersystem() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
     const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
-    WaylandOhneX = wayland && !x;
     if (!wayland && !x) OhneBildschirm();
     if (wayland && x) {
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -190,15 +227,32 @@ void WaehleFenstersystem() {
     }
 }
 
-}  // namespace
+// The application object with a command line of its own (the program's name), for a program
+// without one to give: the command line lives in a base constructed before the application,
+// which keeps references to it for its whole life.
+struct TEigeneBefehlszeile {
+    explicit TEigeneBefehlszeile(const std::string& name) : Name(name) {}
+    std::string Name;
+    int Anzahl = 1;
+    char* Argumente[2] = {Name.data(), nullptr};
+};
 
-void ErzeugeAnwendung(int& argc, char** argv) {
-    if (Anwendung) return;
+class TAnwendungOhneBefehlszeile : private TEigeneBefehlszeile, public QApplication {
+public:
+    explicit TAnwendungOhneBefehlszeile(const std::string& name)
+        : TEigeneBefehlszeile(name), QApplication(Anzahl, Argumente) {}
+};
+
+// Creates the application object once per process, as ErzeugeAnwendung says; erzeuge makes it.
+template <class F> void Anwendung(F&& erzeuge) {
+    if (QCoreApplication::instance()) return;
     WaehleFenstersystem();
     // Device pixels: one pixel drawn is one pixel of the screen, whatever the desktop scales.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qInstallMessageHandler(QtMeldungBeimStart);
+    // Kept for the life of the process: Qt finds it through qApp, and it ends with the process.
+    erzeuge();
     qInstallMessageHandler(QtMeldung);
-    Anwendung = new QApplication(argc, argv);
     // QApplication takes the user's locale; numbers are read and written with a point.
     std::setlocale(LC_NUMERIC, "C");
     QFont::insertSubstitution("Courier", "Liberation Mono");
@@ -206,8 +260,15 @@ void ErzeugeAnwendung(int& argc, char** argv) {
     QFont::insertSubstitution("System", "DejaVu Sans");
 }
 
-void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite, std::int32_t hoehe, std::int32_t dpi) {
-    if (Anwendung) return;
+}  // namespace
+
+void ErzeugeAnwendung(int& argc, char** argv) {
+    Anwendung([&] { new QApplication(argc, argv); });
+}
+
+void ErzeugeAnwendungOhneBildschirm(const std::string& programmname, std::int32_t breite, std::int32_t hoehe,
+                                    std::int32_t dpi) {
+    if (QCoreApplication::instance()) return;
     // The offscreen platform takes its screens from a file, read while the application starts.
     const QByteArray ordner = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
     std::string name = ordner.toStdString() + "/analemma-bildschirm-XXXXXX";
@@ -222,86 +283,109 @@ void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite,
         ::close(fd);
         if (geschrieben) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + name.c_str());
     }
-    ErzeugeAnwendung(argc, argv);
+    Anwendung([&] { new TAnwendungOhneBefehlszeile(programmname); });
     if (fd >= 0) std::remove(name.c_str());
 }
 
 void Programmstart() {
-    GrafikVoreinstellung();
-    WeltVoreinstellung();
-    const std::string pfad = ProgrammPfad();
-    Programmname = NameOhneEndung(pfad);
-    EingabeProc = LeereProzedur;
-    SchrittProc = LeereProzedur;
-    Tastenpuffer.clear();
-    Textdatei = MitEndung(pfad, "txt");
-    Bilddatei = MitEndung(pfad, "bmp");
-    EingabeFertig = false;
-    TextseiteAngezeigt = false;
-    MausX = MausY = MausTasten = 0;
+    delete Hauptfenster();
+    SetzeAktuellenKontext(nullptr);
 }
 
-void ErzeugeGrundfenster() {
-    delete Hauptfenster;
-    Hauptfenster = new TGrundfenster;
-    QScreen* schirm = Hauptfenster->screen();
+void ErzeugeGrundfenster(bool farbmodus) {
+    delete Hauptfenster();
+    auto* fenster = new TGrundfenster(farbmodus);
+    QScreen* schirm = fenster->screen();
     // Without a window manager showFullScreen alone leaves the window small.
-    Hauptfenster->setGeometry(schirm->geometry());
-    Hauptfenster->showFullScreen();
-    Hauptfenster->activateWindow();
+    fenster->setGeometry(schirm->geometry());
+    fenster->showFullScreen();
+    fenster->activateWindow();
+}
+
+TGrundfenster* Hauptfenster() {
+    TZeichenkontext* k = AktuellerKontext();
+    return k ? k->Flaeche().Fenster : nullptr;
 }
 
 bool HauptfensterAktiv() {
     // The very first tick after a dialog opened can still report the main window active; the
     // modal widget tells the truth then.
-    return Hauptfenster && Hauptfenster->isActiveWindow() && !QApplication::activeModalWidget();
+    const TGrundfenster* f = Hauptfenster();
+    return f && f->isActiveWindow() && !QApplication::activeModalWidget();
 }
 
-bool HauptfensterFrei() { return Hauptfenster && !QApplication::activeModalWidget(); }
+bool HauptfensterFrei() { return Hauptfenster() && !QApplication::activeModalWidget(); }
 
 int Ereignisschleife() { return QApplication::exec(); }
 
 void ProgrammEnde() { std::exit(0); }
 
 void ProgrammEnde(const std::exception& fehler) {
-    if (Hauptfenster) Hauptfenster->ZeigeFehler(Fehlertext(fehler));
-    else std::fprintf(stderr, "%s: %s\n", Programmname.c_str(), Utf8AusLatin1(Fehlertext(fehler)).c_str());
+    if (TGrundfenster* f = Hauptfenster()) f->ZeigeFehler(Fehlertext(fehler));
+    else std::fprintf(stderr, "%s: %s\n", Meldungsname().c_str(), Utf8AusLatin1(Fehlertext(fehler)).c_str());
     std::exit(1);
 }
 
 void AktiviereHauptfenster() {
-    if (Hauptfenster) Hauptfenster->activateWindow();
+    if (TGrundfenster* f = Hauptfenster()) f->activateWindow();
 }
 
-TGrundfenster::TGrundfenster() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+void SignaleImFenster() {
+    sigset_t menge;
+    sigemptyset(&menge);
+    for (int s : Fenstersignale) {
+        // A signal the program was told to ignore stays ignored: blocked, it would be kept for the
+        // window instead of being dropped.
+        struct sigaction alt {};
+        if (sigaction(s, nullptr, &alt) == 0 && !(alt.sa_flags & SA_SIGINFO) && alt.sa_handler == SIG_IGN) continue;
+        sigaddset(&menge, s);
+    }
+    pthread_sigmask(SIG_BLOCK, &menge, nullptr);
+}
+
+void EndeDurchSignal(int signal) {
+    std::fflush(stderr);
+    // The signal's default end, delivered as soon as it is no longer blocked.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(signal, &standard, nullptr);
+    sigset_t menge;
+    sigemptyset(&menge);
+    sigaddset(&menge, signal);
+    raise(signal);
+    pthread_sigmask(SIG_UNBLOCK, &menge, nullptr);
+    // Only reached for a signal whose default is not to end (none of the three).
+    std::_Exit(128 + signal);
+}
+
+bool IstSchliessbitte(const void* ereignis, std::uint32_t fenster, std::uint32_t protokolle, std::uint32_t schliessen) {
+    const auto* e = static_cast<const xcb_generic_event_t*>(ereignis);
+    if (!e || protokolle == 0 || (e->response_type & 0x7F) != XCB_CLIENT_MESSAGE) return false;
+    const auto* nachricht = static_cast<const xcb_client_message_event_t*>(ereignis);
+    return nachricht->window == fenster && nachricht->type == protokolle && nachricht->format == 32 &&
+           nachricht->data.data32[0] == schliessen;
+}
+
+TGrundfenster::TGrundfenster(bool farbmodus) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    const QRect schirm = screen()->geometry();
+    Kontext_ = std::make_unique<TZeichenkontext>(schirm.width(), schirm.height(), Bildschirmdichte(screen()) / 96.0L,
+                                                 farbmodus);
+    Kontext_->Flaeche().Fenster = this;
+    SetzeAktuellenKontext(Kontext_.get());
     OnCreate();
 }
 
 TGrundfenster::~TGrundfenster() {
-    if (Zeichenflaeche.Fenster == this) TrenneZeichenflaeche();
-    if (Hauptfenster == this) Hauptfenster = nullptr;
+    if (Signalleser >= 0) ::close(Signalleser);
+    // The context goes with the window, and with it the module's state; it is no longer current.
+    Kontext_->Flaeche().Fenster = nullptr;
+    Kontext_.reset();
 }
 
-QImage& TGrundfenster::Bild() {
-    if (Zeichenflaeche.Bild == &Zeichnung) FuelleZeilen(Zeichnung.rect());
-    return Zeichnung;
-}
+QImage& TGrundfenster::Bild() { return Kontext_->Flaeche().GanzesBild(); }
 
 void TGrundfenster::OnCreate() {
-    const QRect schirm = screen()->geometry();
-    Bildschirmbreite = schirm.width();
-    Bildschirmhoehe = schirm.height();
-    Dichtemassstab = Bildschirmdichte(screen()) / 96.0L;
-    // Its rows are filled as they are first drawn on (Zeichenflaeche.GefuellteZeilen).
-    Zeichnung = QImage(schirm.size(), QImage::Format_RGB32);
-    // Point sizes of fonts drawn into the image follow the screen's density, as on the screen.
-    const int punkteJeMeter = static_cast<int>(Ganzzahl(Gerundet(96.0L * Dichtemassstab / 0.0254L)));
-    Zeichnung.setDotsPerMeterX(punkteJeMeter);
-    Zeichnung.setDotsPerMeterY(punkteJeMeter);
-    VerbindeZeichenflaeche(&Zeichnung, this);
-    Zeichenflaeche.Bemalt = QRect();
-    Zeichenflaeche.GefuellteZeilen = 0;
-
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     QPalette farben = palette();
@@ -310,39 +394,10 @@ void TGrundfenster::OnCreate() {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    Titel = Programmname;
+    Titel = Kontext_->Programmname;
     setWindowTitle(QString::fromLatin1(Titel.c_str()));
-    Schreibposition(Zeichenbreite, Zeilenhoehe);
-
-    // The colour variables get their indices first, so that the colours written through them
-    // land in entries of their own and a text page shown before StandardPalette is black on
-    // white (with every variable still 0 all colours would go to entry 0).
-    Weiss = 15, Schwarz = 0, Blau = 1, Gruen = 2, Cyan = 3, Rot = 4, Magenta = 5, Braun = 6, Hellgrau = 7,
-    Dunkelgrau = 8, Hellblau = 9, Hellgruen = 10, Hellcyan = 11, Hellrot = 12, Hellmagenta = 13, Gelb = 14;
-    Farbtabelle = TFarbtabelle{};
-    if (!Farbmodus) {
-        for (std::int32_t i = 0; i <= 14; ++i) Farbtabelle[i] = RGBFarbe(0, 0, 0);
-        Farbtabelle[15] = RGBFarbe(255, 255, 255);
-    } else {
-        // The sixteen standard colours of the window system.
-        Farbtabelle[Weiss] = RGBFarbe(255, 255, 255);
-        Farbtabelle[Schwarz] = RGBFarbe(0, 0, 0);
-        Farbtabelle[Blau] = RGBFarbe(0, 0, 255);
-        Farbtabelle[Gruen] = RGBFarbe(0, 128, 0);
-        Farbtabelle[Rot] = RGBFarbe(255, 0, 0);
-        Farbtabelle[Braun] = RGBFarbe(128, 0, 0);
-        Farbtabelle[Hellblau] = RGBFarbe(0, 255, 255);
-        Farbtabelle[Hellgruen] = RGBFarbe(0, 255, 0);
-        Farbtabelle[Dunkelgrau] = RGBFarbe(128, 128, 128);
-        Farbtabelle[Gelb] = RGBFarbe(255, 255, 0);
-        Farbtabelle[Hellmagenta] = RGBFarbe(255, 0, 255);
-        Farbtabelle[Magenta] = RGBFarbe(128, 0, 128);
-        Farbtabelle[Hellgrau] = RGBFarbe(192, 192, 192);
-        Farbtabelle[Cyan] = RGBFarbe(0, 0, 128);
-        Farbtabelle[Hellcyan] = RGBFarbe(128, 128, 0);
-        Farbtabelle[Hellrot] = RGBFarbe(0, 128, 128);
-    }
-    Texthintergrund = Weiss;
+    HoereSignale();
+    MerkeSchliessbitte();
 
     Takt.start(1, Qt::PreciseTimer, this);
     TaktMs = 1;
@@ -352,13 +407,47 @@ void TGrundfenster::OnCreate() {
     PosteSchritt();
 }
 
+void TGrundfenster::HoereSignale() {
+    const sigset_t menge = GesperrteSignale();
+    if (Leer(menge)) return;
+    Signalleser = signalfd(-1, &menge, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (Signalleser < 0) return;
+    Signalmelder = new QSocketNotifier(Signalleser, QSocketNotifier::Read, this);
+    connect(Signalmelder, &QSocketNotifier::activated, this, [this] { LiesSignal(); });
+}
+
+void TGrundfenster::LiesSignal() {
+    signalfd_siginfo info {};
+    if (::read(Signalleser, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return;
+    const int signal = static_cast<int>(info.ssi_signo);
+    ImRahmen([this, signal] { Kontext_->SignalProc(signal); });
+}
+
+void TGrundfenster::MerkeSchliessbitte() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
+    if (!verbindung) return;
+    AtomProtokolle = Atom(verbindung, "WM_PROTOCOLS");
+    AtomSchliessen = Atom(verbindung, "WM_DELETE_WINDOW");
+    qApp->installNativeEventFilter(this);
+}
+
+bool TGrundfenster::nativeEventFilter(const QByteArray& art, void* ereignis, qintptr*) {
+    if (art != "xcb_generic_event_t" || !testAttribute(Qt::WA_WState_Created)) return false;
+    if (IstSchliessbitte(ereignis, static_cast<std::uint32_t>(winId()), AtomProtokolle, AtomSchliessen)) ProgrammEnde();
+    return false;
+}
+
+void TGrundfenster::closeEvent(QCloseEvent*) { ProgrammEnde(); }
+
 void TGrundfenster::OnTimer() {
-    const std::string titel = Statustext.empty() ? Programmname : Programmname + ": " + Statustext;
+    const std::string& status = Kontext_->Statustext;
+    const std::string titel = status.empty() ? Kontext_->Programmname : Kontext_->Programmname + ": " + status;
     if (titel != Titel) {
         Titel = titel;
         setWindowTitle(QString::fromLatin1(Titel.c_str()));
     }
-    SchrittProc();
+    Kontext_->SchrittProc();
 }
 
 void TGrundfenster::timerEvent(QTimerEvent* e) {
@@ -411,6 +500,15 @@ void TGrundfenster::StelleTakt() {
     }
 }
 
+void TGrundfenster::RuheBisTaste() {
+    if (Ruhe != TRuhe::Zeit) Ruhe = TRuhe::Taste;
+}
+
+void TGrundfenster::RuheBis(std::chrono::steady_clock::time_point zeitpunkt) {
+    Ruhe = TRuhe::Zeit;
+    Ruhezeit = zeitpunkt;
+}
+
 void TGrundfenster::Wecke() {
     if (TaktMs != 1) PosteSchritt();
 }
@@ -444,10 +542,10 @@ void TGrundfenster::paintEvent(QPaintEvent* e) {
         // What lies outside the part drawn on is white, and filled rather than read: the same
         // pixels for half the memory traffic (the first paint of the window, behind the first
         // prompt, shows the few lines of the information page and a screen of white).
-        const bool verbunden = Zeichenflaeche.Fenster == this;
+        const TZeichenflaeche& flaeche = Kontext_->Flaeche();
         for (const QRect& r : e->region()) {
-            const QRect bemalt = verbunden ? r.intersected(Zeichenflaeche.Bemalt) : r;
-            if (!bemalt.isEmpty()) maler.drawImage(bemalt, Zeichnung, bemalt);
+            const QRect bemalt = r.intersected(flaeche.Bemalt);
+            if (!bemalt.isEmpty()) maler.drawImage(bemalt, flaeche.Bild, bemalt);
             if (bemalt != r)
                 for (const QRect& weiss : QRegion(r).subtracted(bemalt)) maler.fillRect(weiss, Qt::white);
         }
@@ -476,7 +574,7 @@ void TGrundfenster::Taste(QKeyEvent* e) {
     if (e->key() == Qt::Key_C && umschalter == Qt::ControlModifier) ProgrammEnde();
     // A key held down repeats faster than a step draws: a repetition waits only while nothing else
     // does, so that stepping stops at once when the key is let go.
-    if (e->isAutoRepeat() && !Tastenpuffer.empty()) return;
+    if (e->isAutoRepeat() && !Kontext_->Tastenpuffer.empty()) return;
     // One event carries the key and its character. A key with a character takes the character
     // route; Delete carries the character 127 but belongs to the key table.
     const QString text = e->text();
@@ -495,22 +593,22 @@ void TGrundfenster::OnKeyDown(int taste, Qt::KeyboardModifiers umschalter, Qt::M
     if (taste >= Qt::Key_F1 && taste <= Qt::Key_F12) {
         const int nummer = taste - Qt::Key_F1 + 1;
         if (maustasten != Qt::NoButton) return;
-        if (umschalter == Qt::NoModifier) HaengeAn(static_cast<unsigned char>(nummer));
-        if (umschalter == Qt::ShiftModifier) HaengeAn(static_cast<unsigned char>(27 + nummer));
+        if (umschalter == Qt::NoModifier) HaengeAn(*Kontext_, static_cast<unsigned char>(nummer));
+        if (umschalter == Qt::ShiftModifier) HaengeAn(*Kontext_, static_cast<unsigned char>(27 + nummer));
         Wecke();
         return;
     }
     switch (taste) {
-        case Qt::Key_Left: HaengeAn(13); break;
-        case Qt::Key_Right: HaengeAn(14); break;
-        case Qt::Key_Up: HaengeAn(15); break;
-        case Qt::Key_Down: HaengeAn(16); break;
-        case Qt::Key_Home: HaengeAn(17); break;
-        case Qt::Key_End: HaengeAn(18); break;
-        case Qt::Key_PageUp: HaengeAn(19); break;
-        case Qt::Key_PageDown: HaengeAn(20); break;
-        case Qt::Key_Insert: HaengeAn(21); break;
-        case Qt::Key_Delete: HaengeAn(22); break;
+        case Qt::Key_Left: HaengeAn(*Kontext_, 13); break;
+        case Qt::Key_Right: HaengeAn(*Kontext_, 14); break;
+        case Qt::Key_Up: HaengeAn(*Kontext_, 15); break;
+        case Qt::Key_Down: HaengeAn(*Kontext_, 16); break;
+        case Qt::Key_Home: HaengeAn(*Kontext_, 17); break;
+        case Qt::Key_End: HaengeAn(*Kontext_, 18); break;
+        case Qt::Key_PageUp: HaengeAn(*Kontext_, 19); break;
+        case Qt::Key_PageDown: HaengeAn(*Kontext_, 20); break;
+        case Qt::Key_Insert: HaengeAn(*Kontext_, 21); break;
+        case Qt::Key_Delete: HaengeAn(*Kontext_, 22); break;
         default: return;   // modifier keys alone and every other key: no code
     }
     Wecke();
@@ -518,17 +616,17 @@ void TGrundfenster::OnKeyDown(int taste, Qt::KeyboardModifiers umschalter, Qt::M
 
 void TGrundfenster::OnKeyPressed(unsigned char zeichen) {
     if (zeichen == 13) zeichen = 23;
-    HaengeAn(zeichen);
-    EntferneTextseite();
+    HaengeAn(*Kontext_, zeichen);
+    EntferneTextseite(*Kontext_);
     Wecke();
 }
 
 void TGrundfenster::Maus(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    MausX = p.x();
-    MausY = p.y();
+    Kontext_->MausX = p.x();
+    Kontext_->MausY = p.y();
     const bool links = e->buttons() & Qt::LeftButton, rechts = e->buttons() & Qt::RightButton;
-    MausTasten = links && rechts ? 3 : links ? 1 : rechts ? 2 : 0;
+    Kontext_->MausTasten = links && rechts ? 3 : links ? 1 : rechts ? 2 : 0;
 }
 
 void TGrundfenster::focusInEvent(QFocusEvent*) {}
@@ -542,7 +640,7 @@ void TGrundfenster::mouseMoveEvent(QMouseEvent* e) {
 void TGrundfenster::mouseReleaseEvent(QMouseEvent* e) {
     ImRahmen([this, e] {
         Maus(e);
-        EntferneTextseite();
+        EntferneTextseite(*Kontext_);
         Wecke();
     });
 }

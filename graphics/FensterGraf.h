@@ -1,17 +1,24 @@
 #pragma once
-// The framework's main window and its variables. A module registers an input procedure and a step
-// procedure; the window's 1 ms timer calls SchrittProc on every tick (also while a modal prompt is
-// open, so the module must ignore those calls itself), and typed keys reach the module as one-byte
-// codes in Tastenpuffer. Everything runs on one thread, inside the window's event handlers.
+// The framework's main window. A module registers an input procedure and a step procedure in the
+// window's context (Kontext().EingabeProc, Kontext().SchrittProc); the window's 1 ms timer calls
+// SchrittProc on every tick (also while a modal prompt is open, so the module must ignore those
+// calls itself), and typed keys reach the module as one-byte codes in Kontext().Tastenpuffer.
+// The window owns its context and with it everything the module keeps (Kontext().Modul).
+// Everything runs on one thread, inside the window's event handlers.
 //
 // Start of a program on the framework:
 //     ErzeugeAnwendung(argc, argv);  Programmstart();
 //     ErzeugeGrundfenster();  ErzeugeEingabeDialog();  InitGrafik(...);
-//     EingabeProc = ...;  SchrittProc = ...;  return Ereignisschleife();
+//     Kontext().EingabeProc = ...;  Kontext().SchrittProc = ...;  return Ereignisschleife();
 //
 // Errors: a std::exception that escapes SchrittProc (a picture that cannot be written, say) is
 // caught at the tick and shown in a German message box; the loop goes on. While that box is open
 // the ticks do not call SchrittProc, so a failing step cannot pile up boxes.
+//
+// The end: Ctrl+C in the main window or in a prompt, and the window manager's close of the main
+// window (also while a prompt is open), end the program at once with exit status 0 (ProgrammEnde),
+// as Esc in a prompt does. Where the program asked for it (SignaleImFenster), SIGINT, SIGTERM and
+// SIGHUP reach the module's SignalProc in the event loop.
 
 #include <chrono>
 #include <cstdint>
@@ -22,36 +29,16 @@
 
 namespace grafik {
 
-using TProzedur = void (*)();
-
-// The module's input procedure (called only by the module's own step) and its step procedure
-// (called on every tick). Both start as an empty procedure, never null.
-extern TProzedur EingabeProc, SchrittProc;
-// The module's input is complete; set by the module, never reset by the framework.
-extern bool EingabeFertig;
-// Key codes waiting for the module, oldest first, at most 255 (one byte each, 0 ... 255). The
-// repetitions of a key held down are taken only while no code waits.
-extern std::string Tastenpuffer;
-// Name of the program file without directory and extension; the program file's full path with
-// the extension replaced by (or extended with) "txt" and "bmp".
-extern std::string Programmname, Textdatei, Bilddatei;
-// A text page is shown; the next character key or mouse-button release clears the window.
-extern bool TextseiteAngezeigt;
-// Last mouse position in client pixels, and the buttons held then: 0 none, 1 left, 2 right, 3 both.
-extern std::int32_t MausX, MausY, MausTasten;
-
-// Removes and returns the oldest waiting key code (0 ... 255); 0 when none waits.
+// Removes and returns the oldest waiting key code (0 ... 255) of the current context; 0 when
+// none waits (or there is no context).
 std::int32_t LiesTaste();
 // Whether a key code waits.
 bool TasteGedrueckt();
-// How many pixels of the screen the main window was created on make one pixel of a screen of
-// 96 DPI: 1 on the usual screen, 2 on one of 192 DPI (as the desktop's scale setting, Xft.dpi, or
-// the X server reports it). Font point sizes follow it by themselves (the window's image has that
-// density); a module scales its own pixel sizes, pens and dots, by it (Skaliert). 1 before the
-// main window exists.
+// The current context's Massstab and Skaliert (Grafik.h): how many pixels of the screen the main
+// window was created on make one pixel of a screen of 96 DPI (1 on the usual screen, 2 on one of
+// 192 DPI, as the desktop's scale setting, Xft.dpi, or the X server reports it), and a size of
+// n pixels at 96 DPI there. 1 and n without a main window.
 long double Massstab();
-// A size of n pixels at 96 DPI on this screen: n * Massstab() rounded to the nearest pixel (halves
-// to even), at least 1 for a positive n. At 96 DPI it is n.
 std::int32_t Skaliert(std::int32_t pixel);
 
 // Rest: the module's step procedure says, during a call, when it next needs to be called. By
@@ -81,28 +68,30 @@ void Warte(std::int32_t ms);
 // graphical desktop and how to start it, and ends with exit status 1 (instead of Qt's abort).
 void ErzeugeAnwendung(int& argc, char** argv);
 
-// ErzeugeAnwendung without a screen (platform "offscreen"): the one screen is breite x hoehe
-// pixels (each 1 ... 16383) at dpi dots per inch. For pictures drawn without a display, and for
-// tests.
-void ErzeugeAnwendungOhneBildschirm(int& argc, char** argv, std::int32_t breite, std::int32_t hoehe,
+// ErzeugeAnwendung without a screen (platform "offscreen"), for a program named programmname: the
+// one screen is breite x hoehe pixels (each 1 ... 16383) at dpi dots per inch. The application
+// keeps its own copy of the name as its command line. For pictures drawn without a display, and
+// for tests.
+void ErzeugeAnwendungOhneBildschirm(const std::string& programmname, std::int32_t breite, std::int32_t hoehe,
                                     std::int32_t dpi = 96);
 
-// The program start before any window exists: graphics state and world coordinates to their
-// defaults; Programmname, Textdatei and Bilddatei from the program's own path; both procedures
-// empty; key buffer empty; EingabeFertig and TextseiteAngezeigt false; mouse variables 0.
-// Tests call it to reset the framework's state.
+// The program start before any window exists, and the reset of the framework for tests: a main
+// window there is (with its prompt, its context and the module's state in it) ends, and the
+// framework has no current context until ErzeugeGrundfenster.
 void Programmstart();
 
 // Creates the main window (replacing an earlier one) and shows it borderless over the whole
-// screen, white, cross-hair cursor, titled Programmname. Window creation captures the screen
-// size, the surface and the text metrics of the window font, puts the text cursor at
-// (Zeichenbreite, Zeilenhoehe), resets Farbtabelle and starts the 1 ms timer.
-// The colour variables Schwarz ... Weiss get their indices 0 ... 15 at once, and Farbtabelle
-// holds: monochrome (Farbmodus false) entries 0 ... 14 black and 15 white; colour mode the
-// sixteen standard colours of the window system through the colour variables (Blau 0/0/255,
-// Gruen 0/128/0, Rot 255/0/0, ...). Texthintergrund becomes Weiss. So a text page shown before
-// StandardPalette is black on white.
-void ErzeugeGrundfenster();
+// screen, white, cross-hair cursor, titled with the program's name. Its new context becomes the
+// current one: the graphics state at its start values, the screen size, the surface and the
+// text metrics of the window font, the text cursor at (Zeichenbreite, Zeilenhoehe), Programmname,
+// Textdatei and Bilddatei from the program's own path, both procedures empty, key buffer empty,
+// EingabeFertig and TextseiteAngezeigt false, mouse values 0, no module state. The 1 ms timer
+// starts. The colour variables Schwarz ... Weiss get their indices 0 ... 15 at once, and
+// Farbtabelle holds: monochrome (farbmodus false) entries 0 ... 14 black and 15 white; colour
+// mode the sixteen standard colours of the window system through the colour variables (Blau
+// 0/0/255, Gruen 0/128/0, Rot 255/0/0, ...). Texthintergrund becomes Weiss. So a text page shown
+// before StandardPalette is black on white.
+void ErzeugeGrundfenster(bool farbmodus = true);
 
 // Whether the main window is the active window and no modal window (prompt, message box) is
 // open. False before the window exists and for about 20 ms after it is shown.
@@ -123,5 +112,17 @@ int Ereignisschleife();
 // error box over the main window (on standard error when there is none) and, once the box is
 // closed, ends the program with exit status 1.
 [[noreturn]] void ProgrammEnde(const std::exception& fehler);
+
+// ---- Signals ----
+
+// Makes SIGINT, SIGTERM and SIGHUP arrive as events of the main window's event loop instead of
+// ending the program where it stands: they are blocked in every thread of the process (call it
+// before ErzeugeAnwendung, which starts Qt's threads), and each main window reads them from a
+// signalfd and calls its context's SignalProc with the signal (Grafik.h; by default
+// EndeDurchSignal), between two event handlers: never inside a drawing or the writing of a file,
+// but inside an open prompt's own loop. A signal that comes before a main window exists waits
+// for it. A signal the program ignores at the call (SIGINT for a background job of a shell, SIGHUP
+// under nohup) stays ignored. Without this call the signals keep their usual effect.
+void SignaleImFenster();
 
 }  // namespace grafik

@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "graphics/Grafik.h"
+
 namespace grafik {
 
 // Schrift(schrift, groesse, fett); LoescheBild; if zeigeText the text page Textdatei in
-// "Courier" 10 (ZeigeTextdatei); if zeigeBild the picture Bilddatei centred (LadeBild). Both
-// files are optional: a missing one is left out without a message.
+// "Courier" 10 (ZeigeTextdatei); if zeigeBild the picture Bilddatei centred (LadeBild), all on the
+// context. Both files are optional: a missing one is left out without a message.
+void InitGrafik(TZeichenkontext& kontext, bool zeigeText, bool zeigeBild, const std::string& schrift,
+                std::int32_t groesse, std::int32_t fett);
+// The same on the current context; nothing without one.
 void InitGrafik(bool zeigeText, bool zeigeBild, const std::string& schrift, std::int32_t groesse, std::int32_t fett);
 
 }  // namespace grafik

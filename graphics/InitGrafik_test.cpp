@@ -19,25 +19,25 @@ namespace {
 using InitGrafikTest = Fenster;
 
 TEST_F(InitGrafikTest, WieDerPlanerSieRuft) {
-    Fuellfarbe(255, Rot, Rot);
+    Fuellfarbe(255, Kontext().Rot, Kontext().Rot);
     Rechteck(0, 0, 100, 100);
     InitGrafik(false, false, "Courier", 10, 0);
     EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
     EXPECT_EQ(Schriftname(), "Courier");
     EXPECT_EQ(Schriftpunkte(), 10);
     EXPECT_FALSE(SchriftFett());
-    EXPECT_EQ(Zeichenbreite, 8);   // Liberation Mono 10 points at 96 DPI
-    EXPECT_EQ(Zeilenhoehe, 15);
-    EXPECT_FALSE(TextseiteAngezeigt);
+    EXPECT_EQ(Kontext().Zeichenbreite, 8);   // Liberation Mono 10 points at 96 DPI
+    EXPECT_EQ(Kontext().Zeilenhoehe, 15);
+    EXPECT_FALSE(Kontext().TextseiteAngezeigt);
 }
 
 TEST_F(InitGrafikTest, OhneDateienNurDasGeleerteFenster) {
     TTestordner ordner;
-    Textdatei = ordner / "fehlt.txt";
-    Bilddatei = ordner / "fehlt.bmp";
+    Kontext().Textdatei = ordner / "fehlt.txt";
+    Kontext().Bilddatei = ordner / "fehlt.bmp";
     InitGrafik(true, true, "Courier", 12, 1);
     EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
-    EXPECT_FALSE(TextseiteAngezeigt);
+    EXPECT_FALSE(Kontext().TextseiteAngezeigt);
     EXPECT_TRUE(SchriftFett());
 }
 
@@ -46,14 +46,14 @@ TEST_F(InitGrafikTest, TextseiteUndMittigesBildVorDerPalette) {
     Programmstart();
     ErzeugeGrundfenster();
     TTestordner ordner;
-    Textdatei = ordner / "prog.txt";
-    Bilddatei = ordner / "prog.bmp";
-    std::ofstream(Textdatei) << "Hallo\n";
+    Kontext().Textdatei = ordner / "prog.txt";
+    Kontext().Bilddatei = ordner / "prog.bmp";
+    std::ofstream(Kontext().Textdatei) << "Hallo\n";
     QImage bild(20, 10, QImage::Format_RGB32);
     bild.fill(qRgb(1, 2, 3));
-    ASSERT_TRUE(bild.save(QString::fromStdString(Bilddatei), "BMP"));
+    ASSERT_TRUE(bild.save(QString::fromStdString(Kontext().Bilddatei), "BMP"));
     InitGrafik(true, true, "Courier", 10, 0);
-    EXPECT_TRUE(TextseiteAngezeigt);
+    EXPECT_TRUE(Kontext().TextseiteAngezeigt);
     // the page: black text on white
     EXPECT_GT(Zaehle(0, 0, 200, 60, RGBFarbe(0, 0, 0)), 10);
     EXPECT_EQ(Zaehle(0, 0, 200, 60, RGBFarbe(0, 0, 0)) + Zaehle(0, 0, 200, 60, WeissRGB), 200 * 60);

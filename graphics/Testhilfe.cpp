@@ -73,7 +73,8 @@ void Beobachte() {
         }
         return;
     }
-    TEingabeDialog* d = EingabeDialog.data();
+    TGrundfenster* fenster = Hauptfenster();
+    TEingabeDialog* d = fenster ? fenster->Dialog.data() : nullptr;
     if (Antworten.empty() || !d || modal != d || QApplication::activeWindow() != d ||
         QApplication::focusWidget() != d->Edit)
         return;
@@ -88,15 +89,20 @@ void Beobachte() {
         QTest::keyClick(d->Edit, Qt::Key_Escape);
         return;
     }
+    if (antwort == "\x03") {
+        QTest::keyClick(d->Edit, Qt::Key_C, Qt::ControlModifier);
+        return;
+    }
     if (antwort != "\n")
         for (char c : antwort) SendeZeichen(d->Edit, static_cast<unsigned char>(c));
     QTest::keyClick(d->Edit, Qt::Key_Return);
 }
 
 void SendeTaste(Qt::Key taste, const QString& text, Qt::KeyboardModifiers umschalter) {
-    if (!Hauptfenster) return;
-    QTest::sendKeyEvent(QTest::Press, Hauptfenster, taste, text, umschalter);
-    QTest::sendKeyEvent(QTest::Release, Hauptfenster, taste, text, umschalter);
+    TGrundfenster* fenster = Hauptfenster();
+    if (!fenster) return;
+    QTest::sendKeyEvent(QTest::Press, fenster, taste, text, umschalter);
+    QTest::sendKeyEvent(QTest::Release, fenster, taste, text, umschalter);
 }
 
 Qt::KeyboardModifiers Umschalter(bool umschalt, bool strg, bool alt) {
@@ -117,11 +123,14 @@ void StarteBeobachter() {
 }  // namespace
 
 void StarteTestanwendung(std::int32_t breite, std::int32_t hoehe, std::int32_t dpi) {
-    static int argc = 1;
-    static char name[] = "analemma-test";
-    static char* argv[] = {name, nullptr};
-    ErzeugeAnwendungOhneBildschirm(argc, argv, breite, hoehe, dpi);
+    ErzeugeAnwendungOhneBildschirm("analemma-test", breite, hoehe, dpi);
     StarteBeobachter();
+}
+
+void LeereProzeduren() {
+    if (!KontextVorhanden()) return;
+    Kontext().EingabeProc = LeereProzedur;
+    Kontext().SchrittProc = LeereProzedur;
 }
 
 void StarteTestanwendungAmBildschirm() {
@@ -154,7 +163,7 @@ void VergissAntworten() {
 }
 
 void TippeZeichen(char zeichen) {
-    if (Hauptfenster) SendeZeichen(Hauptfenster, static_cast<unsigned char>(zeichen));
+    if (TGrundfenster* fenster = Hauptfenster()) SendeZeichen(fenster, static_cast<unsigned char>(zeichen));
 }
 
 void DrueckeTaste(TTaste taste, bool umschalt, bool strg, bool alt) {
@@ -178,18 +187,20 @@ void DrueckeBuchstabe(char buchstabe, bool umschalt, bool strg, bool alt) {
 }
 
 void BewegeMaus(std::int32_t x, std::int32_t y, bool links, bool rechts) {
-    if (!Hauptfenster) return;
+    TGrundfenster* fenster = Hauptfenster();
+    if (!fenster) return;
     Qt::MouseButtons tasten = Qt::NoButton;
     if (links) tasten |= Qt::LeftButton;
     if (rechts) tasten |= Qt::RightButton;
     const QPointF p(x, y);
-    QMouseEvent e(QEvent::MouseMove, p, Hauptfenster->mapToGlobal(p), Qt::NoButton, tasten, Qt::NoModifier);
-    QApplication::sendEvent(Hauptfenster, &e);
+    QMouseEvent e(QEvent::MouseMove, p, fenster->mapToGlobal(p), Qt::NoButton, tasten, Qt::NoModifier);
+    QApplication::sendEvent(fenster, &e);
 }
 
 void KlickeMaus(std::int32_t x, std::int32_t y, bool rechts) {
-    if (!Hauptfenster) return;
-    QTest::mouseClick(Hauptfenster, rechts ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    TGrundfenster* fenster = Hauptfenster();
+    if (!fenster) return;
+    QTest::mouseClick(fenster, rechts ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
 }
 
 void VerarbeiteEreignisse(std::int32_t ms) {
@@ -208,9 +219,19 @@ bool WarteBis(const std::function<bool()>& bedingung, std::int32_t hoechstensMs)
     return true;
 }
 
-std::string Fenstertitel() { return Hauptfenster ? AusQString(Hauptfenster->windowTitle()) : std::string(); }
+void SchliesseHauptfenster() {
+    if (TGrundfenster* fenster = Hauptfenster()) fenster->close();
+}
 
-bool FehlermeldungOffen() { return Hauptfenster && Hauptfenster->FehlerOffen(); }
+std::string Fenstertitel() {
+    const TGrundfenster* fenster = Hauptfenster();
+    return fenster ? AusQString(fenster->windowTitle()) : std::string();
+}
+
+bool FehlermeldungOffen() {
+    const TGrundfenster* fenster = Hauptfenster();
+    return fenster && fenster->FehlerOffen();
+}
 
 void SchliesseFehlermeldungen(bool selbst, std::int32_t nachMs) {
     FehlerSelbstSchliessen = selbst;
@@ -220,7 +241,7 @@ void SchliesseFehlermeldungen(bool selbst, std::int32_t nachMs) {
 std::vector<std::string> GezeigteFehlermeldungen() { return Fehlertexte; }
 
 void FuehreTaktAus() {
-    if (Hauptfenster) Hauptfenster->Schritt();
+    if (TGrundfenster* fenster = Hauptfenster()) fenster->Schritt();
 }
 
 TTestbild LiesBilddatei(const std::string& name) {

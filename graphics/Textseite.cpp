@@ -9,15 +9,12 @@
 
 #include "basis/Datei.h"
 #include "basis/Text.h"
-#include "graphics/FensterGraf.h"
 #include "graphics/Grafik.h"
 #include "intern/Zeichenflaeche.h"
 
 namespace grafik {
 
 using namespace basis;
-
-
 
 bool DateiVorhanden(const std::string& name) {
     if (name.empty()) return false;
@@ -55,22 +52,32 @@ std::vector<std::string> LiesTextzeilen(const std::string& name) {
     return zeilen;
 }
 
-void ZeigeTextdatei(const std::string& name, std::int32_t groesse) {
+void ZeigeTextdatei(TZeichenkontext& k, const std::string& name, std::int32_t groesse) {
     if (!DateiVorhanden(name)) return;
-    const TZeichenflaeche alt = Zeichenflaeche;   // font name and size, to restore them
+    // Font name and size, to restore them.
+    const TZeichenflaeche& f = k.Flaeche();
+    const QFont schrift = f.Schrift;
+    const std::string schriftname = f.Schriftname;
+    const std::int32_t schriftpunkte = f.Schriftpunkte;
+    const bool fett = f.Fett;
     const std::vector<std::string> zeilen = LiesTextzeilen(name);
-    Fuellfarbe(255, Weiss, Weiss);
-    Rechteck(0, 0, MaxX(), MaxY());
-    Schrift("Courier", groesse, alt.Fett ? 1 : 0);
-    TextAusrichtung(0, 0);
-    Schriftgroesse(groesse);
-    SchreibeZeile("");
-    for (const std::string& zeile : zeilen) SchreibeZeile(zeile);
+    k.Fuellfarbe(255, k.Weiss, k.Weiss);
+    k.Rechteck(0, 0, k.MaxX(), k.MaxY());
+    k.Schrift("Courier", groesse, fett ? 1 : 0);
+    k.TextAusrichtung(0, 0);
+    k.Schriftgroesse(groesse);
+    k.SchreibeZeile("");
+    for (const std::string& zeile : zeilen) k.SchreibeZeile(zeile);
     // Font name and size back; the text metrics stay those of the page font.
-    Zeichenflaeche.Schrift = alt.Schrift;
-    Zeichenflaeche.Schriftname = alt.Schriftname;
-    Zeichenflaeche.Schriftpunkte = alt.Schriftpunkte;
-    TextseiteAngezeigt = true;
+    TZeichenflaeche& neu = k.Flaeche();
+    neu.Schrift = schrift;
+    neu.Schriftname = schriftname;
+    neu.Schriftpunkte = schriftpunkte;
+    k.TextseiteAngezeigt = true;
+}
+
+void ZeigeTextdatei(const std::string& name, std::int32_t groesse) {
+    if (TZeichenkontext* k = AktuellerKontext()) ZeigeTextdatei(*k, name, groesse);
 }
 
 namespace {
@@ -78,12 +85,12 @@ namespace {
 // A line of the page as the lines it takes on the screen in the current font: whole where it fits,
 // else broken between words, each part keeping the line's indent (a screen of high density and few
 // pixels has room for fewer characters than the page was written for).
-std::vector<std::string> Seitenzeilen(const std::string& zeile) {
-    const std::int32_t breite = MaxX() + 1;
-    if (TextBreite(zeile) <= breite) return {zeile};
+std::vector<std::string> Seitenzeilen(const TZeichenkontext& k, const std::string& zeile) {
+    const std::int32_t breite = k.MaxX() + 1;
+    if (k.TextBreite(zeile) <= breite) return {zeile};
     const std::string einzug(std::min(zeile.find_first_not_of(' '), zeile.size()), ' ');
     std::vector<std::string> teile = Umbruch(
-        zeile.substr(einzug.size()), [&](const std::string& teil) { return TextBreite(einzug + teil) <= breite; });
+        zeile.substr(einzug.size()), [&](const std::string& teil) { return k.TextBreite(einzug + teil) <= breite; });
     if (teile.empty()) return {zeile};   // blanks only: one empty line, as it stands
     for (std::string& teil : teile) teil = einzug + teil;
     return teile;
@@ -91,30 +98,35 @@ std::vector<std::string> Seitenzeilen(const std::string& zeile) {
 
 }  // namespace
 
-void Infoseite(const std::string& datei, const std::string& schrift, const std::string& version, std::int32_t farbe) {
+void Infoseite(TZeichenkontext& k, const std::string& datei, const std::string& schrift, const std::string& version,
+               std::int32_t farbe) {
     if (!DateiVorhanden(datei)) return;
     const std::vector<std::string> zeilen = LiesTextzeilen(datei);
-    Schreibposition(0, 2 * Zeilenhoehe);
+    k.Schreibposition(0, 2 * k.Zeilenhoehe);
     std::int32_t y = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         if (i == 0) {
-            Schrift(schrift, 16, 1);
-            TextAusrichtung(1, 0);
-            y = Zeilenhoehe;
+            k.Schrift(schrift, 16, 1);
+            k.TextAusrichtung(1, 0);
+            y = k.Zeilenhoehe;
         }
-        const std::vector<std::string> teile = Seitenzeilen(zeilen[i]);
+        const std::vector<std::string> teile = Seitenzeilen(k, zeilen[i]);
         for (const std::string& teil : teile) {
-            y = y + Zeilenhoehe;
-            TextAus(i < 2 ? MaxX() / 2 : 0, y, teil, farbe);
+            y = y + k.Zeilenhoehe;
+            k.TextAus(i < 2 ? k.MaxX() / 2 : 0, y, teil, farbe);
         }
         if (i == 1) {
-            Schrift(schrift, 12, 0);
-            y = y + Zeilenhoehe;
-            TextAus(MaxX() / 2, y, "(Version: " + version + ")", farbe);
-            TextAusrichtung(0, 0);
+            k.Schrift(schrift, 12, 0);
+            y = y + k.Zeilenhoehe;
+            k.TextAus(k.MaxX() / 2, y, "(Version: " + version + ")", farbe);
+            k.TextAusrichtung(0, 0);
         }
-        if (i >= 1) Schreibposition(0, y + Zeilenhoehe);
+        if (i >= 1) k.Schreibposition(0, y + k.Zeilenhoehe);
     }
+}
+
+void Infoseite(const std::string& datei, const std::string& schrift, const std::string& version, std::int32_t farbe) {
+    if (TZeichenkontext* k = AktuellerKontext()) Infoseite(*k, datei, schrift, version, farbe);
 }
 
 }  // namespace grafik

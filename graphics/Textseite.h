@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/Grafik.h"
+
 namespace grafik {
 
 // Whether name is not empty and names a regular file (not a directory, FIFO or device) that can
@@ -20,12 +22,14 @@ bool DateiVorhanden(const std::string& name);
 // cannot be read or is no regular file.
 std::vector<std::string> LiesTextzeilen(const std::string& name);
 
-// Shows the file as a text page: the window white except its last column and row (fill colour
-// left white without outline), then from the text cursor one empty line and each line of the
-// file through SchreibeZeile in "Courier" of groesse points. Font name and size are restored
+// Shows the file as a text page on the context's surface: the window white except its last
+// column and row (fill colour left white without outline), then from the text cursor one empty
+// line and each line of the file through SchreibeZeile in "Courier" of groesse points. Font name and size are restored
 // afterwards; Zeilenhoehe and Zeichenbreite keep the page font's values. Sets
 // TextseiteAngezeigt and returns at once; the next character key or mouse-button release clears
 // the window. A missing file draws nothing and changes nothing.
+void ZeigeTextdatei(TZeichenkontext& kontext, const std::string& name, std::int32_t groesse);
+// The same on the current context; nothing without one.
 void ZeigeTextdatei(const std::string& name, std::int32_t groesse);
 
 // Shows the program information page from datei in colour Farbtabelle[farbe]: line 1 centred
@@ -35,6 +39,9 @@ void ZeigeTextdatei(const std::string& name, std::int32_t groesse);
 // between words onto as many lines as it needs, each keeping the line's indent. The text cursor ends at x = 0 one line
 // below the last line drawn (0, 2 * Zeilenhoehe for an empty file). The window is not cleared.
 // A missing file draws nothing and changes nothing.
+void Infoseite(TZeichenkontext& kontext, const std::string& datei, const std::string& schrift,
+               const std::string& version, std::int32_t farbe);
+// The same on the current context; nothing without one.
 void Infoseite(const std::string& datei, const std::string& schrift, const std::string& version, std::int32_t farbe);
 
 }  // namespace grafik

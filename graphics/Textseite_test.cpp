@@ -83,14 +83,14 @@ protected:
     void SetUp() override {
         Fenster::SetUp();
         Schrift("Courier", 10, 0);
-        TextHintergrund(Gelb);   // yellow boxes show where each line went
+        TextHintergrund(Kontext().Gelb);   // yellow boxes show where each line went
     }
     // The yellow box found in rows o ... u - 1.
     TKasten Kasten(std::int32_t o, std::int32_t u) {
         TKasten k;
         for (std::int32_t y = o; y < u; ++y)
             for (std::int32_t x = 0; x < 1024; ++x)
-                if (LiesPixel(x, y) == Farbtabelle[Gelb]) {
+                if (LiesPixel(x, y) == Kontext().Farbtabelle[Kontext().Gelb]) {
                     if (k.l < 0 || x < k.l) k.l = x;
                     if (k.o < 0) k.o = y;
                     k.r = std::max(k.r, x + 1);
@@ -111,59 +111,59 @@ protected:
 TEST_F(InfoseiteTest, LeereDateiSetztNurDenCursor) {
     Schreibe(ordner / "info.txt", "");
     Schreibposition(50, 50);
-    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Schwarz);
+    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Kontext().Schwarz);
     EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
-    EXPECT_EQ(SchreibX, 0);
-    EXPECT_EQ(SchreibY, 2 * H10);
+    EXPECT_EQ(Kontext().SchreibX, 0);
+    EXPECT_EQ(Kontext().SchreibY, 2 * H10);
     EXPECT_EQ(Schriftpunkte(), 10);
 }
 
 TEST_F(InfoseiteTest, FehlendeDateiAendertNichts) {
     Schreibposition(50, 50);
-    Infoseite(ordner / "fehlt.txt", "Courier", "1", Schwarz);
-    EXPECT_EQ(SchreibX, 50);
-    EXPECT_EQ(SchreibY, 50);
+    Infoseite(ordner / "fehlt.txt", "Courier", "1", Kontext().Schwarz);
+    EXPECT_EQ(Kontext().SchreibX, 50);
+    EXPECT_EQ(Kontext().SchreibY, 50);
     EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
 }
 
 TEST_F(InfoseiteTest, EineZeileNurDerTitel) {
     Schreibe(ordner / "info.txt", "Analemma\r\n");
-    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Schwarz);
+    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Kontext().Schwarz);
     // 8 characters of 13 pixels centred on column 1023 div 2 = 511, bottom at 2 * 23
     ErwarteKasten(H16, 2 * H16, 511 - 8 * B16 / 2, 511 - 8 * B16 / 2 + 8 * B16);
     EXPECT_EQ(Tinte(0, 2 * H16, 1024, 768), 0);   // no version line
     EXPECT_EQ(Schriftpunkte(), 16);
     EXPECT_TRUE(SchriftFett());
-    EXPECT_EQ(HAusrichtung, 1);
-    EXPECT_EQ(VAusrichtung, 0);
-    EXPECT_EQ(SchreibX, 0);
-    EXPECT_EQ(SchreibY, 2 * H10);
+    EXPECT_EQ(Kontext().HAusrichtung, 1);
+    EXPECT_EQ(Kontext().VAusrichtung, 0);
+    EXPECT_EQ(Kontext().SchreibX, 0);
+    EXPECT_EQ(Kontext().SchreibY, 2 * H10);
 }
 
 TEST_F(InfoseiteTest, ZweiZeilenMitVersionszeile) {
     Schreibe(ordner / "info.txt", "Analemma\nPlaner\n");
-    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Schwarz);
+    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Kontext().Schwarz);
     ErwarteKasten(H16, 2 * H16, 511 - 52, 511 + 52);
     ErwarteKasten(2 * H16, 3 * H16, 511 - 39, 511 - 39 + 6 * B16);
     // "(Version: 25. Februar 2015)": 27 characters of 10 pixels, regular 12 points
     const std::int32_t versionUnten = 3 * H16 + H12;
     ErwarteKasten(3 * H16, versionUnten, 511 - 135, 511 + 135);
-    EXPECT_EQ(SchreibX, 0);
-    EXPECT_EQ(SchreibY, versionUnten + H12);
+    EXPECT_EQ(Kontext().SchreibX, 0);
+    EXPECT_EQ(Kontext().SchreibY, versionUnten + H12);
     EXPECT_EQ(Schriftpunkte(), 12);
     EXPECT_FALSE(SchriftFett());
-    EXPECT_EQ(HAusrichtung, 0);
+    EXPECT_EQ(Kontext().HAusrichtung, 0);
     EXPECT_EQ(Tinte(0, versionUnten, 1024, 768), 0);
 }
 
 TEST_F(InfoseiteTest, WeitereZeilenLinksbuendig) {
     Schreibe(ordner / "info.txt", "Analemma\nPlaner\nerste Zeile\nzweite\n");
-    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Schwarz);
+    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Kontext().Schwarz);
     const std::int32_t v = 3 * H16 + H12;
     ErwarteKasten(v, v + H12, 0, 11 * B12);
     ErwarteKasten(v + H12, v + 2 * H12, 0, 6 * B12);
-    EXPECT_EQ(SchreibX, 0);
-    EXPECT_EQ(SchreibY, v + 3 * H12);
+    EXPECT_EQ(Kontext().SchreibX, 0);
+    EXPECT_EQ(Kontext().SchreibY, v + 3 * H12);
 }
 
 TEST_F(InfoseiteTest, ZuLangeZeilenBrechenZwischenDenWoertern) {
@@ -173,31 +173,31 @@ TEST_F(InfoseiteTest, ZuLangeZeilenBrechenZwischenDenWoertern) {
     std::string lang = "  ";
     for (int i = 0; i < 15; ++i) lang += std::string(i == 0 ? "" : " ") + "abcdefghi";
     Schreibe(ordner / "info.txt", "Analemma\nPlaner\n" + lang + "\nkurz\n");
-    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Schwarz);
+    Infoseite(ordner / "info.txt", "Courier", "25. Februar 2015", Kontext().Schwarz);
     const std::int32_t v = 3 * H16 + H12;
     ErwarteKasten(v, v + H12, 0, 101 * B12);
     ErwarteKasten(v + H12, v + 2 * H12, 0, (2 + 5 * 10 - 1) * B12);
     ErwarteKasten(v + 2 * H12, v + 3 * H12, 0, 4 * B12);
-    EXPECT_EQ(SchreibY, v + 4 * H12);
+    EXPECT_EQ(Kontext().SchreibY, v + 4 * H12);
 }
 
 using ZeigeTextdateiTest = InfoseiteTest;
 
 TEST_F(ZeigeTextdateiTest, SeiteUndZustand) {
-    Fuellfarbe(255, Rot, Rot);
+    Fuellfarbe(255, Kontext().Rot, Kontext().Rot);
     Rechteck(0, 0, 1024, 768);
-    TextHintergrund(Weiss);
+    TextHintergrund(Kontext().Weiss);
     Schrift("MS Sans Serif", 9, 0);
     Schreibposition(8, H10);
     Schreibe(ordner / "seite.txt", "WWW\n");
     ZeigeTextdatei(ordner / "seite.txt", 10);
-    EXPECT_TRUE(TextseiteAngezeigt);
+    EXPECT_TRUE(Kontext().TextseiteAngezeigt);
     // white except the last column and row
-    EXPECT_EQ(LiesPixel(1023, 100), Farbtabelle[Rot]);
-    EXPECT_EQ(LiesPixel(500, 767), Farbtabelle[Rot]);
-    EXPECT_EQ(Zaehle(0, 0, 1023, 767, Farbtabelle[Rot]), 0);
-    EXPECT_EQ(Fuellfarbwert, RGBFarbe(255, 255, 255));
-    EXPECT_FALSE(MitRand);
+    EXPECT_EQ(LiesPixel(1023, 100), Kontext().Farbtabelle[Kontext().Rot]);
+    EXPECT_EQ(LiesPixel(500, 767), Kontext().Farbtabelle[Kontext().Rot]);
+    EXPECT_EQ(Zaehle(0, 0, 1023, 767, Kontext().Farbtabelle[Kontext().Rot]), 0);
+    EXPECT_EQ(Kontext().Fuellfarbwert, RGBFarbe(255, 255, 255));
+    EXPECT_FALSE(Kontext().MitRand);
     // one empty line (the cursor moves to row 30), then "WWW" standing on row 30
     const TKasten k = Tintenkasten(0, 0, 1023, 767);
     EXPECT_GE(k.l, 8);
@@ -206,10 +206,10 @@ TEST_F(ZeigeTextdateiTest, SeiteUndZustand) {
     EXPECT_LE(k.u, 2 * H10);
     EXPECT_EQ(Schriftname(), "MS Sans Serif");
     EXPECT_EQ(Schriftpunkte(), 9);
-    EXPECT_EQ(Zeilenhoehe, H10);   // the page font's metrics stay
-    EXPECT_EQ(Zeichenbreite, 8);
-    EXPECT_EQ(SchreibY, 3 * H10);
-    EXPECT_EQ(SchreibX, 8);
+    EXPECT_EQ(Kontext().Zeilenhoehe, H10);   // the page font's metrics stay
+    EXPECT_EQ(Kontext().Zeichenbreite, 8);
+    EXPECT_EQ(Kontext().SchreibY, 3 * H10);
+    EXPECT_EQ(Kontext().SchreibX, 8);
 }
 
 TEST_F(ZeigeTextdateiTest, LaengerAlsDerBildschirm) {
@@ -222,7 +222,7 @@ TEST_F(ZeigeTextdateiTest, LaengerAlsDerBildschirm) {
     TextHintergrund(-1);
     Schreibposition(8, 3);
     ZeigeTextdatei(ordner / "lang.txt", 10);
-    EXPECT_EQ(SchreibY, 768);
+    EXPECT_EQ(Kontext().SchreibY, 768);
     const TKasten unten = Tintenkasten(0, 753, 1023, 767);
     EXPECT_GT(unten.r, 8 + 8 * 8);    // the long last line is on the bottom line
     const TKasten davor = Tintenkasten(0, 738, 1023, 753);
@@ -231,7 +231,7 @@ TEST_F(ZeigeTextdateiTest, LaengerAlsDerBildschirm) {
 
 TEST_F(ZeigeTextdateiTest, FehlendeDateiZeigtNichts) {
     ZeigeTextdatei(ordner / "fehlt.txt", 10);
-    EXPECT_FALSE(TextseiteAngezeigt);
+    EXPECT_FALSE(Kontext().TextseiteAngezeigt);
     EXPECT_EQ(Tinte(0, 0, 1024, 768), 0);
 }
 

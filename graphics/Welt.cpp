@@ -5,19 +5,13 @@
 
 #include "basis/Numerik.h"
 #include "graphics/Grafik.h"
+#include "intern/Zeichenflaeche.h"
 
 namespace grafik {
 
 using namespace basis;
 
-
-std::int32_t StiftX = 0, StiftY = 0;
-
 namespace {
-
-std::int32_t BereichX1 = 0, BereichX2 = 0, BereichY1 = 0, BereichY2 = 0;
-long double Xmin = 0.0L, Xmax = 0.0L, Ymin = 0.0L, Ymax = 0.0L;
-long double Sx = 0.0L, Sy = 0.0L;
 
 std::int32_t AlsPixel(long double p) {
     // Also catches NaN, which fails every comparison.
@@ -27,36 +21,66 @@ std::int32_t AlsPixel(long double p) {
 
 }  // namespace
 
-void WeltVoreinstellung() {
+void TZeichenkontext::WeltVoreinstellung() {
     BereichX1 = BereichX2 = BereichY1 = BereichY2 = 0;
     Xmin = Xmax = Ymin = Ymax = 0.0L;
     Sx = Sy = 0.0L;
     StiftX = StiftY = 0;
 }
 
-void Bildbereich(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2) {
+void TZeichenkontext::Bildbereich(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2) {
     BereichX1 = x1, BereichX2 = x2, BereichY1 = y1, BereichY2 = y2;
 }
 
-void Weltfenster(long double xmin, long double xmax, long double ymin, long double ymax) {
+void TZeichenkontext::Weltfenster(long double xmin, long double xmax, long double ymin, long double ymax) {
     Xmin = xmin, Xmax = xmax, Ymin = ymin, Ymax = ymax;
     Sx = static_cast<long double>(std::int64_t{BereichX2} - BereichX1) / (xmax - xmin);
     Sy = static_cast<long double>(std::int64_t{BereichY2} - BereichY1) / (ymax - ymin);
 }
 
-std::int32_t PixelX(long double x) { return AlsPixel((x - Xmin) * Sx + BereichX1); }
+std::int32_t TZeichenkontext::PixelX(long double x) const { return AlsPixel((x - Xmin) * Sx + BereichX1); }
 
-std::int32_t PixelY(long double y) { return AlsPixel((Ymax - y) * Sy + BereichY1); }
+std::int32_t TZeichenkontext::PixelY(long double y) const { return AlsPixel((Ymax - y) * Sy + BereichY1); }
 
-void BewegeZu(std::int32_t x, std::int32_t y) {
+void TZeichenkontext::BewegeZu(std::int32_t x, std::int32_t y) {
     StiftX = x;
     StiftY = y;
 }
 
-void LinieZu(std::int32_t x, std::int32_t y, std::int32_t farbe) {
+void TZeichenkontext::LinieZu(std::int32_t x, std::int32_t y, std::int32_t farbe) {
     Linie(StiftX, StiftY, x, y, farbe);
     StiftX = x;
     StiftY = y;
+}
+
+void WeltVoreinstellung() {
+    if (TZeichenkontext* k = AktuellerKontext()) k->WeltVoreinstellung();
+}
+
+void Bildbereich(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2) {
+    if (TZeichenkontext* k = AktuellerKontext()) k->Bildbereich(x1, x2, y1, y2);
+}
+
+void Weltfenster(long double xmin, long double xmax, long double ymin, long double ymax) {
+    if (TZeichenkontext* k = AktuellerKontext()) k->Weltfenster(xmin, xmax, ymin, ymax);
+}
+
+std::int32_t PixelX(long double x) {
+    const TZeichenkontext* k = AktuellerKontext();
+    return k ? k->PixelX(x) : 0;
+}
+
+std::int32_t PixelY(long double y) {
+    const TZeichenkontext* k = AktuellerKontext();
+    return k ? k->PixelY(y) : 0;
+}
+
+void BewegeZu(std::int32_t x, std::int32_t y) {
+    if (TZeichenkontext* k = AktuellerKontext()) k->BewegeZu(x, y);
+}
+
+void LinieZu(std::int32_t x, std::int32_t y, std::int32_t farbe) {
+    if (TZeichenkontext* k = AktuellerKontext()) k->LinieZu(x, y, farbe);
 }
 
 }  // namespace grafik

@@ -16,32 +16,27 @@ using namespace grafik;
 using namespace raum;
 
 std::string ZeichneStandbild(const TAntworten& antworten, const TAnordnung& anordnung, const TStandbild& bild) {
-    static int argc = 1;
-    static char name[] = "analemma-tabelle";
-    static char* argv[] = {name, nullptr};
-    ErzeugeAnwendungOhneBildschirm(argc, argv, bild.Breite, bild.Hoehe);
-    // The window as the planner's start leaves it, the palette as its first input sets it; then
-    // what the end of the input and each step draw.
-    Programmstart();
-    ErzeugeGrundfenster();
-    // The offscreen screen's size comes from a temporary file; without it Qt's default would pass.
-    if (MaxX() + 1 != bild.Breite || MaxY() + 1 != bild.Hoehe)
-        return "Ohne Bildschirm l\xE4sst sich kein Fenster von " + std::to_string(bild.Breite) + "x" +
+    ErzeugeAnwendungOhneBildschirm("analemma-tabelle", bild.Breite, bild.Hoehe);
+    // A picture of its own, as the planner's main window starts on a screen of that size; the
+    // palette as its first input sets it; then what the end of the input and each step draw.
+    TZeichenkontext kontext(bild.Breite, bild.Hoehe);
+    if (!kontext.Gueltig())
+        return "Ohne Bildschirm l\xE4sst sich kein Bild von " + std::to_string(bild.Breite) + "x" +
                std::to_string(bild.Hoehe) + " Pixeln anlegen.";
-    InitGrafik(false, false, "Courier", 10, 0);
-    StandardPalette();
+    InitGrafik(kontext, false, false, "Courier", 10, 0);
+    kontext.StandardPalette();
     const TSzene szene = SzeneAufbauen(anordnung);
     std::string meldung;
-    TZimmerbild zimmer = ZeichneAnordnung(szene, antworten, TLaufart::Einzelschritt, meldung);
-    ZeichneBeobachtungenDerAntworten(szene, antworten, zimmer, meldung);
+    TZimmerbild zimmer = ZeichneAnordnung(kontext, szene, TLaufart::Einzelschritt, meldung);
+    ZeichneBeobachtungenDerAntworten(kontext, szene, antworten, zimmer, meldung);
     TReihe reihe = Reihenanfang(szene);
     for (std::int32_t schritt = 0; schritt < bild.Schritte; ++schritt) {
         NaechsterMesstag(szene, reihe);
-        ZeichneTag(szene, zimmer, reihe.Tag);
-        InfoTafel(zimmer.Tafel, antworten, anordnung.AufsFenster, reihe.Tag, TLaufart::Einzelschritt);
+        ZeichneTag(kontext, szene, zimmer, reihe.Tag);
+        InfoTafel(kontext, zimmer.Tafel, szene.Anordnung, reihe.Tag, TLaufart::Einzelschritt);
     }
     try {
-        SpeichereBild(bild.Datei, 0, 0, MaxX(), MaxY());
+        SpeichereBild(kontext, bild.Datei, 0, 0, kontext.MaxX(), kontext.MaxY());
     } catch (const std::exception& fehler) {
         return fehler.what();
     }

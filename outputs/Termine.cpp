@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <regex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,18 +132,29 @@ std::string TerminUid(const TDatum& d, const std::string& kennung) {
 }
 
 // The date of a UID of the program's form, false for any other text.
+// Whether text[von, von + n) holds only characters of zeichen.
+bool Nur(const std::string& text, std::size_t von, std::size_t n, const char* zeichen) {
+    if (text.size() < von + n) return false;
+    for (std::size_t i = von; i < von + n; ++i)
+        if (std::strchr(zeichen, text[i]) == nullptr || text[i] == '\0') return false;
+    return true;
+}
+
+constexpr const char* Ziffern = "0123456789";
+
 bool UidDatum(const std::string& uid, TDatum& datum) {
-    static const std::regex form("([0-9]{4})([0-9]{2})([0-9]{2})-[0-9a-f]{16}@analemma");
-    std::smatch teile;
-    if (!std::regex_match(uid, teile, form)) return false;
-    datum = {std::stoi(teile[3]), std::stoi(teile[2]), std::stoi(teile[1])};
+    // JJJJMMTT-<16 hexadecimal digits>@analemma
+    const std::string ende = "@analemma";
+    if (uid.size() != 8 + 1 + 16 + ende.size() || !Nur(uid, 0, 8, Ziffern) || uid[8] != '-' ||
+        !Nur(uid, 9, 16, "0123456789abcdef") || uid.compare(25, std::string::npos, ende) != 0)
+        return false;
+    datum = {std::stoi(uid.substr(6, 2)), std::stoi(uid.substr(4, 2)), std::stoi(uid.substr(0, 4))};
     return datum.Monat >= 1 && datum.Monat <= 12 && datum.Tag >= 1 && datum.Tag <= 31 && datum.Jahr >= 1;
 }
 
-// A DTSTART or DTEND value as this program writes it: UTC to the second.
+// A DTSTART or DTEND value as this program writes it: UTC to the second, JJJJMMTTThhmmssZ.
 bool IstUtcZeit(const std::string& text) {
-    static const std::regex form("[0-9]{8}T[0-9]{6}Z");
-    return std::regex_match(text, form);
+    return text.size() == 16 && Nur(text, 0, 8, Ziffern) && text[8] == 'T' && Nur(text, 9, 6, Ziffern) && text[15] == 'Z';
 }
 
 // The text of a property's value, "" without the property.

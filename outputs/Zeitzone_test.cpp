@@ -341,30 +341,27 @@ TEST(SommerzeitImJahr, InEinerDerBeidenJahreshaelften) {
 }
 
 TEST(Uhrzeitzeile, DieUhrAmOrtNebenDerMez) {
-    // The planner's clock line for the default answers (13.30 in window mode, 10.00 in floor
+    // The planner's clock line for the default clock times (13.30 in window mode, 10.00 in floor
     // mode), the clock of each zone at the instant worked out by hand.
-    struct Fall { const char* was; bool fenster; TOrtsuhr uhr; const char* zeile; };
+    struct Fall { const char* was; long double uhrzeit; TOrtsuhr uhr; const char* zeile; };
     const Fall faelle[] = {
-        {"CET", true, {3600, false}, "Uhrzeit der Messung: 13:30 Uhr MEZ"},
-        {"Central European summer time", true, {7200, true}, "Uhrzeit der Messung: 13:30 Uhr MEZ = 14:30 Uhr MESZ"},
-        {"floor mode in summer", false, {7200, true}, "Uhrzeit der Messung: 10:00 Uhr MEZ = 11:00 Uhr MESZ"},
-        {"Cape Town", true, {7200, false}, "Uhrzeit der Messung: 13:30 Uhr MEZ = 14:30 Uhr Ortszeit"},
-        {"New York in summer", true, {-14400, true}, "Uhrzeit der Messung: 13:30 Uhr MEZ = 08:30 Uhr Sommerzeit"},
-        {"London in summer", true, {3600, true}, "Uhrzeit der Messung: 13:30 Uhr MEZ"},
-        {"Los Angeles, the day before", false, {-25200, true}, "Uhrzeit der Messung: 10:00 Uhr MEZ = 02:00 Uhr Sommerzeit"},
-        {"Tokyo", true, {32400, false}, "Uhrzeit der Messung: 13:30 Uhr MEZ = 21:30 Uhr Ortszeit"},
+        {"CET", 13.30L, {3600, false}, "Uhrzeit der Messung: 13:30 Uhr MEZ"},
+        {"Central European summer time", 13.30L, {7200, true}, "Uhrzeit der Messung: 13:30 Uhr MEZ = 14:30 Uhr MESZ"},
+        {"floor mode in summer", 10.00L, {7200, true}, "Uhrzeit der Messung: 10:00 Uhr MEZ = 11:00 Uhr MESZ"},
+        {"Cape Town", 13.30L, {7200, false}, "Uhrzeit der Messung: 13:30 Uhr MEZ = 14:30 Uhr Ortszeit"},
+        {"New York in summer", 13.30L, {-14400, true}, "Uhrzeit der Messung: 13:30 Uhr MEZ = 08:30 Uhr Sommerzeit"},
+        {"London in summer", 13.30L, {3600, true}, "Uhrzeit der Messung: 13:30 Uhr MEZ"},
+        {"Los Angeles, the day before", 10.00L, {-25200, true}, "Uhrzeit der Messung: 10:00 Uhr MEZ = 02:00 Uhr Sommerzeit"},
+        {"Tokyo", 13.30L, {32400, false}, "Uhrzeit der Messung: 13:30 Uhr MEZ = 21:30 Uhr Ortszeit"},
+        {"past midnight", 23.30L, {7200, true}, "Uhrzeit der Messung: 23:30 Uhr MEZ = 00:30 Uhr MESZ"},
+        {"before midnight", 0.30L, {0, false}, "Uhrzeit der Messung: 00:30 Uhr MEZ = 23:30 Uhr Ortszeit"},
     };
-    TAntworten antworten = StandardAntworten();
-    antworten[TParam::UhrzeitF] = "13.30";
-    antworten[TParam::UhrzeitB] = "10.00";
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        EXPECT_EQ(Uhrzeitzeile(antworten, f.fenster, f.uhr), f.zeile);
+        TAnordnung anordnung = StandardAnordnung();
+        anordnung.Uhrzeit = f.uhrzeit;
+        EXPECT_EQ(Uhrzeitzeile(anordnung, f.uhr), f.zeile);
     }
-    antworten[TParam::UhrzeitF] = "23.30";
-    EXPECT_EQ(Uhrzeitzeile(antworten, true, {7200, true}), "Uhrzeit der Messung: 23:30 Uhr MEZ = 00:30 Uhr MESZ");
-    antworten[TParam::UhrzeitF] = "0.30";
-    EXPECT_EQ(Uhrzeitzeile(antworten, true, {0, false}), "Uhrzeit der Messung: 00:30 Uhr MEZ = 23:30 Uhr Ortszeit");
 }
 
 }  // namespace

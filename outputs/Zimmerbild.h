@@ -7,6 +7,9 @@
 // line (single step, continuous, pause) and a
 // message line; the bottom of the window holds the key help. The planner and the table tool's
 // picture without a screen draw through these routines, so that the two pictures are the same.
+// Each draws on the drawing context it is given (the main window's, or a picture's of its own)
+// and reads every value it shows from the arrangement (the scene's), in the units the person
+// gave them: what it draws depends on nothing else.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +28,8 @@ namespace ausgaben {
 using grafik::TFarbe;
 using grafik::TPixelpunkt;
 using grafik::TStiftstil;
+using grafik::TZeichenkontext;
+using raum::TAnordnung;
 using raum::TAntworten;
 using raum::TMesstag;
 using raum::TSzene;
@@ -67,45 +72,53 @@ struct TZimmerbild {
     TLeerhilfe Leer;                       // why the series has no dot, and the proposal
 };
 
-// The fill of the next polygon, as the drawing surface's brush: the colour red + 256 * green +
-// 65536 * blue, and always the pen style that draws no outline.
-extern TFarbe Vieleckfarbe;
-extern TStiftstil VieleckOhneRand;
+// An angle of the arrangement (radians) in the degrees it was given in: the decimal number of
+// degrees with the fewest decimals (up to 15) whose radians (basis::GradZuBogen) are exactly
+// bogen. The plain conversion there and back can miss the given value by a unit in its last
+// place, which would flip the rounding of a given 122,98765 to four decimals; every number of
+// degrees with up to 15 significant digits is found again exactly. The plain conversion
+// (basis::BogenZuGrad) where none fits.
+long double GradWieGegeben(long double bogen);
 
-// Vieleckfarbe := rot + 256 * gruen + 65536 * blau (each 0 to 255), made the brush colour of the
-// drawing surface; VieleckOhneRand := the pen style without outline.
-void SetzeVieleckfarbe(std::int32_t rot, std::int32_t gruen, std::int32_t blau);
+// The information lines of the band for the arrangement, before they are broken to a narrow
+// screen. The left column: the site ("  Geografische Lage: 52,25\xB0 N, 9,75\xB0 O"), the room's axis
+// ("        Zimmerachse: 11\xB0 \xF6stlich von S\xFC" "den") and the clock line (Uhrzeitzeile) with
+// the reading of uhr, the labels right-aligned so that the colons line up. The right column: the
+// projection centre (window mode) or the mark (floor mode) from the window's lower left corner,
+// then, where there is one, the reveal and the overhang.
+std::vector<std::string> LinkeBandzeilen(const TAnordnung& anordnung, const TOrtsuhr& uhr);
+std::vector<std::string> RechteBandzeilen(const TAnordnung& anordnung);
 
-// Fills the polygon through n pixel points with Vieleckfarbe and no outline; the surface's brush
-// colour and pen style are as before afterwards.
-void FuellVieleck(std::int32_t n, const TPixelpunkt* punkte);
-
-// The clock line of the band: "Uhrzeit der Messung: 13:30 Uhr MEZ" for the answers' clock time
-// of the mode, and where the site's clock uhr shows another time what it shows, within the day:
+// The clock line of the band: "Uhrzeit der Messung: 13:30 Uhr MEZ" for the arrangement's clock
+// time, and where the site's clock uhr shows another time what it shows, within the day:
 // "= 14:30 Uhr MESZ" on Central European summer time (UT + 2 h), otherwise "= 12:00 Uhr
 // Ortszeit" or, on another summer time, "= 08:30 Uhr Sommerzeit" (Uhrwort).
-std::string Uhrzeitzeile(const TAntworten& antworten, bool aufsFenster, const TOrtsuhr& uhr);
+std::string Uhrzeitzeile(const TAnordnung& anordnung, const TOrtsuhr& uhr);
 
-// The layout for the current window, the current font ("Courier" 12, which the room picture
-// sets) and the answers (the information lines' widths decide between two columns and one).
-TTafel PlaneTafel(const TAntworten& antworten, bool aufsFenster);
+// The layout for the context's surface, its current font ("Courier" 12, which the room picture
+// sets) and the arrangement (the information lines' widths decide between two columns and one).
+TTafel PlaneTafel(const TZeichenkontext& kontext, const TAnordnung& anordnung);
 
-// Draws the room picture of the scene (in "Courier" 12): the window cleared, the film's frame,
-// the walls, floor and window, the centre with its foot line (window mode), the key help.
-TZimmerbild ZimmerZeichnen(const TSzene& szene, const TAntworten& antworten);
+// Draws the room picture of the scene (in "Courier" 12): the surface cleared, the film's frame,
+// the walls, floor and window, the centre with its foot line (window mode), the key help. Sets
+// the context's world mapping to the film, which the days' dots then use.
+TZimmerbild ZimmerZeichnen(TZeichenkontext& kontext, const TSzene& szene);
 
-// Writes the information lines and the mode line, each line wiped first so that every step
-// overwrites the previous one in place; jd (UT) is the instant whose reading on a clock of the
-// site's zone (the answer Zeitzone) the clock line gives where it is not CET.
-void InfoZeilen(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, long double jd, TLaufart lauf);
+// Writes the information lines of the arrangement (site, axis and clock time in the degrees and
+// hh.mm it was given in, the centre or mark, the reveal and the overhang) and the mode line, each
+// line wiped first so that every step overwrites the previous one in place; jd (UT) is the
+// instant whose reading on a clock of the site's zone (the arrangement's Zeitzone) the clock
+// line gives where it is not CET.
+void InfoZeilen(TZeichenkontext& kontext, const TTafel& tafel, const TAnordnung& anordnung, long double jd,
+                TLaufart lauf);
 
 // InfoZeilen for the day, and its date; with something that shades (MitSchatten) behind the date
 // what shades the day, wiped on a day in the Sun.
-void InfoTafel(const TTafel& tafel, const TAntworten& antworten, bool aufsFenster, const TMesstag& tag,
+void InfoTafel(TZeichenkontext& kontext, const TTafel& tafel, const TAnordnung& anordnung, const TMesstag& tag,
                TLaufart lauf);
 
 // Writes the mode line alone: single step, continuous or pause.
-void ZeigeModus(const TTafel& tafel, TLaufart lauf);
+void ZeigeModus(TZeichenkontext& kontext, const TTafel& tafel, TLaufart lauf);
 
 // The characters of each of the message's two paragraphs that the lines hold on any screen: a why
 // and a proposal of up to 100 each (Leerhilfe).
@@ -113,34 +126,35 @@ inline constexpr std::int32_t Meldungszeichen = 100;
 
 // Writes text in the message lines (red, all wiped first): broken between words where it is
 // wider than the window, and at a '\n'; what does not fit into the lines is left out.
-void SchreibeMeldungszeile(const TTafel& tafel, const std::string& text);
+void SchreibeMeldungszeile(TZeichenkontext& kontext, const TTafel& tafel, const std::string& text);
 
 // The key help at the bottom of the window, the last of its lines on the last row.
-void ZeichneTastenhilfe(const TTafel& tafel);
+void ZeichneTastenhilfe(TZeichenkontext& kontext, const TTafel& tafel);
 
 // Draws a day's point when it has one (Gefunden) where the camera sees the light (on the pane,
 // the floor or a wall): a dot of radius 2, bright red in window mode, black in floor mode; with
 // the arrangement's MitStrahlen a yellow ray from the centre, or with MitSonne a yellow line out
 // to the Sun's place 1 m outside the window wall and a yellow dot there; then the crosses of the
-// observed spots again.
-void ZeichneTag(const TSzene& szene, const TZimmerbild& bild, const TMesstag& tag);
+// observed spots again. Uses the world mapping ZimmerZeichnen set.
+void ZeichneTag(TZeichenkontext& kontext, const TSzene& szene, const TZimmerbild& bild, const TMesstag& tag);
 
 // Marks every observed spot (a fit's observations, Einmessen.h) where the camera sees it: a small
 // magenta cross of 9 x 9 pixels, pen width 2, beside the computed dots; the pixels are kept in
 // bild, and ZeichneTag draws the crosses again after each day, so that no dot or ray covers them.
 // A spot level with the camera or behind it is left out.
-void ZeichneBeobachtungen(const TSzene& szene, TZimmerbild& bild, const std::vector<TBeobachtung>& beobachtungen);
+void ZeichneBeobachtungen(TZeichenkontext& kontext, const TSzene& szene, TZimmerbild& bild,
+                          const std::vector<TBeobachtung>& beobachtungen);
 
 // ZeichneBeobachtungen for the observation file the answers name (Beobachtungen, in the scene's
 // mode), after ZeichneAnordnung: a file that cannot be read or is refused draws no cross, and
 // its reason goes into the message line and into meldung, unless meldung holds a message already.
-void ZeichneBeobachtungenDerAntworten(const TSzene& szene, const TAntworten& antworten, TZimmerbild& bild,
-                                      std::string& meldung);
+void ZeichneBeobachtungenDerAntworten(TZeichenkontext& kontext, const TSzene& szene, const TAntworten& antworten,
+                                      TZimmerbild& bild, std::string& meldung);
 
 // What the end of an input draws: the room picture, the information lines and the mode before
 // the first day, and the Leertext of an empty series in the message lines (kept in the picture's
 // Leer). Returns the picture and, in meldung, the
 // lasting message it wrote ("" for none).
-TZimmerbild ZeichneAnordnung(const TSzene& szene, const TAntworten& antworten, TLaufart lauf, std::string& meldung);
+TZimmerbild ZeichneAnordnung(TZeichenkontext& kontext, const TSzene& szene, TLaufart lauf, std::string& meldung);
 
 }  // namespace ausgaben

@@ -18,8 +18,6 @@ namespace planer {
 using namespace basis;
 namespace fs = std::filesystem;
 
-bool VomMenue = false;
-
 namespace {
 
 std::string Umgebung(const char* name) {
@@ -69,8 +67,8 @@ std::string XdgBilderordner(const std::string& home, const std::string& konfigur
     return home + (sprache.rfind("de", 0) == 0 ? "/Bilder" : "/Pictures");
 }
 
-std::string Bildordner() {
-    if (!VomMenue) return ".";
+std::string Bildordner(bool vomMenue) {
+    if (!vomMenue) return ".";
     std::string home = Umgebung("HOME");
     if (home.empty())
         if (const passwd* benutzer = ::getpwuid(::getuid())) home = benutzer->pw_dir;
@@ -83,8 +81,8 @@ std::string Bildordner() {
     return ordner;
 }
 
-std::string Bildpfad(const std::string& name) {
-    const std::string ordner = Bildordner();
+std::string Bildpfad(bool vomMenue, const std::string& name) {
+    const std::string ordner = Bildordner(vomMenue);
     return ordner == "." ? name : ordner + "/" + name;
 }
 

@@ -8,9 +8,6 @@
 
 namespace planer {
 
-// Started from the desktop menu (--menue). Set by the program's entry before the first save.
-extern bool VomMenue;
-
 // The user's pictures folder as the desktop names it (XDG): XDG_PICTURES_DIR of the file
 // user-dirs.dirs in konfiguration (XDG_CONFIG_HOME, or home + "/.config" when that is empty),
 // "$HOME/..." relative to home; without that line home + "/Bilder" or home + "/Pictures",
@@ -22,13 +19,14 @@ extern bool VomMenue;
 // A line whose value is neither absolute nor "$HOME/..." is ignored, as the desktop ignores it.
 std::string XdgBilderordner(const std::string& home, const std::string& konfiguration, const std::string& sprache);
 
-// The folder saved pictures go to: "." (the current folder) unless VomMenue; then
-// XdgBilderordner() + "/Analemma" of this user's environment, created (with its parents) when
-// missing. Throws std::runtime_error (German, with the reason) when it cannot be created.
-std::string Bildordner();
+// The folder saved pictures go to: "." (the current folder) unless the planner was started from
+// the desktop menu (vomMenue, its option --menue); then XdgBilderordner() + "/Analemma" of this
+// user's environment, created (with its parents) when missing. Throws std::runtime_error
+// (German, with the reason) when it cannot be created.
+std::string Bildordner(bool vomMenue);
 
-// The path of a picture named name in Bildordner(): name itself for the current folder.
-std::string Bildpfad(const std::string& name);
+// The path of a picture named name in Bildordner(vomMenue): name itself for the current folder.
+std::string Bildpfad(bool vomMenue, const std::string& name);
 
 // The program's data folder: beside the program's own folder, as the package installs it
 // (/usr/bin/analemma -> /usr/share/analemma); a build tree has a copy at the same place.

@@ -76,7 +76,6 @@ class BildordnerTest : public ::testing::Test {
         for (const auto& [name, wert] : gemerkt)
             if (wert) ::setenv(name.c_str(), wert->c_str(), 1);
             else ::unsetenv(name.c_str());
-        VomMenue = false;
     }
     std::vector<std::pair<std::string, std::optional<std::string>>> gemerkt;
 };
@@ -86,14 +85,12 @@ TEST_F(BildordnerTest, VomTerminalUndVomMenue) {
     Setze("HOME", home.Pfad);
     Setze("XDG_CONFIG_HOME", home / "konfig");
     Schreibe(home / "konfig/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n");
-    VomMenue = false;
-    EXPECT_EQ(Bildordner(), ".");
-    EXPECT_EQ(Bildpfad("analemma01.bmp"), "analemma01.bmp");
+    EXPECT_EQ(Bildordner(false), ".");
+    EXPECT_EQ(Bildpfad(false, "analemma01.bmp"), "analemma01.bmp");
     EXPECT_FALSE(fs::exists(home / "Fotos"));
-    VomMenue = true;
-    EXPECT_EQ(Bildpfad("analemma01.bmp"), home / "Fotos/Analemma/analemma01.bmp");
+    EXPECT_EQ(Bildpfad(true, "analemma01.bmp"), home / "Fotos/Analemma/analemma01.bmp");
     EXPECT_TRUE(fs::is_directory(home / "Fotos/Analemma"));   // created with its parent
-    EXPECT_EQ(Bildordner(), home / "Fotos/Analemma");         // and found again
+    EXPECT_EQ(Bildordner(true), home / "Fotos/Analemma");     // and found again
 }
 
 TEST_F(BildordnerTest, DerNichtAngelegtWerdenKann) {
@@ -102,9 +99,8 @@ TEST_F(BildordnerTest, DerNichtAngelegtWerdenKann) {
     Setze("XDG_CONFIG_HOME", home / "konfig");
     Schreibe(home / "konfig/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/datei/Bilder\"\n");
     Schreibe(home / "datei", "kein Ordner");
-    VomMenue = true;
     try {
-        Bildordner();
+        Bildordner(true);
         FAIL() << "no error";
     } catch (const std::runtime_error& fehler) {
         const std::string text = fehler.what();

@@ -31,8 +31,6 @@ using namespace raum;
 using namespace vorschlag;
 using namespace ausgaben;
 
-std::string Planvorlage;
-
 namespace {
 
 // The web service named in the hint: for an address it shows the course of the Sun over the day
@@ -46,10 +44,6 @@ const char* const HinweisSchatten =
     "Eine tiefe Laibung oder ein Vordach, ein Balkon, ein Rollladenkasten \xFC" "ber dem Fenster: im Bild mit der "
     "Taste \"l\".";
 
-// Why the plan file of the start was not taken, "" when it was (or there was none).
-std::string Plangrund;
-// Why the answers cannot be remembered, "" while they can.
-std::string Merkgrund;
 // How long the band shows it after an input (seconds).
 constexpr std::int32_t Merkmeldungsdauer = 10;
 // How long the band shows what a key changed (seconds), and a proposal taken over.
@@ -59,30 +53,13 @@ constexpr std::int32_t Meldungsdauer = 4, Vorschlagsdauer = 10;
 constexpr long double Brennweiten[] = {10.0L, 14.0L, 18.0L, 24.0L, 28.0L, 35.0L, 50.0L,
                                        70.0L, 85.0L, 105.0L, 135.0L, 200.0L, 300.0L, 500.0L};
 
-// Remembers every answer text for the next start. A failure does not stop the dialogue: it is
-// told on standard error once, and in the band after the input (a start from the desktop menu
-// shows no standard error).
-void Merke() {
-    static bool gemeldet = false;
-    std::string meldung;
-    if (SchreibePlan(ZuletztDatei(), Antworten, meldung)) {
-        Merkgrund.clear();
-        return;
-    }
-    Merkgrund = meldung + " Die Antworten werden nicht gemerkt.";
-    if (!gemeldet) {
-        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(Merkgrund).c_str());
-        gemeldet = true;
-    }
-}
-
 const char* Frage(TParam p) { return Parameter(p).Frage; }
 
 // A value the arrangement as it stands would take for the question, as people write it (52,25;
 // a clock time 13:30): the table's default, or where that does not fit the room and window given
 // so far, a value in the middle of what fits. "" when none of these is taken.
-std::string Beispiel(TParam frage) {
-    const TAnordnung& a = Anordnung;
+std::string Beispiel(const TPlaner& p, TParam frage) {
+    const TAnordnung& a = p.Anordnung;
     long double vorgabe = 0.0L;
     basis::WandleUhrzeit(Parameter(frage).Vorgabe, vorgabe);
     const long double versuche[] = {vorgabe,
@@ -106,11 +83,11 @@ std::string Beispiel(TParam frage) {
 // zwischen -90 und 90 Grad liegen."): the reason given for the largest or the smallest value of
 // the question's range where the room refuses it (the centre beyond the back wall), else for a
 // value far above any that fits, or far below; "" where all of these would be taken.
-std::string Bereich(TParam frage) {
+std::string Bereich(const TPlaner& planer, TParam frage) {
     const TParameter& p = Parameter(frage);
     for (const long double wert : {p.Max, p.Min, 1e30L, -1e30L}) {
         if (!std::isfinite(wert)) continue;
-        TAnordnung probe = Anordnung;
+        TAnordnung probe = planer.Anordnung;
         if (std::string grund = NimmWert(frage, wert, probe); !grund.empty()) return grund;
     }
     return "";
@@ -119,25 +96,26 @@ std::string Bereich(TParam frage) {
 // Asks a value until its answer is a number (or for a clock time a time) that the arrangement
 // takes; a refused answer is asked again with the reason under the field and a value that would
 // be taken (grund: the reason for the first asking, "" for none).
-void FrageWert(TParam frage, std::string grund = "") {
-    const std::string beispiel = Beispiel(frage);
+void FrageWert(TPlaner& p, TParam frage, std::string grund = "") {
+    const std::string beispiel = Beispiel(p, frage);
     long double zahl = 0.0L;
     if (!grund.empty() && !beispiel.empty()) grund += " Zum Beispiel: " + beispiel + ".";
     for (;;) {
         if (Parameter(frage).Art == TArt::Uhrzeit)
-            EingabeUhrzeit(Frage(frage), Antworten[frage], zahl, grund);
+            EingabeUhrzeit(Frage(frage), p.Antworten[frage], zahl, grund);
         else
-            EingabeReal(Frage(frage), Antworten[frage], zahl, grund, beispiel.empty() ? "1,5" : beispiel, Bereich(frage));
-        grund = NimmWert(frage, zahl, Anordnung);
+            EingabeReal(Frage(frage), p.Antworten[frage], zahl, grund, beispiel.empty() ? "1,5" : beispiel,
+                        Bereich(p, frage));
+        grund = NimmWert(frage, zahl, p.Anordnung);
         if (grund.empty()) break;
         if (!beispiel.empty()) grund += " Zum Beispiel: " + beispiel + ".";
     }
-    Merke();
+    Merke(p);
 }
 
 // Asks a one-letter answer with the letter kept as its default; returns the letter.
-char FrageZeichen(TParam frage, const std::string& hinweis = "") {
-    std::string& text = Antworten[frage];
+char FrageZeichen(TPlaner& p, TParam frage, const std::string& hinweis = "") {
+    std::string& text = p.Antworten[frage];
     char zeichen = text.empty() ? ' ' : text.back();
     EingabeZeichen(Frage(frage), zeichen, hinweis);
     text = std::string(1, zeichen);
@@ -146,93 +124,208 @@ char FrageZeichen(TParam frage, const std::string& hinweis = "") {
 
 // Takes a remembered answer that the dialogue does not ask itself (the reveal and the overhang,
 // from the last run or a plan file); one that cannot be meant is asked with its reason.
-void NimmGemerkt(TParam frage) {
+void NimmGemerkt(TPlaner& p, TParam frage) {
     long double zahl = 0.0L;
-    const std::string grund = basis::WandleReal(Antworten[frage], zahl) ? NimmWert(frage, zahl, Anordnung)
-                                                                         : "Bitte eine Zahl eingeben.";
+    const std::string grund = basis::WandleReal(p.Antworten[frage], zahl) ? NimmWert(frage, zahl, p.Anordnung)
+                                                                           : "Bitte eine Zahl eingeben.";
     if (grund.empty()) return;
     SchreibeZeile("Laibung und Vordach");
-    FrageWert(frage, grund);
+    FrageWert(p, frage, grund);
 }
 
 // Asks the start date, day, month and year, until it is a date of the calendar.
-void FrageDatum() {
+void FrageDatum(TPlaner& p) {
+    TAntworten& a = p.Antworten;
     std::string grund;
     do {
         TDatum datum;
-        EingabeInteger(Frage(TParam::Tag), Antworten[TParam::Tag], datum.Tag, grund, "1", "Der Tag ist 1 bis 31.");
-        EingabeInteger(Frage(TParam::Monat), Antworten[TParam::Monat], datum.Monat, "", "1", "Der Monat ist 1 bis 12.");
-        EingabeInteger(Frage(TParam::Jahr), Antworten[TParam::Jahr], datum.Jahr, "", std::to_string(Anordnung.Start.Jahr),
+        EingabeInteger(Frage(TParam::Tag), a[TParam::Tag], datum.Tag, grund, "1", "Der Tag ist 1 bis 31.");
+        EingabeInteger(Frage(TParam::Monat), a[TParam::Monat], datum.Monat, "", "1", "Der Monat ist 1 bis 12.");
+        EingabeInteger(Frage(TParam::Jahr), a[TParam::Jahr], datum.Jahr, "", std::to_string(p.Anordnung.Start.Jahr),
                        "Das Jahr muss zwischen -4712 und 9999 liegen.");
-        grund = NimmDatum(datum, Anordnung);
+        grund = NimmDatum(datum, p.Anordnung);
     } while (!grund.empty());
-    Merke();
+    Merke(p);
 }
 
-// The defaults of the first input: the built-in ones, over them the answers of Planvorlage.
-void Vorgaben() {
-    StandardPalette();
-    Voreinstellung();
-    Plangrund.clear();
-    if (Planvorlage.empty()) return;
+// The answers of the start's plan file over the built-in defaults; the reason when the file or its
+// zone is not taken goes into Plangrund and onto standard error.
+void LiesPlanvorlage(TPlaner& p) {
+    if (p.Start.Planvorlage.empty()) return;
     std::string meldung;
-    if (!LiesPlan(Planvorlage, Antworten, meldung)) {
-        Plangrund = meldung + " Vorgeschlagen werden die eingebauten Vorgaben.";
-        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(Plangrund).c_str());
+    if (!LiesPlan(p.Start.Planvorlage, p.Antworten, meldung)) {
+        p.Plangrund = meldung + " Vorgeschlagen werden die eingebauten Vorgaben.";
+        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(p.Plangrund).c_str());
         return;
     }
     // The site's zone, which no prompt asks: one the system does not know gives way to the
     // default, and the other answers of the plan stay.
     TZeitzone zone;
-    if (const std::string grund = FindeZeitzone(Antworten[TParam::Zeitzone], zone); !grund.empty()) {
+    if (const std::string grund = FindeZeitzone(p.Antworten[TParam::Zeitzone], zone); !grund.empty()) {
         const char* vorgabe = Parameter(TParam::Zeitzone).Vorgabe;
-        Plangrund = "Der Wert \"" + basis::Gekuerzt(Antworten[TParam::Zeitzone], 40) + "\" " +
-                    Herkunftstext(Antworten, TParam::Zeitzone) + " wird nicht angenommen: " + grund +
-                    " Die Uhr am Ort ist die der Zeitzone " + vorgabe + ".";
-        Antworten[TParam::Zeitzone] = vorgabe;
-        Antworten.Woher[Index(TParam::Zeitzone)] = {};
-        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(Plangrund).c_str());
+        p.Plangrund = "Der Wert \"" + basis::Gekuerzt(p.Antworten[TParam::Zeitzone], 40) + "\" " +
+                      Herkunftstext(p.Antworten, TParam::Zeitzone) + " wird nicht angenommen: " + grund +
+                      " Die Uhr am Ort ist die der Zeitzone " + vorgabe + ".";
+        p.Antworten[TParam::Zeitzone] = vorgabe;
+        p.Antworten.Woher[Index(TParam::Zeitzone)] = {};
+        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(p.Plangrund).c_str());
     }
 }
 
+// The defaults of the first input: the built-in ones, over them the answers of the plan file. The
+// zone, which no prompt asks, is taken into the arrangement at once.
+void Vorgaben(TPlaner& p) {
+    StandardPalette();
+    Voreinstellung(p);
+    p.Plangrund.clear();
+    LiesPlanvorlage(p);
+    p.Anordnung.Zeitzone = p.Antworten[TParam::Zeitzone];
+}
+
 // Writes text in lines that fit the window, broken between words.
-void SchreibeAbsatz(const std::string& text, std::int32_t farbe) {
-    const std::int32_t breite = MaxX() - 2 * Zeichenbreite;
+void SchreibeAbsatz(TZeichenkontext& k, const std::string& text, std::int32_t farbe) {
+    const std::int32_t breite = k.MaxX() - 2 * k.Zeichenbreite;
     for (const std::string& zeile :
-         basis::Umbruch(text, [breite](const std::string& z) { return TextBreite(z) <= breite; }))
-        SchreibeZeile(zeile, farbe);
+         basis::Umbruch(text, [&k, breite](const std::string& z) { return k.TextBreite(z) <= breite; }))
+        k.SchreibeZeile(zeile, farbe);
+}
+
+// The information page (or why it is missing) at the top of the cleared window, and the text
+// cursor below it for the headings of the questions.
+void ZeigeSeite(TZeichenkontext& k) {
+    k.LoescheBild();
+    const std::string info = Infodatei(k.Programmname + ".txt");
+    bool obenBelegt = DateiVorhanden(info);
+    try {
+        Infoseite(k, info, "Courier", basis::Programmversion(), k.Schwarz);
+    } catch (const std::runtime_error& fehler) {
+        // The dialogue works without its page: it says why the page is missing and goes on.
+        k.Schrift("Courier", 12, 1);
+        k.Schreibposition(0, 2 * k.Zeilenhoehe);
+        k.SchreibeZeile(fehler.what());
+        obenBelegt = true;
+    }
+    k.Schrift("Courier", 12, 1);
+    // Without the information page the headings start at the top, two lines down, on the screen.
+    if (!obenBelegt) k.Schreibposition(0, 2 * k.Zeilenhoehe);
+}
+
+// A hint in the small font between the headings.
+void SchreibeHinweis(TZeichenkontext& k, const char* hinweis) {
+    k.Schrift("Courier", 10, 0);
+    k.SchreibeZeile(hinweis);
+    k.Schrift("Courier", 12, 1);
+}
+
+// The first input's questions of the site, the room and the window, under the reason why the
+// plan file was not taken.
+void FrageOrtZimmerFenster(TPlaner& p, TZeichenkontext& k) {
+    if (!p.Plangrund.empty()) SchreibeAbsatz(k, p.Plangrund, k.Rot);
+    k.SchreibeZeile("Geografische Position");
+    FrageWert(p, TParam::GeoBreite);
+    FrageWert(p, TParam::GeoLaenge);
+
+    k.SchreibeZeile("Gr\xF6\xDF" "e und Ausrichtung des Zimmers");
+    FrageWert(p, TParam::ZimmerBreite);
+    FrageWert(p, TParam::ZimmerHoehe);
+    FrageWert(p, TParam::ZimmerTiefe);
+    k.Schrift("Courier", 10, 0);
+    k.SchreibeZeile(HinweisSuedrichtung);
+    k.SchreibeZeile(HinweisMittag);
+    k.Schrift("Courier", 12, 1);
+    FrageWert(p, TParam::Abweichung);
+
+    k.SchreibeZeile("Gr\xF6\xDF" "e und Position des Fensters");
+    FrageWert(p, TParam::FensterBreite);
+    FrageWert(p, TParam::FensterHoehe);
+    FrageWert(p, TParam::FensterLinks);
+    FrageWert(p, TParam::FensterUnten);
+    SchreibeHinweis(k, HinweisSchatten);
+}
+
+// The mode and, for it, the projection centre (window mode) or the mark on the pane (floor mode).
+void FrageProjektion(TPlaner& p, TZeichenkontext& k) {
+    k.SchreibeZeile("Art der Projektion");
+    char projektion = FrageZeichen(p, TParam::Projektion);
+    while (!NimmProjektion(projektion, p.Anordnung))
+        projektion = FrageZeichen(p, TParam::Projektion, "Bitte b (auf den Boden) oder f (ans Fenster) eingeben.");
+    Merke(p);
+
+    const bool fenster = p.Anordnung.AufsFenster;
+    if (fenster) {
+        k.SchreibeZeile("Position des Projektionszentrums auf dem Boden");
+        FrageWert(p, TParam::ZentrumAbstand);
+    } else {
+        k.SchreibeZeile("Position des Projektionszentrums auf der Fensterscheibe");
+    }
+    FrageWert(p, ImModus(TParam::ZentrumRechtsF, fenster));
+    FrageWert(p, ImModus(TParam::ZentrumHoeheF, fenster));
+}
+
+// The series (start, clock time of the mode, interval), what each day draws, the focal length,
+// and the reveal and the overhang as remembered.
+void FrageReihe(TPlaner& p, TZeichenkontext& k) {
+    k.SchreibeZeile("Startzeitpunkt");
+    FrageDatum(p);
+    FrageWert(p, ImModus(TParam::UhrzeitF, p.Anordnung.AufsFenster));
+    EingabeInteger(Frage(TParam::Intervall), p.Antworten[TParam::Intervall], p.Anordnung.Intervall);
+    Merke(p);
+    p.Anordnung.MitStrahlen = JaAntwort(FrageZeichen(p, TParam::Strahlen));
+    Merke(p);
+    p.Anordnung.MitSonne = JaAntwort(FrageZeichen(p, TParam::Sonne));
+    Merke(p);
+    FrageWert(p, TParam::Brennweite);
+    for (const TParam frage : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) NimmGemerkt(p, frage);
+}
+
+// The room picture of the arrangement as it stands, with the crosses of its observations, and
+// what it says in the band.
+void ZeichneZimmer(TPlaner& p) {
+    std::string meldung;
+    TZeichenkontext& k = Kontext();
+    p.Bild = ausgaben::ZeichneAnordnung(k, p.Szene, Laufart(p), meldung);
+    ZeichneBeobachtungenDerAntworten(k, p.Szene, p.Antworten, p.Bild, meldung);
+    NeuesBildMitMeldung(p, meldung);
 }
 
 }  // namespace
 
-void ZeichneAnordnung() {
-    Szene = SzeneAufbauen(Anordnung);
-    Reihe = Reihenanfang(Szene);
-    Einzelschritt = true;
+void Merke(TPlaner& p) {
     std::string meldung;
-    Bild = ausgaben::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
-    ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
-    NeuesBildMitMeldung(meldung);
-    if (!Merkgrund.empty()) ZeigeMeldung(Merkgrund, Merkmeldungsdauer);
-}
-
-void ZeichneMitTagen() {
-    const std::int32_t tage = Reihe.Tag.Nummer;
-    Szene = SzeneAufbauen(Anordnung);
-    Reihe = Reihenanfang(Szene);
-    std::string meldung;
-    Bild = ausgaben::ZeichneAnordnung(Szene, Antworten, Laufart(), meldung);
-    ZeichneBeobachtungenDerAntworten(Szene, Antworten, Bild, meldung);
-    NeuesBildMitMeldung(meldung);
-    for (std::int32_t nr = 0; nr < tage; ++nr) {
-        NaechsterMesstag(Szene, Reihe);
-        ZeichneTag(Szene, Bild, Reihe.Tag);
+    if (SchreibePlan(ZuletztDatei(), p.Antworten, meldung)) {
+        p.Merkgrund.clear();
+        return;
     }
-    if (tage > 0) InfoTafel(Bild.Tafel, Antworten, Anordnung.AufsFenster, Reihe.Tag, Laufart());
+    p.Merkgrund = meldung + " Die Antworten werden nicht gemerkt.";
+    if (!p.MerkfehlerGemeldet) {
+        std::fprintf(stderr, "analemma: %s\n", basis::Utf8AusLatin1(p.Merkgrund).c_str());
+        p.MerkfehlerGemeldet = true;
+    }
 }
 
-void AendereBrennweite(bool laenger) {
-    const long double jetzt = Anordnung.Brennweite * 1000.0L;
+void ZeichneAnordnung(TPlaner& p) {
+    p.Szene = SzeneAufbauen(p.Anordnung);
+    p.Reihe = Reihenanfang(p.Szene);
+    p.Einzelschritt = true;
+    ZeichneZimmer(p);
+    if (!p.Merkgrund.empty()) ZeigeMeldung(p, p.Merkgrund, Merkmeldungsdauer);
+}
+
+void ZeichneMitTagen(TPlaner& p) {
+    const std::int32_t tage = p.Reihe.Tag.Nummer;
+    p.Szene = SzeneAufbauen(p.Anordnung);
+    p.Reihe = Reihenanfang(p.Szene);
+    ZeichneZimmer(p);
+    TZeichenkontext& k = Kontext();
+    for (std::int32_t nr = 0; nr < tage; ++nr) {
+        NaechsterMesstag(p.Szene, p.Reihe);
+        ZeichneTag(k, p.Szene, p.Bild, p.Reihe.Tag);
+    }
+    if (tage > 0) InfoTafel(k, p.Bild.Tafel, p.Anordnung, p.Reihe.Tag, Laufart(p));
+}
+
+void AendereBrennweite(TPlaner& p, bool laenger) {
+    const long double jetzt = p.Anordnung.Brennweite * 1000.0L;
     // The first of the list beyond the present one, or the last before it.
     long double neu = 0.0L;
     bool gibtEs = false;
@@ -243,153 +336,93 @@ void AendereBrennweite(bool laenger) {
         }
     }
     if (!gibtEs) {
-        ZeigeMeldung("Die Brennweite ist " + Zahltext(jetzt) + " mm; " +
+        ZeigeMeldung(p,
+                     "Die Brennweite ist " + Zahltext(jetzt) + " mm; " +
                          (laenger ? "eine l\xE4ngere als " : "eine k\xFCrzere als ") +
                          Zahltext(laenger ? std::end(Brennweiten)[-1] : Brennweiten[0]) +
                          " mm gibt es nur \xFC" "ber die Eingabe (Esc).",
                      Meldungsdauer);
         return;
     }
-    TAnordnung a = Anordnung;
+    TAnordnung a = p.Anordnung;
     if (const std::string grund = NimmWert(TParam::Brennweite, neu, a); !grund.empty()) {
-        ZeigeMeldung(grund, Meldungsdauer);
+        ZeigeMeldung(p, grund, Meldungsdauer);
         return;
     }
-    Anordnung = a;
-    Antworten[TParam::Brennweite] = Zahltext(neu);
-    Merke();
-    ZeichneMitTagen();
-    ZeigeMeldung(Merkgrund.empty() ? "Brennweite " + Zahltext(neu) + " mm (Tasten + und -)" : Merkgrund, Meldungsdauer);
+    p.Anordnung = a;
+    p.Antworten[TParam::Brennweite] = Zahltext(neu);
+    Merke(p);
+    ZeichneMitTagen(p);
+    ZeigeMeldung(p, p.Merkgrund.empty() ? "Brennweite " + Zahltext(neu) + " mm (Tasten + und -)" : p.Merkgrund,
+                 Meldungsdauer);
 }
 
-void UebernimmVorschlag() {
-    const bool fenster = Anordnung.AufsFenster;
-    TVorschlag v = Bild.Leer.Vorschlag;
-    if (!Bild.Leer.MitVorschlag && !SucheVorschlag(Szene, v)) {
-        ZeigeMeldung("Kein Vorschlag: " + OhneVorschlagText(fenster), Meldungsdauer);
+void UebernimmVorschlag(TPlaner& p) {
+    const bool fenster = p.Anordnung.AufsFenster;
+    TVorschlag v = p.Bild.Leer.Vorschlag;
+    if (!p.Bild.Leer.MitVorschlag && !SucheVorschlag(p.Szene, v)) {
+        ZeigeMeldung(p, "Kein Vorschlag: " + OhneVorschlagText(fenster), Meldungsdauer);
         return;
     }
-    TAntworten antworten = Antworten;
+    TAntworten antworten = p.Antworten;
     antworten[ImModus(TParam::UhrzeitF, fenster)] = Uhrzeittext(v.Uhrzeit);
     if (fenster) antworten[TParam::ZentrumAbstand] = Zahltext(v.ZentrumAbstand);
     // In floor mode the mark's place to the right moves only where it must keep the margin.
-    if (fenster || v.ZentrumRechts != Anordnung.ZentrumRechts)
+    if (fenster || v.ZentrumRechts != p.Anordnung.ZentrumRechts)
         antworten[ImModus(TParam::ZentrumRechtsF, fenster)] = Zahltext(v.ZentrumRechts);
     antworten[ImModus(TParam::ZentrumHoeheF, fenster)] = Zahltext(v.ZentrumHoehe);
-    TAnordnung anordnung = Anordnung;
+    TAnordnung anordnung = p.Anordnung;
     TAblehnung ablehnung;
     if (!Umwandeln(antworten, anordnung, ablehnung)) {
-        ZeigeMeldung("Der Vorschlag wird nicht angenommen: " + ablehnung.Grund, Meldungsdauer);
+        ZeigeMeldung(p, "Der Vorschlag wird nicht angenommen: " + ablehnung.Grund, Meldungsdauer);
         return;
     }
-    Antworten = antworten;
-    Anordnung = anordnung;
-    Merke();
-    ZeichneAnordnung();
+    p.Antworten = antworten;
+    p.Anordnung = anordnung;
+    Merke(p);
+    ZeichneAnordnung(p);
     std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
-    ZaehleTage(Szene, tage, sichtbar, gefunden, beschattet);
-    ZeigeMeldung(Merkgrund.empty() ? "Vorschlag \xFC" "bernommen: " + Vorschlagstext(v, fenster) + "; " +
-                                         std::to_string(gefunden) + " von " + std::to_string(tage) +
-                                         " Messtagen des ersten Jahres haben ihren Punkt im Bild."
-                                   : Merkgrund,
+    ZaehleTage(p.Szene, tage, sichtbar, gefunden, beschattet);
+    ZeigeMeldung(p,
+                 p.Merkgrund.empty() ? "Vorschlag \xFC" "bernommen: " + Vorschlagstext(v, fenster) + "; " +
+                                           std::to_string(gefunden) + " von " + std::to_string(tage) +
+                                           " Messtagen des ersten Jahres haben ihren Punkt im Bild."
+                                     : p.Merkgrund,
                  Vorschlagsdauer);
 }
 
-void ParameterEingabe() {
+void ParameterEingabe(TPlaner& p) {
     if (!HauptfensterFrei()) return;
-    if (!VoreinstellungFertig) Vorgaben();
-    LoescheBild();
-    const std::string info = Infodatei(Programmname + ".txt");
-    bool obenBelegt = DateiVorhanden(info);
-    try {
-        Infoseite(info, "Courier", basis::Programmversion(), Schwarz);
-    } catch (const std::runtime_error& fehler) {
-        // The dialogue works without its page: it says why the page is missing and goes on.
-        Schrift("Courier", 12, 1);
-        Schreibposition(0, 2 * Zeilenhoehe);
-        SchreibeZeile(fehler.what());
-        obenBelegt = true;
+    if (!p.VoreinstellungFertig) Vorgaben(p);
+    TZeichenkontext& k = Kontext();
+    ZeigeSeite(k);
+    if (p.ErsterLauf) {
+        FrageOrtZimmerFenster(p, k);
+        p.ErsterLauf = false;
     }
-    Schrift("Courier", 12, 1);
-    // Without the information page the headings start at the top, two lines down, on the screen.
-    if (!obenBelegt) Schreibposition(0, 2 * Zeilenhoehe);
-
-    if (ErsterLauf) {
-        if (!Plangrund.empty()) SchreibeAbsatz(Plangrund, Rot);
-        SchreibeZeile("Geografische Position");
-        FrageWert(TParam::GeoBreite);
-        FrageWert(TParam::GeoLaenge);
-
-        SchreibeZeile("Gr\xF6\xDF" "e und Ausrichtung des Zimmers");
-        FrageWert(TParam::ZimmerBreite);
-        FrageWert(TParam::ZimmerHoehe);
-        FrageWert(TParam::ZimmerTiefe);
-        Schrift("Courier", 10, 0);
-        SchreibeZeile(HinweisSuedrichtung);
-        SchreibeZeile(HinweisMittag);
-        Schrift("Courier", 12, 1);
-        FrageWert(TParam::Abweichung);
-
-        SchreibeZeile("Gr\xF6\xDF" "e und Position des Fensters");
-        FrageWert(TParam::FensterBreite);
-        FrageWert(TParam::FensterHoehe);
-        FrageWert(TParam::FensterLinks);
-        FrageWert(TParam::FensterUnten);
-        Schrift("Courier", 10, 0);
-        SchreibeZeile(HinweisSchatten);
-        Schrift("Courier", 12, 1);
-        ErsterLauf = false;
-    }
-
-    SchreibeZeile("Art der Projektion");
-    char projektion = FrageZeichen(TParam::Projektion);
-    while (!NimmProjektion(projektion, Anordnung))
-        projektion = FrageZeichen(TParam::Projektion, "Bitte b (auf den Boden) oder f (ans Fenster) eingeben.");
-    Merke();
-
-    const bool fenster = Anordnung.AufsFenster;
-    if (fenster) {
-        SchreibeZeile("Position des Projektionszentrums auf dem Boden");
-        FrageWert(TParam::ZentrumAbstand);
-    } else {
-        SchreibeZeile("Position des Projektionszentrums auf der Fensterscheibe");
-    }
-    FrageWert(ImModus(TParam::ZentrumRechtsF, fenster));
-    FrageWert(ImModus(TParam::ZentrumHoeheF, fenster));
-
-    SchreibeZeile("Startzeitpunkt");
-    FrageDatum();
-    FrageWert(ImModus(TParam::UhrzeitF, fenster));
-    EingabeInteger(Frage(TParam::Intervall), Antworten[TParam::Intervall], Anordnung.Intervall);
-    Merke();
-    Anordnung.MitStrahlen = JaAntwort(FrageZeichen(TParam::Strahlen));
-    Merke();
-    Anordnung.MitSonne = JaAntwort(FrageZeichen(TParam::Sonne));
-    Merke();
-    FrageWert(TParam::Brennweite);
-    for (const TParam p : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) NimmGemerkt(p);
-
-    ZeichneAnordnung();
-    EingabeFertig = true;
-    Abgebrochen = false;
-    Pause = false;
+    FrageProjektion(p, k);
+    FrageReihe(p, k);
+    ZeichneAnordnung(p);
+    k.EingabeFertig = true;
+    p.Abgebrochen = false;
+    p.Pause = false;
 }
 
-void SchattenEingabe() {
+void SchattenEingabe(TPlaner& p) {
     // Esc or "Abbruch" takes the questions back: the answers and the picture stay as they were.
-    const TAntworten vorher = Antworten;
-    const TAnordnung alt = Anordnung;
+    const TAntworten vorher = p.Antworten;
+    const TAnordnung alt = p.Anordnung;
     try {
         const grafik::TAbbrechbar abbrechbar;
-        for (const TParam p : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) FrageWert(p);
+        for (const TParam frage : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) FrageWert(p, frage);
     } catch (const grafik::TEingabeAbgebrochen&) {
-        Antworten = vorher;
-        Anordnung = alt;
-        Merke();
+        p.Antworten = vorher;
+        p.Anordnung = alt;
+        Merke(p);
         return;
     }
     // The days so far again under the new shade, and no day more.
-    ZeichneMitTagen();
+    ZeichneMitTagen(p);
 }
 
 }  // namespace planer

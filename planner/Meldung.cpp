@@ -2,8 +2,8 @@
 
 #include <chrono>
 
+#include "graphics/Grafik.h"
 #include "outputs/Zimmerbild.h"
-#include "planner/Zustand.h"
 
 namespace planer {
 
@@ -11,40 +11,41 @@ using namespace ausgaben;
 
 namespace {
 
-std::string Meldungstext, Dauermeldung;
-std::chrono::steady_clock::time_point MeldungBis;
-bool MeldungLaeuft = false;
-
-void SchreibeMeldung() { SchreibeMeldungszeile(Bild.Tafel, MeldungLaeuft ? Meldungstext : Dauermeldung); }
+void SchreibeMeldung(TPlaner& p) {
+    const TMeldezeile& m = p.Meldung;
+    SchreibeMeldungszeile(grafik::Kontext(), p.Bild.Tafel, m.Laeuft ? m.Text : m.Dauermeldung);
+}
 
 }  // namespace
 
-void ZeigeMeldung(const std::string& text, std::int32_t sekunden) {
+void ZeigeMeldung(TPlaner& p, const std::string& text, std::int32_t sekunden) {
+    TMeldezeile& m = p.Meldung;
     if (sekunden > 0) {
-        Meldungstext = text;
-        MeldungLaeuft = true;
-        MeldungBis = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+        m.Text = text;
+        m.Laeuft = true;
+        m.Bis = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
     } else {
-        Dauermeldung = text;
-        MeldungLaeuft = false;
+        m.Dauermeldung = text;
+        m.Laeuft = false;
     }
-    SchreibeMeldung();
+    SchreibeMeldung(p);
 }
 
-void PruefeMeldung() {
-    if (MeldungLaeuft && std::chrono::steady_clock::now() >= MeldungBis) {
-        MeldungLaeuft = false;
-        SchreibeMeldung();
+void PruefeMeldung(TPlaner& p) {
+    TMeldezeile& m = p.Meldung;
+    if (m.Laeuft && std::chrono::steady_clock::now() >= m.Bis) {
+        m.Laeuft = false;
+        SchreibeMeldung(p);
     }
 }
 
-std::chrono::steady_clock::time_point MeldungEndet() {
-    return MeldungLaeuft ? MeldungBis : std::chrono::steady_clock::time_point::max();
+std::chrono::steady_clock::time_point MeldungEndet(const TPlaner& p) {
+    return p.Meldung.Laeuft ? p.Meldung.Bis : std::chrono::steady_clock::time_point::max();
 }
 
-void NeuesBildMitMeldung(const std::string& dauermeldung) {
-    Dauermeldung = dauermeldung;
-    MeldungLaeuft = false;
+void NeuesBildMitMeldung(TPlaner& p, const std::string& dauermeldung) {
+    p.Meldung.Dauermeldung = dauermeldung;
+    p.Meldung.Laeuft = false;
 }
 
 }  // namespace planer

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,10 @@ using grafik::WarteBis;
 
 namespace {
 
+// The planner of the main window and the window's drawing context, as the tests read them.
+planer::TPlaner& P() { return planer::Planer(); }
+grafik::TZeichenkontext& K() { return grafik::Kontext(); }
+
 namespace fs = std::filesystem;
 
 // A folder of its own as the working directory, where the planner looks for its information
@@ -49,7 +55,7 @@ protected:
         grafik::Programmstart();
     }
     void TearDown() override {
-        grafik::SchrittProc = [] {};
+        grafik::LeereProzeduren();
         fs::current_path("/");
         fs::remove_all(ordner);
     }
@@ -69,16 +75,16 @@ bool TinteWaehrendDerEingabe = false;
 
 // Runs a whole first input on the defaults, looking at the window when the first prompt is ready
 // for its answer.
-void ErsteEingabeMitBlickAufDieInfoseite() {
+void ErsteEingabeMitBlickAufDieInfoseite(const TStart& start = {}) {
     grafik::Programmstart();
     grafik::VergissAntworten();
-    PlanerStart();
+    PlanerStart(start);
     TinteWaehrendDerEingabe = false;
     grafik::BeimFragen([] {
         if (grafik::GestellteFragen().empty()) TinteWaehrendDerEingabe = TinteRechtsOben(400, 100);
     });
     PlaneAntworten(std::vector<std::string>(22, "\n"));
-    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().EingabeFertig; }, 20000));
 }
 
 TEST_F(PlanerFehler, UnlesbareInfoseiteFaelltWegUndDieEingabeGehtWeiter) {
@@ -91,12 +97,12 @@ TEST_F(PlanerFehler, UnlesbareInfoseiteFaelltWegUndDieEingabeGehtWeiter) {
     ErsteEingabeMitBlickAufDieInfoseite();
     EXPECT_TRUE(TinteWaehrendDerEingabe);
     EXPECT_EQ(GezeigteFehlermeldungen(), std::vector<std::string>{});
-    EXPECT_FALSE(Abgebrochen);
+    EXPECT_FALSE(P().Abgebrochen);
 }
 
 // Red ink (the message colour) in the band's message line.
 bool RotInDerMeldungszeile() {
-    const std::int32_t unten = Bild.Tafel.ZeileMeldung, oben = unten - grafik::Zeilenhoehe;
+    const std::int32_t unten = P().Bild.Tafel.ZeileMeldung, oben = unten - K().Zeilenhoehe;
     for (std::int32_t y = oben; y < unten; ++y)
         for (std::int32_t x = 0; x <= grafik::MaxX(); ++x)
             if (LiesPixel(x, y) == RGBFarbe(160, 28, 28)) return true;
@@ -131,21 +137,21 @@ TEST_F(PlanerFehler, EinLangerNameDerMessdateiBleibtGemerkt) {
     const std::string zuletzt = (ordner / "analemma" / "zuletzt.ini").string();
     fs::create_directories(ordner / "analemma");
     std::ofstream(zuletzt) << "[Anordnung]\nBeobachtungen=" << pfad << "\n";
-    Planvorlage = zuletzt;
+    TStart start;
+    start.Planvorlage = zuletzt;
     for (const bool rohr : {false, true}) {
         SCOPED_TRACE(rohr ? "a FIFO" : "a file");
         if (rohr) {
             fs::remove(pfad);
             ASSERT_EQ(mkfifo(pfad.c_str(), 0600), 0);
         }
-        ErsteEingabeMitBlickAufDieInfoseite();
+        ErsteEingabeMitBlickAufDieInfoseite(start);
         EXPECT_EQ(RotInDerMeldungszeile(), rohr);
         raum::TAntworten gemerkt = raum::StandardAntworten();
         std::string meldung;
         ASSERT_TRUE(raum::LiesPlan(zuletzt, gemerkt, meldung)) << meldung;
         EXPECT_EQ(gemerkt[raum::TParam::Einmessen], pfad);
     }
-    Planvorlage.clear();
 }
 
 // At the end of a death test's child: prints the texts of its error boxes and removes its
@@ -166,7 +172,7 @@ TEST_F(PlanerFehler, FehlerInDerErstenEingabeBeendetMitEinerMeldung) {
             OrdnerDesKindes = ordner;
             std::atexit(MeldeFehlerboxen);
             PlanerStart();
-            grafik::EingabeProc = [] { throw std::runtime_error("Die Eingabe ist gescheitert."); };
+            K().EingabeProc = [] { throw std::runtime_error("Die Eingabe ist gescheitert."); };
             VerarbeiteEreignisse(5000);
             std::_Exit(7);   // still alive: the fault
         },
@@ -180,13 +186,86 @@ TEST_F(PlanerFehler, FehlerInEinerNeuenEingabeBeendetMitEinerMeldung) {
             OrdnerDesKindes = ordner;
             std::atexit(MeldeFehlerboxen);
             PlanerStart();
-            grafik::EingabeFertig = true;
-            grafik::Tastenpuffer = "\x1b";
-            grafik::EingabeProc = [] { throw std::bad_alloc(); };
+            K().EingabeFertig = true;
+            K().Tastenpuffer = "\x1b";
+            K().EingabeProc = [] { throw std::bad_alloc(); };
             VerarbeiteEreignisse(5000);
             std::_Exit(7);
         },
         ::testing::ExitedWithCode(1), "Fehlerboxen: 1: Der Arbeitsspeicher reicht nicht aus\\.\n");
+}
+
+// The remembered answers (zuletzt.ini) of a death test's child, which runs the test afresh in a
+// folder of its own: it writes them into its parent's folder, whose name comes down in the
+// environment.
+constexpr const char* Elternordner = "ANALEMMA_TEST_ELTERNORDNER";
+
+std::string GemerkterWert(const fs::path& ordner, const std::string& schluessel) {
+    std::ifstream ein(ordner / "analemma" / "zuletzt.ini");
+    for (std::string zeile; std::getline(ein, zeile);)
+        if (zeile.rfind(schluessel + "=", 0) == 0) return zeile.substr(schluessel.size() + 1);
+    return "(fehlt)";
+}
+
+// What happens at the third prompt of the first input (the room's width), before its answer.
+void (*BeiDerDrittenFrage)() = nullptr;
+
+// The child of a death test: a first input with the site typed (and so taken), the third answer
+// dritte and Enter on every later prompt, writing its answers into its parent's folder. Ends with
+// status 7 when the planner goes on through all of it.
+void ErsteEingabeBisZurDrittenFrage(const fs::path& eigenerOrdner, const char* dritte) {
+    setenv("XDG_CONFIG_HOME", std::getenv(Elternordner), 1);
+    // The child's own folder is not needed (and a child ended by a signal would leave it behind).
+    fs::current_path("/");
+    fs::remove_all(eigenerOrdner);
+    // As the planner's program starts: the signals come through the window's loop.
+    grafik::SignaleImFenster();
+    PlanerStart();
+    grafik::BeimFragen([] {
+        if (grafik::GestellteFragen().size() == 2) BeiDerDrittenFrage();
+    });
+    std::vector<std::string> antworten = {"48,5", "11", dritte};
+    antworten.resize(40, "\n");
+    PlaneAntworten(antworten);
+    WarteBis([] { return K().EingabeFertig; }, 20000);
+    std::fprintf(stderr, "nicht beendet\n");
+    std::_Exit(7);
+}
+
+TEST_F(PlanerFehler, EndeWaehrendEinerFrageMerktDieAntwortenBisDahin) {
+    // Ctrl+C in the open prompt, the window's close and the signals of the terminal or the system
+    // end the planner at once, each in its way, also while a prompt is open. The answers taken so
+    // far are remembered; the one being typed is not ("abc", which is no number, or the Ctrl+C
+    // itself). The answers after it only serve a planner that went on.
+    struct Fall {
+        const char* was;
+        void (*wasTun)();
+        const char* dritteAntwort;
+        std::function<bool(int)> beendet;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"Ctrl+C in the prompt", [] {}, "\x03", ::testing::ExitedWithCode(0), ""},
+        {"the window closed", [] { grafik::SchliesseHauptfenster(); }, "abc", ::testing::ExitedWithCode(0), ""},
+        {"SIGTERM", [] { raise(SIGTERM); }, "abc", ::testing::KilledBySignal(SIGTERM),
+         "^analemma: Abgebrochen \\(Signal TERM\\); die angenommenen Antworten sind gemerkt\\.\n$"},
+        {"SIGINT", [] { raise(SIGINT); }, "abc", ::testing::KilledBySignal(SIGINT),
+         "^analemma: Abgebrochen \\(Strg-C\\); die angenommenen Antworten sind gemerkt\\.\n$"},
+        {"SIGHUP", [] { raise(SIGHUP); }, "abc", ::testing::KilledBySignal(SIGHUP),
+         "^analemma: Abgebrochen \\(das Terminal wurde geschlossen\\); die angenommenen Antworten sind gemerkt\\.\n$"},
+    };
+    // Only the parent's name: the child, running the test afresh, keeps it.
+    setenv(Elternordner, ordner.c_str(), 0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fs::remove_all(ordner / "analemma");
+        BeiDerDrittenFrage = f.wasTun;
+        EXPECT_EXIT(ErsteEingabeBisZurDrittenFrage(ordner, f.dritteAntwort), f.beendet, f.meldung);
+        EXPECT_EQ(GemerkterWert(ordner, "GeoBreite"), "48,5");
+        EXPECT_EQ(GemerkterWert(ordner, "GeoLaenge"), "11");
+        EXPECT_EQ(GemerkterWert(ordner, "ZimmerBreite"), "3.08");   // the default, as before the prompt
+    }
+    unsetenv(Elternordner);
 }
 
 // The first step asks the whole first input at once: it does not wait until the window system has
@@ -199,7 +278,7 @@ TEST_F(PlanerStart_, ErsteEingabeImErstenSchrittOhneAufsAktivwerdenZuWarten) {
     ASSERT_FALSE(grafik::HauptfensterAktiv());
     PlaneAntworten(std::vector<std::string>(22, "\n"));
     Messschritt();
-    EXPECT_TRUE(grafik::EingabeFertig);
+    EXPECT_TRUE(K().EingabeFertig);
     EXPECT_EQ(grafik::GestellteFragen().size(), 22u);
 }
 

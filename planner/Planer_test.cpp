@@ -48,6 +48,10 @@ using grafik::WarteBis;
 
 namespace {
 
+// The planner of the main window and the window's drawing context, as the tests read them.
+planer::TPlaner& P() { return planer::Planer(); }
+grafik::TZeichenkontext& K() { return grafik::Kontext(); }
+
 namespace fs = std::filesystem;
 
 std::string Frage(TParam p) { return Parameter(p).Frage; }
@@ -102,7 +106,7 @@ class Planer : public ::testing::Test {
     // whole step, its pause included, runs in one event handler).
     static void Tippe(char zeichen) {
         TippeZeichen(zeichen);
-        EXPECT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000)) << "key " << zeichen;
+        EXPECT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 5000)) << "key " << zeichen;
     }
 
     static fs::path ordner;
@@ -116,7 +120,7 @@ void ErsteEingabe() {
         "48,5", "11 Grad", "11.0", "4.0", "2.6", "5.5", "5", "1.4", "1.5", "1.0", "0.9",
         "f", "1.0", "0.3", "0.8", " 1", " 3", "2027", "12:00", "7", "n", "n", "28"};
     PlaneAntworten(antworten);
-    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    ASSERT_TRUE(WarteBis([] { return K().EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
     const auto fragen = GestellteFragen();
     TDatum heute;
     Heute(heute.Tag, heute.Monat, heute.Jahr);
@@ -139,11 +143,11 @@ void ErsteEingabe() {
     // The refused "11 Grad" is asked again with a value that would be taken, not the one refused.
     EXPECT_EQ(grafik::GezeigteHinweise()[2],
               "Bitte eine Zahl eingeben, etwa 9,75. Die geografische L\xE4nge muss zwischen -180 und 180 Grad liegen.");
-    EXPECT_EQ(Antworten[TParam::UhrzeitF], "12:00");          // a clock time as people write it
-    EXPECT_EQ(Anordnung.Uhrzeit, 12.00L);
-    EXPECT_EQ(Antworten[TParam::GeoBreite], "48,5");          // the answer as typed
-    EXPECT_EQ(Anordnung.GeoBreite, GradZuBogen(48.5L));
-    EXPECT_TRUE(Einzelschritt);
+    EXPECT_EQ(P().Antworten[TParam::UhrzeitF], "12:00");          // a clock time as people write it
+    EXPECT_EQ(P().Anordnung.Uhrzeit, 12.00L);
+    EXPECT_EQ(P().Antworten[TParam::GeoBreite], "48,5");          // the answer as typed
+    EXPECT_EQ(P().Anordnung.GeoBreite, GradZuBogen(48.5L));
+    EXPECT_TRUE(P().Einzelschritt);
 }
 
 // Room 5.5 deep, 4.0 wide, 2.6 high: window wall x = 8.25, floor z = -1.3, walls y = +-2.0;
@@ -171,13 +175,13 @@ std::int32_t Aufrufe = 0;
 void RuheImEinzelschritt() {
     // Waiting for a key in single-step mode, the planner is not called at all: no timer runs.
     Aufrufe = 0;
-    grafik::SchrittProc = [] {
+    K().SchrittProc = [] {
         ++Aufrufe;
         Messschritt();
     };
     VerarbeiteEreignisse(600);
     EXPECT_LE(Aufrufe, 1);
-    grafik::SchrittProc = Messschritt;
+    K().SchrittProc = Messschritt;
 }
 
 // The dots of the six days drawn by SechsTage, for the phases after it.
@@ -188,25 +192,25 @@ void SechsTage() {
     // One day per key.
     for (int tag = 1; tag <= 6; ++tag) {
         Planer::Tippe('x');
-        ASSERT_EQ(Reihe.JD, Jd0 + 7.0L * (tag - 1)) << tag;
+        ASSERT_EQ(P().Reihe.JD, Jd0 + 7.0L * (tag - 1)) << tag;
     }
     for (int tag = 1; tag <= 6; ++tag) {
         long double x = 0, y = 0;
         bool gefunden = false;
-        Sonnenpunkt(Szene, Jd0 + 7.0L * (tag - 1), x, y, gefunden);
+        Sonnenpunkt(P().Szene, Jd0 + 7.0L * (tag - 1), x, y, gefunden);
         ASSERT_TRUE(gefunden) << tag;
         Punkte.emplace_back(PixelX(x), PixelY(y));
         EXPECT_TRUE(FarbeBei(PixelX(x), PixelY(y), Hellrot)) << "day " << tag;
     }
     // The date line holds the last day, 2027 April 5: writing that text again changes nothing.
-    const std::int32_t x0 = grafik::Zeichenbreite, y0 = 5 * grafik::Zeilenhoehe;
+    const std::int32_t x0 = K().Zeichenbreite, y0 = 5 * K().Zeilenhoehe;
     std::vector<TFarbe> vorher;
-    for (std::int32_t y = y0 - grafik::Zeilenhoehe; y <= y0; ++y)
-        for (std::int32_t x = x0; x < x0 + 12 * grafik::Zeichenbreite; ++x) vorher.push_back(LiesPixel(x, y));
-    grafik::TextAus(x0, y0, " 5. 4.2027", grafik::Blau);
+    for (std::int32_t y = y0 - K().Zeilenhoehe; y <= y0; ++y)
+        for (std::int32_t x = x0; x < x0 + 12 * K().Zeichenbreite; ++x) vorher.push_back(LiesPixel(x, y));
+    grafik::TextAus(x0, y0, " 5. 4.2027", K().Blau);
     std::size_t i = 0, verschieden = 0;
-    for (std::int32_t y = y0 - grafik::Zeilenhoehe; y <= y0; ++y)
-        for (std::int32_t x = x0; x < x0 + 12 * grafik::Zeichenbreite; ++x) verschieden += LiesPixel(x, y) != vorher[i++];
+    for (std::int32_t y = y0 - K().Zeilenhoehe; y <= y0; ++y)
+        for (std::int32_t x = x0; x < x0 + 12 * K().Zeichenbreite; ++x) verschieden += LiesPixel(x, y) != vorher[i++];
     EXPECT_EQ(verschieden, 0u);
     bool blau = false;
     for (TFarbe c : vorher) blau = blau || c == Rgb(0, 0, 160);
@@ -226,26 +230,26 @@ void Bildspeichern() {
     // and the message line now names the file.
     long double x7, y7;
     bool gefunden7;
-    Sonnenpunkt(Szene, Jd0 + 7.0L * 6, x7, y7, gefunden7);
+    Sonnenpunkt(P().Szene, Jd0 + 7.0L * 6, x7, y7, gefunden7);
     std::size_t abweichend = 0, gleich = 0;
     for (std::int32_t y = 0; y < Hoehe; ++y)
         for (std::int32_t x = 0; x < Breite; ++x) {
             const bool neu = (std::abs(x - PixelX(x7)) <= 3 && std::abs(y - PixelY(y7)) <= 3) ||
-                             (y >= 4 * grafik::Zeilenhoehe && y <= 5 * grafik::Zeilenhoehe) ||
-                             (y >= 6 * grafik::Zeilenhoehe && y < 7 * grafik::Zeilenhoehe);
+                             (y >= 4 * K().Zeilenhoehe && y <= 5 * K().Zeilenhoehe) ||
+                             (y >= 6 * K().Zeilenhoehe && y < 7 * K().Zeilenhoehe);
             if (neu) continue;
             (bild(x, y) == LiesPixel(x, y) ? gleich : abweichend)++;
         }
     EXPECT_EQ(abweichend, 0u);
     EXPECT_GT(gleich, static_cast<std::size_t>(Breite) * Hoehe * 9 / 10);
     // The message in the band: writing it again changes nothing.
-    const std::int32_t y0 = 7 * grafik::Zeilenhoehe;
+    const std::int32_t y0 = 7 * K().Zeilenhoehe;
     std::vector<TFarbe> vorher;
-    for (std::int32_t y = y0 - grafik::Zeilenhoehe; y < y0; ++y)
+    for (std::int32_t y = y0 - K().Zeilenhoehe; y < y0; ++y)
         for (std::int32_t x = 0; x < Breite; ++x) vorher.push_back(LiesPixel(x, y));
-    grafik::TextAus(grafik::Zeichenbreite, y0, "Bild gespeichert: planner_test01.bmp", grafik::Rot);
+    grafik::TextAus(K().Zeichenbreite, y0, "Bild gespeichert: planner_test01.bmp", K().Rot);
     std::size_t i = 0, verschieden = 0, rot = 0;
-    for (std::int32_t y = y0 - grafik::Zeilenhoehe; y < y0; ++y)
+    for (std::int32_t y = y0 - K().Zeilenhoehe; y < y0; ++y)
         for (std::int32_t x = 0; x < Breite; ++x) {
             verschieden += LiesPixel(x, y) != vorher[i];
             rot += vorher[i++] == Rgb(160, 28, 28);
@@ -257,18 +261,18 @@ void Bildspeichern() {
 void Brennweite() {
     // '+' takes the next longer focal length: the room and the seven days so far drawn again at
     // once with it, no day more; '-' goes back. Each is remembered.
-    const long double tag = Reihe.JD;
+    const long double tag = P().Reihe.JD;
     for (const auto& [taste, mm] : {std::pair{'+', 35}, std::pair{'-', 28}}) {
         SCOPED_TRACE(taste);
         Planer::Tippe(taste);
-        EXPECT_EQ(Anordnung.Brennweite, mm * 0.001L);
-        EXPECT_EQ(Antworten[TParam::Brennweite], std::to_string(mm));
-        EXPECT_EQ(Reihe.JD, tag);
-        EXPECT_EQ(Reihe.Tag.Nummer, 7);
+        EXPECT_EQ(P().Anordnung.Brennweite, mm * 0.001L);
+        EXPECT_EQ(P().Antworten[TParam::Brennweite], std::to_string(mm));
+        EXPECT_EQ(P().Reihe.JD, tag);
+        EXPECT_EQ(P().Reihe.Tag.Nummer, 7);
         for (int n = 1; n <= 7; ++n) {
             long double x = 0, y = 0;
             bool gefunden = false;
-            Sonnenpunkt(Szene, Jd0 + 7.0L * (n - 1), x, y, gefunden);
+            Sonnenpunkt(P().Szene, Jd0 + 7.0L * (n - 1), x, y, gefunden);
             ASSERT_TRUE(gefunden) << n;
             EXPECT_TRUE(FarbeBei(PixelX(x), PixelY(y), Hellrot)) << "day " << n;
         }
@@ -283,11 +287,11 @@ void Brennweite() {
     // Keys typed faster than the picture is drawn: each acts in its turn without another key to
     // wake it, 28 -> 35 -> 50 -> 35.
     for (const char taste : {'+', '+', '-'}) TippeZeichen(taste);
-    EXPECT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty() && Anordnung.Brennweite == 35 * 0.001L; }, 3000))
-        << Anordnung.Brennweite;
-    EXPECT_EQ(Reihe.Tag.Nummer, 7);
+    EXPECT_TRUE(WarteBis([] { return K().Tastenpuffer.empty() && P().Anordnung.Brennweite == 35 * 0.001L; }, 3000))
+        << P().Anordnung.Brennweite;
+    EXPECT_EQ(P().Reihe.Tag.Nummer, 7);
     Planer::Tippe('-');
-    EXPECT_EQ(Anordnung.Brennweite, 28 * 0.001L);
+    EXPECT_EQ(P().Anordnung.Brennweite, 28 * 0.001L);
 }
 
 void ZweiteEingabe() {
@@ -295,8 +299,8 @@ void ZweiteEingabe() {
     PlaneAntworten({"b", "0.5", "0.6", " 1", " 6", "\n", "\n", "\n", "\n", "\n", "\n"});
     const std::size_t schonGefragt = GestellteFragen().size();
     TippeZeichen(27);
-    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
-    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
     const auto alle = GestellteFragen();
     const std::vector zweite(alle.begin() + static_cast<long>(schonGefragt), alle.end());
     ASSERT_EQ(zweite.size(), 11u);
@@ -307,9 +311,9 @@ void ZweiteEingabe() {
     EXPECT_EQ(zweite[6].first, Frage(TParam::UhrzeitF));
     EXPECT_EQ(zweite[6].second, "10.00");
     EXPECT_EQ(zweite[5].second, "2027");   // the year last typed
-    EXPECT_FALSE(Anordnung.AufsFenster);
+    EXPECT_FALSE(P().Anordnung.AufsFenster);
     // The first day of the new series is drawn at once, in the same tick.
-    EXPECT_EQ(Reihe.JD, JulDatum({1, 6, 2027}, 10.00L));
+    EXPECT_EQ(P().Reihe.JD, JulDatum({1, 6, 2027}, 10.00L));
     // The picture was drawn anew: the old dots are gone, the mark sits on the pane at
     // 0.5 m right of the window's left edge and 0.6 m above its lower edge.
     const TKamera& k = Kamera;
@@ -318,48 +322,48 @@ void ZweiteEingabe() {
     EXPECT_TRUE(FarbeBei(k.Spalte(8.25L, 0.3L), k.Zeile(8.25L, 0.8L), Scheibe));
     // No foot line now: behind where it stood the window wall below the pane shows.
     EXPECT_TRUE(FarbeBei(k.Spalte(7.25L, 0.7L), k.Zeile(7.25L, -1.0L), Wand));
-    EXPECT_TRUE(Einzelschritt);
+    EXPECT_TRUE(P().Einzelschritt);
 }
 
 void DauerbetriebUndPause() {
     // Continuous mode, pause, and the key that only ends the pause.
     Planer::Tippe('e');
-    EXPECT_FALSE(Einzelschritt);
-    const long double nachE = Reihe.JD;
-    ASSERT_TRUE(WarteBis([nachE] { return Reihe.JD >= nachE + 3 * 7; }, 3000));   // a day every 100 ms or so
+    EXPECT_FALSE(P().Einzelschritt);
+    const long double nachE = P().Reihe.JD;
+    ASSERT_TRUE(WarteBis([nachE] { return P().Reihe.JD >= nachE + 3 * 7; }, 3000));   // a day every 100 ms or so
     TippeZeichen('p');
-    ASSERT_TRUE(WarteBis([] { return Pause; }, 2000));
-    const long double pausiert = Reihe.JD;
+    ASSERT_TRUE(WarteBis([] { return P().Pause; }, 2000));
+    const long double pausiert = P().Reihe.JD;
     VerarbeiteEreignisse(300);
-    EXPECT_EQ(Reihe.JD, pausiert);
+    EXPECT_EQ(P().Reihe.JD, pausiert);
     TippeZeichen('s');   // ends the pause and saves nothing
-    EXPECT_TRUE(WarteBis([pausiert] { return Reihe.JD > pausiert; }, 2000));
+    EXPECT_TRUE(WarteBis([pausiert] { return P().Reihe.JD > pausiert; }, 2000));
     EXPECT_FALSE(fs::exists(Planer::ordner / "planner_test02.bmp"));
     Planer::Tippe('e');
-    const long double einzeln = Reihe.JD;
+    const long double einzeln = P().Reihe.JD;
     VerarbeiteEreignisse(300);
-    EXPECT_EQ(Reihe.JD, einzeln);
-    EXPECT_TRUE(Einzelschritt);
+    EXPECT_EQ(P().Reihe.JD, einzeln);
+    EXPECT_TRUE(P().Einzelschritt);
 }
 
 void TastenImEinzelschritt() {
     // 'E' is just another key; Esc while paused only ends the pause.
-    const long double einzeln = Reihe.JD;
+    const long double einzeln = P().Reihe.JD;
     Planer::Tippe('E');
-    EXPECT_EQ(Reihe.JD, einzeln + 7);   // the interval typed in the first input is still the default
-    EXPECT_TRUE(Einzelschritt);
+    EXPECT_EQ(P().Reihe.JD, einzeln + 7);   // the interval typed in the first input is still the default
+    EXPECT_TRUE(P().Einzelschritt);
     Planer::Tippe('p');   // pauses, and like every command key draws a day first
-    EXPECT_TRUE(Pause);
-    EXPECT_EQ(Reihe.JD, einzeln + 14);
+    EXPECT_TRUE(P().Pause);
+    EXPECT_EQ(P().Reihe.JD, einzeln + 14);
     const std::size_t gefragt = GestellteFragen().size();
     Planer::Tippe(27);
-    EXPECT_FALSE(Pause);
+    EXPECT_FALSE(P().Pause);
     EXPECT_EQ(GestellteFragen().size(), gefragt);   // no new input, and no day drawn
-    EXPECT_EQ(Reihe.JD, einzeln + 14);
+    EXPECT_EQ(P().Reihe.JD, einzeln + 14);
     PlaneAntworten(std::vector<std::string>(11, "\n"));
     TippeZeichen(27);
-    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
-    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
     EXPECT_EQ(GestellteFragen().size(), gefragt + 11);
     EXPECT_EQ(GestellteFragen()[gefragt].second, "b");   // the mode last chosen is the default
     // The picture numbers go on across inputs.
@@ -370,34 +374,34 @@ void TastenImEinzelschritt() {
 void Tastenstoss() {
     // Fifty keys at once, faster than any series steps, with a command among them: one step for
     // the burst, the command kept in its place (it saves and steps), and nothing more after.
-    const long double vorher = Reihe.JD;
-    grafik::Tastenpuffer = std::string(25, 'x') + "s" + std::string(24, 'x');
-    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000));
+    const long double vorher = P().Reihe.JD;
+    K().Tastenpuffer = std::string(25, 'x') + "s" + std::string(24, 'x');
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 5000));
     VerarbeiteEreignisse(300);
-    EXPECT_EQ(Reihe.JD, vorher + 2 * 7);
+    EXPECT_EQ(P().Reihe.JD, vorher + 2 * 7);
     EXPECT_TRUE(fs::exists(Planer::ordner / "planner_test03.bmp"));
-    EXPECT_TRUE(Einzelschritt);
+    EXPECT_TRUE(P().Einzelschritt);
 }
 
 void LaibungUndVordach() {
     // "l": the reveal and the overhang, asked with the usual prompts; a depth that cannot be meant
     // is asked again with its reason, and the days so far are drawn again under the new scene.
     // Esc in one of these prompts first takes them back: nothing changes, and the planner goes on.
-    const std::int32_t tage = Reihe.Tag.Nummer;
-    const TAnordnung vorher = Anordnung;
+    const std::int32_t tage = P().Reihe.Tag.Nummer;
+    const TAnordnung vorher = P().Anordnung;
     PlaneAntworten({"0,4", "\x1b"});
     TippeZeichen('l');
-    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
-    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
-    EXPECT_EQ(Anordnung.Laibung, vorher.Laibung);
-    EXPECT_EQ(Antworten[TParam::Laibung], "0");
-    EXPECT_EQ(Reihe.Tag.Nummer, tage);
-    EXPECT_TRUE(grafik::EingabeFertig);
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
+    EXPECT_EQ(P().Anordnung.Laibung, vorher.Laibung);
+    EXPECT_EQ(P().Antworten[TParam::Laibung], "0");
+    EXPECT_EQ(P().Reihe.Tag.Nummer, tage);
+    EXPECT_TRUE(K().EingabeFertig);
     const std::size_t gefragt = GestellteFragen().size();
     PlaneAntworten({"-1", "0,3", "1", "0,2"});
     TippeZeichen('l');
-    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
-    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
     const auto alle = GestellteFragen();
     const std::vector neu(alle.begin() + static_cast<long>(gefragt), alle.end());
     const std::vector<std::pair<std::string, std::string>> erwartet = {
@@ -408,14 +412,14 @@ void LaibungUndVordach() {
         SCOPED_TRACE(i);
         EXPECT_EQ(neu[i], erwartet[i]);
     }
-    EXPECT_EQ(Anordnung.Laibung, 0.3L);
-    EXPECT_EQ(Anordnung.VordachTiefe, 1.0L);
-    EXPECT_EQ(Anordnung.VordachAbstand, 0.2L);
-    EXPECT_TRUE(Szene.Oeffnung.Gueltig);
-    EXPECT_TRUE(Szene.Vordach.Gueltig);
-    EXPECT_EQ(Reihe.Tag.Nummer, tage);   // the days so far, and no day more
-    EXPECT_TRUE(Bild.Tafel.MitSchatten);
-    EXPECT_EQ(Antworten[TParam::Laibung], "0,3");
+    EXPECT_EQ(P().Anordnung.Laibung, 0.3L);
+    EXPECT_EQ(P().Anordnung.VordachTiefe, 1.0L);
+    EXPECT_EQ(P().Anordnung.VordachAbstand, 0.2L);
+    EXPECT_TRUE(P().Szene.Oeffnung.Gueltig);
+    EXPECT_TRUE(P().Szene.Vordach.Gueltig);
+    EXPECT_EQ(P().Reihe.Tag.Nummer, tage);   // the days so far, and no day more
+    EXPECT_TRUE(P().Bild.Tafel.MitSchatten);
+    EXPECT_EQ(P().Antworten[TParam::Laibung], "0,3");
     // Remembered for the next start like every answer.
     std::ifstream ein(ZuletztDatei());
     const std::string gemerkt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
@@ -441,10 +445,9 @@ void Neustart() {
     EXPECT_EQ(ZuletztDatei(), (Planer::ordner / "analemma" / "zuletzt.ini").string());
     const std::size_t gefragt = GestellteFragen().size();
     grafik::Programmstart();
-    Planvorlage = ZuletztDatei();
-    PlanerStart();
+    PlanerStart({ZuletztDatei()});
     PlaneAntworten(std::vector<std::string>(21, "\n"));   // floor mode asks one question less
-    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    ASSERT_TRUE(WarteBis([] { return K().EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
     const auto alle = GestellteFragen();
     const std::vector neu(alle.begin() + static_cast<long>(gefragt), alle.end());
     ASSERT_EQ(neu.size(), 21u);
@@ -456,12 +459,12 @@ void Neustart() {
     EXPECT_EQ(neu[17].second, "7");      // the interval typed in the first input
     EXPECT_EQ(neu[18].second, "n");      // rays: as answered in the first input
     EXPECT_EQ(neu[20].second, "28");     // focal length
-    EXPECT_EQ(Antworten[TParam::Kennung], kennung);
+    EXPECT_EQ(P().Antworten[TParam::Kennung], kennung);
     EXPECT_EQ(GemerkteKennung(), kennung);
     // The reveal and the overhang are not asked again, but taken.
-    EXPECT_EQ(Anordnung.Laibung, 0.3L);
-    EXPECT_EQ(Anordnung.VordachTiefe, 1.0L);
-    EXPECT_TRUE(Szene.Vordach.Gueltig);
+    EXPECT_EQ(P().Anordnung.Laibung, 0.3L);
+    EXPECT_EQ(P().Anordnung.VordachTiefe, 1.0L);
+    EXPECT_TRUE(P().Szene.Vordach.Gueltig);
 }
 
 void PlanMitFremderZeitzone() {
@@ -471,13 +474,12 @@ void PlanMitFremderZeitzone() {
     std::ofstream(plan) << "[Anordnung]\nGeoBreite=47,5\nZeitzone=Afrika/Kapstadt\n";
     const std::size_t gefragt = GestellteFragen().size();
     grafik::Programmstart();
-    Planvorlage = plan.string();
-    PlanerStart();
+    PlanerStart({plan.string()});
     PlaneAntworten(std::vector<std::string>(22, "\n"));
-    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    ASSERT_TRUE(WarteBis([] { return K().EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
     ASSERT_GT(GestellteFragen().size(), gefragt);
     EXPECT_EQ(GestellteFragen()[gefragt].second, "47,5");
-    EXPECT_EQ(Antworten[TParam::Zeitzone], "Europe/Berlin");
+    EXPECT_EQ(P().Antworten[TParam::Zeitzone], "Europe/Berlin");
     EXPECT_TRUE(IstKennung(GemerkteKennung()));   // a plan without one gets its own
     std::ifstream zuletzt(ZuletztDatei());
     const std::string inhalt((std::istreambuf_iterator<char>(zuletzt)), std::istreambuf_iterator<char>());
@@ -490,19 +492,18 @@ void UnmoeglicheLaibungAusDerPlanDatei() {
     std::ofstream(Planer::ordner / "dick.ini") << "[Anordnung]\nProjektion=b\nLaibung=20\nVordachTiefe=0,5\n";
     const std::size_t gefragt = GestellteFragen().size();
     grafik::Programmstart();
-    Planvorlage = (Planer::ordner / "dick.ini").string();
-    PlanerStart();
+    PlanerStart({(Planer::ordner / "dick.ini").string()});
     std::vector<std::string> antworten(21, "\n");
     antworten.push_back("0,1");
     PlaneAntworten(antworten);
-    ASSERT_TRUE(WarteBis([] { return grafik::EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    ASSERT_TRUE(WarteBis([] { return K().EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
     const auto alle = GestellteFragen();
     ASSERT_EQ(alle.size(), gefragt + 22);
     EXPECT_EQ(alle.back().first, Frage(TParam::Laibung));
     EXPECT_EQ(alle.back().second, "20");
-    EXPECT_EQ(Anordnung.Laibung, 0.1L);
-    EXPECT_EQ(Anordnung.VordachTiefe, 0.5L);   // taken without asking
-    EXPECT_EQ(Anordnung.VordachAbstand, 0.0L);
+    EXPECT_EQ(P().Anordnung.Laibung, 0.1L);
+    EXPECT_EQ(P().Anordnung.VordachTiefe, 0.5L);   // taken without asking
+    EXPECT_EQ(P().Anordnung.VordachAbstand, 0.0L);
 }
 
 // Red ink (the message colour) in a row band of the window.
@@ -518,41 +519,41 @@ void LeereScheibeUndVorschlag() {
     // centre on the floor 0.785 m into the room, 0.15 m left of the window; noon in winter.
     PlaneAntworten({"0", "0", "0"});
     TippeZeichen('l');
-    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
-    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
     PlaneAntworten({"f", "0.785", "-0.15", "0", " 1", "12", "2027", "12:00", "5", "n", "n", "28"});
     TippeZeichen(27);
-    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
-    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
     std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
-    ZaehleTage(Szene, tage, sichtbar, gefunden, beschattet);
+    ZaehleTage(P().Szene, tage, sichtbar, gefunden, beschattet);
     ASSERT_EQ(gefunden, 0);
     ASSERT_GT(sichtbar, 0);
     // The band says why, with the nearest point, and offers the proposal on its second line.
-    EXPECT_EQ(Bild.Leer.Warum.rfind("Kein Punkt auf der Scheibe: von diesem Zentrum aus liegt der n\xE4" "chste Punkt ", 0), 0u)
-        << Bild.Leer.Warum;
-    EXPECT_EQ(Bild.Leer.Hilfe.rfind("Vorschlag, Taste v: ", 0), 0u) << Bild.Leer.Hilfe;
-    ASSERT_TRUE(Bild.Leer.MitVorschlag);
-    const std::int32_t Z = grafik::Zeilenhoehe, y = Bild.Tafel.ZeileMeldung;
+    EXPECT_EQ(P().Bild.Leer.Warum.rfind("Kein Punkt auf der Scheibe: von diesem Zentrum aus liegt der n\xE4" "chste Punkt ", 0), 0u)
+        << P().Bild.Leer.Warum;
+    EXPECT_EQ(P().Bild.Leer.Hilfe.rfind("Vorschlag, Taste v: ", 0), 0u) << P().Bild.Leer.Hilfe;
+    ASSERT_TRUE(P().Bild.Leer.MitVorschlag);
+    const std::int32_t Z = K().Zeilenhoehe, y = P().Bild.Tafel.ZeileMeldung;
     EXPECT_GT(RoteTinte(y - Z, y), 100);
     EXPECT_GT(RoteTinte(y, y + Z), 100);
     // v takes it over: the answers, remembered, and a series whose days get their dots.
-    const TVorschlag v = Bild.Leer.Vorschlag;
+    const TVorschlag v = P().Bild.Leer.Vorschlag;
     Planer::Tippe('v');
-    EXPECT_EQ(Anordnung.Uhrzeit, v.Uhrzeit);
-    EXPECT_EQ(Anordnung.ZentrumAbstand, v.ZentrumAbstand);
-    EXPECT_EQ(Anordnung.ZentrumRechts, v.ZentrumRechts);
-    EXPECT_EQ(Anordnung.ZentrumHoehe, v.ZentrumHoehe);
-    EXPECT_EQ(Reihe.Tag.Nummer, 0);
-    ZaehleTage(Szene, tage, sichtbar, gefunden, beschattet);
+    EXPECT_EQ(P().Anordnung.Uhrzeit, v.Uhrzeit);
+    EXPECT_EQ(P().Anordnung.ZentrumAbstand, v.ZentrumAbstand);
+    EXPECT_EQ(P().Anordnung.ZentrumRechts, v.ZentrumRechts);
+    EXPECT_EQ(P().Anordnung.ZentrumHoehe, v.ZentrumHoehe);
+    EXPECT_EQ(P().Reihe.Tag.Nummer, 0);
+    ZaehleTage(P().Szene, tage, sichtbar, gefunden, beschattet);
     EXPECT_GT(gefunden, tage / 2);
-    EXPECT_TRUE(Bild.Leer.Warum.empty());
+    EXPECT_TRUE(P().Bild.Leer.Warum.empty());
     TAntworten gemerkt;
     std::string meldung;
     ASSERT_TRUE(LiesPlan(ZuletztDatei(), gemerkt, meldung)) << meldung;
     for (const TParam p : {TParam::UhrzeitF, TParam::ZentrumAbstand, TParam::ZentrumRechtsF, TParam::ZentrumHoeheF})
-        EXPECT_EQ(gemerkt[p], Antworten[p]) << Parameter(p).Schluessel;
-    TAnordnung wieder = Anordnung;
+        EXPECT_EQ(gemerkt[p], P().Antworten[p]) << Parameter(p).Schluessel;
+    TAnordnung wieder = P().Anordnung;
     TAblehnung ablehnung;
     ASSERT_TRUE(Umwandeln(gemerkt, wieder, ablehnung)) << ablehnung.Grund;
     EXPECT_EQ(wieder.Uhrzeit, v.Uhrzeit);
@@ -562,7 +563,7 @@ void LeereScheibeUndVorschlag() {
     EXPECT_GT(RoteTinte(y, y + Z), 100);
     // The next key draws the first day, with its dot.
     Planer::Tippe('x');
-    EXPECT_EQ(Reihe.Tag.Nummer, 1);
+    EXPECT_EQ(P().Reihe.Tag.Nummer, 1);
 }
 
 TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
@@ -588,12 +589,11 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
 }
 
 TEST(Bildname, ZweiStellenDannSoVieleWieNoetig) {
-    Bildstamm = "Messung";
-    EXPECT_EQ(Bildname(1), "Messung01.bmp");
-    EXPECT_EQ(Bildname(10), "Messung10.bmp");
-    EXPECT_EQ(Bildname(99), "Messung99.bmp");
-    EXPECT_EQ(Bildname(100), "Messung100.bmp");
-    EXPECT_EQ(Bildname(1234), "Messung1234.bmp");
+    EXPECT_EQ(Bildname("Messung", 1), "Messung01.bmp");
+    EXPECT_EQ(Bildname("Messung", 10), "Messung10.bmp");
+    EXPECT_EQ(Bildname("Messung", 99), "Messung99.bmp");
+    EXPECT_EQ(Bildname("Messung", 100), "Messung100.bmp");
+    EXPECT_EQ(Bildname("Messung", 1234), "Messung1234.bmp");
 }
 
 }  // namespace

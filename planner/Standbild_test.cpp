@@ -35,6 +35,10 @@ using grafik::WarteBis;
 
 namespace {
 
+// The planner of the main window and the window's drawing context, as the tests read them.
+planer::TPlaner& P() { return planer::Planer(); }
+grafik::TZeichenkontext& K() { return grafik::Kontext(); }
+
 namespace fs = std::filesystem;
 
 std::int32_t Breite = 1280, Hoehe = 1024;
@@ -75,16 +79,16 @@ std::set<fs::path> Bilder() {
 fs::path PlanerBild(const std::vector<std::string>& antworten, bool neu, int schritte) {
     PlaneAntworten(antworten);
     if (neu) TippeZeichen(27);
-    EXPECT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && grafik::EingabeFertig && !Abgebrochen; }, 20000));
-    EXPECT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
+    EXPECT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && K().EingabeFertig && !P().Abgebrochen; }, 20000));
+    EXPECT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
     // After Esc the new series' first day is drawn at once, in the tick of the input.
     for (int tag = neu ? 1 : 0; tag < schritte; ++tag) {
         TippeZeichen('x');
-        EXPECT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000));
+        EXPECT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 5000));
     }
     const std::set<fs::path> vorher = Bilder();
     TippeZeichen('s');
-    EXPECT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000));
+    EXPECT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 5000));
     for (const fs::path& p : Bilder())
         if (!vorher.count(p)) return p;
     ADD_FAILURE() << "the planner saved no picture";
@@ -208,16 +212,16 @@ TEST_F(Standbild, MitLaibungUndVordachGleichDemBildDesPlaners) {
     ASSERT_FALSE(planer.empty());
     PlaneAntworten({"0,3", "1.1", "0,15"});
     TippeZeichen('l');
-    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !Abgebrochen; }, 20000));
-    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 2000));
-    EXPECT_EQ(Reihe.Tag.Nummer, 2);
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
+    EXPECT_EQ(P().Reihe.Tag.Nummer, 2);
     for (int tag = 1; tag < 8; ++tag) {
         TippeZeichen('x');
-        ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000));
+        ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 5000));
     }
     const std::set<fs::path> vorher = Bilder();
     TippeZeichen('s');
-    ASSERT_TRUE(WarteBis([] { return grafik::Tastenpuffer.empty(); }, 5000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 5000));
     fs::path neu;
     for (const fs::path& p : Bilder())
         if (!vorher.count(p)) neu = p;
@@ -231,7 +235,7 @@ TEST_F(Standbild, MitLaibungUndVordachGleichDemBildDesPlaners) {
         "--schritte", "9"};
     EXPECT_TRUE(Gleich(LiesTestBmp(neu), Werkzeugbild(optionen, "schatten.bmp")));
     // Days on the pane, then the balcony's shade: the day drawn last is shaded.
-    EXPECT_EQ(Reihe.Tag.Schatten, TSchatten::Vordach);
+    EXPECT_EQ(P().Reihe.Tag.Schatten, TSchatten::Vordach);
 }
 
 }  // namespace

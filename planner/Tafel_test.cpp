@@ -26,6 +26,10 @@ using grafik::TFarbe;
 
 namespace {
 
+// The planner of the main window and the window's drawing context, as the tests read them.
+planer::TPlaner& P() { return planer::Planer(); }
+grafik::TZeichenkontext& K() { return grafik::Kontext(); }
+
 std::int32_t Breite = 1280, Hoehe = 1024, Dpi = 96;
 constexpr TFarbe Weiss = 0xFFFFFF;
 
@@ -48,19 +52,20 @@ protected:
     // mitSchatten puts a reveal and a balcony before the window, which the band names in a line of
     // its own.
     static void Zeichne(bool aufsFenster, bool mitSchatten = false, const char* zeitzone = "Europe/Berlin") {
-        Voreinstellung();
-        Antworten[TParam::Zeitzone] = zeitzone;
-        Anordnung = Vorgabezimmer(aufsFenster, {20, 6, 2027});   // summer: the clock line is at its longest
+        Voreinstellung(P());
+        P().Antworten[TParam::Zeitzone] = zeitzone;
+        P().Anordnung = Vorgabezimmer(aufsFenster, {20, 6, 2027});   // summer: the clock line is at its longest
+        P().Anordnung.Zeitzone = zeitzone;
         if (mitSchatten) {
-            Antworten[TParam::Laibung] = "0,35";
-            Antworten[TParam::VordachTiefe] = "1,25";
-            Antworten[TParam::VordachAbstand] = "0,45";
-            Anordnung.Laibung = 0.35L;
-            Anordnung.VordachTiefe = 1.25L;
-            Anordnung.VordachAbstand = 0.45L;
+            P().Antworten[TParam::Laibung] = "0,35";
+            P().Antworten[TParam::VordachTiefe] = "1,25";
+            P().Antworten[TParam::VordachAbstand] = "0,45";
+            P().Anordnung.Laibung = 0.35L;
+            P().Anordnung.VordachTiefe = 1.25L;
+            P().Anordnung.VordachAbstand = 0.45L;
         }
-        ZeichneAnordnung();
-        for (int i = 0; i < 6; ++i) SchrittZeichnen();
+        ZeichneAnordnung(P());
+        for (int i = 0; i < 6; ++i) SchrittZeichnen(P());
     }
 };
 
@@ -68,7 +73,7 @@ TEST_F(Bildschirm, BildGanzImFensterUndDreiZuZwei) {
     for (bool aufsFenster : {true, false}) {
         SCOPED_TRACE(aufsFenster ? "window mode" : "floor mode");
         Zeichne(aufsFenster);
-        const TTafel& t = Bild.Tafel;
+        const TTafel& t = P().Bild.Tafel;
         EXPECT_GE(t.BildLinks, 0);
         EXPECT_LE(t.BildRechts, Breite - 1);
         EXPECT_GE(t.BildOben, 0);
@@ -99,8 +104,8 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
         SCOPED_TRACE(std::string(aufsFenster ? "window mode, " : "floor mode, ") + f.zeitzone +
                      (mitSchatten ? ", shaded" : ""));
         Zeichne(aufsFenster, mitSchatten, f.zeitzone);
-        const TTafel& t = Bild.Tafel;
-        const std::int32_t Z = grafik::Zeilenhoehe;
+        const TTafel& t = P().Bild.Tafel;
+        const std::int32_t Z = K().Zeilenhoehe;
         // Every text line of the band ends above the picture's top line.
         EXPECT_LT(t.ZeileMeldung + (t.Meldungszeilen - 1) * Z, t.BildOben);
         EXPECT_GT(t.ZeileLinks - Z, -1);
@@ -124,11 +129,11 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
         // the line towards the Sun, 57 degrees up and 39 degrees off the axis, rises 69 cm within
         // the reveal's 35 cm: it leaves through the reveal before it reaches the balcony; the
         // floor's mark at 10.00 lies 1.58 m below the top, and the balcony shades it).
-        const std::int32_t hinterDatum = 14 * grafik::Zeichenbreite;
+        const std::int32_t hinterDatum = 14 * K().Zeichenbreite;
         EXPECT_EQ(Tinte(hinterDatum, t.ZeileDatum - Z + 1, Breite, t.ZeileDatum) > 0,
-                  Reihe.Tag.Schatten != TSchatten::Keiner);
+                  P().Reihe.Tag.Schatten != TSchatten::Keiner);
         if (mitSchatten) {
-            EXPECT_EQ(Reihe.Tag.Schatten, aufsFenster ? TSchatten::Laibung : TSchatten::Vordach);
+            EXPECT_EQ(P().Reihe.Tag.Schatten, aufsFenster ? TSchatten::Laibung : TSchatten::Vordach);
         }
         // Every line below the band's last line of text is free of ink down to the picture.
         EXPECT_EQ(Tinte(0, t.ZeileMeldung + 1, Breite, t.BildOben - 1), 0);
@@ -140,7 +145,7 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
                 std::int32_t letzte = -1;
                 for (std::int32_t x = 0; x < t.RechteSpalte; ++x)
                     if (LiesPixel(x, y) != Weiss) letzte = x;
-                EXPECT_LT(letzte, t.RechteSpalte - grafik::Zeichenbreite / 2) << "row " << y;
+                EXPECT_LT(letzte, t.RechteSpalte - K().Zeichenbreite / 2) << "row " << y;
             }
         }
         // Nothing in the band is cut off at the right edge: the last columns stay white.
@@ -162,15 +167,15 @@ TEST_F(Bildschirm, TextPunkteUndStifteWachsenMitDerDichte) {
     // window's outline.
     Zeichne(true);
     // One day's dot alone: in a small frame the next days' dots touch it.
-    ZeichneAnordnung();
-    SchrittZeichnen();
+    ZeichneAnordnung(P());
+    SchrittZeichnen(P());
     const long double massstab = Dpi / 96.0L;
     EXPECT_EQ(grafik::Massstab(), massstab);
-    EXPECT_GE(grafik::Zeilenhoehe, static_cast<std::int32_t>(18 * massstab * 0.9L));
-    EXPECT_LE(grafik::Zeilenhoehe, static_cast<std::int32_t>(18 * massstab * 1.1L) + 1);
+    EXPECT_GE(K().Zeilenhoehe, static_cast<std::int32_t>(18 * massstab * 0.9L));
+    EXPECT_LE(K().Zeilenhoehe, static_cast<std::int32_t>(18 * massstab * 1.1L) + 1);
     EXPECT_EQ(grafik::Skaliert(2), static_cast<std::int32_t>(2 * massstab));
     // A day's dot, bright red: its width in pixels along its row.
-    const TMesstag& tag = Reihe.Tag;
+    const TMesstag& tag = P().Reihe.Tag;
     ASSERT_TRUE(tag.Gefunden);
     const std::int32_t x = grafik::PixelX(tag.FilmX), y = grafik::PixelY(tag.FilmY);
     std::int32_t breite = 0;

@@ -1,5 +1,7 @@
 #include "planner/Zustand.h"
 
+#include <stdexcept>
+
 #include "basis/Plattform.h"
 
 namespace planer {
@@ -7,31 +9,23 @@ namespace planer {
 using namespace raum;
 using namespace ausgaben;
 
-TAntworten Antworten;
-TAnordnung Anordnung;
-TSzene Szene;
-TZimmerbild Bild;
-TReihe Reihe;
-
-std::string Bildstamm;
-std::int32_t Bildnummer = 0;
-bool VoreinstellungFertig = false;
-bool ErsterLauf = true;
-bool Abgebrochen = false;
-bool Pause = false;
-bool Einzelschritt = true;
-
-void Voreinstellung() {
-    // A Linux program has no extension: only a real one is removed from the name.
-    Bildstamm = basis::NameOhneEndung(basis::ProgrammPfad());
-    VoreinstellungFertig = true;
-    Bildnummer = 0;
-    Antworten = StandardAntworten();
-    ErsterLauf = true;
+TPlaner& Planer() {
+    auto* planer = dynamic_cast<TPlaner*>(grafik::Kontext().Modul.get());
+    if (!planer) throw std::runtime_error("Das Hauptfenster hat keinen Planer.");
+    return *planer;
 }
 
-TLaufart Laufart() {
-    return Pause ? TLaufart::Pause : Einzelschritt ? TLaufart::Einzelschritt : TLaufart::Dauerlauf;
+void Voreinstellung(TPlaner& p) {
+    // A Linux program has no extension: only a real one is removed from the name.
+    p.Bildstamm = basis::NameOhneEndung(basis::ProgrammPfad());
+    p.VoreinstellungFertig = true;
+    p.Bildnummer = 0;
+    p.Antworten = StandardAntworten();
+    p.ErsterLauf = true;
+}
+
+TLaufart Laufart(const TPlaner& p) {
+    return p.Pause ? TLaufart::Pause : p.Einzelschritt ? TLaufart::Einzelschritt : TLaufart::Dauerlauf;
 }
 
 }  // namespace planer

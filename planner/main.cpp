@@ -7,7 +7,6 @@
 #include "basis/Version.h"
 #include "graphics/FensterGraf.h"
 #include "planner/Ablage.h"
-#include "planner/Dialog.h"
 #include "planner/Messung.h"
 #include "planner/Zustand.h"
 #include "room/Optionen.h"
@@ -36,7 +35,8 @@ int main(int argc, char** argv) {
         std::printf("analemma %s\n", basis::Programmversion());
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
-    planer::VomMenue = aufruf.Gegeben(raum::TParam::Menue);
+    planer::TStart start;
+    start.VomMenue = aufruf.Gegeben(raum::TParam::Menue);
 
     // The answers offered first: a plan file's, the ones remembered last time, or the defaults.
     // The file is read by the first input, which says there why it is not taken.
@@ -46,17 +46,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (plan) {
-        planer::Planvorlage = aufruf.Rohwert(raum::TParam::Plan);
+        start.Planvorlage = aufruf.Rohwert(raum::TParam::Plan);
     } else if (!neu) {
         // Nothing remembered yet: the built-in defaults. Only the name is looked at here: opening
         // a FIFO of that name to see whether it is there would wait for a writer.
         std::error_code fehler;
         if (std::filesystem::exists(std::filesystem::symlink_status(raum::ZuletztDatei(), fehler)))
-            planer::Planvorlage = raum::ZuletztDatei();
+            start.Planvorlage = raum::ZuletztDatei();
     }
 
+    // SIGINT, SIGTERM and SIGHUP end the planner from its event loop, with one line that says so:
+    // never in the middle of remembering an answer.
+    grafik::SignaleImFenster();
     grafik::ErzeugeAnwendung(argc, argv);
     grafik::Programmstart();
-    planer::PlanerStart();
+    planer::PlanerStart(start);
     return grafik::Ereignisschleife();
 }

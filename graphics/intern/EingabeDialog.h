@@ -24,19 +24,21 @@ public:
 
     // On activation: focus to Edit with all its text selected.
     void Naechster();
-    // "Abbruch" (and Esc): ends the program at once, or while a TAbbrechbar lives, closes the
-    // prompt, which then throws TEingabeAbgebrochen.
+    // "Abbruch" (and Esc, and the window manager's close of the dialog): ends the program at
+    // once, or while a TAbbrechbar lives, closes the prompt, which then throws TEingabeAbgebrochen.
     void EscBtnClick();
     bool Abgebrochen = false;   // closed by Esc or "Abbruch" under a TAbbrechbar
 
     static constexpr int Hoehe = 167;   // client height of the dialog in pixels
 
 protected:
+    // Ctrl+C, in the dialog and in its children, ends the program as it does in the main window.
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* ziel, QEvent* e) override;
     void reject() override;
-};
 
-// The one dialog; null before ErzeugeEingabeDialog (and after its main window was replaced).
-extern QPointer<TEingabeDialog> EingabeDialog;
+private:
+    static bool IstStrgC(const QEvent* e);
+};
 
 }  // namespace grafik

@@ -26,7 +26,7 @@ protected:
         LoescheBild();
     }
     void TearDown() override {
-        SchrittProc = [] {};
+        LeereProzeduren();
         VergissAntworten();
     }
 

@@ -9,12 +9,13 @@
 // and in a test:
 //     Programmstart();  ErzeugeGrundfenster();  ErzeugeEingabeDialog();  InitGrafik(...);
 //     PlaneAntworten({"\n", "52,25", "j"});       // Enter on the default, then typed answers
-//     SchrittProc = ...;
+//     Kontext().SchrittProc = ...;
 //     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0; }, 5000));
 //     EXPECT_EQ(GestellteFragen()[1].first, "Geografische Breite:");
 //     TippeZeichen('s');  VerarbeiteEreignisse(50);
 //     EXPECT_EQ(LiesPixel(10, 20), RGBFarbe(255, 255, 255));
-// The answer "\x1b" (Esc) ends the program like the user's Esc: use it in a death test only.
+// The answers "\x1b" (Esc) and "\x03" (Ctrl+C) end the program like the user's keys: use them in a
+// death test only.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,7 @@ void StarteTestanwendungAmBildschirm();
 // the active modal window and its edit field has the focus, the next answer is given:
 //   "\n"    Enter on the shown default, unchanged
 //   "\x1b"  Esc (ends the program)
+//   "\x03"  Ctrl+C typed into the prompt (ends the program)
 //   other   typed over the selected default (Latin-1, umlauts included), then Enter;
 //           "\b" (Backspace) deletes the selected default, so it gives an empty answer
 void PlaneAntworten(const std::vector<std::string>& antworten);
@@ -91,6 +93,10 @@ void VerarbeiteEreignisse(std::int32_t ms);
 // hoechstensMs have passed; returns whether it became true.
 bool WarteBis(const std::function<bool()>& bedingung, std::int32_t hoechstensMs);
 
+// Closes the main window as a program may (QWidget::close), also while a prompt is open; the
+// window manager's close of a window under a prompt comes another way (nativeEventFilter).
+void SchliesseHauptfenster();
+
 // The main window's title (Latin-1), "" without window.
 std::string Fenstertitel();
 
@@ -103,6 +109,9 @@ std::vector<std::string> GezeigteFehlermeldungen();
 
 // Runs one timer tick's work now, inside the event boundary (title, SchrittProc, error box).
 void FuehreTaktAus();
+
+// Both procedures of the main window's context empty again (nothing without a main window).
+void LeereProzeduren();
 
 // A picture file of any format Qt reads (PNG, say), through Qt's own reader: width, height and
 // the pixels row by row from the top, as TTestbild of TestBmp.h holds them. Gelesen false when
