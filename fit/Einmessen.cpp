@@ -7,18 +7,13 @@
 #include <gsl/gsl_vector.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <string_view>
-#include <sys/stat.h>
-#include <tuple>
 #include <type_traits>
 
-#include "basis/Datei.h"
 #include "basis/Numerik.h"
 #include "basis/Text.h"
-#include "basis/Zahlen.h"
 #include "room/Format.h"
 
 namespace einmessen {
@@ -47,11 +42,6 @@ constexpr long double Schritt = 1e-4L;
 // How many observations with the largest residuals are tried without, at most.
 constexpr std::size_t HoechstensProben = 12;
 
-// ---------------------------------------------------------------------------------------------
-// Reading
-
-std::string Dateiname(const std::string& datei) { return "\"" + Gekuerzt(Latin1AusUtf8(datei), 80) + "\""; }
-
 std::string Zitat(const std::string& wert) { return "\"" + Gekuerzt(wert, 40) + "\""; }
 
 std::string Gestutzt(std::string_view text) {
@@ -59,59 +49,6 @@ std::string Gestutzt(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return Gestutzt(text.substr(1, text.size() - 2));
     return std::string(text);
-}
-
-std::vector<std::string> Felder(const std::string& zeile) {
-    std::vector<std::string> felder;
-    std::size_t anfang = 0;
-    for (;;) {
-        const std::size_t ende = zeile.find(';', anfang);
-        felder.push_back(Gestutzt(std::string_view(zeile).substr(anfang, ende == std::string::npos ? ende : ende - anfang)));
-        if (ende == std::string::npos) return felder;
-        anfang = ende + 1;
-    }
-}
-
-bool Leer(const std::string& zeile) { return zeile.find_first_not_of(" \t;") == std::string::npos; }
-
-// TT.MM.JJJJ into datum; "" or the reason.
-std::string LiesDatum(const std::string& text, TDatum& datum) {
-    const std::size_t p1 = text.find('.');
-    const std::size_t p2 = p1 == std::string::npos ? p1 : text.find('.', p1 + 1);
-    TDatum d;
-    if (p2 == std::string::npos || !WandleInteger(text.substr(0, p1), d.Tag) ||
-        !WandleInteger(text.substr(p1 + 1, p2 - p1 - 1), d.Monat) || !WandleInteger(text.substr(p2 + 1), d.Jahr))
-        return "das Datum " + Zitat(text) + " hat nicht die Form TT.MM.JJJJ.";
-    TAnordnung probe;
-    if (const std::string grund = NimmDatum(d, probe); !grund.empty()) return grund;
-    datum = d;
-    return "";
-}
-
-// 13.34, 13,34, 13:34 or 13 into uhrzeit (hh.mm); "" or the reason.
-std::string LiesUhrzeit(const std::string& text, long double& uhrzeit) {
-    long double wert = 0.0L;
-    if (!WandleUhrzeit(text, wert)) return "die Uhrzeit " + Zitat(text) + " ist keine Uhrzeit der Form 13.34 oder 13:34 (MEZ).";
-    TAnordnung probe;
-    if (const std::string grund = NimmWert(TParam::UhrzeitF, wert, probe); !grund.empty()) return grund;
-    uhrzeit = wert;
-    return "";
-}
-
-std::string Lesegrund(const std::string& datei, int fehler) {
-    struct stat info {};
-    if (fehler == EINVAL && ::stat(datei.c_str(), &info) == 0) {
-        if (S_ISFIFO(info.st_mode)) return "ist eine FIFO (benannte Pipe), keine Messdatei";
-        return "ist ein Ger\xE4t, keine Messdatei";
-    }
-    switch (fehler) {
-        case ENOENT: return "gibt es nicht";
-        case EISDIR: return "ist ein Ordner, keine Messdatei";
-        case EACCES:
-        case EPERM: return "darf nicht gelesen werden (keine Leseberechtigung)";
-        case EFBIG: return "ist gr\xF6\xDF" "er als 16 MB und damit keine Messdatei";
-        default: return "kann nicht gelesen werden: " + Fehlergrund(fehler, TVorgang::Lesen);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,11 +176,9 @@ struct TLoesung {
     long double S2 = 0.0L;              // the residual variance, cm^2, when MitFreiheit
 };
 
-std::string Groessenname(TGroesse g, bool fenster);
-std::string Kurzname(TGroesse g, bool fenster);
-
-TLoesung Loese(const TModell& m) {
-    TLoesung l;
+// The least squares of the model by GSL from the arrangement's values: X and the residuals
+// there into l, or the reason into l.Grund.
+void Minimum(const TModell& m, TLoesung& l) {
     const std::size_t n = 2 * m.Auswahl.size(), p = m.Groessen.size();
     gsl_multifit_nlinear_fdf fdf;
     fdf.f = GslFunktion;
@@ -269,7 +204,7 @@ TLoesung Loese(const TModell& m) {
     if (status != GSL_SUCCESS && status != GSL_ENOPROG) {
         l.Grund = std::string("Die Anpassung kommt zu keinem Ergebnis (") + gsl_strerror(status) +
                   "): die Messungen passen zu keiner Anordnung in der N\xE4he der gegebenen.";
-        return l;
+        return;
     }
     l.X = VonGsl(gsl_multifit_nlinear_position(w.get()));
     l.Reste.resize(n);
@@ -277,10 +212,14 @@ TLoesung Loese(const TModell& m) {
     for (const long double r : l.Reste)
         if (!std::isfinite(r) || std::fabs(r) >= OhneKreuzung) {
             l.Grund = "Die Anpassung f\xFChrt zu einer Anordnung, in der die Sonne einen gemessenen Punkt nicht erreicht.";
-            return l;
+            return;
         }
+}
 
-    // The Jacobian at the solution, its rank (singular values) and the covariance.
+// The Jacobian at the solution l.X, its rank (singular values) and the covariance into l, or the
+// reason why the observations do not determine the unknowns into l.Grund.
+void Kovarianz(const TModell& m, TLoesung& l) {
+    const std::size_t n = 2 * m.Auswahl.size(), p = m.Groessen.size();
     const TGsl<gsl_matrix> J(gsl_matrix_alloc(n, p)), A(gsl_matrix_alloc(n, p)), V(gsl_matrix_alloc(p, p)),
         C(gsl_matrix_alloc(p, p));
     const TGsl<gsl_vector> S(gsl_vector_alloc(p)), arbeit(gsl_vector_alloc(p));
@@ -299,7 +238,7 @@ TLoesung Loese(const TModell& m) {
                   " nicht: " + (p > 1 ? "sie verschiebt die Punkte nicht anders als die \xFC" "brigen Werte zusammen"
                                 : "sie verschiebt keinen der Punkte") +
                   ". Weniger Werte anpassen oder Messungen von anderen Tagen hinzuf\xFC" "gen.";
-        return l;
+        return;
     }
     gsl_multifit_nlinear_covar(J.get(), KovarianzSchwelle, C.get());
     l.C.resize(p * p);
@@ -311,6 +250,12 @@ TLoesung Loese(const TModell& m) {
         for (const long double r : l.Reste) summe += r * r;
         l.S2 = summe / static_cast<long double>(n - p);
     }
+}
+
+TLoesung Loese(const TModell& m) {
+    TLoesung l;
+    Minimum(m, l);
+    if (l.Grund.empty()) Kovarianz(m, l);
     return l;
 }
 
@@ -356,11 +301,44 @@ std::string Vorpruefung(const TAnordnung& a, const std::vector<TBeobachtung>& be
     return "";
 }
 
-// The fit of a solution as the caller gets it, with the checks of the fitted arrangement.
-std::string Auswerten(const TModell& m, const TLoesung& l, TAnpassung& anpassung) {
+// A fitted value that the arrangement refuses, when the fit ends beyond an edge the arrangement
+// allows by no more than its uncertainty (at least what the spots' millimetres make: 1 mm, 0.01
+// degree), a centre on the floor fitted 0.1 mm below it: it stands on the edge, the accepted value
+// nearest to it on the way back to the value given (which the arrangement took), on the plan's
+// digits. anzeige (degrees or metres, on the digits stelle) becomes that value and is taken into
+// fertig; "" then, else the arrangement's reason, with anzeige and fertig unchanged.
+std::string AufDieGrenze(const TAnordnung& a, TGroesse g, long double unsicherheit, long double stelle,
+                         long double& anzeige, TAnordnung& fertig) {
+    const bool grad = g == TGroesse::Abweichung;
+    const TParam zeile = Antwortzeile(g, a.AufsFenster);
+    const std::string grund = NimmWert(zeile, anzeige, fertig);
+    if (grund.empty()) return grund;
+    const long double vorher = grad ? BogenZuGrad(Groessenwert(a, g)) : Groessenwert(a, g);
+    const long double spiel = std::max(grad ? BogenZuGrad(unsicherheit) : unsicherheit, grad ? 0.01L : 0.001L);
+    const auto angenommen = [&](long double x) {
+        TAnordnung probe = fertig;
+        return NimmWert(zeile, x, probe).empty();
+    };
+    long double draussen = anzeige, drinnen = vorher;
+    if (angenommen(drinnen) && std::fabs(drinnen - draussen) > spiel) drinnen = draussen + (drinnen > draussen ? spiel : -spiel);
+    if (!angenommen(drinnen)) return grund;
+    for (int i = 0; i < 80; ++i) {
+        const long double mitte = (draussen + drinnen) / 2.0L;
+        (angenommen(mitte) ? drinnen : draussen) = mitte;
+    }
+    // On the plan's digits, towards the inside.
+    const long double gerundet =
+        (drinnen > anzeige ? std::ceil(drinnen * stelle - 1e-6L) : std::floor(drinnen * stelle + 1e-6L)) / stelle;
+    if (!angenommen(gerundet)) return grund;
+    anzeige = gerundet;
+    return NimmWert(zeile, anzeige, fertig);
+}
+
+// The fitted values of a solution into anpassung.Werte and the arrangement fertig that takes
+// them; "" or why the arrangement does not.
+std::string Werte(const TModell& m, const TLoesung& l, TAnordnung& fertig, TAnpassung& anpassung) {
     const TAnordnung& a = *m.Anordnung;
     const std::size_t p = m.Groessen.size();
-    TAnordnung fertig = a;
     anpassung.Werte.clear();
     for (std::size_t j = 0; j < p; ++j) {
         const TGroesse g = m.Groessen[j];
@@ -372,35 +350,7 @@ std::string Auswerten(const TModell& m, const TLoesung& l, TAnpassung& anpassung
         const long double stelle = grad ? 1000.0L : 10000.0L;
         long double anzeige = std::round((grad ? BogenZuGrad(wert) : wert) * stelle) / stelle;
         const long double unsicherheit = l.MitFreiheit ? std::sqrt(l.S2 * l.C[j * p + j]) * Einheit(g) : 0.0L;
-        const TParam zeile = Antwortzeile(g, a.AufsFenster);
-        std::string grund = NimmWert(zeile, anzeige, fertig);
-        if (!grund.empty()) {
-            // A fit that ends beyond an edge the arrangement allows by no more than its uncertainty
-            // (at least what the spots' millimetres make: 1 mm, 0.01 degree), a centre on the floor
-            // fitted 0.1 mm below it, stands on the edge: the accepted value nearest to it on the
-            // way back to the value given (which the arrangement took), on the plan's digits.
-            const long double vorher = grad ? BogenZuGrad(Groessenwert(a, g)) : Groessenwert(a, g);
-            const long double spiel = std::max(grad ? BogenZuGrad(unsicherheit) : unsicherheit, grad ? 0.01L : 0.001L);
-            const auto angenommen = [&](long double x) {
-                TAnordnung probe = fertig;
-                return NimmWert(zeile, x, probe).empty();
-            };
-            long double draussen = anzeige, drinnen = vorher;
-            if (angenommen(drinnen) && std::fabs(drinnen - draussen) > spiel) drinnen = draussen + (drinnen > draussen ? spiel : -spiel);
-            if (angenommen(drinnen)) {
-                for (int i = 0; i < 80; ++i) {
-                    const long double mitte = (draussen + drinnen) / 2.0L;
-                    (angenommen(mitte) ? drinnen : draussen) = mitte;
-                }
-                // On the plan's digits, towards the inside.
-                const long double gerundet =
-                    (drinnen > anzeige ? std::ceil(drinnen * stelle - 1e-6L) : std::floor(drinnen * stelle + 1e-6L)) / stelle;
-                if (angenommen(gerundet)) {
-                    anzeige = gerundet;
-                    grund = NimmWert(zeile, anzeige, fertig);
-                }
-            }
-        }
+        const std::string grund = AufDieGrenze(a, g, unsicherheit, stelle, anzeige, fertig);
         wert = grad ? GradZuBogen(anzeige) : anzeige;
         if (!grund.empty())
             return "Die Anpassung ergibt f\xFCr " + Groessenname(g, a.AufsFenster) + " " +
@@ -413,6 +363,32 @@ std::string Auswerten(const TModell& m, const TLoesung& l, TAnpassung& anpassung
         w.Unsicherheit = unsicherheit;
         anpassung.Werte.push_back(w);
     }
+    return "";
+}
+
+// The pair of unknowns the observations separate worst, when it is hardly at all: the hint, or "".
+std::string Korrelationshinweis(const TModell& m, const TLoesung& l) {
+    const std::size_t p = m.Groessen.size();
+    const bool fenster = m.Anordnung->AufsFenster;
+    std::string hinweis;
+    long double staerkste = 0.0L;
+    for (std::size_t i = 0; i < p; ++i)
+        for (std::size_t j = i + 1; j < p; ++j) {
+            const long double r = l.C[i * p + j] / std::sqrt(l.C[i * p + i] * l.C[j * p + j]);
+            if (std::fabs(r) > StarkeKorrelation && std::fabs(r) > staerkste) {
+                staerkste = std::fabs(r);
+                hinweis = Kurzname(m.Groessen[i], fenster) + " und " + Kurzname(m.Groessen[j], fenster) +
+                          " lassen sich aus diesen Messungen kaum trennen (Korrelation " + Dezimal(r, 3) +
+                          "): Messungen aus weiter auseinander liegenden Wochen helfen.";
+            }
+        }
+    return hinweis;
+}
+
+// The fit of a solution as the caller gets it, with the checks of the fitted arrangement.
+std::string Auswerten(const TModell& m, const TLoesung& l, TAnpassung& anpassung) {
+    TAnordnung fertig = *m.Anordnung;
+    if (std::string grund = Werte(m, l, fertig, anpassung); !grund.empty()) return grund;
     anpassung.Anordnung = fertig;
     anpassung.MitUnsicherheit = l.MitFreiheit;
     const TSzene szene = SzeneAufbauen(fertig);
@@ -430,20 +406,7 @@ std::string Auswerten(const TModell& m, const TLoesung& l, TAnpassung& anpassung
         anpassung.Reste.push_back(r);
     }
     anpassung.Mittel = std::sqrt(summe / static_cast<long double>(m.Auswahl.size()));
-    // The pair of unknowns the observations separate worst, when it is hardly at all.
-    anpassung.Hinweis.clear();
-    long double staerkste = 0.0L;
-    for (std::size_t i = 0; i < p; ++i)
-        for (std::size_t j = i + 1; j < p; ++j) {
-            const long double r = l.C[i * p + j] / std::sqrt(l.C[i * p + i] * l.C[j * p + j]);
-            if (std::fabs(r) > StarkeKorrelation && std::fabs(r) > staerkste) {
-                staerkste = std::fabs(r);
-                anpassung.Hinweis = Kurzname(m.Groessen[i], a.AufsFenster) + " und " +
-                                    Kurzname(m.Groessen[j], a.AufsFenster) +
-                                    " lassen sich aus diesen Messungen kaum trennen (Korrelation " + Dezimal(r, 3) +
-                                    "): Messungen aus weiter auseinander liegenden Wochen helfen.";
-            }
-        }
+    anpassung.Hinweis = Korrelationshinweis(m, l);
     return "";
 }
 
@@ -483,6 +446,10 @@ long double Vorhersagevarianz(const TModell& m, std::size_t k, const TLoesung& l
     return summe * l.S2;
 }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
 std::string Kurzname(TGroesse g, bool fenster) {
     switch (g) {
         case TGroesse::Abweichung: return "Abweichung der Zimmerachse";
@@ -502,162 +469,6 @@ std::string Groessenname(TGroesse g, bool fenster) {
         case TGroesse::ZentrumAbstand: return "den Abstand des Zentrums von der Fensterwand";
     }
     return "";
-}
-
-std::string Feld(const std::string& text, std::size_t breite, bool rechts = true) {
-    if (text.size() >= breite) return text;
-    const std::string luecke(breite - text.size(), ' ');
-    return rechts ? luecke + text : text + luecke;
-}
-
-// A fitted value in the unit the report shows: degrees or centimetres.
-// A value as the report shows it; an uncertainty with one digit more, so that one of a few
-// hundredths of a millimetre does not read as none.
-std::string Anzeige(TGroesse g, long double wert, bool unsicherheit = false) {
-    const std::int32_t mehr = unsicherheit ? 1 : 0;
-    return g == TGroesse::Abweichung ? Dezimal(BogenZuGrad(wert), 3 + mehr) : Dezimal(wert * 100.0L, 2 + mehr);
-}
-
-void Wertetabelle(const TAnpassung& a, bool fenster, std::string& text) {
-    text += Feld("", 40) + "  " + Feld("vorher", 10) + "  " + Feld("nachher", 10) + "  " + Feld("Unsicherheit", 12) + "\n";
-    for (const TAngepasst& w : a.Werte) {
-        const std::string einheit = w.Groesse == TGroesse::Abweichung ? " (Grad)" : " (cm)";
-        text += "  " + Feld(Kurzname(w.Groesse, fenster) + einheit, 38, false) + "  " + Feld(Anzeige(w.Groesse, w.Vorher), 10) +
-                "  " + Feld(Anzeige(w.Groesse, w.Nachher), 10) + "  " +
-                Feld(a.MitUnsicherheit ? Anzeige(w.Groesse, w.Unsicherheit, true) : "-", 12) + "\n";
-    }
-    if (!a.MitUnsicherheit)
-        text += "  Keine Unsicherheit: so viele Messwerte wie Unbekannte lassen keine Streuung sch\xE4tzen.\n";
-    if (!a.Hinweis.empty()) text += "  Hinweis: " + a.Hinweis + "\n";
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-bool BeobachtungenAusText(const std::string& text, const std::string& name, bool aufsFenster,
-                          std::vector<TBeobachtung>& beobachtungen, std::string& meldung) {
-    const std::string datei = "Die Messdatei " + Dateiname(name);
-    std::string_view rest(text);
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
-    if (rest.find('\0') != std::string_view::npos) {
-        meldung = datei + " enth\xE4lt ein Nullbyte und ist keine Textdatei.";
-        return false;
-    }
-    const char* const spalte1 = aufsFenster ? "Rechts_cm" : "Abstand_cm";
-    const char* const spalte2 = aufsFenster ? "Hoch_cm" : "Rechts_cm";
-    const char* const fremd = aufsFenster ? "Abstand_cm" : "Hoch_cm";
-    long long spalteDatum = -1, spalteUhrzeit = -1, spalteWert1 = -1, spalteWert2 = -1;
-    bool kopf = false;
-    std::vector<TBeobachtung> gelesen;
-    std::int32_t nummer = 0;
-    while (!rest.empty()) {
-        ++nummer;
-        const std::size_t ende = std::min(rest.find('\n'), rest.size());
-        std::string zeile(rest.substr(0, ende));
-        rest.remove_prefix(std::min(ende + 1, rest.size()));
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        zeile = Latin1AusUtf8(zeile);
-        if (Leer(zeile)) continue;
-        const std::string ort = datei + ", Zeile " + std::to_string(nummer) + ": ";
-        const std::vector<std::string> felder = Felder(zeile);
-        if (!kopf) {
-            bool fremdeSpalte = false;
-            for (std::size_t i = 0; i < felder.size(); ++i) {
-                for (const auto& [spaltenname, spalte] :
-                     {std::pair{"Datum", &spalteDatum}, std::pair{"Uhrzeit", &spalteUhrzeit},
-                      std::pair{spalte1, &spalteWert1}, std::pair{spalte2, &spalteWert2}}) {
-                    if (felder[i] != spaltenname) continue;
-                    if (*spalte >= 0) {
-                        meldung = ort + "die Spalte " + spaltenname + " steht zweimal in der Kopfzeile.";
-                        return false;
-                    }
-                    *spalte = static_cast<long long>(i);
-                }
-                fremdeSpalte = fremdeSpalte || felder[i] == fremd;
-            }
-            for (const auto& [spaltenname, spalte] : {std::pair{"Datum", spalteDatum}, std::pair{spalte1, spalteWert1},
-                                                      std::pair{spalte2, spalteWert2}})
-                if (spalte < 0) {
-                    meldung = ort + "die Spalte " + spaltenname + " fehlt in der Kopfzeile " + Zitat(zeile) +
-                              "; gebraucht werden im " + (aufsFenster ? "Fenstermodus" : "Bodenmodus") + " Datum, " +
-                              spalte1 + " und " + spalte2 + " (wahlweise Uhrzeit)." +
-                              (fremdeSpalte ? std::string(" Die Spalte ") + fremd + " geh\xF6rt zum " +
-                                                  (aufsFenster ? "Bodenmodus (--projektion b)." : "Fenstermodus (--projektion f).")
-                                            : "");
-                    return false;
-                }
-            kopf = true;
-            continue;
-        }
-        const auto feld = [&](long long i) {
-            return i >= 0 && static_cast<std::size_t>(i) < felder.size() ? felder[static_cast<std::size_t>(i)] : std::string();
-        };
-        const std::string datum = feld(spalteDatum), uhrzeit = feld(spalteUhrzeit), wert1 = feld(spalteWert1),
-                          wert2 = feld(spalteWert2);
-        if (datum.empty()) {
-            if (wert1.empty() && wert2.empty()) continue;
-            meldung = ort + "die Messung hat kein Datum.";
-            return false;
-        }
-        TBeobachtung b;
-        b.Zeile = nummer;
-        if (const std::string grund = LiesDatum(datum, b.Datum); !grund.empty()) {
-            meldung = ort + grund;
-            return false;
-        }
-        if (!uhrzeit.empty()) {
-            if (const std::string grund = LiesUhrzeit(uhrzeit, b.Uhrzeit); !grund.empty()) {
-                meldung = ort + grund;
-                return false;
-            }
-            b.MitUhrzeit = true;
-        }
-        if (wert1.empty() || wert2.empty()) continue;   // not measured: a cloudy day
-        for (const auto& [spaltenname, wert, ziel] :
-             {std::tuple{spalte1, wert1, &b.Wert1}, std::tuple{spalte2, wert2, &b.Wert2}}) {
-            long double zahl = 0.0L;
-            if (!WandleReal(wert, zahl) || !std::isfinite(zahl) || std::fabs(zahl) > 1e8L) {
-                meldung = ort + "der Wert " + Zitat(wert) + " in der Spalte " + spaltenname +
-                          " ist keine Zahl (Zentimeter mit Punkt oder Komma).";
-                return false;
-            }
-            *ziel = zahl * Zentimeter;
-        }
-        if (gelesen.size() == HoechstensBeobachtungen) {
-            meldung = ort + "mehr als " + std::to_string(HoechstensBeobachtungen) +
-                      " Messungen; eingemessen wird mit h\xF6" "chstens so vielen. Eine Auswahl (etwa jede zweite "
-                      "oder nur die Wochen mit Sonne) gen\xFCgt.";
-            return false;
-        }
-        gelesen.push_back(b);
-    }
-    if (!kopf) {
-        meldung = datei + " ist leer: es fehlt die Kopfzeile mit Datum, " + spalte1 + " und " + spalte2 + ".";
-        return false;
-    }
-    beobachtungen = std::move(gelesen);
-    return true;
-}
-
-bool LiesBeobachtungen(const std::string& datei, bool aufsFenster, std::vector<TBeobachtung>& beobachtungen,
-                       std::string& meldung) {
-    std::string inhalt;
-    int fehler = 0;
-    if (!LiesGanzeDatei(datei, inhalt, fehler, HoechstensBeobachtungsbytes)) {
-        meldung = "Die Messdatei " + Dateiname(datei) + " " + Lesegrund(datei, fehler) + ".";
-        return false;
-    }
-    return BeobachtungenAusText(inhalt, datei, aufsFenster, beobachtungen, meldung);
-}
-
-std::string BeobachtungenDerAntworten(const TAntworten& antworten, bool aufsFenster,
-                                      std::vector<TBeobachtung>& beobachtungen) {
-    beobachtungen.clear();
-    const std::string& datei = antworten[TParam::Einmessen];
-    std::string meldung;
-    if (datei.empty() || LiesBeobachtungen(datei, aufsFenster, beobachtungen, meldung)) return "";
-    return meldung;
 }
 
 bool LiesAnpassen(const std::string& liste, bool aufsFenster, std::vector<TGroesse>& groessen, std::string& meldung) {
@@ -771,57 +582,6 @@ TEinmessung Einmessen(const TAnordnung& anordnung, const std::vector<TBeobachtun
         e.OhneAuffaellige = l.Grund.empty() && Auswerten(ohne, l, e.Ohne).empty();
     }
     return e;
-}
-
-std::string Einmessbericht(const TEinmessung& e, const std::vector<TBeobachtung>& beobachtungen,
-                           const std::string& name) {
-    const TAnpassung& a = e.Alle;
-    const bool fenster = a.Anordnung.AufsFenster;
-    const std::size_t n = beobachtungen.size();
-    std::string text = "Einmessen nach " + std::to_string(n) + (n == 1 ? " Messung" : " Messungen") + " aus " +
-                       Dateiname(name) + " (" + (fenster ? "Fenstermodus" : "Bodenmodus") + "): " +
-                       std::to_string(2 * n) + " Messwerte, " + std::to_string(a.Werte.size()) +
-                       (a.Werte.size() == 1 ? " Unbekannte" : " Unbekannte") + ".\n\n";
-    Wertetabelle(a, fenster, text);
-
-    const char* const name1 = fenster ? "Rechts_cm" : "Abstand_cm";
-    const char* const name2 = fenster ? "Hoch_cm" : "Rechts_cm";
-    text += std::string("\nGemessen, und gemessen minus gerechnet in cm:\n") + "  Zeile  Datum       Uhrzeit  " +
-            Feld(name1, 10) + "  " + Feld(name2, 10) + "  " + Feld(fenster ? "rechts" : "Abstand", 8) + "  " +
-            Feld(fenster ? "hoch" : "rechts", 8) + "  zusammen\n";
-    for (std::size_t k = 0; k < n; ++k) {
-        const TBeobachtung& b = beobachtungen[k];
-        const TRest& r = a.Reste[k];
-        const bool auffaellig = std::any_of(e.Auffaellig.begin(), e.Auffaellig.end(),
-                                            [&](const TAuffaellig& x) { return x.Nummer == k; });
-        text += "  " + Feld(std::to_string(b.Zeile), 5) + "  " + Datumstext(b.Datum) + "  " +
-                Feld(Uhrzeittext(b.MitUhrzeit ? b.Uhrzeit : a.Anordnung.Uhrzeit), 7, false) + "  " +
-                Feld(Dezimal(b.Wert1 * 100.0L, 1), 10) + "  " + Feld(Dezimal(b.Wert2 * 100.0L, 1), 10) + "  " +
-                Feld(Dezimal(r.Rest1 * 100.0L, 2), 8) + "  " + Feld(Dezimal(r.Rest2 * 100.0L, 2), 8) + "  " +
-                Feld(Dezimal(r.Abstand * 100.0L, 2), 8) + (auffaellig ? "  auff\xE4llig" : "") + "\n";
-    }
-    text += "Quadratisches Mittel der Abweichungen: " + Dezimal(a.Mittel * 100.0L, 2) + " cm\n\n";
-
-    if (n < 3) {
-        text += "Mit weniger als drei Messungen l\xE4sst sich keine auff\xE4llige Messung erkennen.\n";
-    } else if (e.Auffaellig.empty()) {
-        text += "Keine Messung f\xE4llt auf: keine liegt mehr als dreimal so weit ab, wie die \xFC" "brigen streuen.\n";
-    }
-    for (const TAuffaellig& x : e.Auffaellig) {
-        const TBeobachtung& b = beobachtungen[x.Nummer];
-        text += "Messung vom " + Datumstext(b.Datum) + " (Zeile " + std::to_string(b.Zeile) + ") weicht um " +
-                Dezimal(x.Abstand * 100.0L, 1) + " cm ab: mehr als dreimal so weit, wie die \xFC" "brigen streuen (" +
-                Dezimal(x.Streuung * 100.0L, 2) + " cm), gerechnet ohne sie. Falsch gemessen oder ein falsches Datum?\n";
-    }
-    if (e.OhneAuffaellige) {
-        text += "\nOhne diese Messung (" + std::to_string(n - 1) + " Messungen):\n";
-        Wertetabelle(e.Ohne, fenster, text);
-        text += "Quadratisches Mittel der Abweichungen: " + Dezimal(e.Ohne.Mittel * 100.0L, 2) + " cm\n";
-        text += "Weiter gerechnet wird mit der Anpassung ohne sie.\n";
-    } else if (e.Auffaellig.size() > 1) {
-        text += "Mehrere Messungen fallen auf: weiter gerechnet wird mit allen; bitte die genannten pr\xFC" "fen.\n";
-    }
-    return text;
 }
 
 TVektor Beobachtungspunkt(const TSzene& szene, const TBeobachtung& b) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fit/Messdatei.h"
 #include "room/Anordnung.h"
 #include "room/Messtag.h"
 
@@ -22,50 +23,6 @@ using raum::TAnordnung;
 using raum::TAntworten;
 using raum::TParam;
 using raum::TSzene;
-
-// One measured spot, a row of the observation file.
-struct TBeobachtung {
-    std::int32_t Zeile = 0;        // its line in the file, from 1
-    TDatum Datum;                  // the day it was marked, CET
-    bool MitUhrzeit = false;       // the row names a clock time of its own
-    long double Uhrzeit = 0.0L;    // that clock time, CET hh.mm (else the series' clock time counts)
-    // The measured spot, metres, as the table's two centimetre columns name it: window mode
-    // Rechts (right of the window's left edge) and Hoch (above its lower edge), floor mode Abstand
-    // (from the window wall into the room) and Rechts.
-    long double Wert1 = 0.0L, Wert2 = 0.0L;
-};
-
-// The most bytes an observation file may have: a copy of ten years' daily table is 400 kB.
-inline constexpr std::size_t HoechstensBeobachtungsbytes = 16u << 20;
-// The most measurements a fit takes: three years of daily marks, a fit of a few seconds.
-inline constexpr std::size_t HoechstensBeobachtungen = 1000;
-
-// Reads the observations of a mode from text, the content of the file name (as the messages
-// name it). The first line that is not empty is the header: semicolons between the column names
-// (blanks and one pair of quotation marks around a name are dropped), among them Datum and the two
-// columns of the mode (window mode Rechts_cm and Hoch_cm, floor mode Abstand_cm and Rechts_cm),
-// optionally Uhrzeit; every other column is ignored, so that a copy of the table with the
-// measured values written over the computed ones serves. Below, one row per measurement: the date
-// TT.MM.JJJJ, the centimetres with a decimal point or comma, the clock time in MEZ as 13.34 or
-// 13:34 (empty: the series' clock time). A row whose measured value is empty (a cloudy day) is
-// skipped, and so is an empty line; a row shorter than the header has empty fields at its end.
-// A UTF-8 byte order mark and CR LF line ends are taken. False, with a German message (Latin-1)
-// naming the file, the line and the reason, for a missing or doubled column, a row without a date,
-// a date that does not exist or lies outside the years -4712 to 9999, a value that is no number,
-// a clock time outside 0.00 to 24.00 or with 60 minutes or more, and more than
-// HoechstensBeobachtungen measurements; beobachtungen is unchanged then.
-bool BeobachtungenAusText(const std::string& text, const std::string& name, bool aufsFenster,
-                          std::vector<TBeobachtung>& beobachtungen, std::string& meldung);
-
-// The same from the file datei (bytes as given): also False with the reason when it cannot be
-// read (missing, a folder, a FIFO or a device, no permission, more than HoechstensBeobachtungsbytes).
-bool LiesBeobachtungen(const std::string& datei, bool aufsFenster, std::vector<TBeobachtung>& beobachtungen,
-                       std::string& meldung);
-
-// The observations an arrangement's answers name (the plan key Beobachtungen), in the mode:
-// none when no file is named. "" or the German reason why the file cannot be read or is refused.
-std::string BeobachtungenDerAntworten(const TAntworten& antworten, bool aufsFenster,
-                                      std::vector<TBeobachtung>& beobachtungen);
 
 // What a fit may change of the arrangement (TAnordnung's fields of the same names).
 enum class TGroesse : std::uint8_t { Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand };
@@ -79,6 +36,11 @@ bool LiesAnpassen(const std::string& liste, bool aufsFenster, std::vector<TGroes
 
 // The value of a quantity in an arrangement, in its SI unit (radians, metres).
 long double Groessenwert(const TAnordnung& anordnung, TGroesse groesse);
+
+// A quantity's name in a sentence ("die H\xF6he der Marke") and in a table ("H\xF6he der Marke \xFC"
+// "ber der Unterkante"), in the mode. Latin-1.
+std::string Groessenname(TGroesse groesse, bool aufsFenster);
+std::string Kurzname(TGroesse groesse, bool aufsFenster);
 
 // One fitted value: before, after, and its standard uncertainty (SI units: radians, metres).
 struct TAngepasst {
