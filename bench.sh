@@ -3,6 +3,7 @@
 # Not part of ./test.sh: timings depend on the machine and its load.
 #   ./bench.sh            all benchmarks
 #   ./bench.sh sonne      only the solar series and the chain of one measurement day
+#   ./bench.sh einmessen  only the fit of 1000 marks, with one unknown and with four
 #   ./bench.sh start      only the planner's start to its first prompt against a minimal Qt program
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,6 +19,14 @@ laeuft() { [ "$auswahl" = alle ] || [ "$auswahl" = "$1" ]; }
 if laeuft sonne; then
   echo "== Sonne: SUN200 und die Kette eines Messtags =="
   build-bench/bin/bench_sonne --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+fi
+
+if laeuft einmessen; then
+  echo "== Einmessen: 1000 Messungen, eine und vier Unbekannte =="
+  build-bench/bin/bench_einmessen --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null | awk -F, '
+      /_median"?,/ { name = $1; gsub(/"/, "", name); zeit[name ~ /:4/ ? 4 : 1] = $3 }
+      END { printf "eine Unbekannte %.1f ms, vier Unbekannte %.1f ms: %.2f ×\n", zeit[1], zeit[4], zeit[4] / zeit[1] }'
 fi
 
 if laeuft tabelle; then

@@ -74,6 +74,9 @@ struct TModell {
     const std::vector<TBeobachtung>* Beobachtungen = nullptr;
     std::vector<std::size_t> Auswahl;   // the observations of the set
     std::vector<long double> JD;        // the instant of every observation (UT)
+    // The Sun at each instant, computed once: the unknowns (bearing, centre or mark) leave the
+    // site, the start date and the clock time, and with them the Sun, as they are.
+    std::vector<astro::TSonnenstand> Sonne;
     std::vector<TGroesse> Groessen;
 };
 
@@ -98,7 +101,7 @@ void Reste(const TModell& m, const long double* x, long double* f) {
     for (std::size_t i = 0; i < m.Auswahl.size(); ++i) {
         const std::size_t k = m.Auswahl[i];
         const TBeobachtung& b = (*m.Beobachtungen)[k];
-        BerechneMesstag(szene, 1, m.JD[k], tag);
+        BerechneMesstag(szene, 1, m.JD[k], m.Sonne[k], tag);
         long double w1 = 0.0L, w2 = 0.0L;
         Gerechnet(tag, fenster, w1, w2);
         f[2 * i] = tag.Gekreuzt ? (b.Wert1 - w1) / Zentimeter : OhneKreuzung;
@@ -260,8 +263,9 @@ TLoesung Loese(const TModell& m) {
 }
 
 // Whether the Sun can shine on the observation's spot on its day; else the German reason.
-std::string Sonnengrund(const TSzene& szene, long double jd) {
-    const TMesstag tag = BerechneMesstag(szene, 1, jd);
+std::string Sonnengrund(const TSzene& szene, long double jd, const astro::TSonnenstand& sonne) {
+    TMesstag tag;
+    BerechneMesstag(szene, 1, jd, sonne, tag);
     if (tag.SonneSichtbar) return "";
     if (!(tag.Hoehe > 0.0L)) return "die Sonne steht dann unter dem Horizont";
     if (!(tag.SonnenLinie.Richtung.x > 0.0L)) return "die Sonne steht dann hinter der Fensterwand";
@@ -278,7 +282,7 @@ std::string Meter(long double wert) { return Zahltext(wert) + " m"; }
 
 // The checks of the observations against the given arrangement, before any fit.
 std::string Vorpruefung(const TAnordnung& a, const std::vector<TBeobachtung>& beobachtungen,
-                        const std::vector<long double>& jd) {
+                        const std::vector<long double>& jd, const std::vector<astro::TSonnenstand>& sonne) {
     const TSzene szene = SzeneAufbauen(a);
     for (std::size_t k = 0; k < beobachtungen.size(); ++k) {
         const TBeobachtung& b = beobachtungen[k];
@@ -295,7 +299,7 @@ std::string Vorpruefung(const TAnordnung& a, const std::vector<TBeobachtung>& be
                                   : "nicht auf dem Boden des Zimmers (" + Meter(a.ZimmerTiefe) + " tief, " +
                                         Meter(a.ZimmerBreite) + " breit)") +
                    ": dorthin kommt kein Licht der Sonne.";
-        if (const std::string grund = Sonnengrund(szene, jd[k]); !grund.empty())
+        if (const std::string grund = Sonnengrund(szene, jd[k], sonne[k]); !grund.empty())
             return Wann(a, b) + " passt nicht zur Anordnung: " + grund + ".";
     }
     return "";
@@ -396,7 +400,7 @@ std::string Auswerten(const TModell& m, const TLoesung& l, TAnpassung& anpassung
     long double summe = 0.0L;
     for (std::size_t i = 0; i < m.Auswahl.size(); ++i) {
         const TBeobachtung& b = (*m.Beobachtungen)[m.Auswahl[i]];
-        if (const std::string grund = Sonnengrund(szene, m.JD[m.Auswahl[i]]); !grund.empty())
+        if (const std::string grund = Sonnengrund(szene, m.JD[m.Auswahl[i]], m.Sonne[m.Auswahl[i]]); !grund.empty())
             return "Mit der angepassten Anordnung passt die " + Wann(fertig, b).substr(4) + " nicht mehr: " + grund + ".";
         TRest r;
         r.Rest1 = l.Reste[2 * i] * Zentimeter;
@@ -541,10 +545,14 @@ TEinmessung Einmessen(const TAnordnung& anordnung, const std::vector<TBeobachtun
     m.Anordnung = &anordnung;
     m.Beobachtungen = &beobachtungen;
     m.Groessen = groessen;
-    for (const TBeobachtung& b : beobachtungen) m.JD.push_back(astro::JulDatum(b.Datum, b.MitUhrzeit ? b.Uhrzeit : anordnung.Uhrzeit));
+    const TSzene gegeben = SzeneAufbauen(anordnung);
+    for (const TBeobachtung& b : beobachtungen) {
+        m.JD.push_back(astro::JulDatum(b.Datum, b.MitUhrzeit ? b.Uhrzeit : anordnung.Uhrzeit));
+        m.Sonne.push_back(SonneZumZeitpunkt(gegeben, m.JD.back()));
+    }
     for (std::size_t k = 0; k < beobachtungen.size(); ++k) m.Auswahl.push_back(k);
     if ((e.Grund = Bestimmbar(beobachtungen, m.Auswahl, groessen.size())).empty())
-        e.Grund = Vorpruefung(anordnung, beobachtungen, m.JD);
+        e.Grund = Vorpruefung(anordnung, beobachtungen, m.JD, m.Sonne);
     if (!e.Grund.empty()) return e;
     const TLoesung alle = Loese(m);
     if (!(e.Grund = alle.Grund).empty()) return e;

@@ -100,14 +100,14 @@ TFlaeche Lichtpunkt(const TSzene& szene, TMesstag& tag) {
     return wand;
 }
 
-// The day into a record that holds the defaults of a new one (fields a path leaves alone stay so).
-void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag) {
+// The day into a record that holds the defaults of a new one (fields a path leaves alone stay so),
+// with the Sun of its instant.
+void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, const astro::TSonnenstand& sonne,
+              TMesstag& tag) {
     const TAnordnung& a = szene.Anordnung;
     const TVektor& zentrum = szene.Zentrum;
     tag.Nummer = nummer;
     tag.JD = jd;
-    const astro::TSonnenstand sonne = astro::Sonnenstand(jd, a.GeoLaenge, szene.SinGeoBreite, szene.CosGeoBreite,
-                                                         szene.SinSchiefe, szene.CosSchiefe);
     tag.Datum = sonne.Datum;
     tag.Uhrzeit = sonne.Uhrzeit;
     tag.Azimut = sonne.Azimut;
@@ -195,15 +195,26 @@ void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag
 
 }  // namespace
 
+astro::TSonnenstand SonneZumZeitpunkt(const TSzene& szene, long double jd) {
+    return astro::Sonnenstand(jd, szene.Anordnung.GeoLaenge, szene.SinGeoBreite, szene.CosGeoBreite, szene.SinSchiefe,
+                              szene.CosSchiefe);
+}
+
 TMesstag BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd) {
     TMesstag tag;
-    Berechne(szene, nummer, jd, tag);
+    Berechne(szene, nummer, jd, SonneZumZeitpunkt(szene, jd), tag);
     return tag;
 }
 
 void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag) {
     tag = TMesstag{};
-    Berechne(szene, nummer, jd, tag);
+    Berechne(szene, nummer, jd, SonneZumZeitpunkt(szene, jd), tag);
+}
+
+void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, const astro::TSonnenstand& sonne,
+                     TMesstag& tag) {
+    tag = TMesstag{};
+    Berechne(szene, nummer, jd, sonne, tag);
 }
 
 TReihe Reihenanfang(const TSzene& szene) {

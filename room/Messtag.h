@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/Kalender.h"
+#include "astro/Sonnenstand.h"
 #include "geometry/Ebene.h"
 #include "geometry/Vektor.h"
 #include "room/Szene.h"
@@ -102,6 +103,17 @@ TMesstag BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double j
 // The same into tag, which it overwrites whole: the series' step computes its day in place
 // instead of copying a record of some 900 bytes.
 void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, TMesstag& tag);
+
+// The Sun at instant jd (Julian Date, UT) as the days of the scene see it: astro::Sonnenstand for
+// the scene's site and the obliquity fixed for its series. It depends on nothing else of the
+// arrangement: every arrangement with the same site, start date and clock time sees the same Sun.
+astro::TSonnenstand SonneZumZeitpunkt(const TSzene& szene, long double jd);
+// BerechneMesstag with that Sun computed before (sonne = SonneZumZeitpunkt(s, jd) of a scene s
+// with the same site, start date and clock time): the same day, bit for bit, without the solar
+// series. A search or a fit that tries many arrangements at the same instants computes each
+// instant's Sun once.
+void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, const astro::TSonnenstand& sonne,
+                     TMesstag& tag);
 
 // A series of measurement days being stepped: the instant of its current day and that day.
 struct TReihe {
