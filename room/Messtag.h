@@ -114,6 +114,10 @@ astro::TSonnenstand SonneZumZeitpunkt(const TSzene& szene, long double jd);
 // instant's Sun once.
 void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, const astro::TSonnenstand& sonne,
                      TMesstag& tag);
+// The day's line alone (its SonnenLinie, bit for bit): through Zentrum towards the Sun of the
+// instant, as seen (raised by the refraction with the arrangement's MitRefraktion). What a fit
+// needs of a day, without the hits, the shade and the camera.
+void Sonnenlinie(const TSzene& szene, const astro::TSonnenstand& sonne, TStrahl& linie);
 
 // A series of measurement days being stepped: the instant of its current day and that day.
 struct TReihe {

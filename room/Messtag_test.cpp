@@ -302,6 +302,17 @@ TEST(BerechneMesstag, EineSonneFuerJedeAnordnungAmSelbenOrt) {
                 EXPECT_EQ(p, q);
             EXPECT_EQ(x.Flaeche, y.Flaeche);
             EXPECT_EQ(x.Schatten, y.Schatten);
+            // The line alone is the day's line.
+            TStrahl linie;
+            Sonnenlinie(szene, SonneZumZeitpunkt(quelle, jd), linie);
+            for (const auto& [p, q] : {std::pair{x.SonnenLinie.Richtung, linie.Richtung},
+                                       std::pair{x.SonnenLinie.Ursprung, linie.Ursprung}}) {
+                EXPECT_EQ(p.x, q.x);
+                EXPECT_EQ(p.y, q.y);
+                EXPECT_EQ(p.z, q.z);
+                EXPECT_EQ(p.Betrag, q.Betrag);
+            }
+            EXPECT_TRUE(linie.Gueltig);
             // The Sun given is the one the day takes, not one of its own.
             const astro::TSonnenstand spaeter = SonneZumZeitpunkt(quelle, jd + 0.1L);
             BerechneMesstag(szene, k, jd, spaeter, y);
