@@ -22,11 +22,17 @@ if laeuft sonne; then
 fi
 
 if laeuft einmessen; then
-  echo "== Einmessen: 1000 Messungen, eine und vier Unbekannte =="
+  echo "== Einmessen: 1000 Messungen, eine und vier Unbekannte (Median von fünf Läufen) =="
   build-bench/bin/bench_einmessen --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null | awk -F, '
-      /_median"?,/ { name = $1; gsub(/"/, "", name); zeit[name ~ /:4/ ? 4 : 1] = $3 }
-      END { printf "eine Unbekannte %.1f ms, vier Unbekannte %.1f ms: %.2f ×\n", zeit[1], zeit[4], zeit[4] / zeit[1] }'
+      /_median"?,/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); zeit[name] = $3 }
+      END {
+        eine = zeit["BM_Einmessen/Unbekannte:1/ZentrumDaneben:0"]
+        vier = zeit["BM_Einmessen/Unbekannte:4/ZentrumDaneben:0"]
+        daneben = zeit["BM_Einmessen/Unbekannte:4/ZentrumDaneben:1"]
+        printf "eine Unbekannte (die Abweichung, 2° daneben): %.2f ms\n", eine
+        printf "vier Unbekannte, dieselbe Anordnung: %.2f ms, %.2f × eine\n", vier, vier / eine
+        printf "vier Unbekannte, das Zentrum je 2 cm daneben: %.2f ms, %.2f × eine\n", daneben, daneben / eine }'
 fi
 
 if laeuft tabelle; then

@@ -68,22 +68,28 @@ std::vector<TBeobachtung> Marken() {
     return marken;
 }
 
-// The room as the person gave it: the bearing 2 degrees off, the centre 2 cm off each way.
-TAnordnung Gegeben() {
+// The room as the person gave it: the bearing 2 degrees off and, where the fit takes the centre
+// too, the centre 2 cm off each way.
+TAnordnung Gegeben(bool mitZentrum) {
     TAnordnung a = Wahr();
     a.Abweichung = GradZuBogen(-11.0L);
-    a.ZentrumAbstand += 0.02L;
-    a.ZentrumRechts -= 0.02L;
-    a.ZentrumHoehe += 0.02L;
+    if (mitZentrum) {
+        a.ZentrumAbstand += 0.02L;
+        a.ZentrumRechts -= 0.02L;
+        a.ZentrumHoehe += 0.02L;
+    }
     return a;
 }
 
+// The fit of the marks from the arrangement as given: state.range(0) unknowns (1: the bearing; 4:
+// the bearing and the centre's three coordinates), state.range(1) 1 when the centre is given
+// 2 cm off each way as well (only with four unknowns: the bearing alone cannot take that up).
 void BM_Einmessen(benchmark::State& state) {
     const std::vector<TBeobachtung> marken = Marken();
-    const TAnordnung gegeben = Gegeben();
+    const bool vier = state.range(0) == 4;
+    const TAnordnung gegeben = Gegeben(state.range(1) == 1);
     std::vector<TGroesse> groessen = {TGroesse::Abweichung};
-    if (state.range(0) == 4) groessen = {TGroesse::Abweichung, TGroesse::ZentrumRechts, TGroesse::ZentrumHoehe,
-                                         TGroesse::ZentrumAbstand};
+    if (vier) groessen = {TGroesse::Abweichung, TGroesse::ZentrumRechts, TGroesse::ZentrumHoehe, TGroesse::ZentrumAbstand};
     for (auto _ : state) {
         const TEinmessung e = Einmessen(gegeben, marken, groessen);
         if (!e.Grund.empty()) state.SkipWithError(e.Grund.c_str());
@@ -91,7 +97,8 @@ void BM_Einmessen(benchmark::State& state) {
     }
     state.counters["Marken"] = static_cast<double>(marken.size());
 }
-BENCHMARK(BM_Einmessen)->ArgName("Unbekannte")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Einmessen)->ArgNames({"Unbekannte", "ZentrumDaneben"})->Args({1, 0})->Args({4, 0})->Args({4, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

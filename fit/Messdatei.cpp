@@ -1,5 +1,6 @@
 #include "fit/Messdatei.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "basis/Datei.h"
+#include "fit/Flaechen.h"
 #include "basis/Text.h"
 #include "basis/Zahlen.h"
 #include "room/Parameter.h"
@@ -83,45 +85,91 @@ std::string Lesegrund(const std::string& datei, int fehler) {
     }
 }
 
-// The columns a mode reads, and where the header puts them (-1: not there).
+// A column of the header: its name and where the header puts it (-1: not there).
+struct TSpalte {
+    const char* Name;
+    long long Index = -1;
+    bool Da() const { return Index >= 0; }
+};
+
+// The columns a mode reads.
 struct TSpalten {
-    const char* Name1;    // the column of Wert1
-    const char* Name2;    // the column of Wert2
-    const char* Fremd;    // the other mode's column, named when a column is missing
-    bool AufsFenster;
-    long long Datum = -1, Uhrzeit = -1, Wert1 = -1, Wert2 = -1;
+    bool AufsFenster = true;
+    TSpalte Datum{"Datum"}, Uhrzeit{"Uhrzeit"};
+    // The mode's own two: the spot on the pane (window mode) or the floor (floor mode).
+    TSpalte Eigen[2] = {{""}, {""}};
+    TFlaeche EigeneFlaeche = TFlaeche::Scheibe;
+    // Floor mode: the surface and the light's three lengths, as the table writes them.
+    TSpalte Flaeche{"Flaeche"}, LichtRechts{"Licht_rechts_cm"}, LichtTief{"Licht_tief_cm"}, LichtHoch{"Licht_hoch_cm"};
+    const char* Fremd = "";   // the other mode's column, named when a column is missing
+    std::vector<TSpalte*> Alle() {
+        std::vector<TSpalte*> alle = {&Datum, &Uhrzeit, &Eigen[0], &Eigen[1]};
+        if (!AufsFenster) alle.insert(alle.end(), {&Flaeche, &LichtRechts, &LichtTief, &LichtHoch});
+        return alle;
+    }
+    // The light's column of a length.
+    const TSpalte& Licht(TMass mass) const {
+        return mass == TMass::Rechts ? LichtRechts : mass == TMass::Tief ? LichtTief : LichtHoch;
+    }
 };
 
 TSpalten SpaltenDesModus(bool aufsFenster) {
-    return {aufsFenster ? "Rechts_cm" : "Abstand_cm", aufsFenster ? "Hoch_cm" : "Rechts_cm",
-            aufsFenster ? "Abstand_cm" : "Hoch_cm", aufsFenster};
+    TSpalten s;
+    s.AufsFenster = aufsFenster;
+    s.Eigen[0].Name = aufsFenster ? "Rechts_cm" : "Abstand_cm";
+    s.Eigen[1].Name = aufsFenster ? "Hoch_cm" : "Rechts_cm";
+    s.EigeneFlaeche = aufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden;
+    s.Fremd = aufsFenster ? "Abstand_cm" : "Hoch_cm";
+    return s;
+}
+
+// The separator a line without semicolons has instead, told as the reason; "" for none.
+std::string Trennzeichengrund(const std::string& zeile, const char* was) {
+    if (zeile.find(';') != std::string::npos) return "";
+    const char* const zeichen = zeile.find('\t') != std::string::npos ? "Tabulatoren"
+                                : zeile.find(',') != std::string::npos ? "Kommas" : nullptr;
+    if (!zeichen) return "";
+    return std::string(was) + " hat kein Semikolon, aber " + zeichen + ": das Trennzeichen der Spalten ist das "
+           "Semikolon (;), wie in der Tabelle" + (zeichen[0] == 'K' ? "; das Komma ist das Dezimalzeichen." : ".");
+}
+
+// Why the header lacks a column the mode needs; "" when it has them.
+std::string FehlendeSpalte(const std::string& zeile, const TSpalten& spalten, bool fremdeSpalte) {
+    const bool fenster = spalten.AufsFenster;
+    const TSpalte* fehlt = !spalten.Datum.Da() ? &spalten.Datum : nullptr;
+    if (!fehlt && spalten.Eigen[0].Da() != spalten.Eigen[1].Da()) fehlt = spalten.Eigen[0].Da() ? &spalten.Eigen[1] : &spalten.Eigen[0];
+    if (!fehlt && !spalten.Eigen[0].Da() && (fenster || !spalten.Flaeche.Da())) fehlt = &spalten.Eigen[0];
+    if (fehlt)
+        return std::string("die Spalte ") + fehlt->Name + " fehlt in der Kopfzeile " + Zitat(zeile) +
+               "; gebraucht werden im " + (fenster ? "Fenstermodus" : "Bodenmodus") + " Datum, " + spalten.Eigen[0].Name +
+               " und " + spalten.Eigen[1].Name + " (wahlweise Uhrzeit" +
+               (fenster ? "" : "; f\xFCr Punkte an den W\xE4nden Flaeche, Licht_rechts_cm, Licht_tief_cm und Licht_hoch_cm") +
+               ")." +
+               (fremdeSpalte ? std::string(" Die Spalte ") + spalten.Fremd + " geh\xF6rt zum " +
+                                   (fenster ? "Bodenmodus (--projektion b)." : "Fenstermodus (--projektion f).")
+                             : "");
+    if (!fenster && spalten.Flaeche.Da())
+        for (const TSpalte* licht : {&spalten.LichtRechts, &spalten.LichtTief, &spalten.LichtHoch})
+            if (!licht->Da())
+                return std::string("die Spalte ") + licht->Name + " fehlt in der Kopfzeile " + Zitat(zeile) +
+                       ": zur Spalte Flaeche geh\xF6ren Licht_rechts_cm, Licht_tief_cm und Licht_hoch_cm, wie in der "
+                       "Tabelle.";
+    return "";
 }
 
 // The header line zeile with its fields into spalten: "" or the reason.
 std::string LiesKopf(const std::string& zeile, const std::vector<std::string>& felder, TSpalten& spalten) {
+    if (std::string grund = Trennzeichengrund(zeile, "die Kopfzeile"); !grund.empty()) return grund;
     bool fremdeSpalte = false;
     for (std::size_t i = 0; i < felder.size(); ++i) {
-        for (const auto& [spaltenname, spalte] :
-             {std::pair{"Datum", &spalten.Datum}, std::pair{"Uhrzeit", &spalten.Uhrzeit},
-              std::pair{spalten.Name1, &spalten.Wert1}, std::pair{spalten.Name2, &spalten.Wert2}}) {
-            if (felder[i] != spaltenname) continue;
-            if (*spalte >= 0) return std::string("die Spalte ") + spaltenname + " steht zweimal in der Kopfzeile.";
-            *spalte = static_cast<long long>(i);
+        for (TSpalte* spalte : spalten.Alle()) {
+            if (felder[i] != spalte->Name) continue;
+            if (spalte->Da()) return std::string("die Spalte ") + spalte->Name + " steht zweimal in der Kopfzeile.";
+            spalte->Index = static_cast<long long>(i);
         }
         fremdeSpalte = fremdeSpalte || felder[i] == spalten.Fremd;
     }
-    for (const auto& [spaltenname, spalte] : {std::pair{"Datum", spalten.Datum}, std::pair{spalten.Name1, spalten.Wert1},
-                                              std::pair{spalten.Name2, spalten.Wert2}}) {
-        if (spalte >= 0) continue;
-        const bool fenster = spalten.AufsFenster;
-        return std::string("die Spalte ") + spaltenname + " fehlt in der Kopfzeile " + Zitat(zeile) +
-               "; gebraucht werden im " + (fenster ? "Fenstermodus" : "Bodenmodus") + " Datum, " + spalten.Name1 +
-               " und " + spalten.Name2 + " (wahlweise Uhrzeit)." +
-               (fremdeSpalte ? std::string(" Die Spalte ") + spalten.Fremd + " geh\xF6rt zum " +
-                                   (fenster ? "Bodenmodus (--projektion b)." : "Fenstermodus (--projektion f).")
-                             : "");
-    }
-    return "";
+    return FehlendeSpalte(zeile, spalten, fremdeSpalte);
 }
 
 // A measured value in centimetres into ziel (metres); "" or the reason.
@@ -134,30 +182,59 @@ std::string LiesWert(const std::string& wert, const char* spaltenname, long doub
     return "";
 }
 
+// The two columns a row's spot on the surface is read from.
+std::array<const TSpalte*, 2> Wertspalten(const TSpalten& spalten, TFlaeche flaeche) {
+    if (flaeche == spalten.EigeneFlaeche && spalten.Eigen[0].Da()) return {&spalten.Eigen[0], &spalten.Eigen[1]};
+    const TFlaechenart& art = Flaechenart(flaeche);
+    return {&spalten.Licht(art.Mass[0]), &spalten.Licht(art.Mass[1])};
+}
+
+// The surface a row names (floor mode: its Flaeche; empty or "-" is the floor): "" or the reason.
+std::string LiesFlaeche(const std::string& wort, const TSpalten& spalten, TFlaeche& flaeche) {
+    flaeche = spalten.EigeneFlaeche;
+    if (spalten.AufsFenster || wort.empty() || wort == "-") return "";
+    if (FlaecheAusWort(wort, flaeche) && MessbarImModus(flaeche, false)) return "";
+    flaeche = spalten.EigeneFlaeche;
+    return "die Fl\xE4" "che " + Zitat(wort) + " gibt es f\xFC" "r eine Messung nicht: in der Spalte Flaeche stehen "
+           "Boden, Wand_links, Wand_rechts oder Rueckwand, wie in der Tabelle.";
+}
+
 // A row below the header into b: "" with gemessen when it is a measurement, "" without when it
 // holds none (no values: a cloudy day), else the reason.
-std::string LiesZeile(const std::vector<std::string>& felder, const TSpalten& spalten, bool& gemessen, TBeobachtung& b) {
-    const auto feld = [&](long long i) {
-        return i >= 0 && static_cast<std::size_t>(i) < felder.size() ? felder[static_cast<std::size_t>(i)] : std::string();
+std::string LiesZeile(const std::string& zeile, const std::vector<std::string>& felder, const TSpalten& spalten,
+                      bool& gemessen, TBeobachtung& b) {
+    const auto feld = [&](const TSpalte& s) {
+        return s.Da() && static_cast<std::size_t>(s.Index) < felder.size() ? felder[static_cast<std::size_t>(s.Index)]
+                                                                            : std::string();
     };
-    const std::string datum = feld(spalten.Datum), uhrzeit = feld(spalten.Uhrzeit), wert1 = feld(spalten.Wert1),
-                      wert2 = feld(spalten.Wert2);
     gemessen = false;
-    if (datum.empty()) return wert1.empty() && wert2.empty() ? "" : "die Messung hat kein Datum.";
+    const std::string datum = feld(spalten.Datum), uhrzeit = feld(spalten.Uhrzeit);
+    const std::string flaechengrund = LiesFlaeche(feld(spalten.Flaeche), spalten, b.Flaeche);
+    const std::array<const TSpalte*, 2> quelle = Wertspalten(spalten, b.Flaeche);
+    const std::string wert1 = feld(*quelle[0]), wert2 = feld(*quelle[1]);
+    if (datum.empty() && wert1.empty() && wert2.empty() && flaechengrund.empty()) return "";
+    if (std::string grund = Trennzeichengrund(zeile, "die Zeile"); !grund.empty() && felder.size() == 1) return grund;
+    if (!flaechengrund.empty()) return flaechengrund;
+    if (datum.empty()) return "die Messung hat kein Datum.";
     if (std::string grund = LiesDatum(datum, b.Datum); !grund.empty()) return grund;
     if (!uhrzeit.empty()) {
         if (std::string grund = LiesUhrzeit(uhrzeit, b.Uhrzeit); !grund.empty()) return grund;
         b.MitUhrzeit = true;
     }
     if (wert1.empty() || wert2.empty()) return "";   // not measured: a cloudy day
-    for (const auto& [spaltenname, wert, ziel] :
-         {std::tuple{spalten.Name1, wert1, &b.Wert1}, std::tuple{spalten.Name2, wert2, &b.Wert2}})
-        if (std::string grund = LiesWert(wert, spaltenname, *ziel); !grund.empty()) return grund;
+    for (const auto& [spalte, wert, ziel] :
+         {std::tuple{quelle[0], wert1, &b.Wert1}, std::tuple{quelle[1], wert2, &b.Wert2}})
+        if (std::string grund = LiesWert(wert, spalte->Name, *ziel); !grund.empty()) return grund;
     gemessen = true;
     return "";
 }
 
 }  // namespace
+
+TFlaeche FlaecheDer(const TBeobachtung& beobachtung, bool aufsFenster) {
+    if (beobachtung.Flaeche != TFlaeche::Keine) return beobachtung.Flaeche;
+    return aufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden;
+}
 
 std::string Dateiname(const std::string& datei) { return "\"" + Gekuerzt(Latin1AusUtf8(datei), 80) + "\""; }
 
@@ -189,7 +266,7 @@ bool BeobachtungenAusText(const std::string& text, const std::string& name, bool
         if (!kopf) {
             grund = LiesKopf(zeile, felder, spalten);
             kopf = grund.empty();
-        } else if ((grund = LiesZeile(felder, spalten, gemessen, b)).empty() && gemessen &&
+        } else if ((grund = LiesZeile(zeile, felder, spalten, gemessen, b)).empty() && gemessen &&
                    gelesen.size() == HoechstensBeobachtungen) {
             grund = "mehr als " + std::to_string(HoechstensBeobachtungen) +
                     " Messungen; eingemessen wird mit h\xF6" "chstens so vielen. Eine Auswahl (etwa jede zweite oder "
@@ -202,7 +279,8 @@ bool BeobachtungenAusText(const std::string& text, const std::string& name, bool
         if (gemessen) gelesen.push_back(b);
     }
     if (!kopf) {
-        meldung = datei + " ist leer: es fehlt die Kopfzeile mit Datum, " + spalten.Name1 + " und " + spalten.Name2 + ".";
+        meldung = datei + " ist leer: es fehlt die Kopfzeile mit Datum, " + spalten.Eigen[0].Name + " und " +
+                  spalten.Eigen[1].Name + ".";
         return false;
     }
     beobachtungen = std::move(gelesen);
