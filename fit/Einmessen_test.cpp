@@ -626,6 +626,13 @@ TEST(Einmessen, UnglaubhafteAnpassungWirdAbgelehnt) {
         EXPECT_TRUE(Nahe(e.Alle.Mittel, versatz, 0.001L));
         EXPECT_EQ(e.Grund.empty(), versatz < GroesstesMittel) << e.Grund;
     }
+    // The help of --einmessen names the same bound and the same most observations.
+    std::string hilfe = Parameter(TParam::Einmessen).Hilfe;
+    std::replace(hilfe.begin(), hilfe.end(), '\n', ' ');
+    EXPECT_NE(hilfe.find("im quadratischen Mittel um mehr als " + Zahltext(GroesstesMittel * 100.0L) + " cm ab"),
+              std::string::npos)
+        << hilfe;
+    EXPECT_NE(hilfe.find("h\xF6" "chstens " + std::to_string(HoechstensBeobachtungen) + ")"), std::string::npos) << hilfe;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -37,7 +37,7 @@ raum::TFlaeche FlaecheDer(const TBeobachtung& beobachtung, bool aufsFenster);
 
 // The most bytes an observation file may have: a copy of ten years' daily table is 400 kB.
 inline constexpr std::size_t HoechstensBeobachtungsbytes = 16u << 20;
-// The most measurements a fit takes: three years of daily marks, a fit of a few seconds.
+// The most measurements a fit takes: three years of daily marks (a fit of a few milliseconds).
 inline constexpr std::size_t HoechstensBeobachtungen = 1000;
 
 // Reads the observations of a mode from text, the content of the file name (as the messages
