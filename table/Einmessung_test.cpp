@@ -230,6 +230,8 @@ TEST_F(Einmessen, FalscheEingabeWirdMitZeileUndGrundAbgelehntUndSchreibtNichts) 
     EXPECT_TRUE(fs::exists(ordner / "neu.ini"));
 }
 
+std::size_t MagentaPixel(const std::string& bmp);
+
 TEST_F(Einmessen, WandmarkenAusEinerKopieDerTabelle) {
     // The floor room in Munich at 9:00 CET, the window wall truly 10 degrees west of south, given
     // as 7 degrees: in winter the morning light runs to the right wall. A copy of the table with
@@ -280,6 +282,9 @@ TEST_F(Einmessen, WandmarkenAusEinerKopieDerTabelle) {
     for (const auto& zeile : Zeilen(Lies(ordner / "zimmer.ini")))
         if (zeile.front().rfind("Abweichung=", 0) == 0) abweichung = zeile.front().substr(11);
     EXPECT_TRUE(Nahe(Zahl(abweichung), z.abweichung, 0.1L)) << abweichung;
+    // The picture of the fitted plan marks the wall's spots as well as the floor's.
+    ASSERT_EQ(Lauf({"--plan", "zimmer.ini", "--bild", "mit.bmp", "--groesse", "800x600", "--strahlen", "n"}).status, 0);
+    EXPECT_GT(MagentaPixel(Lies(ordner / "mit.bmp")), 10u * 18u);
 }
 
 TEST_F(Einmessen, EineUnglaubhafteAnpassungSchreibtNichts) {
