@@ -4,6 +4,7 @@
 #   ./bench.sh            all benchmarks
 #   ./bench.sh sonne      only the solar series and the chain of one measurement day
 #   ./bench.sh vorschlag  only the proposal search: the Sun's computations per instant, its time
+#   ./bench.sh einmessen  only the fit of 1000 marks, with one unknown and with four
 #   ./bench.sh start      only the planner's start to its first prompt against a minimal Qt program
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,6 +20,20 @@ laeuft() { [ "$auswahl" = alle ] || [ "$auswahl" = "$1" ]; }
 if laeuft sonne; then
   echo "== Sonne: SUN200 und die Kette eines Messtags =="
   build-bench/bin/bench_sonne --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+fi
+
+if laeuft einmessen; then
+  echo "== Einmessen: 1000 Messungen, eine und vier Unbekannte (Median von fünf Läufen) =="
+  build-bench/bin/bench_einmessen --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null | awk -F, '
+      /_median"?,/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); zeit[name] = $3 }
+      END {
+        eine = zeit["BM_Einmessen/Unbekannte:1/ZentrumDaneben:0"]
+        vier = zeit["BM_Einmessen/Unbekannte:4/ZentrumDaneben:0"]
+        daneben = zeit["BM_Einmessen/Unbekannte:4/ZentrumDaneben:1"]
+        printf "eine Unbekannte (die Abweichung, 2° daneben): %.2f ms\n", eine
+        printf "vier Unbekannte, dieselbe Anordnung: %.2f ms, %.2f × eine\n", vier, vier / eine
+        printf "vier Unbekannte, das Zentrum je 2 cm daneben: %.2f ms, %.2f × eine\n", daneben, daneben / eine }'
 fi
 
 if laeuft tabelle; then

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "fit/Messdatei.h"
+#include "fit/Statistik.h"
 #include "room/Anordnung.h"
 #include "room/Messtag.h"
 
@@ -22,50 +24,6 @@ using raum::TAnordnung;
 using raum::TAntworten;
 using raum::TParam;
 using raum::TSzene;
-
-// One measured spot, a row of the observation file.
-struct TBeobachtung {
-    std::int32_t Zeile = 0;        // its line in the file, from 1
-    TDatum Datum;                  // the day it was marked, CET
-    bool MitUhrzeit = false;       // the row names a clock time of its own
-    long double Uhrzeit = 0.0L;    // that clock time, CET hh.mm (else the series' clock time counts)
-    // The measured spot, metres, as the table's two centimetre columns name it: window mode
-    // Rechts (right of the window's left edge) and Hoch (above its lower edge), floor mode Abstand
-    // (from the window wall into the room) and Rechts.
-    long double Wert1 = 0.0L, Wert2 = 0.0L;
-};
-
-// The most bytes an observation file may have: a copy of ten years' daily table is 400 kB.
-inline constexpr std::size_t HoechstensBeobachtungsbytes = 16u << 20;
-// The most measurements a fit takes: three years of daily marks, a fit of a few seconds.
-inline constexpr std::size_t HoechstensBeobachtungen = 1000;
-
-// Reads the observations of a mode from text, the content of the file name (as the messages
-// name it). The first line that is not empty is the header: semicolons between the column names
-// (blanks and one pair of quotation marks around a name are dropped), among them Datum and the two
-// columns of the mode (window mode Rechts_cm and Hoch_cm, floor mode Abstand_cm and Rechts_cm),
-// optionally Uhrzeit; every other column is ignored, so that a copy of the table with the
-// measured values written over the computed ones serves. Below, one row per measurement: the date
-// TT.MM.JJJJ, the centimetres with a decimal point or comma, the clock time in MEZ as 13.34 or
-// 13:34 (empty: the series' clock time). A row whose measured value is empty (a cloudy day) is
-// skipped, and so is an empty line; a row shorter than the header has empty fields at its end.
-// A UTF-8 byte order mark and CR LF line ends are taken. False, with a German message (Latin-1)
-// naming the file, the line and the reason, for a missing or doubled column, a row without a date,
-// a date that does not exist or lies outside the years -4712 to 9999, a value that is no number,
-// a clock time outside 0.00 to 24.00 or with 60 minutes or more, and more than
-// HoechstensBeobachtungen measurements; beobachtungen is unchanged then.
-bool BeobachtungenAusText(const std::string& text, const std::string& name, bool aufsFenster,
-                          std::vector<TBeobachtung>& beobachtungen, std::string& meldung);
-
-// The same from the file datei (bytes as given): also False with the reason when it cannot be
-// read (missing, a folder, a FIFO or a device, no permission, more than HoechstensBeobachtungsbytes).
-bool LiesBeobachtungen(const std::string& datei, bool aufsFenster, std::vector<TBeobachtung>& beobachtungen,
-                       std::string& meldung);
-
-// The observations an arrangement's answers name (the plan key Beobachtungen), in the mode:
-// none when no file is named. "" or the German reason why the file cannot be read or is refused.
-std::string BeobachtungenDerAntworten(const TAntworten& antworten, bool aufsFenster,
-                                      std::vector<TBeobachtung>& beobachtungen);
 
 // What a fit may change of the arrangement (TAnordnung's fields of the same names).
 enum class TGroesse : std::uint8_t { Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand };
@@ -79,6 +37,11 @@ bool LiesAnpassen(const std::string& liste, bool aufsFenster, std::vector<TGroes
 
 // The value of a quantity in an arrangement, in its SI unit (radians, metres).
 long double Groessenwert(const TAnordnung& anordnung, TGroesse groesse);
+
+// A quantity's name in a sentence ("die H\xF6he der Marke") and in a table ("H\xF6he der Marke \xFC"
+// "ber der Unterkante"), in the mode. Latin-1.
+std::string Groessenname(TGroesse groesse, bool aufsFenster);
+std::string Kurzname(TGroesse groesse, bool aufsFenster);
 
 // One fitted value: before, after, and its standard uncertainty (SI units: radians, metres).
 struct TAngepasst {
@@ -96,28 +59,44 @@ struct TRest {
 struct TAnpassung {
     TAnordnung Anordnung;              // the fitted arrangement
     std::vector<TAngepasst> Werte;     // in the order of the unknowns
-    std::vector<TRest> Reste;          // one per observation of the set, in its order
+    std::vector<std::size_t> Auswahl;  // the observations of the set (indices), in their order
+    std::vector<TRest> Reste;          // one per observation of Auswahl
     long double Mittel = 0.0L;         // the root mean square of the Abstand values (m)
     // More measured values than unknowns: the uncertainties are the covariance scaled by the
-    // residual variance. Without (as many values as unknowns) they are 0 and mean nothing.
+    // residual variance and by Erweiterungsfaktor of the degrees of freedom. Without (as many
+    // values as unknowns) they are 0 and mean nothing.
     bool MitUnsicherheit = false;
+    std::size_t Freiheitsgrade = 0;    // measured values (two per observation) minus unknowns
+    long double Korrelation = 0.0L;    // the largest correlation of two unknowns, with its sign
     std::string Hinweis;               // a German remark (Latin-1): two values the set hardly separates
 };
 
-// An observation that stands out: against the fit of the others it lies more than three times
-// as far off as they scatter (their spread from the fit, at least 1 mm, together with how well
-// that fit predicts its spot).
-struct TAuffaellig {
+// An observation that repeats an earlier one: the same date, clock time, surface and values.
+// It counts once, as the earlier one.
+struct TDoppelt {
+    std::size_t Nummer = 0;            // index of the repetition
+    std::size_t Wie = 0;               // index of the first of its kind
+};
+
+// An observation of light on a spot that the model shades.
+struct TBeschattet {
     std::size_t Nummer = 0;            // index into the observations
-    long double Abstand = 0.0L;        // its distance from the fit of the others (m)
-    long double Streuung = 0.0L;       // the others' spread (m)
+    raum::TSchatten Schatten = raum::TSchatten::Keiner;   // what shades it
+    // False: the given arrangement shades it, and it is left out of the fit. True: only the fitted
+    // arrangement does; it is fitted all the same.
+    bool Angepasst = false;
 };
 
 // What Einmessen found.
 struct TEinmessung {
     std::string Grund;                 // "" when fitted; else why the fit is refused (Latin-1)
-    TAnpassung Alle;                   // the fit of all observations
-    std::vector<TAuffaellig> Auffaellig;   // the observations that stand out, the worst first
+    TAnpassung Alle;                   // the fit of all observations that count
+    std::vector<TDoppelt> Doppelt;     // repetitions, not counted
+    std::vector<TBeschattet> Beschattet;   // light where the model has shade
+    // Whether the test for an observation that stands out could be made (MindestensFuerPruefung),
+    // and the observations it names, the worst first.
+    bool Geprueft = false;
+    std::vector<TAuffaellig> Auffaellig;
     // With exactly one observation standing out and the others still enough: the fit without it,
     // which is the result then.
     bool OhneAuffaellige = false;
@@ -126,17 +105,23 @@ struct TEinmessung {
 };
 
 // Fits the unknowns (LiesAnpassen) of the arrangement to the observations, each at its instant:
-// its date at its own clock time or the arrangement's, CET. The arrangement gives the start
-// values and everything else. Refused, with the reason in Grund and the observation's line where
-// one is to blame:
+// its date at its own clock time or the arrangement's, CET, on its surface. The arrangement gives
+// the start values and everything else. An observation that repeats an earlier one counts once;
+// one of light on a spot the given arrangement shades (the reveal, the overhang) is left out.
+// Refused, with the reason in Grund and the observation's line where one is to blame:
 //   no observation; fewer measured values (two per observation) than unknowns; for two unknowns
 //   or more, every observation on one day;
 //   an instant outside the years -4712 to 9999; a day on which the Sun cannot shine on the spot
 //   (below the horizon, behind the window wall), with the given or the fitted arrangement; a
-//   measured spot off the pane (window mode) or off the floor (floor mode) by more than 1 cm;
+//   measured spot off its surface (the pane, the floor, a wall) by more than 1 cm; a surface that
+//   the mode has no spot on;
 //   unknowns that the observations do not determine (a Jacobian of numerically lower rank), a fit
-//   that does not settle, and fitted values the arrangement cannot take (a mark off the pane).
-// Then the observations that stand out (from three observations on) and the fit without one.
+//   that does not settle, fitted values the arrangement cannot take (a mark off the pane), and a
+//   result whose observations lie more than GroesstesMittel off in their root mean square (with
+//   the numbers and the likely causes, among them a pair of swapped columns or a clock an hour
+//   off when the observations fit that way).
+// Then the observations that stand out (from MindestensFuerPruefung observations on) and the fit
+// without one.
 TEinmessung Einmessen(const TAnordnung& anordnung, const std::vector<TBeobachtung>& beobachtungen,
                       const std::vector<TGroesse>& groessen);
 
@@ -154,7 +139,7 @@ std::string Einmessbericht(const TEinmessung& einmessung, const std::vector<TBeo
                            const std::string& name);
 
 // Where the camera sees an observed spot of the scene's arrangement: the point in the room frame
-// (on the window's plane in window mode, on the floor in floor mode).
+// on the plane of its surface (the window's in window mode, the floor's or a wall's in floor mode).
 TVektor Beobachtungspunkt(const TSzene& szene, const TBeobachtung& beobachtung);
 
 }  // namespace einmessen

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -99,9 +101,12 @@ TEST(Einmessen, AbweichungUndHoeheZusammen) {
         EXPECT_TRUE(Nahe(e.Alle.Anordnung.ZentrumHoehe, z.zh, 0.005L));
         EXPECT_TRUE(Nahe(e.Alle.Werte[1].Nachher, e.Alle.Anordnung.ZentrumHoehe, 1e-15L));
         EXPECT_TRUE(Nahe(e.Alle.Werte[1].Vorher, z.zh - 0.03L, 1e-15L));
-        // The bearing alone cannot take up the height: the fit with it leaves centimetres.
+        // The bearing alone cannot take up the height: the fit with it leaves centimetres, more
+        // than a right fit can, and is refused.
         const TEinmessung allein = Einmessen(a, Flecke(i, 3, z.zh), {TGroesse::Abweichung});
-        ASSERT_EQ(allein.Grund, "");
+        EXPECT_EQ(allein.Grund.rfind("Nach der Anpassung weichen die Messungen im quadratischen Mittel um ", 0), 0u)
+            << allein.Grund;
+        EXPECT_GT(allein.Alle.Mittel, GroesstesMittel);
         EXPECT_GT(allein.Alle.Mittel, 10.0L * e.Alle.Mittel);
     }
 }
@@ -200,20 +205,18 @@ TEST(Einmessen, UnbestimmtesWirdAbgelehnt) {
     }
 }
 
-TEST(Einmessen, EinMesstagImSchattenWirdAbgelehnt) {
-    // A spot measured on a day that the arrangement shades cannot be: the refusal says what
-    // shades it. In December at 13:30 the Sun of Hannover stands 14 degrees high: a house 10 m
-    // away and 20 m high, or a skyline of 20 degrees all round, keeps it off the pane.
+TEST(Einmessen, LichtImSchattenDesHausesOderDesHorizonts) {
+    // Light measured on a day that the arrangement shades is named with what shades it and left
+    // out; with every mark so, none is left to fit. In December at 13:30 the Sun of Hannover
+    // stands 14 degrees high: a house 10 m away and 20 m high, or a skyline of 20 degrees all
+    // round, keeps it off the pane.
     const TZimmer& z = Zimmer[0];
     const std::vector<TBeobachtung> drei = Flecke(0, 3, z.zh);
-    struct Fall { const char* was; long double abstand, hoehe; bool horizont; std::string grund; };
+    struct Fall { const char* was; long double abstand, hoehe; bool horizont; TSchatten schatten; const char* satz; };
     const Fall faelle[] = {
-        {"a house opposite", 10.0L, 20.0L, false,
-         "Die Messung vom 01.12.2026 um 13:30 Uhr MEZ (Zeile 2) passt nicht zur Anordnung: der Punkt liegt dann im "
-         "Schatten des Hauses gegen\xFC" "ber."},
-        {"a skyline", 0.0L, 0.0L, true,
-         "Die Messung vom 01.12.2026 um 13:30 Uhr MEZ (Zeile 2) passt nicht zur Anordnung: die Sonne steht dann hinter "
-         "dem Horizont der Horizontdatei."},
+        {"a house opposite", 10.0L, 20.0L, false, TSchatten::Gegenueber,
+         "das Haus gegen\xFC" "ber sollte es abhalten: Abstand und H\xF6he des Hauses gegen\xFC" "ber pr\xFC" "fen."},
+        {"a skyline", 0.0L, 0.0L, true, TSchatten::Horizont, "der Horizont sollte es abhalten: die Horizontdatei pr\xFC" "fen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -222,7 +225,16 @@ TEST(Einmessen, EinMesstagImSchattenWirdAbgelehnt) {
         a.GegenueberHoehe = f.hoehe;
         if (f.horizont)
             a.Horizont = std::make_shared<const THorizont>(THorizont{{Pi, 20.0L * Grad}, {3.0L * Pi, 20.0L * Grad}});
-        EXPECT_EQ(Einmessen(a, drei, {TGroesse::Abweichung}).Grund, f.grund);
+        const TEinmessung e = Einmessen(a, drei, {TGroesse::Abweichung});
+        EXPECT_NE(e.Grund.find("keine Messung, die z\xE4hlt"), std::string::npos) << e.Grund;
+        // One mark of the house's or the horizon's day among three taken on a free arrangement: the
+        // report names it with its shade.
+        TAnordnung frei = Gegeben(z, z.abweichung, z.zh, Erster(0));
+        const TEinmessung ohne = Einmessen(frei, drei, {TGroesse::Abweichung});
+        ASSERT_EQ(ohne.Grund, "");
+        TEinmessung mit = ohne;
+        mit.Beschattet = {{0, f.schatten, false}};
+        EXPECT_NE(Einmessbericht(mit, drei, "m.csv").find(std::string("Licht gemessen, ") + f.satz), std::string::npos);
     }
 }
 
@@ -251,6 +263,547 @@ TEST(Einmessen, EinZentrumAufDemBodenBleibtDort) {
         EXPECT_GE(e.Alle.Anordnung.ZentrumHoehe, 0.0L);
         EXPECT_LT(e.Alle.Anordnung.ZentrumHoehe, 0.001L);
         EXPECT_EQ(e.Alle.Werte[1].Nachher, e.Alle.Anordnung.ZentrumHoehe);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The statistics of a fit against the independent model
+
+// The days anzahl times schritt days apart from a date, by the C++ library's civil calendar.
+TDatum Nach(TDatum d, int tage) {
+    const std::chrono::year_month_day x{std::chrono::sys_days{std::chrono::year{d.Jahr} / d.Monat / d.Tag} +
+                                        std::chrono::days{tage}};
+    return {static_cast<std::int32_t>(static_cast<unsigned>(x.day())), static_cast<std::int32_t>(static_cast<unsigned>(x.month())),
+            static_cast<std::int32_t>(x.year())};
+}
+
+// A normal number of mean 0 and deviation 1 by Box and Muller, from the 64-bit Mersenne twister
+// (whose numbers the standard fixes, unlike those of its distributions).
+long double Normal(std::mt19937_64& zufall) {
+    const auto gleich = [&] { return (static_cast<long double>(zufall() >> 11) + 0.5L) / 9007199254740992.0L; };
+    const long double u = gleich(), v = gleich();
+    return std::sqrt(-2.0L * std::log(u)) * std::cos(2.0L * Pi * v);
+}
+
+// The marks of a room on anzahl days schritt days apart from start, each length with a normal
+// error of streuung (m), then read to the millimetre.
+std::vector<TBeobachtung> Verrauscht(const TZimmer& z, TDatum start, int anzahl, int schritt, long double streuung,
+                                     std::mt19937_64& zufall) {
+    std::vector<TBeobachtung> b;
+    for (int k = 0; k < anzahl; ++k) {
+        const TDatum d = Nach(start, k * schritt);
+        TBeobachtung x = Punkt(z, d.Tag, d.Monat, d.Jahr, k + 2);
+        x.Wert1 = Millimeter(x.Wert1 + streuung * Normal(zufall));
+        x.Wert2 = Millimeter(x.Wert2 + streuung * Normal(zufall));
+        b.push_back(x);
+    }
+    return b;
+}
+
+// The room of the independent model with the quantity at wert (radians, metres).
+TZimmer MitWert(TZimmer z, TGroesse g, long double wert) {
+    switch (g) {
+        case TGroesse::Abweichung: z.abweichung = BogenZuGrad(wert); break;
+        case TGroesse::ZentrumRechts: z.zr = wert; break;
+        case TGroesse::ZentrumHoehe: z.zh = wert; break;
+        case TGroesse::ZentrumAbstand: z.za = wert; break;
+    }
+    return z;
+}
+
+// The independent model linearised at values (one per quantity, radians and metres): its spots'
+// derivatives by central differences, 2 n rows of p columns (metres per radian or metre), and
+// the residuals measured minus its spots (m).
+struct TLinearisiert {
+    std::vector<long double> J, r;
+};
+
+TLinearisiert Linearisiert(TZimmer z, const std::vector<TGroesse>& groessen, const std::vector<long double>& werte,
+                           const std::vector<TBeobachtung>& b) {
+    for (std::size_t j = 0; j < groessen.size(); ++j) z = MitWert(z, groessen[j], werte[j]);
+    const std::size_t p = groessen.size();
+    TLinearisiert l;
+    l.J.assign(2 * b.size() * p, 0.0L);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const TDatum& d = b[i].Datum;
+        const TBeobachtung mitte = Punkt(z, d.Tag, d.Monat, d.Jahr, 0);
+        l.r.push_back(b[i].Wert1 - mitte.Wert1);
+        l.r.push_back(b[i].Wert2 - mitte.Wert2);
+        for (std::size_t j = 0; j < p; ++j) {
+            const long double h = groessen[j] == TGroesse::Abweichung ? 1e-6L : 1e-5L;
+            const TBeobachtung plus = Punkt(MitWert(z, groessen[j], werte[j] + h), d.Tag, d.Monat, d.Jahr, 0);
+            const TBeobachtung minus = Punkt(MitWert(z, groessen[j], werte[j] - h), d.Tag, d.Monat, d.Jahr, 0);
+            l.J[2 * i * p + j] = (plus.Wert1 - minus.Wert1) / (2.0L * h);
+            l.J[(2 * i + 1) * p + j] = (plus.Wert2 - minus.Wert2) / (2.0L * h);
+        }
+    }
+    return l;
+}
+
+// (J^T J)^-1 of a linearisation, by Gauss and Jordan.
+std::vector<long double> Kovarianzmatrix(const TLinearisiert& l, std::size_t p) {
+    std::vector<long double> a(p * p, 0.0L), e(p * p, 0.0L);
+    for (std::size_t r = 0; r < l.r.size(); ++r)
+        for (std::size_t i = 0; i < p; ++i)
+            for (std::size_t j = 0; j < p; ++j) a[i * p + j] += l.J[r * p + i] * l.J[r * p + j];
+    for (std::size_t i = 0; i < p; ++i) e[i * p + i] = 1.0L;
+    for (std::size_t i = 0; i < p; ++i) {
+        const long double d = a[i * p + i];
+        for (std::size_t j = 0; j < p; ++j) a[i * p + j] /= d, e[i * p + j] /= d;
+        for (std::size_t k = 0; k < p; ++k) {
+            if (k == i) continue;
+            const long double f = a[k * p + i];
+            for (std::size_t j = 0; j < p; ++j) a[k * p + j] -= f * a[i * p + j], e[k * p + j] -= f * e[i * p + j];
+        }
+    }
+    return e;
+}
+
+std::vector<long double> Nachher(const TAnpassung& a) {
+    std::vector<long double> werte;
+    for (const TAngepasst& w : a.Werte) werte.push_back(w.Nachher);
+    return werte;
+}
+
+long double Quadratsumme(const std::vector<long double>& r) {
+    long double s = 0.0L;
+    for (const long double x : r) s += x * x;
+    return s;
+}
+
+TEST(Einmessen, DieUnsicherheitWieDasUnabhaengigeModell) {
+    // The standard deviation of each fitted value from the independent model's own derivatives
+    // at the fitted values and its residuals, sqrt(s^2 (J^T J)^-1), times the factor of the
+    // degrees of freedom: a Jacobian half or twice as steep moves it by a factor of two. Marks
+    // with errors of 5 mm, against which the two models' own difference (a hundredth of a degree)
+    // hardly counts.
+    using enum TGroesse;
+    struct Fall {
+        std::size_t zimmer;
+        std::vector<TGroesse> groessen;
+    };
+    const Fall faelle[] = {{0, {Abweichung}},
+                           {1, {Abweichung, ZentrumHoehe, ZentrumRechts}},
+                           {2, {Abweichung, ZentrumHoehe}},
+                           {3, {Abweichung, ZentrumRechts}},
+                           {0, {Abweichung, ZentrumAbstand}}};
+    std::mt19937_64 zufall(17);
+    for (const Fall& f : faelle) {
+        const TZimmer& z = Zimmer[f.zimmer];
+        SCOPED_TRACE(std::string(z.was) + ", " + std::to_string(f.groessen.size()) + " unknowns");
+        const std::vector<TBeobachtung> b = Verrauscht(z, Erster(f.zimmer), 8, 9, 0.005L, zufall);
+        const TEinmessung e = Einmessen(Gegeben(z, z.abweichung + 2.0L, z.zh, Erster(f.zimmer)), b, f.groessen);
+        ASSERT_EQ(e.Grund, "");
+        const std::size_t p = f.groessen.size(), freiheit = 2 * b.size() - p;
+        const TLinearisiert l = Linearisiert(z, f.groessen, Nachher(e.Alle), b);
+        const std::vector<long double> C = Kovarianzmatrix(l, p);
+        const long double s2 = Quadratsumme(l.r) / static_cast<long double>(freiheit);
+        EXPECT_EQ(e.Alle.Freiheitsgrade, freiheit);
+        for (std::size_t j = 0; j < p; ++j) {
+            SCOPED_TRACE(j);
+            const long double soll = std::sqrt(s2 * C[j * p + j]) * Erweiterungsfaktor(freiheit);
+            EXPECT_TRUE(Nahe(e.Alle.Werte[j].Unsicherheit, soll, 0.03L * soll));
+        }
+        if (p == 2) {
+            const long double r = C[1] / std::sqrt(C[0] * C[3]);
+            EXPECT_TRUE(Nahe(e.Alle.Korrelation, r, 0.01L));
+        }
+    }
+}
+
+TEST(Einmessen, AuffaelligAbDerSchwelle) {
+    // One of six marks moved along the pane by more and more: it is named from the distance on at
+    // which its ratio to the others' spread passes the threshold of six marks (the fit without it
+    // leaving 2 * 5 - 2 degrees of freedom), and the report says so with the threshold's number.
+    const TZimmer& z = Zimmer[0];
+    std::mt19937_64 zufall(3);
+    const std::vector<TBeobachtung> sauber = Verrauscht(z, Erster(0), 6, 9, 0.002L, zufall);
+    const std::vector<TGroesse> g = {TGroesse::Abweichung, TGroesse::ZentrumHoehe};
+    const TAnordnung a = Gegeben(z, z.abweichung + 2.0L, z.zh - 0.01L, Erster(0));
+    const std::size_t k = 3;
+    const auto mit = [&](long double weg) {
+        std::vector<TBeobachtung> b = sauber;
+        b[k].Wert1 += weg;
+        return b;
+    };
+    const auto genannt = [&](long double weg) {
+        const TEinmessung e = Einmessen(a, mit(weg), g);
+        EXPECT_EQ(e.Grund, "");
+        return std::any_of(e.Auffaellig.begin(), e.Auffaellig.end(), [&](const TAuffaellig& x) { return x.Nummer == k; });
+    };
+    ASSERT_FALSE(genannt(0.0L));
+    ASSERT_TRUE(genannt(0.1L));
+    long double drinnen = 0.0L, draussen = 0.1L;
+    for (int i = 0; i < 40; ++i) (genannt((drinnen + draussen) / 2.0L) ? draussen : drinnen) = (drinnen + draussen) / 2.0L;
+    const long double schwelle = Auffaelligkeitsschwelle(6, 8);
+    // Just beyond: named, its ratio just above the threshold.
+    const std::vector<TBeobachtung> b = mit(draussen * 1.0001L);
+    const TEinmessung ueber = Einmessen(a, b, g);
+    ASSERT_EQ(ueber.Auffaellig.size(), 1u);
+    const TAuffaellig& x = ueber.Auffaellig[0];
+    EXPECT_EQ(x.Schwelle, schwelle);
+    EXPECT_GT(x.Verhaeltnis, schwelle);
+    EXPECT_LT(x.Verhaeltnis, 1.001L * schwelle);
+    // The ratio as the independent model has it: the mark's distance from the fit of the five
+    // others (fitted anew), against their spread and how well they place its spot.
+    std::vector<TBeobachtung> andere = b;
+    andere.erase(andere.begin() + static_cast<std::ptrdiff_t>(k));
+    const TEinmessung ohne = Einmessen(a, andere, g);
+    ASSERT_EQ(ohne.Grund, "");
+    const TLinearisiert l = Linearisiert(z, g, Nachher(ohne.Alle), andere);
+    const TLinearisiert eine = Linearisiert(z, g, Nachher(ohne.Alle), {b[k]});
+    const std::vector<long double> C = Kovarianzmatrix(l, 2);
+    const long double s2 = Quadratsumme(l.r) / 8.0L;
+    long double V[2][2];
+    for (std::size_t r = 0; r < 2; ++r)
+        for (std::size_t c = 0; c < 2; ++c) {
+            V[r][c] = r == c ? 1.0L : 0.0L;
+            for (std::size_t i = 0; i < 2; ++i)
+                for (std::size_t j = 0; j < 2; ++j) V[r][c] += eine.J[r * 2 + i] * C[i * 2 + j] * eine.J[c * 2 + j];
+        }
+    const long double d0 = eine.r[0], d1 = eine.r[1], det = V[0][0] * V[1][1] - V[0][1] * V[1][0];
+    const long double q = (d0 * (V[1][1] * d0 - V[0][1] * d1) + d1 * (V[0][0] * d1 - V[1][0] * d0)) / det;
+    EXPECT_TRUE(Nahe(x.Verhaeltnis, std::sqrt(q / (2.0L * s2)), 0.02L * x.Verhaeltnis));
+    EXPECT_TRUE(Nahe(x.Abstand, std::hypot(d0, d1), 0.02L * x.Abstand));
+    const std::string bericht = Einmessbericht(ueber, b, "m.csv");
+    EXPECT_NE(bericht.find("Messung vom " + Datumstext(b[k].Datum) + " (Zeile 5) weicht um "), std::string::npos) << bericht;
+    EXPECT_NE(bericht.find("-mal so weit, wie die \xFC" "brigen streuen ("), std::string::npos) << bericht;
+    EXPECT_NE(bericht.find("mehr als das " + Dezimal(schwelle, 1) + "fache erreichen richtige Messungen in weniger als 1 "
+                           "von 100 Reihen."),
+              std::string::npos)
+        << bericht;
+    // Just within: not named, and the report names the threshold.
+    const TEinmessung unter = Einmessen(a, mit(drinnen * 0.9999L), g);
+    EXPECT_TRUE(unter.Auffaellig.empty());
+    EXPECT_TRUE(unter.Geprueft);
+    EXPECT_NE(Einmessbericht(unter, mit(drinnen * 0.9999L), "m.csv")
+                  .find("Keine Messung f\xE4llt auf: keine liegt mehr als " + Dezimal(schwelle, 1) +
+                        "-mal so weit ab, wie die \xFC" "brigen streuen, was bei 6 richtigen Messungen in weniger als 1 "
+                        "von 100 Reihen geschieht."),
+              std::string::npos);
+}
+
+TEST(Einmessen, EhrlicheStatistikBeiWenigenMessungen) {
+    // Monte Carlo of clean sets: marks of the independent model with normal errors of 2 mm, read
+    // to the millimetre, in a window room and a floor room, the bearing given 2 degrees off and
+    // fitted alone, and with the height given 1 cm off, fitted with it. With 3, 5, 10 and 30 marks, a mark is
+    // named as standing out in about 1 set in 100 or fewer (the test's false alarms), and the
+    // stated uncertainty covers the true value as one standard deviation does, in 68 of 100.
+    // 150 sets for each room and choice of unknowns: 600 sets and some 900 values per count.
+    using enum TGroesse;
+    const std::vector<std::vector<TGroesse>> wahl = {{Abweichung}, {Abweichung, ZentrumHoehe}};
+    const std::size_t raeume[] = {0, 2};
+    std::mt19937_64 zufall(20270101);
+    for (const int anzahl : {3, 5, 10, 30}) {
+        SCOPED_TRACE(std::to_string(anzahl) + " marks");
+        int saetze = 0, genannt = 0, werte = 0, getroffen = 0;
+        for (const std::size_t i : raeume) {
+            const TZimmer& z = Zimmer[i];
+            for (const std::vector<TGroesse>& g : wahl) {
+                const TAnordnung a = Gegeben(z, z.abweichung + 2.0L, g.size() > 1 ? z.zh - 0.01L : z.zh, Erster(i));
+                for (int satz = 0; satz < 150; ++satz) {
+                    // Spread over six weeks, whatever the count.
+                    const TEinmessung e = Einmessen(a, Verrauscht(z, Erster(i), anzahl, 42 / anzahl, 0.002L, zufall), g);
+                    ASSERT_EQ(e.Grund, "");
+                    ++saetze;
+                    genannt += !e.Auffaellig.empty();
+                    for (const TAngepasst& w : e.Ergebnis().Werte) {
+                        const long double wahr = w.Groesse == Abweichung ? z.abweichung * Grad : z.zh;
+                        ++werte;
+                        getroffen += std::fabs(w.Nachher - wahr) <= w.Unsicherheit;
+                    }
+                }
+            }
+        }
+        const long double fehlalarme = static_cast<long double>(genannt) / saetze;
+        const long double deckung = static_cast<long double>(getroffen) / werte;
+        EXPECT_LE(fehlalarme, 0.03L) << genannt << " of " << saetze;
+        EXPECT_GE(deckung, 0.60L) << getroffen << " of " << werte;
+        EXPECT_LE(deckung, 0.75L) << getroffen << " of " << werte;
+    }
+}
+
+TEST(Einmessen, KorrelationUeber095GibtDenHinweis) {
+    // Bearing and the mark's or centre's place right of the edge, fitted from five marks a day to
+    // a fortnight apart: the closer the days, the less the marks tell them apart. The correlation
+    // is the independent model's, and beyond 0.95 the fit says that the two are hardly separated.
+    const std::vector<TGroesse> g = {TGroesse::Abweichung, TGroesse::ZentrumRechts};
+    std::mt19937_64 zufall(9);
+    int stark = 0, schwach = 0;
+    for (const std::size_t i : {1u, 2u, 3u}) {
+        const TZimmer& z = Zimmer[i];
+        for (int schritt = 1; schritt <= 16; schritt += 3) {
+            SCOPED_TRACE(std::string(z.was) + ", " + std::to_string(schritt) + " days");
+            const std::vector<TBeobachtung> b = Verrauscht(z, Erster(i), 5, schritt, 0.002L, zufall);
+            const TEinmessung e = Einmessen(Gegeben(z, z.abweichung + 1.0L, z.zh, Erster(i)), b, g);
+            ASSERT_EQ(e.Grund, "");
+            const std::vector<long double> C = Kovarianzmatrix(Linearisiert(z, g, Nachher(e.Alle), b), 2);
+            const long double r = C[1] / std::sqrt(C[0] * C[3]);
+            EXPECT_TRUE(Nahe(e.Alle.Korrelation, r, 0.005L));
+            const long double staerke = std::fabs(e.Alle.Korrelation);
+            EXPECT_EQ(!e.Alle.Hinweis.empty(), staerke > StarkeKorrelation) << staerke;
+            stark += staerke > StarkeKorrelation && staerke < 0.99L;
+            schwach += staerke < StarkeKorrelation;
+            if (staerke > StarkeKorrelation) {
+                EXPECT_EQ(e.Alle.Hinweis, "Abweichung der Zimmerachse und " + Kurzname(TGroesse::ZentrumRechts, z.fenster) +
+                                              " lassen sich aus diesen Messungen kaum trennen (Korrelation " +
+                                              Dezimal(e.Alle.Korrelation, 3) +
+                                              "): Messungen aus weiter auseinander liegenden Wochen helfen.");
+            }
+        }
+    }
+    // Both sides of the line came up, and between 0.95 and 0.99 too.
+    EXPECT_GT(stark, 0);
+    EXPECT_GT(schwach, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What does not count, and a fit that cannot be right
+
+TEST(Einmessen, GleicheZeilenZaehlenEinmal) {
+    // Four copies of one row are one measurement: the fit of the bearing from them is the fit of
+    // the one row, uncertainty and all; each copy is named. The same spot at another clock time is
+    // another measurement.
+    const TZimmer& z = Zimmer[0];
+    const TAnordnung a = Gegeben(z, z.abweichung + 2.0L, z.zh, Erster(0));
+    const std::vector<TBeobachtung> drei = Flecke(0, 3, z.zh);
+    std::vector<TBeobachtung> kopien = {drei[0], drei[0], drei[0], drei[0]};
+    for (std::size_t i = 0; i < kopien.size(); ++i) kopien[i].Zeile = static_cast<std::int32_t>(i + 2);
+    const TEinmessung eine = Einmessen(a, {drei[0]}, {TGroesse::Abweichung});
+    const TEinmessung e = Einmessen(a, kopien, {TGroesse::Abweichung});
+    ASSERT_EQ(e.Grund, "");
+    EXPECT_EQ(e.Alle.Auswahl, std::vector<std::size_t>{0});
+    ASSERT_EQ(e.Doppelt.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(e.Doppelt[i].Nummer, i + 1);
+        EXPECT_EQ(e.Doppelt[i].Wie, 0u);
+    }
+    EXPECT_EQ(e.Alle.Werte[0].Nachher, eine.Alle.Werte[0].Nachher);
+    EXPECT_EQ(e.Alle.Werte[0].Unsicherheit, eine.Alle.Werte[0].Unsicherheit);
+    const std::string bericht = Einmessbericht(e, kopien, "m.csv");
+    EXPECT_NE(bericht.find("Einmessen nach 1 Messung aus \"m.csv\" (Fenstermodus): 2 Messwerte, 1 Unbekannte; 3 weitere "
+                           "Zeilen z\xE4hlen nicht (unten)."),
+              std::string::npos)
+        << bericht;
+    for (const char* zeile : {"Zeile 3", "Zeile 4", "Zeile 5"})
+        EXPECT_NE(bericht.find(std::string(zeile) + " wiederholt Zeile 2 (dasselbe Datum, dieselbe Uhrzeit, dieselben "
+                                                    "Werte) und z\xE4hlt nicht mit"),
+                  std::string::npos)
+            << bericht;
+    // Two unknowns from one measurement are refused as from one day.
+    EXPECT_EQ(Einmessen(a, kopien, {TGroesse::Abweichung, TGroesse::ZentrumHoehe}).Grund.rfind("Alle Messungen sind vom 01.12.2026", 0),
+              0u);
+    // The clock time of its own makes a copy another measurement; so do other values.
+    kopien[1].MitUhrzeit = true;
+    kopien[1].Uhrzeit = 13.31L;
+    kopien[2].Wert2 += 0.001L;
+    EXPECT_EQ(Einmessen(a, kopien, {TGroesse::Abweichung}).Doppelt.size(), 1u);
+}
+
+TEST(Einmessen, UnglaubhafteAnpassungWirdAbgelehnt) {
+    // The README's room (the centre on the floor 0.785 m from the pane, the window wall truly 13
+    // degrees east of south): its marks with the two columns swapped, a year of marks on one
+    // spot, the clock read in summer time. No fit leaves them within 2 cm in the root mean square,
+    // and each is refused with the numbers; where reading them otherwise fits, the refusal says
+    // how.
+    const TZimmer z = {"the README's room", true, 52.25L, 9.75L, -13.0L, 0.785L, -0.15L, 0.0L, 0.13L, 13.5L};
+    const TAnordnung a = Gegeben(z, -11.0L, z.zh, Erster(0));
+    std::vector<TBeobachtung> gut;
+    for (int k = 0; k < 5; ++k) gut.push_back(Fleck(z, Tage[0][k][0], Tage[0][k][1], Tage[0][k][2], k + 2));
+    std::vector<TBeobachtung> getauscht = gut, einFleck, sommerzeit;
+    for (TBeobachtung& b : getauscht) std::swap(b.Wert1, b.Wert2);
+    for (int tag = 0; tag < 365; tag += 3) {
+        TBeobachtung b = gut[0];
+        b.Datum = Nach(Erster(0), tag);
+        b.Zeile = tag / 3 + 2;
+        einFleck.push_back(b);
+    }
+    // Marked at 13:30 by a clock an hour ahead: at 12:30 CET.
+    TZimmer frueher = z;
+    frueher.uhrzeit -= 1.0L;
+    for (int k = 0; k < 5; ++k) sommerzeit.push_back(Fleck(frueher, Tage[0][k][0], Tage[0][k][1], Tage[0][k][2], k + 2));
+    struct Fall {
+        const char* was;
+        std::vector<TBeobachtung> b;
+        std::string probe;
+    };
+    const Fall faelle[] = {
+        {"the columns swapped", getauscht, " Mit vertauschten Werten (Rechts_cm und Hoch_cm) passen die Messungen auf 0,"},
+        {"one spot all year", einFleck, ""},
+        {"the clock in summer time", sommerzeit, " Eine Stunde fr\xFCher gemessen passen die Messungen auf 0,"},
+    };
+    const std::string anfang = "Nach der Anpassung weichen die Messungen im quadratischen Mittel um ";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const TEinmessung e = Einmessen(a, f.b, {TGroesse::Abweichung});
+        ASSERT_EQ(e.Grund.rfind(anfang, 0), 0u) << e.Grund;
+        EXPECT_GT(e.Alle.Mittel, GroesstesMittel);
+        EXPECT_NE(e.Grund.find(" cm ab, am weitesten die vom "), std::string::npos);
+        EXPECT_NE(e.Grund.find("Mehr als 2 cm kann keine richtige Anpassung sein"), std::string::npos);
+        EXPECT_NE(e.Grund.find("Meist sind zwei Spalten vertauscht, der Modus ist falsch (--projektion), Datum oder Uhrzeit "
+                               "stimmen nicht (MEZ, nicht die Sommerzeit), die Messungen geh\xF6ren zu einer anderen "
+                               "Anordnung, oder ein Wert, der nicht angepasst wird, ist falsch (--anpassen)."),
+                  std::string::npos);
+        if (!f.probe.empty()) {
+            EXPECT_NE(e.Grund.find(f.probe), std::string::npos) << e.Grund;
+        } else {
+            EXPECT_EQ(e.Grund.find("passen die Messungen auf"), std::string::npos) << e.Grund;
+        }
+    }
+    // The line itself: every mark's height off by the same amount, which no bearing takes up,
+    // leaves about that much in the root mean square; 1.9 cm is accepted, 2.1 cm is not.
+    for (const long double versatz : {0.019L, 0.021L}) {
+        SCOPED_TRACE(versatz);
+        std::vector<TBeobachtung> b = gut;
+        for (TBeobachtung& x : b) x.Wert2 += versatz;
+        const TEinmessung e = Einmessen(a, b, {TGroesse::Abweichung});
+        EXPECT_TRUE(Nahe(e.Alle.Mittel, versatz, 0.001L));
+        EXPECT_EQ(e.Grund.empty(), versatz < GroesstesMittel) << e.Grund;
+    }
+    // The help of --einmessen names the same bound and the same most observations.
+    std::string hilfe = Parameter(TParam::Einmessen).Hilfe;
+    std::replace(hilfe.begin(), hilfe.end(), '\n', ' ');
+    EXPECT_NE(hilfe.find("im quadratischen Mittel um mehr als " + Zahltext(GroesstesMittel * 100.0L) + " cm ab"),
+              std::string::npos)
+        << hilfe;
+    EXPECT_NE(hilfe.find("h\xF6" "chstens " + std::to_string(HoechstensBeobachtungen) + ")"), std::string::npos) << hilfe;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Marks on the walls, and light where the model has shade
+
+// A floor room in Munich at 9:00 CET, the window wall 10 degrees west of south: in winter the
+// morning light through the mark runs to the right and meets the right wall before the floor.
+const TZimmer Morgenzimmer = {"floor, Munich, morning", false, 48.14L, 11.58L, 10.0L, 0.0L, 0.5L, 0.6L, 0.13L, 9.0L};
+
+TEST(Einmessen, WandmarkenBestimmenDieAbweichung) {
+    const TZimmer& z = Morgenzimmer;
+    const TDatum start = {1, 11, 2026};
+    std::vector<TBeobachtung> alle;
+    for (int k = 0; k < 20; ++k) {
+        const TDatum d = Nach(start, 7 * k);
+        alle.push_back(Fleck(z, d.Tag, d.Monat, d.Jahr, k + 2));
+    }
+    std::vector<TBeobachtung> waende;
+    for (const TBeobachtung& b : alle)
+        if (b.Flaeche != TFlaeche::Boden) waende.push_back(b);
+    ASSERT_GE(waende.size(), 4u);
+    ASSERT_LT(waende.size(), alle.size());
+    struct Fall {
+        const char* was;
+        std::vector<TBeobachtung> b;
+        std::vector<TGroesse> g;
+    };
+    const Fall faelle[] = {
+        {"the walls alone, the bearing", waende, {TGroesse::Abweichung}},
+        {"the walls alone, bearing and height", waende, {TGroesse::Abweichung, TGroesse::ZentrumHoehe}},
+        {"walls and floor, bearing, height and right", alle,
+         {TGroesse::Abweichung, TGroesse::ZentrumHoehe, TGroesse::ZentrumRechts}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (const long double falsch : {-3.0L, 3.0L}) {
+            const long double hoehe = f.g.size() > 1 ? z.zh - 0.01L : z.zh;
+            const TEinmessung e = Einmessen(Gegeben(z, z.abweichung + falsch, hoehe, start), f.b, f.g);
+            ASSERT_EQ(e.Grund, "");
+            EXPECT_TRUE(Nahe(BogenZuGrad(e.Ergebnis().Anordnung.Abweichung), z.abweichung, 0.1L));
+            EXPECT_LT(e.Ergebnis().Mittel, 0.003L);
+            EXPECT_TRUE(e.Auffaellig.empty());
+            if (f.g.size() > 1) {
+                EXPECT_TRUE(Nahe(e.Ergebnis().Anordnung.ZentrumHoehe, z.zh, 0.005L));
+            }
+        }
+    }
+    // The report shows each mark with its surface and the lengths measured on it.
+    const TEinmessung e = Einmessen(Gegeben(z, z.abweichung + 3.0L, z.zh, start), alle, {TGroesse::Abweichung});
+    const std::string bericht = Einmessbericht(e, alle, "m.csv");
+    EXPECT_NE(bericht.find("  Zeile  Datum       Uhrzeit  Fl\xE4" "che         rechts     tief     hoch   rechts     tief  "
+                           "   hoch  zusammen\n"),
+              std::string::npos)
+        << bericht;
+    EXPECT_NE(bericht.find("Wand_rechts "), std::string::npos);
+    EXPECT_NE(bericht.find("Boden "), std::string::npos);
+    // A wall mark off its wall by more than 1 cm is refused as a floor mark off the floor is.
+    std::vector<TBeobachtung> daneben = waende;
+    daneben[1].Wert2 = 3.0L;   // 3 m up a wall 2.87 m high
+    EXPECT_NE(Einmessen(Gegeben(z, z.abweichung, z.zh, start), daneben, {TGroesse::Abweichung})
+                  .Grund.find("liegt nicht an der rechten Wand (7 m tief, 2,87 m hoch): dorthin kommt kein Licht der Sonne."),
+              std::string::npos);
+}
+
+TEST(Einmessen, LichtImSchattenZaehltNicht) {
+    // The floor room in Zurich from April to June at 11:15, below an overhang 1 m deep and 0.1 m
+    // above the window, or in a window with a reveal 0.8 m deep: when the Sun stands high the
+    // overhang's underside or the reveal keeps its light off the mark, by the model. Light marked
+    // then is named with the shade and left out. By hand, towards the Sun from the mark (1 m
+    // across means cos(w) out of the wall, sin(w) to the left, tan(h) up): the overhang shades
+    // where the line reaches its height within its depth over the wall's width, the reveal where
+    // the line leaves the window's outline within its depth.
+    TZimmer z = Zimmer[3];
+    z.zr = 0.9L;   // the mark right of the middle, where the reveal's side leaves the light alone
+    const TDatum start = {1, 4, 2027};
+    std::vector<TBeobachtung> b;
+    for (int k = 0; k < 12; ++k) {
+        const TDatum d = Nach(start, 7 * k);
+        b.push_back(Fleck(z, d.Tag, d.Monat, d.Jahr, k + 2));
+    }
+    struct Fall {
+        const char* was;
+        long double laibung, vordach;
+        TSchatten schatten;
+        std::string satz;
+    };
+    const Fall faelle[] = {
+        {"overhang", 0.0L, 1.0L, TSchatten::Vordach, "das Vordach sollte es abhalten: Tiefe und Abstand des Vordachs pr\xFC" "fen."},
+        {"reveal", 0.8L, 0.0L, TSchatten::Laibung, "die Laibung sollte es abhalten: die Tiefe der Laibung pr\xFC" "fen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Gegeben(z, z.abweichung + 1.0L, z.zh, start);
+        a.Laibung = f.laibung;
+        a.VordachTiefe = f.vordach;
+        a.VordachAbstand = 0.1L;
+        std::vector<std::size_t> schatten;
+        for (std::size_t k = 0; k < b.size(); ++k) {
+            const TDatum& d = b[k].Datum;
+            const astro::TAlmanach s = astro::Almanach(JD(d.Tag, d.Monat, d.Jahr, z.uhrzeit), z.breite * Grad, z.laenge * Grad);
+            const long double w = z.abweichung * Grad - s.Azimut, h = s.Hoehe;
+            bool beschattet = false;
+            if (f.vordach > 0.0L) {
+                const long double quer = (a.FensterHoehe + a.VordachAbstand - z.zh) / std::tan(h);
+                const long double rechts = z.zr - quer * std::sin(w);
+                beschattet = quer * std::cos(w) <= f.vordach && rechts >= -z.links && rechts <= z.wandbreite - z.links;
+            } else {
+                const long double quer = f.laibung / std::cos(w);
+                const long double rechts = z.zr - quer * std::sin(w), hoch = z.zh + quer * std::tan(h);
+                beschattet = rechts < 0.0L || rechts > a.FensterBreite || hoch < 0.0L || hoch > a.FensterHoehe;
+            }
+            if (beschattet) schatten.push_back(k);
+        }
+        ASSERT_GE(schatten.size(), 1u);
+        ASSERT_LE(schatten.size(), 8u);
+        const TEinmessung e = Einmessen(a, b, {TGroesse::Abweichung});
+        ASSERT_EQ(e.Grund, "");
+        std::vector<std::size_t> genannt;
+        for (const TBeschattet& x : e.Beschattet) {
+            EXPECT_EQ(x.Schatten, f.schatten);
+            if (!x.Angepasst) genannt.push_back(x.Nummer);
+        }
+        EXPECT_EQ(genannt, schatten);
+        EXPECT_EQ(e.Alle.Auswahl.size(), b.size() - schatten.size());
+        for (const std::size_t k : schatten)
+            EXPECT_EQ(std::find(e.Alle.Auswahl.begin(), e.Alle.Auswahl.end(), k), e.Alle.Auswahl.end());
+        EXPECT_TRUE(Nahe(BogenZuGrad(e.Alle.Anordnung.Abweichung), z.abweichung, 0.1L));
+        const std::string bericht = Einmessbericht(e, b, "m.csv");
+        for (const std::size_t k : schatten)
+            EXPECT_NE(bericht.find("Zeile " + std::to_string(b[k].Zeile) + ": am " + Datumstext(b[k].Datum) +
+                                   " Licht gemessen, " + f.satz + " Die Messung z\xE4hlt nicht mit."),
+                      std::string::npos)
+                << bericht;
+        EXPECT_NE(bericht.find(std::to_string(schatten.size()) + (schatten.size() == 1 ? " weitere Zeile z\xE4hlt" : " weitere Zeilen z\xE4hlen") +
+                               " nicht (unten)."),
+                  std::string::npos)
+            << bericht;
     }
 }
 

@@ -127,9 +127,32 @@ TFlaeche Lichtpunkt(const TSzene& szene, TMesstag& tag) {
     return wand;
 }
 
+// The line through the centre or mark towards the Sun seen at altitude hoehe (the Sun's own, or
+// raised by the refraction). It is built where it stays: its direction s is written once, in
+// place (a copy of freshly computed 80-bit values costs more than the arithmetic around it here).
+void Linie(const TSzene& szene, const astro::TSonnenstand& sonne, long double hoehe, TStrahl& linie) {
+    const TAnordnung& a = szene.Anordnung;
+    linie.Ursprung = szene.Zentrum;
+    linie.Gueltig = true;   // Strahl(Zentrum, s): s has the length 1 already
+    TVektor& s = linie.Richtung;
+    if (a.MitRefraktion) {
+        // The Sun where it is seen: the direction of the refracted altitude.
+        s = PolarZuKartesisch(TPolar{sonne.R, -(sonne.Azimut - a.Abweichung), hoehe});
+        Normiere(s);
+    } else {
+        // The unit vector towards the Sun, turned from the horizontal frame (south, west, zenith)
+        // into the room frame: the room axis +x lies at the azimuth Abweichung, and a Sun further
+        // west lies towards -y, on the right. This is the direction of azimuth
+        // -(Azimut - Abweichung) and altitude Hoehe, without taking sines and cosines again.
+        s = TVektor{1.0L, szene.CosAbweichung * sonne.Sued + szene.SinAbweichung * sonne.West,
+                    szene.SinAbweichung * sonne.Sued - szene.CosAbweichung * sonne.West, sonne.Zenit};
+    }
+}
+
 // The day into a record that holds the defaults of a new one (fields a path leaves alone stay so),
-// from the Sun of its instant.
-void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, const astro::TSonnenstand& sonne, TMesstag& tag) {
+// with the Sun of its instant.
+void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, const astro::TSonnenstand& sonne,
+              TMesstag& tag) {
     const TAnordnung& a = szene.Anordnung;
     const TVektor& zentrum = szene.Zentrum;
     tag.Nummer = nummer;
@@ -143,23 +166,8 @@ void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, const as
         tag.Hoehe = sonne.Hoehe + tag.Refraktion;
     }
 
-    // The line is built where it stays: its direction s is written once, in place (a copy of
-    // freshly computed 80-bit values costs more than the arithmetic around it here).
-    tag.SonnenLinie.Ursprung = zentrum;
-    tag.SonnenLinie.Gueltig = true;   // Strahl(Zentrum, s): s has the length 1 already
-    TVektor& s = tag.SonnenLinie.Richtung;
-    if (a.MitRefraktion) {
-        // The Sun where it is seen: the direction of the refracted altitude.
-        s = PolarZuKartesisch(TPolar{sonne.R, -(sonne.Azimut - a.Abweichung), tag.Hoehe});
-        Normiere(s);
-    } else {
-        // The unit vector towards the Sun, turned from the horizontal frame (south, west, zenith)
-        // into the room frame: the room axis +x lies at the azimuth Abweichung, and a Sun further
-        // west lies towards -y, on the right. This is the direction of azimuth
-        // -(Azimut - Abweichung) and altitude Hoehe, without taking sines and cosines again.
-        s = TVektor{1.0L, szene.CosAbweichung * sonne.Sued + szene.SinAbweichung * sonne.West,
-                    szene.SinAbweichung * sonne.Sued - szene.CosAbweichung * sonne.West, sonne.Zenit};
-    }
+    Linie(szene, sonne, tag.Hoehe, tag.SonnenLinie);
+    const TVektor& s = tag.SonnenLinie.Richtung;
 
     Treffer(tag.SonnenLinie, szene.Fensterebene, tag.Fenster);
     const TVektor& obenLinks = szene.FensterEcke[0];
@@ -261,6 +269,13 @@ void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, c
                      TMesstag& tag) {
     tag = TMesstag{};
     Berechne(szene, nummer, jd, sonne, tag);
+}
+
+void Sonnenlinie(const TSzene& szene, const astro::TSonnenstand& sonne, TStrahl& linie) {
+    const TAnordnung& a = szene.Anordnung;
+    const long double hoehe =
+        a.MitRefraktion ? sonne.Hoehe + astro::Refraktion(sonne.Hoehe, a.Luftdruck, a.Temperatur) : sonne.Hoehe;
+    Linie(szene, sonne, hoehe, linie);
 }
 
 TReihe Reihenanfang(const TSzene& szene) {

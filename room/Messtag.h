@@ -131,6 +131,10 @@ void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, c
 // floor takes it before any wall: its rectangle's edges count as inside.)
 TFlaeche ErsteWand(const TVektor& m, const TVektor& s, long double links, long double rechts, long double hinten,
                    long double& weg);
+// The day's line alone (its SonnenLinie, bit for bit): through Zentrum towards the Sun of the
+// instant (Messsonne), as seen (raised by the refraction with the arrangement's MitRefraktion).
+// What a fit needs of a day, without the hits, the shade and the camera.
+void Sonnenlinie(const TSzene& szene, const astro::TSonnenstand& sonne, TStrahl& linie);
 
 // A series of measurement days being stepped: the instant of its current day and that day.
 struct TReihe {

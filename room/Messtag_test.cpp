@@ -14,6 +14,7 @@
 
 #include "astro/Kalender.h"
 #include "basis/Nahe.h"
+#include "room/Format.h"
 #include "room/Horizont.h"
 #include "room/Szene.h"
 #include "room/Testhilfen.h"
@@ -574,6 +575,72 @@ TEST(BerechneMesstag, MitDerSonneVonVorherBitgleich) {
             EXPECT_EQ(x.SonneSichtbar, y.SonneSichtbar);
             EXPECT_EQ(x.Flaeche, y.Flaeche);
             EXPECT_EQ(x.Gefunden, y.Gefunden);
+        }
+    }
+}
+
+TEST(BerechneMesstag, EineSonneFuerJedeAnordnungAmSelbenOrt) {
+    // The Sun of an instant computed once, for an arrangement with the same site, start date and
+    // clock time but another room, bearing, centre or mark, reveal and overhang (with and without
+    // refraction): every field of the day as the plain call computes it, to the bit.
+    std::mt19937_64 zufall(11);
+    for (int n = 0; n < 100; ++n) {
+        TAnordnung erste = Zufallsanordnung(zufall);
+        TAnordnung andere = Zufallsanordnung(zufall);
+        andere.GeoBreite = erste.GeoBreite;
+        andere.GeoLaenge = erste.GeoLaenge;
+        andere.Start = erste.Start;
+        andere.Uhrzeit = erste.Uhrzeit;
+        andere.MitRefraktion = erste.MitRefraktion = n % 3 == 0;
+        const TSzene quelle = SzeneAufbauen(erste), szene = SzeneAufbauen(andere);
+        for (int k = 0; k < 20; ++k) {
+            SCOPED_TRACE(std::to_string(n) + " " + std::to_string(k));
+            const long double jd = quelle.JD + 18.3L * k;
+            const TMesstag x = BerechneMesstag(szene, k, jd);
+            TMesstag y;
+            y.Fenster.Innen = !x.Fenster.Innen;   // a stale value cannot pass
+            BerechneMesstag(szene, k, jd, Messsonne(quelle, jd), y);
+            EXPECT_EQ(x.Nummer, y.Nummer);
+            EXPECT_EQ(Datumstext(x.Datum), Datumstext(y.Datum));
+            for (const auto& [p, q] : {std::pair{x.Kreuzung, y.Kreuzung}, std::pair{x.Licht, y.Licht},
+                                       std::pair{x.SonnenLinie.Richtung, y.SonnenLinie.Richtung},
+                                       std::pair{x.SonnenLinie.Ursprung, y.SonnenLinie.Ursprung},
+                                       std::pair{x.Fenster.Punkt, y.Fenster.Punkt}, std::pair{x.Boden.Punkt, y.Boden.Punkt}}) {
+                EXPECT_EQ(p.x, q.x);
+                EXPECT_EQ(p.y, q.y);
+                EXPECT_EQ(p.z, q.z);
+                EXPECT_EQ(p.Betrag, q.Betrag);
+            }
+            for (const auto& [p, q] : {std::pair{x.JD, y.JD}, {x.Uhrzeit, y.Uhrzeit}, {x.Azimut, y.Azimut},
+                                       {x.Hoehe, y.Hoehe}, {x.Refraktion, y.Refraktion}, {x.Rechts, y.Rechts},
+                                       {x.Hoch, y.Hoch}, {x.Abstand, y.Abstand}, {x.FilmX, y.FilmX}, {x.FilmY, y.FilmY},
+                                       {x.LichtRechts, y.LichtRechts}, {x.LichtTief, y.LichtTief},
+                                       {x.LichtHoch, y.LichtHoch}, {x.LichtFilmX, y.LichtFilmX},
+                                       {x.LichtFilmY, y.LichtFilmY}})
+                EXPECT_EQ(p, q);
+            for (const auto& [p, q] : {std::pair{x.Fenster.Innen, y.Fenster.Innen}, {x.Boden.Innen, y.Boden.Innen},
+                                       {x.Gekreuzt, y.Gekreuzt}, {x.ImRechteck, y.ImRechteck}, {x.ImBild, y.ImBild},
+                                       {x.MitLicht, y.MitLicht}, {x.LichtImBild, y.LichtImBild},
+                                       {x.SonneSichtbar, y.SonneSichtbar}, {x.Gefunden, y.Gefunden}})
+                EXPECT_EQ(p, q);
+            EXPECT_EQ(x.Flaeche, y.Flaeche);
+            EXPECT_EQ(x.Schatten, y.Schatten);
+            // The line alone is the day's line.
+            TStrahl linie;
+            Sonnenlinie(szene, Messsonne(quelle, jd), linie);
+            for (const auto& [p, q] : {std::pair{x.SonnenLinie.Richtung, linie.Richtung},
+                                       std::pair{x.SonnenLinie.Ursprung, linie.Ursprung}}) {
+                EXPECT_EQ(p.x, q.x);
+                EXPECT_EQ(p.y, q.y);
+                EXPECT_EQ(p.z, q.z);
+                EXPECT_EQ(p.Betrag, q.Betrag);
+            }
+            EXPECT_TRUE(linie.Gueltig);
+            // The Sun given is the one the day takes, not one of its own.
+            const astro::TSonnenstand spaeter = Messsonne(quelle, jd + 0.1L);
+            BerechneMesstag(szene, k, jd, spaeter, y);
+            EXPECT_EQ(y.Azimut, spaeter.Azimut);
+            EXPECT_NE(y.Azimut, x.Azimut);
         }
     }
 }

@@ -238,9 +238,11 @@ constexpr TParameter Tabelle[] = {
      Geschlossen, "",
      "passt die Abweichung des Zimmers an die in DATEI gemessenen Punkte an (Semikolon-Datei\n"
      "mit Kopfzeile wie die Tabelle: Datum und Rechts_cm;Hoch_cm im Fenstermodus oder\n"
-     "Abstand_cm;Rechts_cm im Bodenmodus, wahlweise Uhrzeit; Messungen aus den Jahren der\n"
-     "Reihe); nennt vorher, nachher und Unsicherheit, die Abweichung jeder Messung und eine\n"
-     "auff\xE4llige (h\xF6" "chstens 1000 Messungen); Tabelle, Vorlage, Kalender und Bild desselben\n"
+     "Abstand_cm;Rechts_cm im Bodenmodus, Punkte an einer Wand mit Flaeche und den Spalten\n"
+     "Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm, wahlweise Uhrzeit; Messungen aus den Jahren\n"
+     "der Reihe, h\xF6" "chstens 1000); nennt vorher, nachher und Unsicherheit, die Abweichung\n"
+     "jeder Messung und eine auff\xE4llige; weichen die Messungen danach im quadratischen Mittel\n"
+     "um mehr als 2 cm ab, wird abgelehnt; Tabelle, Vorlage, Kalender und Bild desselben\n"
      "Aufrufs gelten dann f\xFCr die angepasste Anordnung"},
     {Anpassen, "", "--anpassen", FuerWerkzeug, 0, Liste, "", "", "", "LISTE", "", 0.0L, 0.0L, Geschlossen, "",
      "mit --einmessen: was au\xDF" "er der Abweichung angepasst wird, durch Kommas getrennt:\n"

@@ -27,6 +27,7 @@ using namespace tabelle;
 using einmessen::Fleck;
 using einmessen::TBeobachtung;
 using einmessen::TZimmer;
+using raum::TFlaeche;
 
 namespace {
 
@@ -229,6 +230,84 @@ TEST_F(Einmessen, FalscheEingabeWirdMitZeileUndGrundAbgelehntUndSchreibtNichts) 
     EXPECT_TRUE(fs::exists(ordner / "neu.ini"));
 }
 
+std::size_t MagentaPixel(const std::string& bmp);
+
+TEST_F(Einmessen, WandmarkenAusEinerKopieDerTabelle) {
+    // The floor room in Munich at 9:00 CET, the window wall truly 10 degrees west of south, given
+    // as 7 degrees: in winter the morning light runs to the right wall. A copy of the table with
+    // the marks of mid-January to mid-June written over the computed values: on the floor in
+    // Abstand_cm and Rechts_cm, on a wall in the light's columns with the wall in Flaeche.
+    const TZimmer z = {"floor, Munich, morning", false, 48.14L, 11.58L, 10.0L, 0.0L, 0.5L, 0.6L, 0.13L, 9.0L};
+    const std::vector<std::string> reihe = {"--projektion", "b", "--geo-breite", "48.14", "--geo-laenge", "11.58",
+                                            "--zentrum-rechts", "0.5", "--zentrum-hoehe", "0.6", "--uhrzeit", "9.00",
+                                            "--start", "15.1.2027", "--intervall", "16", "--tage", "10"};
+    const TLauf tabelle = Lauf(Und(reihe, {"--abweichung", "7"}));
+    ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+    auto zeilen = Zeilen(tabelle.aus);
+    ASSERT_EQ(zeilen.size(), 11u);
+    ASSERT_EQ(zeilen[0][12], "Flaeche");
+    std::size_t waende = 0;
+    std::string kopie;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        std::vector<std::string> zeile = zeilen[i];
+        if (i > 0) {
+            TDatum d;
+            ASSERT_TRUE(WandleInteger(zeile[1].substr(0, 2), d.Tag) && WandleInteger(zeile[1].substr(3, 2), d.Monat) &&
+                        WandleInteger(zeile[1].substr(6), d.Jahr));
+            const TBeobachtung b = Fleck(z, d.Tag, d.Monat, d.Jahr, 0);
+            const std::string w1 = Dezimal(b.Wert1 * 100.0L, 1), w2 = Dezimal(b.Wert2 * 100.0L, 1);
+            if (b.Flaeche == TFlaeche::Boden) {
+                zeile[6] = w1;   // Abstand_cm
+                zeile[7] = w2;   // Rechts_cm
+                zeile[12] = "Boden";
+            } else {
+                ASSERT_EQ(b.Flaeche, TFlaeche::WandRechts);
+                ++waende;
+                zeile[12] = "Wand_rechts";
+                zeile[14] = w1;   // Licht_tief_cm
+                zeile[15] = w2;   // Licht_hoch_cm
+            }
+        }
+        for (std::size_t k = 0; k < zeile.size(); ++k) kopie += (k ? ";" : "") + zeile[k];
+        kopie += "\n";
+    }
+    ASSERT_GE(waende, 3u);
+    ASSERT_LE(waende, 7u);
+    std::ofstream(ordner / "messung.csv") << kopie;
+    const TLauf fit = Lauf(Und(Und(reihe, {"--abweichung", "7"}), {"--einmessen", "messung.csv", "--plan-ausgabe", "zimmer.ini"}));
+    ASSERT_EQ(fit.status, 0) << fit.fehler;
+    EXPECT_NE(fit.aus.find("Einmessen nach 10 Messungen aus \"messung.csv\" (Bodenmodus)"), std::string::npos) << fit.aus;
+    EXPECT_NE(fit.aus.find("Wand_rechts "), std::string::npos) << fit.aus;
+    std::string abweichung;
+    for (const auto& zeile : Zeilen(Lies(ordner / "zimmer.ini")))
+        if (zeile.front().rfind("Abweichung=", 0) == 0) abweichung = zeile.front().substr(11);
+    EXPECT_TRUE(Nahe(Zahl(abweichung), z.abweichung, 0.1L)) << abweichung;
+    // The picture of the fitted plan marks the wall's spots as well as the floor's.
+    ASSERT_EQ(Lauf({"--plan", "zimmer.ini", "--bild", "mit.bmp", "--groesse", "800x600", "--strahlen", "n"}).status, 0);
+    EXPECT_GT(MagentaPixel(Lies(ordner / "mit.bmp")), 10u * 18u);
+}
+
+TEST_F(Einmessen, EineUnglaubhafteAnpassungSchreibtNichts) {
+    // The README's marks with their two columns swapped: refused with the numbers and the hint,
+    // status 2, no plan, no table.
+    ASSERT_EQ(Lauf({"--start", "1.12.2026", "--plan-ausgabe", "zimmer.ini"}).status, 0);
+    std::ofstream(ordner / "vertauscht.csv") << "Datum;Hoch_cm;Rechts_cm\n01.12.2026;34,2;9,9\n15.12.2026;31,0;7,6\n"
+                                                "29.12.2026;28,1;7,9\n12.01.2027;26,0;10,6\n";
+    const TLauf lauf = Lauf({"--plan", "zimmer.ini", "--einmessen", "vertauscht.csv", "--plan-ausgabe", "neu.ini",
+                             "--ausgabe", "tabelle.csv"});
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find("Einmessen mit \"vertauscht.csv\" nicht m\xC3\xB6glich: Nach der Anpassung weichen die "
+                               "Messungen im quadratischen Mittel um "),
+              std::string::npos)
+        << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("Mit vertauschten Werten (Rechts_cm und Hoch_cm) passen die Messungen auf 0,0"),
+              std::string::npos)
+        << lauf.fehler;
+    EXPECT_FALSE(fs::exists(ordner / "neu.ini"));
+    EXPECT_FALSE(fs::exists(ordner / "tabelle.csv"));
+}
+
 // The pixels of a 24- or 32-bit BMP file that are the crosses' magenta.
 std::size_t MagentaPixel(const std::string& bmp) {
     if (bmp.size() < 54) return 0;
@@ -258,7 +337,10 @@ TEST_F(Einmessen, DasBildDesPlanersZeigtDieGemessenenPunkte) {
     const TLauf tabelle = Lauf(Und(f.reihe, f.gegeben));
     ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
     std::ofstream(ordner / "messung.csv") << Messkopie(tabelle.aus, f.zimmer, {1, 3, 6});
-    ASSERT_EQ(Lauf(Und(Und(f.reihe, f.gegeben), {"--einmessen", "messung.csv", "--plan-ausgabe", "zimmer.ini"})).status, 0);
+    ASSERT_EQ(Lauf(Und(Und(f.reihe, f.gegeben), {"--einmessen", "messung.csv", "--anpassen", "zentrum-hoehe",
+                                                 "--plan-ausgabe", "zimmer.ini"}))
+                  .status,
+              0);
     EXPECT_NE(Lies(ordner / "zimmer.ini").find("\nBeobachtungen=messung.csv\n"), std::string::npos);   // beside it
     // The same plan without its Beobachtungen line draws no cross; with it, three crosses.
     std::string ohne;
