@@ -157,140 +157,178 @@ bool Flaechenbereich(const TAnordnung& a, TFlaeche flaeche, TKasten& bereich) {
     }
 }
 
-// The drawing of the days marked on one surface.
-TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche flaeche,
-                             const TSchriftmass& schrift, const std::vector<bool>& merktage) {
-    const TAnordnung& a = szene.Anordnung;
-    TZeichnung z;
-    z.Fenster = a.AufsFenster;
-    z.Flaeche = flaeche;
-    const bool wand = Wand(flaeche);
+// --- The drawing of one surface, step by step ------------------------------------------------------
+
+constexpr long double Umfangsrand = 0.003L;   // the extent's room to spare around marks and labels, m
+constexpr long double SchrittX = Rahmenbreite - Ueberlappung;   // from one frame's left edge to the next
+constexpr long double SchrittY = Rahmenhoehe - Ueberlappung;    // from one frame's top edge to the next
+constexpr long double Kreisweite = Kreisradius + KreisStift / 2.0L;   // what a circle covers with its pen
+constexpr long double Kreuzweite = 0.004L;    // half an alignment cross's size, m
+
+// The sheets that something of a mark falls on, {row, column} from 0, each with its marks.
+using TBelegung = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::size_t>>;
+
+// The marks of the days whose light falls on the surface z.Flaeche, in date order: each day's
+// point, its date (with the year when the marked days span a year or more), whether it is a
+// Merktag, and in floor mode with a hole (loch > 0) the outline of its spot.
+void Marken(TZeichnung& z, const TSzene& szene, const std::vector<TMesstag>& tage, long double loch,
+            const std::vector<bool>& merktage) {
     std::vector<std::size_t> markiert;
     for (std::size_t i = 0; i < tage.size(); ++i)
-        if (tage[i].Flaeche == flaeche) markiert.push_back(i);
+        if (tage[i].Flaeche == z.Flaeche) markiert.push_back(i);
     const bool mitJahr = !markiert.empty() && tage[markiert.back()].JD - tage[markiert.front()].JD >= 365.0L;
-
-    // The circles and spots; the labels come once the grid of sheets is known.
-    TKasten kern{{1e30L, 1e30L}, {-1e30L, -1e30L}};
-    TPunkt2 mitte;
     for (const std::size_t i : markiert) {
         const TMesstag& tag = tage[i];
         TMarke m;
         m.Nummer = tag.Nummer;
-        m.Ort = Blattort(flaeche, tag);
+        m.Ort = Blattort(z.Flaeche, tag);
         const std::string datum = Datumstext(tag.Datum);
         m.Text = mitJahr ? datum : datum.substr(0, 6);
         m.Merktag = merktage[i];
-        if (!a.AufsFenster && loch > 0.0L) m.Fleck = Lichtfleck(szene, tag, loch);
-        TKasten k = Kreiskasten(m.Ort, Kreisradius + KreisStift / 2.0L);
+        if (!szene.Anordnung.AufsFenster && loch > 0.0L) m.Fleck = Lichtfleck(szene, tag, loch);
+        z.Marken.push_back(m);
+    }
+}
+
+// What the circles and spots of the marks cover. Without a mark: the pane (window mode), the
+// first 20 cm of the floor in front of the window (floor mode); on a wall an empty box (its Min
+// above its Max).
+TKasten Kern(const TZeichnung& z, const TAnordnung& a) {
+    TKasten kern{{1e30L, 1e30L}, {-1e30L, -1e30L}};
+    for (const TMarke& m : z.Marken) {
+        TKasten k = Kreiskasten(m.Ort, Kreisweite);
         for (const TPunkt2& p : m.Fleck) Umfasse(k.Min, k.Max, p);
         Umfasse(kern, k);
+    }
+    if (!z.Marken.empty()) return kern;
+    if (z.Flaeche == TFlaeche::Scheibe) return {{0.0L, -a.FensterHoehe}, {a.FensterBreite, 0.0L}};
+    if (z.Flaeche == TFlaeche::Boden) return {{0.0L, 0.0L}, {a.FensterBreite, 0.2L}};
+    return kern;
+}
+
+// The centre of the marks' points, where labels look for room away from; (0, 0) without a mark.
+TPunkt2 Mitte(const TZeichnung& z) {
+    TPunkt2 mitte;
+    for (const TMarke& m : z.Marken) {
         mitte.x += m.Ort.x;
         mitte.y += m.Ort.y;
-        z.Marken.push_back(m);
     }
     if (!z.Marken.empty()) {
         mitte.x /= static_cast<long double>(z.Marken.size());
         mitte.y /= static_cast<long double>(z.Marken.size());
     }
+    return mitte;
+}
 
+// The reference lines of the surface: the pane's four edges, ticks into the pane; on the floor
+// the window wall and the line of the window's left edge, and the mark's foot on the wall line;
+// on a wall the floor below, ticks up into the wall, and the corner with the window wall, ticks
+// into the wall (on the back wall the line below the window's left edge).
+void Bezugslinien(TZeichnung& z, const TAnordnung& a) {
     const long double D = a.ZimmerTiefe, H = a.ZimmerHoehe, links = a.FensterLinks, rechts = a.ZimmerBreite - a.FensterLinks;
-    if (flaeche == TFlaeche::Scheibe) {
+    if (z.Flaeche == TFlaeche::Scheibe) {
         const TPunkt2 ul{0.0L, 0.0L}, ur{a.FensterBreite, 0.0L}, ol{0.0L, -a.FensterHoehe}, orr{a.FensterBreite, -a.FensterHoehe};
-        // Ticks into the pane.
         z.Bezuege = {{ol, orr, "obere Fensterkante", 1}, {ul, ur, "untere Fensterkante", -1},
                      {ol, ul, "linke Fensterkante", 1}, {orr, ur, "rechte Fensterkante", -1}};
-        if (markiert.empty()) kern = {ol, ur};
-    } else if (flaeche == TFlaeche::Boden) {
+        return;
+    }
+    if (z.Flaeche == TFlaeche::Boden) {
         z.Bezuege = {{{-links, 0.0L}, {rechts, 0.0L}, "Fensterwand", 1},
                      {{0.0L, 0.0L}, {0.0L, D}, "Linie der linken Fensterkante", 1}};
         z.MitMarke = true;
         z.Marke = {a.ZentrumRechts, 0.0L};
-        if (markiert.empty()) kern = {{0.0L, 0.0L}, {a.FensterBreite, 0.2L}};
+        return;
+    }
+    const TPunkt2 boden0 = z.Flaeche == TFlaeche::WandLinks    ? TPunkt2{-D, 0.0L}
+                           : z.Flaeche == TFlaeche::WandRechts ? TPunkt2{0.0L, 0.0L}
+                                                               : TPunkt2{-rechts, 0.0L};
+    const TPunkt2 boden1 = z.Flaeche == TFlaeche::WandLinks    ? TPunkt2{0.0L, 0.0L}
+                           : z.Flaeche == TFlaeche::WandRechts ? TPunkt2{D, 0.0L}
+                                                               : TPunkt2{links, 0.0L};
+    z.Bezuege = {{boden0, boden1, "Boden", -1},
+                 {{0.0L, -H}, {0.0L, 0.0L}, z.Flaeche == TFlaeche::Rueckwand ? "Linie der linken Fensterkante" : "Fensterwand",
+                  z.Flaeche == TFlaeche::WandLinks ? -1 : 1}};
+    z.QuerZeichen = z.Flaeche == TFlaeche::WandRechts ? 1.0L : -1.0L;
+}
+
+// The length of a row or column of anzahl frames of the length rahmen, neighbours overlapping.
+long double Rasterlaenge(std::int32_t anzahl, long double rahmen) { return rahmen + (anzahl - 1) * (rahmen - Ueberlappung); }
+
+// The grid of sheets over the extent von..bis. On the pane and the floor it starts at z.Ursprung
+// (set before); on a wall it stands on the floor, its first frame's edge on the window wall's
+// corner (the side walls; on the left wall it ends there) or on the right wall's corner (the back
+// wall).
+void Raster(TZeichnung& z, const TAnordnung& a, TPunkt2 von, TPunkt2 bis) {
+    if (!Wand(z.Flaeche)) {
+        z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
+        z.Zeilen = Anzahl(bis.y - z.Ursprung.y, Rahmenhoehe);
+        return;
+    }
+    z.Zeilen = Anzahl(-von.y, Rahmenhoehe);
+    z.Ursprung.y = -Rasterlaenge(z.Zeilen, Rahmenhoehe);
+    if (z.Flaeche == TFlaeche::WandLinks) {
+        z.Spalten = Anzahl(-von.x, Rahmenbreite);
+        z.Ursprung.x = -Rasterlaenge(z.Spalten, Rahmenbreite);
     } else {
-        // The floor below, ticks up into the wall; the corner with the window wall, ticks into
-        // the wall; on the back wall the line below the window's left edge.
-        const TPunkt2 boden0 = flaeche == TFlaeche::WandLinks ? TPunkt2{-D, 0.0L}
-                               : flaeche == TFlaeche::WandRechts ? TPunkt2{0.0L, 0.0L}
-                                                                 : TPunkt2{-rechts, 0.0L};
-        const TPunkt2 boden1 = flaeche == TFlaeche::WandLinks ? TPunkt2{0.0L, 0.0L}
-                               : flaeche == TFlaeche::WandRechts ? TPunkt2{D, 0.0L}
-                                                                 : TPunkt2{links, 0.0L};
-        z.Bezuege = {{boden0, boden1, "Boden", -1},
-                     {{0.0L, -H}, {0.0L, 0.0L}, flaeche == TFlaeche::Rueckwand ? "Linie der linken Fensterkante" : "Fensterwand",
-                      flaeche == TFlaeche::WandLinks ? -1 : 1}};
-        z.QuerZeichen = flaeche == TFlaeche::WandRechts ? 1.0L : -1.0L;
+        z.Ursprung.x = z.Flaeche == TFlaeche::WandRechts ? 0.0L : -(a.ZimmerBreite - a.FensterLinks);
+        z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
     }
+}
 
-    // The lattice of sheets. On the pane and the floor it starts on a whole centimetre left of and
-    // above the circles with room for a label; on a wall it stands on the floor, its first frame's
-    // edge on the window wall's corner (the side walls; on the left wall it ends there) or on the
-    // right wall's corner (the back wall). Once the labels are placed, the grid takes whole steps
-    // of the lattice on either side, as far as they reach: every seam stays where it was.
-    const long double schrittX = Rahmenbreite - Ueberlappung, schrittY = Rahmenhoehe - Ueberlappung;
-    constexpr long double Rand = 0.003L;
-    const auto laenge = [](std::int32_t anzahl, long double rahmen) { return rahmen + (anzahl - 1) * (rahmen - Ueberlappung); };
-    // The grid over the extent von..bis (on a wall anchored as above).
-    const auto raster = [&](TPunkt2 von, TPunkt2 bis) {
-        if (!wand) {
-            z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
-            z.Zeilen = Anzahl(bis.y - z.Ursprung.y, Rahmenhoehe);
-            return;
-        }
-        z.Zeilen = Anzahl(-von.y, Rahmenhoehe);
-        z.Ursprung.y = -laenge(z.Zeilen, Rahmenhoehe);
-        if (flaeche == TFlaeche::WandLinks) {
-            z.Spalten = Anzahl(-von.x, Rahmenbreite);
-            z.Ursprung.x = -laenge(z.Spalten, Rahmenbreite);
-        } else {
-            z.Ursprung.x = flaeche == TFlaeche::WandRechts ? 0.0L : -rechts;
-            z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
-        }
-    };
-    // The sheets that something of a mark falls on: for each mark along each side those from the
-    // first whose frame reaches its box's start to the last that starts before its end, and of them
-    // those that AufBlatt finds. False (ZuGross) beyond HoechstensBlaetter.
-    using TBelegung = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::size_t>>;   // {row, column}: marks
-    const auto belegt = [&](TBelegung& blaetter) {
-        auto bereich = [](long double von, long double bis, long double ursprung, long double rahmen, std::int32_t anzahl,
-                          std::int32_t& erste, std::int32_t& letzte) {
-            const long double schritt = rahmen - Ueberlappung;
-            const long double a = std::max(0.0L, std::ceil((von - ursprung - rahmen) / schritt));
-            const long double b = std::min(static_cast<long double>(anzahl - 1), std::floor((bis - ursprung) / schritt));
-            erste = static_cast<std::int32_t>(Ganzzahl(a));
-            letzte = static_cast<std::int32_t>(Ganzzahl(b));
-        };
-        for (std::size_t i = 0; i < z.Marken.size(); ++i) {
-            const TMarke& m = z.Marken[i];
-            const TKasten kasten = Markenkasten(m);
-            std::int32_t s0, s1, z0, z1;
-            bereich(kasten.Min.x, kasten.Max.x, z.Ursprung.x, Rahmenbreite, z.Spalten, s0, s1);
-            bereich(kasten.Min.y, kasten.Max.y, z.Ursprung.y, Rahmenhoehe, z.Zeilen, z0, z1);
-            if (static_cast<std::int64_t>(s1 - s0 + 1) * (z1 - z0 + 1) > HoechstensBlaetter) return false;
-            for (std::int32_t zeile = z0; zeile <= z1; ++zeile)
-                for (std::int32_t spalte = s0; spalte <= s1; ++spalte)
-                    if (AufBlatt(m, Rahmen(z, spalte, zeile))) blaetter[{zeile, spalte}].push_back(i);
-            if (blaetter.size() > static_cast<std::size_t>(HoechstensBlaetter)) return false;
-        }
-        return true;
-    };
+// The lattice before the labels are placed: on the pane and the floor from a whole centimetre left
+// of and above the circles with room for a label, over the circles and that room on the far sides.
+void ErstesRaster(TZeichnung& z, const TAnordnung& a, const TKasten& kern) {
+    if (!Wand(z.Flaeche))
+        z.Ursprung = {Abrunden((kern.Min.x - BeschriftungAbstand - BeschriftungBreite - Umfangsrand) * 100.0L) / 100.0L,
+                      Abrunden((kern.Min.y - BeschriftungHoehe - Umfangsrand) * 100.0L) / 100.0L};
+    Raster(z, a, kern.Min,
+           {kern.Max.x + BeschriftungAbstand + BeschriftungBreite + Umfangsrand, kern.Max.y + BeschriftungHoehe + Umfangsrand});
+}
 
-    if (!wand)
-        z.Ursprung = {Abrunden((kern.Min.x - BeschriftungAbstand - BeschriftungBreite - Rand) * 100.0L) / 100.0L,
-                      Abrunden((kern.Min.y - BeschriftungHoehe - Rand) * 100.0L) / 100.0L};
-    raster(kern.Min, {kern.Max.x + BeschriftungAbstand + BeschriftungBreite + Rand, kern.Max.y + BeschriftungHoehe + Rand});
-    // The sheets of the circles and spots alone: a drawing too large for a template is known
-    // before any label is placed.
-    TBelegung blaetter;
-    if (!belegt(blaetter)) {
-        z.ZuGross = true;
-        return z;
+// The lattice once the labels are placed, over the extent z.Min..z.Max: whole steps of the first
+// lattice on either side, as far as they reach, so that every seam stays where it was.
+void RasterUmDieDaten(TZeichnung& z, const TAnordnung& a) {
+    if (!Wand(z.Flaeche)) {
+        // The last frame start of the lattice at or before the extent's edge.
+        z.Ursprung = {z.Ursprung.x + Abrunden((z.Min.x - z.Ursprung.x) / SchrittX) * SchrittX,
+                      z.Ursprung.y + Abrunden((z.Min.y - z.Ursprung.y) / SchrittY) * SchrittY};
     }
+    Raster(z, a, z.Min, z.Max);
+}
 
-    // The alignment crosses that sheets with a neighbour carry on their seams (a quarter, half and
-    // three quarters along each), around the sheets of the circles: labels keep off them.
-    TBeschriftungsart art;
-    constexpr long double Kreuzweite = 0.004L;   // half the cross's size, m
+// The first and last of anzahl frames along one side (from ursprung, each rahmen long) that the
+// stretch von..bis may reach: from the first whose frame reaches its start to the last that starts
+// before its end.
+void Reichweite(long double von, long double bis, long double ursprung, long double rahmen, std::int32_t anzahl,
+                std::int32_t& erste, std::int32_t& letzte) {
+    const long double schritt = rahmen - Ueberlappung;
+    const long double a = std::max(0.0L, std::ceil((von - ursprung - rahmen) / schritt));
+    const long double b = std::min(static_cast<long double>(anzahl - 1), std::floor((bis - ursprung) / schritt));
+    erste = static_cast<std::int32_t>(Ganzzahl(a));
+    letzte = static_cast<std::int32_t>(Ganzzahl(b));
+}
+
+// The sheets that something of a mark falls on (AufBlatt), with their marks. False beyond
+// HoechstensBlaetter sheets (the drawing is too large for a template).
+bool Belege(const TZeichnung& z, TBelegung& blaetter) {
+    for (std::size_t i = 0; i < z.Marken.size(); ++i) {
+        const TMarke& m = z.Marken[i];
+        const TKasten kasten = Markenkasten(m);
+        std::int32_t s0, s1, z0, z1;
+        Reichweite(kasten.Min.x, kasten.Max.x, z.Ursprung.x, Rahmenbreite, z.Spalten, s0, s1);
+        Reichweite(kasten.Min.y, kasten.Max.y, z.Ursprung.y, Rahmenhoehe, z.Zeilen, z0, z1);
+        if (static_cast<std::int64_t>(s1 - s0 + 1) * (z1 - z0 + 1) > HoechstensBlaetter) return false;
+        for (std::int32_t zeile = z0; zeile <= z1; ++zeile)
+            for (std::int32_t spalte = s0; spalte <= s1; ++spalte)
+                if (AufBlatt(m, Rahmen(z, spalte, zeile))) blaetter[{zeile, spalte}].push_back(i);
+        if (blaetter.size() > static_cast<std::size_t>(HoechstensBlaetter)) return false;
+    }
+    return true;
+}
+
+// The alignment crosses that sheets with a neighbour carry on their seams (a quarter, half and
+// three quarters along each), around the sheets of the circles: labels keep off them.
+void Passkreuze(const TZeichnung& z, const TBelegung& blaetter, std::vector<TKasten>& hindernisse) {
     std::set<std::pair<std::int32_t, std::int32_t>> umgebung;
     for (const auto& [blatt, marken] : blaetter)
         for (std::int32_t dz = -1; dz <= 1; ++dz)
@@ -299,40 +337,55 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
         const TPunkt2 e = BlattEcke(z, spalte, zeile);
         for (const long double anteil : {0.25L, 0.5L, 0.75L})
             for (const TPunkt2 p : {TPunkt2{e.x + Rahmenbreite, e.y + anteil * Rahmenhoehe}, TPunkt2{e.x + anteil * Rahmenbreite, e.y + Rahmenhoehe}})
-                art.Hindernisse.push_back({{p.x - Kreuzweite, p.y - Kreuzweite}, {p.x + Kreuzweite, p.y + Kreuzweite}});
+                hindernisse.push_back({{p.x - Kreuzweite, p.y - Kreuzweite}, {p.x + Kreuzweite, p.y + Kreuzweite}});
     }
+}
 
-    // The thin line through the days in their order, where it shows between two circles: dates
-    // keep off it too.
-    const long double kreis = Kreisradius + KreisStift / 2.0L;
+// The thin line through the days in their order, where it shows between two circles: dates keep
+// off it too.
+void Figurstuecke(const TZeichnung& z, std::vector<TKasten>& linien) {
     for (std::size_t i = 1; i < z.Marken.size(); ++i) {
         const TMarke& m0 = z.Marken[i - 1];
         const TMarke& m1 = z.Marken[i];
         const long double dx = m1.Ort.x - m0.Ort.x, dy = m1.Ort.y - m0.Ort.y, d = std::hypot(dx, dy);
-        if (m1.Nummer != m0.Nummer + 1 || d <= 2.0L * kreis) continue;
-        art.Linien.push_back({{m0.Ort.x + dx / d * kreis, m0.Ort.y + dy / d * kreis}, {m1.Ort.x - dx / d * kreis, m1.Ort.y - dy / d * kreis}});
+        if (m1.Nummer != m0.Nummer + 1 || d <= 2.0L * Kreisweite) continue;
+        linien.push_back({{m0.Ort.x + dx / d * Kreisweite, m0.Ort.y + dy / d * Kreisweite},
+                          {m1.Ort.x - dx / d * Kreisweite, m1.Ort.y - dy / d * Kreisweite}});
     }
+}
 
-    std::vector<TSchild> schilder;
-    schilder.reserve(z.Marken.size());
-    for (const TMarke& m : z.Marken) schilder.push_back({m.Ort, schrift.Breite(m.Text, m.Merktag), m.Nummer, m.Merktag});
+// How the dates of the drawing are placed: in the labels' font, off the alignment crosses and the
+// figure's line, on the surface, each wholly in one frame of the lattice.
+TBeschriftungsart Beschriftungsart(const TZeichnung& z, const TBelegung& blaetter, const TAnordnung& a,
+                                   const TSchriftmass& schrift) {
+    TBeschriftungsart art;
+    Passkreuze(z, blaetter, art.Hindernisse);
+    Figurstuecke(z, art.Linien);
     art.Hoehe = schrift.Oben + schrift.Unten;
-    art.Kreis = Kreisradius + KreisStift / 2.0L;
+    art.Kreis = Kreisweite;
     art.Punkt = StrichAbstand;
     art.Luft = BeschriftungLuft;
     art.Nah = BeschriftungNah;
     art.Weit = BeschriftungWeite;
     art.PflichtWeit = PflichtWeite;
     art.Schritte.assign(Beschriftungsschritte.begin(), Beschriftungsschritte.end());
-    art.Mitte = mitte;
-    art.MitBereich = Flaechenbereich(a, flaeche, art.Bereich);
+    art.Mitte = Mitte(z);
+    art.MitBereich = Flaechenbereich(a, z.Flaeche, art.Bereich);
     art.MitRaster = true;
     art.RasterUrsprung = z.Ursprung;
-    art.RasterSchritt = {schrittX, schrittY};
+    art.RasterSchritt = {SchrittX, SchrittY};
     art.RasterRahmen = {Rahmenbreite, Rahmenhoehe};
+    return art;
+}
+
+// Places the marks' dates (Beschrifte) and takes their places into the marks; the step of the
+// regular subset into z.Schritt.
+void Daten(TZeichnung& z, const TBeschriftungsart& art, const TSchriftmass& schrift) {
+    std::vector<TSchild> schilder;
+    schilder.reserve(z.Marken.size());
+    for (const TMarke& m : z.Marken) schilder.push_back({m.Ort, schrift.Breite(m.Text, m.Merktag), m.Nummer, m.Merktag});
     const TBeschriftung beschriftung = Beschrifte(schilder, art);
     z.Schritt = beschriftung.Schritt;
-    TKasten umfang = kern;
     for (std::size_t i = 0; i < z.Marken.size(); ++i) {
         TMarke& m = z.Marken[i];
         const TSchildLage& lage = beschriftung.Lagen[i];
@@ -343,47 +396,79 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
         m.Strich = lage.Strich;
         m.StrichVon = lage.Von;
         m.StrichBis = lage.Bis;
-        Umfasse(umfang, lage.Kasten);
     }
-    z.Min = {umfang.Min.x - Rand, umfang.Min.y - Rand};
-    z.Max = {umfang.Max.x + Rand, umfang.Max.y + Rand};
-    if (!wand) {
-        // The last frame start of the lattice at or before the extent's edge.
-        z.Ursprung = {z.Ursprung.x + Abrunden((z.Min.x - z.Ursprung.x) / schrittX) * schrittX,
-                      z.Ursprung.y + Abrunden((z.Min.y - z.Ursprung.y) / schrittY) * schrittY};
+}
+
+// The extent of circles, spots and labels with Umfangsrand to spare, into z.Min and z.Max.
+void Umfang(TZeichnung& z, const TKasten& kern) {
+    TKasten umfang = kern;
+    for (const TMarke& m : z.Marken)
+        if (m.Beschriftet) Umfasse(umfang, m.Kasten);
+    z.Min = {umfang.Min.x - Umfangsrand, umfang.Min.y - Umfangsrand};
+    z.Max = {umfang.Max.x + Umfangsrand, umfang.Max.y + Umfangsrand};
+}
+
+// Whether a sheet is needed: whether something of its marks falls on a part of its frame that no
+// printed neighbour (one of blaetter) covers. Its frame falls into three bands across and three
+// down, the outer ones as wide as the overlap; a neighbour covers the bands towards it (a
+// corner's, the corner).
+bool Noetig(const TZeichnung& z, const TBelegung& blaetter, std::int32_t zeile, std::int32_t spalte,
+            const std::vector<std::size_t>& marken) {
+    const TKasten r = Rahmen(z, spalte, zeile);
+    const auto da = [&](std::int32_t dz, std::int32_t ds) { return blaetter.count({zeile + dz, spalte + ds}) > 0; };
+    const long double xs[4] = {r.Min.x, r.Min.x + Ueberlappung, r.Max.x - Ueberlappung, r.Max.x};
+    const long double ys[4] = {r.Min.y, r.Min.y + Ueberlappung, r.Max.y - Ueberlappung, r.Max.y};
+    std::vector<TKasten> frei;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int ds = i - 1, dz = j - 1;
+            const bool bedeckt = (ds != 0 && da(0, ds)) || (dz != 0 && da(dz, 0)) || (ds != 0 && dz != 0 && da(dz, ds));
+            if (!bedeckt) frei.push_back({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}});
+        }
+    bool noetig = false;
+    for (std::size_t k = 0; k < marken.size() && !noetig; ++k) {
+        const TMarke& m = z.Marken[marken[k]];
+        for (const TKasten& f : frei) noetig = noetig || AufBlatt(m, f);
     }
-    raster(z.Min, z.Max);
-    blaetter.clear();
-    if (!belegt(blaetter)) {
+    return noetig;
+}
+
+// The sheets to print, into z.Blaetter: of blaetter those that Noetig finds, sheet by sheet in
+// order, each judged by the sheets still printed then.
+void Blaetter(TZeichnung& z, TBelegung& blaetter) {
+    for (auto it = blaetter.begin(); it != blaetter.end();)
+        it = Noetig(z, blaetter, it->first.first, it->first.second, it->second) ? std::next(it) : blaetter.erase(it);
+    for (const auto& [blatt, marken] : blaetter) z.Blaetter.push_back({blatt.second, blatt.first});
+}
+
+// The drawing of the days marked on one surface: the marks, the reference lines, the lattice of
+// sheets, the dates, the sheets to print. A drawing whose marks fall on more than
+// HoechstensBlaetter sheets is ZuGross, found once before the dates are placed (with the circles
+// and spots alone) and once after.
+TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche flaeche,
+                             const TSchriftmass& schrift, const std::vector<bool>& merktage) {
+    const TAnordnung& a = szene.Anordnung;
+    TZeichnung z;
+    z.Fenster = a.AufsFenster;
+    z.Flaeche = flaeche;
+    Marken(z, szene, tage, loch, merktage);
+    const TKasten kern = Kern(z, a);
+    Bezugslinien(z, a);
+    ErstesRaster(z, a, kern);
+    TBelegung blaetter;
+    if (!Belege(z, blaetter)) {
         z.ZuGross = true;
         return z;
     }
-    // A sheet all of whose parts of marks lie in the frames of printed neighbours (in the overlap)
-    // adds nothing: left out, sheet by sheet, each judged by the sheets still printed then. Its
-    // frame falls into three bands across and three down, the outer ones as wide as the overlap;
-    // a neighbour covers the bands towards it (a corner's, the corner), and a sheet is needed when
-    // something of a mark falls on a part that none covers.
-    for (auto it = blaetter.begin(); it != blaetter.end();) {
-        const std::int32_t zeile = it->first.first, spalte = it->first.second;
-        const TKasten r = Rahmen(z, spalte, zeile);
-        const auto da = [&](std::int32_t dz, std::int32_t ds) { return blaetter.count({zeile + dz, spalte + ds}) > 0; };
-        const long double xs[4] = {r.Min.x, r.Min.x + Ueberlappung, r.Max.x - Ueberlappung, r.Max.x};
-        const long double ys[4] = {r.Min.y, r.Min.y + Ueberlappung, r.Max.y - Ueberlappung, r.Max.y};
-        std::vector<TKasten> frei;
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                const int ds = i - 1, dz = j - 1;
-                const bool bedeckt = (ds != 0 && da(0, ds)) || (dz != 0 && da(dz, 0)) || (ds != 0 && dz != 0 && da(dz, ds));
-                if (!bedeckt) frei.push_back({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}});
-            }
-        bool noetig = false;
-        for (std::size_t k = 0; k < it->second.size() && !noetig; ++k) {
-            const TMarke& m = z.Marken[it->second[k]];
-            for (const TKasten& f : frei) noetig = noetig || AufBlatt(m, f);
-        }
-        it = noetig ? std::next(it) : blaetter.erase(it);
+    Daten(z, Beschriftungsart(z, blaetter, a, schrift), schrift);
+    Umfang(z, kern);
+    RasterUmDieDaten(z, a);
+    blaetter.clear();
+    if (!Belege(z, blaetter)) {
+        z.ZuGross = true;
+        return z;
     }
-    for (const auto& [blatt, marken] : blaetter) z.Blaetter.push_back({blatt.second, blatt.first});
+    Blaetter(z, blaetter);
     return z;
 }
 
