@@ -547,6 +547,42 @@ class TVorlage {
     // each wall folded down outwards about its floor edge; on each surface its reference lines,
     // its marks and the grid of its sheets with their names.
     void Aufgeklappt(double x0, double y0, double b, double h) {
+        const TFlach flach = Ausschnitt(x0, y0, b, h);
+        const std::vector<TRaumteil> teile = Raumteile();
+        Raumumriss(flach, teile);
+        for (const TZeichnung& z : flaechen_) {
+            const auto ort = [&](TPunkt2 p) { return flach(Ausgebreitet(anordnung_, z.Flaeche, p)); };
+            s_.Stift(0.4, Blau);
+            for (const TBezug& bezug : z.Bezuege) {
+                const QPointF p = ort(bezug.A), q = ort(bezug.B);
+                s_.Linie(p.x(), p.y(), q.x(), q.y());
+            }
+            Figurlinie(z, ort, 0.0);
+            Flecke(z, ort, 0.15);
+        }
+        std::vector<TKasten> namen = Raumnamen(flach, teile);
+        Blattraster(flach, namen);
+        std::vector<std::pair<QPointF, const TMarke*>> punkte;
+        for (const TZeichnung& z : flaechen_)
+            for (const TMarke& m : z.Marken) punkte.push_back({flach(Ausgebreitet(anordnung_, z.Flaeche, m.Ort)), &m});
+        Merkdaten(punkte, namen, Kasten(QRectF(x0, y0, b, h)));
+        Massstabtext(x0 + b, y0 - 3.0, flach.Faktor);
+    }
+
+    // The room laid out flat on the overview: room point p (metres) at page mm.
+    struct TFlach {
+        TPunkt2 Min;                // the room point at the picture's top left corner
+        double Faktor = 1.0;        // page mm per room mm
+        double Links = 0.0, Oben = 0.0;   // the picture's top left corner on the page, mm
+        QPointF operator()(TPunkt2 p) const {
+            return QPointF(Links + static_cast<double>((p.x - Min.x) * 1000.0L) * Faktor,
+                           Oben + static_cast<double>((p.y - Min.y) * 1000.0L) * Faktor);
+        }
+    };
+
+    // The picture of the room laid out flat with every sheet, as large as fits the box x0, y0, b, h
+    // (page mm), centred across.
+    TFlach Ausschnitt(double x0, double y0, double b, double h) const {
         const TAnordnung& a = anordnung_;
         const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe, L = a.FensterLinks;
         TPunkt2 min{-L - H, 0.0L}, max{W - L + H, D + H};
@@ -563,62 +599,74 @@ class TVorlage {
         }
         const double gesamtB = static_cast<double>((max.x - min.x) * 1000.0L);
         const double gesamtH = static_cast<double>((max.y - min.y) * 1000.0L);
-        const double k = std::min(b / gesamtB, h / gesamtH);   // page mm per room mm
-        const double links = x0 + (b - gesamtB * k) / 2.0;
-        const auto flach = [&](TPunkt2 p) {
-            return QPointF(links + static_cast<double>((p.x - min.x) * 1000.0L) * k,
-                           y0 + static_cast<double>((p.y - min.y) * 1000.0L) * k);
-        };
-        // The four surfaces and their names, the window in the window wall's line.
-        const struct {
-            TPunkt2 von, bis;
-            TFlaeche flaeche;
-        } teile[] = {{{-L, 0.0L}, {W - L, D}, TFlaeche::Boden},
-                     {{-L - H, 0.0L}, {-L, D}, TFlaeche::WandLinks},
-                     {{W - L, 0.0L}, {W - L + H, D}, TFlaeche::WandRechts},
-                     {{-L, D}, {W - L, D + H}, TFlaeche::Rueckwand}};
+        TFlach flach;
+        flach.Min = min;
+        flach.Faktor = std::min(b / gesamtB, h / gesamtH);
+        flach.Links = x0 + (b - gesamtB * flach.Faktor) / 2.0;
+        flach.Oben = y0;
+        return flach;
+    }
+
+    // A surface of the room laid out flat: its corners there, and which it is.
+    struct TRaumteil {
+        TPunkt2 Von, Bis;
+        TFlaeche Flaeche;
+    };
+    std::vector<TRaumteil> Raumteile() const {
+        const TAnordnung& a = anordnung_;
+        const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe, L = a.FensterLinks;
+        return {{{-L, 0.0L}, {W - L, D}, TFlaeche::Boden},
+                {{-L - H, 0.0L}, {-L, D}, TFlaeche::WandLinks},
+                {{W - L, 0.0L}, {W - L + H, D}, TFlaeche::WandRechts},
+                {{-L, D}, {W - L, D + H}, TFlaeche::Rueckwand}};
+    }
+
+    // The surfaces, each a pale field with its outline and name, and the window in the window
+    // wall's line.
+    void Raumumriss(const TFlach& flach, const std::vector<TRaumteil>& teile) {
         for (const auto& teil : teile) {
-            const QPointF p = flach(teil.von), q = flach(teil.bis);
+            const QPointF p = flach(teil.Von), q = flach(teil.Bis);
             s_.Maler().fillRect(QRectF(TSeite::P(p.x(), p.y()), TSeite::P(q.x(), q.y())), QColor(246, 246, 240));
             s_.Stift(0.2, Grau);
             s_.Rechteck(p.x(), p.y(), q.x() - p.x(), q.y() - p.y());
-            s_.Text((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.flaeche), 7.0, false,
+            s_.Text((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.Flaeche), 7.0, false,
                     TAusrichtung::Mitte, Grau);
         }
         s_.Stift(0.8, Blau);
-        const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({a.FensterBreite, 0.0L});
+        const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({anordnung_.FensterBreite, 0.0L});
         s_.Linie(f0.x(), f0.y(), f1.x(), f1.y());
         s_.Text((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte, Blau);
-        for (const TZeichnung& z : flaechen_) {
-            const auto ort = [&](TPunkt2 p) { return flach(Ausgebreitet(a, z.Flaeche, p)); };
-            s_.Stift(0.4, Blau);
-            for (const TBezug& bezug : z.Bezuege) {
-                const QPointF p = ort(bezug.A), q = ort(bezug.B);
-                s_.Linie(p.x(), p.y(), q.x(), q.y());
-            }
-            Figurlinie(z, ort, 0.0);
-            Flecke(z, ort, 0.15);
-        }
-        const double namensGroesse = std::clamp(std::min(RahmenB, RahmenH) * k * 0.9, 4.0, 14.0);
+    }
+
+    // The boxes of the names Raumumriss writes (page mm): the sheets' names and the dates keep off
+    // them.
+    std::vector<TKasten> Raumnamen(const TFlach& flach, const std::vector<TRaumteil>& teile) const {
         std::vector<TKasten> namen;
         for (const auto& teil : teile) {
-            const QPointF p = flach(teil.von), q = flach(teil.bis);
-            namen.push_back(Kasten(s_.Textkasten((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.flaeche), 7.0,
+            const QPointF p = flach(teil.Von), q = flach(teil.Bis);
+            namen.push_back(Kasten(s_.Textkasten((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.Flaeche), 7.0,
                                                  false, TAusrichtung::Mitte)));
         }
+        const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({anordnung_.FensterBreite, 0.0L});
         namen.push_back(Kasten(s_.Textkasten((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte)));
+        return namen;
+    }
+
+    // Every sheet of every surface in its place, with its name where that fits the sheet and meets
+    // no other name (at a small scale the sheets of a wall are narrower than their names; each
+    // sheet's page names it); the names written join namen.
+    void Blattraster(const TFlach& flach, std::vector<TKasten>& namen) {
+        const double namensGroesse = std::clamp(std::min(RahmenB, RahmenH) * flach.Faktor * 0.9, 4.0, 14.0);
         for (const TZeichnung& z : flaechen_)
             for (const auto& [spalte, zeile] : z.Blaetter) {
                 const TPunkt2 e = BlattEcke(z, spalte, zeile);
-                const QPointF p = flach(Ausgebreitet(a, z.Flaeche, e));
-                const QPointF q = flach(Ausgebreitet(a, z.Flaeche, {e.x + Rahmenbreite, e.y + Rahmenhoehe}));
+                const QPointF p = flach(Ausgebreitet(anordnung_, z.Flaeche, e));
+                const QPointF q = flach(Ausgebreitet(anordnung_, z.Flaeche, {e.x + Rahmenbreite, e.y + Rahmenhoehe}));
                 const double l = std::min(p.x(), q.x()), o = std::min(p.y(), q.y());
                 const double bb = std::fabs(q.x() - p.x()), hh = std::fabs(q.y() - p.y());
                 s_.Stift(0.25, Grau);
                 s_.Rechteck(l, o, bb, hh);
                 const double x = l + bb / 2.0, y = o + hh / 2.0 + namensGroesse * 0.12;
-                // A name only where it fits its sheet and meets no other: at a small scale the
-                // sheets of a wall are narrower than their names (each sheet's page names it).
                 const QRectF textkasten = s_.Textkasten(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true,
                                                         TAusrichtung::Mitte);
                 const TKasten kasten = Kasten(textkasten);
@@ -627,11 +675,6 @@ class TVorlage {
                 s_.Text(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true, TAusrichtung::Mitte, Grau);
                 namen.push_back(kasten);
             }
-        std::vector<std::pair<QPointF, const TMarke*>> punkte;
-        for (const TZeichnung& z : flaechen_)
-            for (const TMarke& m : z.Marken) punkte.push_back({flach(Ausgebreitet(a, z.Flaeche, m.Ort)), &m});
-        Merkdaten(punkte, namen, Kasten(QRectF(x0, y0, b, h)));
-        Massstabtext(x0 + b, y0 - 3.0, k);
     }
 
     // The thin line through the marked days of a drawing in date order, broken where a day is
@@ -785,81 +828,133 @@ class TVorlage {
     }
 
     // --- One sheet ---
+    // The page of one sheet as a person holds it: the header, the frame's content at 1 : 1 (only
+    // what falls on the frame, cut by it), the seams with their neighbours, the frame and its cut
+    // lines, the footer.
     void Blatt(const TZeichnung& z, const TBlattplatz& platz, std::int32_t seite) {
-        const TPunkt2 e = platz.Ecke;
-        auto ort = [&](TPunkt2 p) {
-            return QPointF(RandLinks + static_cast<double>((p.x - e.x) * 1000.0L),
-                           RahmenOben + static_cast<double>((p.y - e.y) * 1000.0L));
-        };
-        const bool rechts = HatBlatt(z, platz.Spalte + 1, platz.Zeile), unten = HatBlatt(z, platz.Spalte, platz.Zeile + 1);
-        const bool links = HatBlatt(z, platz.Spalte - 1, platz.Zeile), oben = HatBlatt(z, platz.Spalte, platz.Zeile - 1);
-        const std::string name = Blattname(platz.Spalte, platz.Zeile, z.Flaeche);
-        const bool wand = z.Flaeche != TFlaeche::Scheibe && z.Flaeche != TFlaeche::Boden;
-
-        // What of the marks falls on this frame, and where its labels lie on the page: the
-        // grid's and the reference lines' numbers keep off them.
+        const TBlattort ort{platz.Ecke};
+        const TNachbarn nachbarn = Nachbarn(z, platz);
         const TKasten rahmen = Rahmen(z, platz.Spalte, platz.Zeile);
+        Schilder(z, ort, rahmen);
+        Blattkopf(z, platz, nachbarn, seite);
+        s_.Beschneide(RandLinks, RahmenOben, RahmenB, RahmenH);
+        s_.Text(RandLinks + RahmenB / 2.0, RahmenOben + RahmenH / 2.0 + 10.0, Blattname(platz.Spalte, platz.Zeile, z.Flaeche),
+                80.0, true, TAusrichtung::Mitte, Wasserzeichen);
+        Gitter(z, platz.Ecke);
+        for (const TBezug& bezug : z.Bezuege) Bezugslinie(bezug, ort, platz.Ecke);
+        if (z.MitMarke) Fusspunkt(ort(z.Marke));
+        Kreise(z, ort, rahmen);
+        Daten(z, ort, rahmen);
+        Naehte(nachbarn);
+        s_.OhneBeschnitt();
+        Schnittkanten(nachbarn);
+        s_.Massstab(Blatthinweis(z, platz, nachbarn));
+    }
+
+    // Which neighbours of a sheet are printed.
+    struct TNachbarn {
+        bool Rechts = false, Unten = false, Links = false, Oben = false;
+    };
+    static TNachbarn Nachbarn(const TZeichnung& z, const TBlattplatz& platz) {
+        return {HatBlatt(z, platz.Spalte + 1, platz.Zeile), HatBlatt(z, platz.Spalte, platz.Zeile + 1),
+                HatBlatt(z, platz.Spalte - 1, platz.Zeile), HatBlatt(z, platz.Spalte, platz.Zeile - 1)};
+    }
+
+    // A point of a drawing on the page of the sheet whose frame's top left corner is Ecke (mm).
+    struct TBlattort {
+        TPunkt2 Ecke;
+        QPointF operator()(TPunkt2 p) const {
+            return QPointF(RandLinks + static_cast<double>((p.x - Ecke.x) * 1000.0L),
+                           RahmenOben + static_cast<double>((p.y - Ecke.y) * 1000.0L));
+        }
+    };
+
+    // Where the dates that fall on the frame lie on the page: the grid's and the reference lines'
+    // numbers keep off them.
+    void Schilder(const TZeichnung& z, const TBlattort& ort, const TKasten& rahmen) {
         schilder_.clear();
         for (const TMarke& m : z.Marken)
             if (SchildAufBlatt(m, rahmen)) {
                 const QPointF a = ort(m.Kasten.Min), b = ort(m.Kasten.Max);
                 schilder_.push_back(QRectF(a, b));
             }
+    }
 
-        // The header.
-        s_.Text(RandLinks, 13.8, "Blatt " + name, 12.0, true);
-        s_.Text(RandLinks + s_.Breite("Blatt " + name, 12.0, true) + 4.0, 13.8,
-                "(" + (wand ? Flaechenname(z.Flaeche) + ", " : std::string()) + "Spalte " +
+    // The header: the sheet's name, surface and place in the grid, the page, the room coordinates
+    // the frame covers, how the surface is seen, the neighbours, and which dates are labelled.
+    void Blattkopf(const TZeichnung& z, const TBlattplatz& platz, const TNachbarn& nachbarn, std::int32_t seite) {
+        const std::string name = "Blatt " + Blattname(platz.Spalte, platz.Zeile, z.Flaeche);
+        s_.Text(RandLinks, 13.8, name, 12.0, true);
+        s_.Text(RandLinks + s_.Breite(name, 12.0, true) + 4.0, 13.8,
+                "(" + (Wand(z.Flaeche) ? Flaechenname(z.Flaeche) + ", " : std::string()) + "Spalte " +
                     std::to_string(platz.Spalte + 1) + " von " + std::to_string(z.Spalten) + ", Reihe " +
                     std::to_string(platz.Zeile + 1) + " von " + std::to_string(z.Zeilen) + ")",
                 8.0);
         s_.Text(SeitenBreite - RandLinks, 13.8, Seitentext(seite), 8.0, false, TAusrichtung::Rechts);
-        std::string quer = Zentimeter(e.x) + " bis " + Zentimeter(e.x + Rahmenbreite) +
-                           " cm rechts der linken Fensterkante";
+        s_.Text(RandLinks, 17.4, "Der Rahmen reicht von " + Rahmenbereich(z, platz.Ecke) + ".", 7.0);
+        const std::string nachbartext = Nachbartext(z, platz, nachbarn);
+        s_.Text(RandLinks, 20.8,
+                Ansicht(z.Flaeche) + "Gitter alle 5 cm (Zahlen: cm). " +
+                    (nachbartext.empty() ? "Keine Nachbarbl\xE4tter." : "Nachbarn: " + nachbartext + "."),
+                7.0);
+        s_.Text(RandLinks, 24.2, Legende(z), 7.0);
+    }
+
+    static bool Wand(TFlaeche flaeche) { return flaeche != TFlaeche::Scheibe && flaeche != TFlaeche::Boden; }
+
+    // The room coordinates of the frame whose top left corner is e: across, right of the window's
+    // left edge (on a side wall from the window wall, the smaller value first), and along, above
+    // the pane's lower edge, from the window wall, or above the floor.
+    static std::string Rahmenbereich(const TZeichnung& z, TPunkt2 e) {
+        std::string quer = Zentimeter(e.x) + " bis " + Zentimeter(e.x + Rahmenbreite) + " cm rechts der linken Fensterkante";
         std::string laengs = z.Fenster ? Zentimeter(-(e.y + Rahmenhoehe)) + " bis " + Zentimeter(-e.y) +
-                                              " cm \xFC" "ber der unteren Fensterkante"
-                                        : Zentimeter(e.y) + " bis " + Zentimeter(e.y + Rahmenhoehe) +
-                                              " cm von der Fensterwand";
-        if (wand) {
-            // Across: from the window wall on a side wall, right of the window's left edge on the
-            // back wall; the smaller value first. Up: above the floor.
+                                             " cm \xFC" "ber der unteren Fensterkante"
+                                       : Zentimeter(e.y) + " bis " + Zentimeter(e.y + Rahmenhoehe) + " cm von der Fensterwand";
+        if (Wand(z.Flaeche)) {
             const long double von = z.QuerZeichen * e.x, bis = z.QuerZeichen * (e.x + Rahmenbreite);
             quer = Zentimeter(std::min(von, bis)) + " bis " + Zentimeter(std::max(von, bis)) +
                    (z.Flaeche == TFlaeche::Rueckwand ? " cm rechts der linken Fensterkante" : " cm von der Fensterwand");
             laengs = Zentimeter(-(e.y + Rahmenhoehe)) + " bis " + Zentimeter(-e.y) + " cm \xFC" "ber dem Boden";
         }
-        s_.Text(RandLinks, 17.4, "Der Rahmen reicht von " + quer + " und von " + laengs + ".", 7.0);
-        std::string nachbarn;
-        auto nachbar = [&](bool da, const char* wo, std::int32_t sp, std::int32_t ze) {
-            if (da) nachbarn += std::string(nachbarn.empty() ? "" : ", ") + wo + " " + Blattname(sp, ze, z.Flaeche);
-        };
-        nachbar(oben, "oben", platz.Spalte, platz.Zeile - 1);
-        nachbar(unten, "unten", platz.Spalte, platz.Zeile + 1);
-        nachbar(links, "links", platz.Spalte - 1, platz.Zeile);
-        nachbar(rechts, "rechts", platz.Spalte + 1, platz.Zeile);
-        s_.Text(RandLinks, 20.8,
-                std::string(z.Flaeche == TFlaeche::Scheibe      ? "Scheibe von innen gesehen, oben ist oben. "
-                            : z.Flaeche == TFlaeche::Boden      ? "Boden von oben, Fensterwand oben. "
-                            : z.Flaeche == TFlaeche::WandLinks  ? "Linke Wand von innen, Boden unten, Fensterwand rechts. "
-                            : z.Flaeche == TFlaeche::WandRechts ? "Rechte Wand von innen, Boden unten, Fensterwand links. "
-                                                                : "R\xFC" "ckwand von innen, Boden unten, linke Wand rechts. ") +
-                    "Gitter alle 5 cm (Zahlen: cm). " + (nachbarn.empty() ? "Keine Nachbarbl\xE4tter." : "Nachbarn: " + nachbarn + "."),
-                7.0);
-        s_.Text(RandLinks, 24.2, Legende(z), 7.0);
+        return quer + " und von " + laengs;
+    }
 
-        // The frame's content at 1 : 1: only what falls on it is drawn, and the frame cuts it.
-        s_.Beschneide(RandLinks, RahmenOben, RahmenB, RahmenH);
-        s_.Text(RandLinks + RahmenB / 2.0, RahmenOben + RahmenH / 2.0 + 10.0, name, 80.0, true, TAusrichtung::Mitte,
-                Wasserzeichen);
-        Gitter(z, e);
-        for (const TBezug& bezug : z.Bezuege) Bezugslinie(bezug, ort, e);
-        if (z.MitMarke) {
-            const QPointF m = ort(z.Marke);
-            s_.Stift(0.3, Blau);
-            s_.Zug({{m.x() - 2.0, m.y() + 3.5}, {m.x(), m.y()}, {m.x() + 2.0, m.y() + 3.5}}, true);
-            if (Frei(s_.Textkasten(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5)))
-                s_.Text(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5, false, TAusrichtung::Links, Blau);
+    // The printed neighbours by name ("oben B1, links A2"); "" for none.
+    static std::string Nachbartext(const TZeichnung& z, const TBlattplatz& platz, const TNachbarn& nachbarn) {
+        std::string text;
+        const auto nachbar = [&](bool da, const char* wo, std::int32_t spalte, std::int32_t zeile) {
+            if (da) text += std::string(text.empty() ? "" : ", ") + wo + " " + Blattname(spalte, zeile, z.Flaeche);
+        };
+        nachbar(nachbarn.Oben, "oben", platz.Spalte, platz.Zeile - 1);
+        nachbar(nachbarn.Unten, "unten", platz.Spalte, platz.Zeile + 1);
+        nachbar(nachbarn.Links, "links", platz.Spalte - 1, platz.Zeile);
+        nachbar(nachbarn.Rechts, "rechts", platz.Spalte + 1, platz.Zeile);
+        return text;
+    }
+
+    // How a sheet of the surface shows it.
+    static std::string Ansicht(TFlaeche flaeche) {
+        switch (flaeche) {
+            case TFlaeche::Scheibe: return "Scheibe von innen gesehen, oben ist oben. ";
+            case TFlaeche::Boden: return "Boden von oben, Fensterwand oben. ";
+            case TFlaeche::WandLinks: return "Linke Wand von innen, Boden unten, Fensterwand rechts. ";
+            case TFlaeche::WandRechts: return "Rechte Wand von innen, Boden unten, Fensterwand links. ";
+            default: return "R\xFC" "ckwand von innen, Boden unten, linke Wand rechts. ";
         }
+    }
+
+    // The foot of the mark on the window wall's line (floor mode): a small triangle at p (page mm)
+    // and its name where it is free.
+    void Fusspunkt(QPointF m) {
+        s_.Stift(0.3, Blau);
+        s_.Zug({{m.x() - 2.0, m.y() + 3.5}, {m.x(), m.y()}, {m.x() + 2.0, m.y() + 3.5}}, true);
+        if (Frei(s_.Textkasten(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5)))
+            s_.Text(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5, false, TAusrichtung::Links, Blau);
+    }
+
+    // The marks that fall on the frame (drawing coordinates): the Merktage's pale fill, the
+    // figure's line and the spots, the red circles with their centres.
+    void Kreise(const TZeichnung& z, const TBlattort& ort, const TKasten& rahmen) {
         const double r = static_cast<double>(Kreisradius * 1000.0L);
         std::vector<QPointF> kreise, merk;
         for (const TMarke& m : z.Marken)
@@ -873,6 +968,10 @@ class TVorlage {
         s_.Stift(static_cast<double>(KreisStift * 1000.0L), Rot);
         s_.Kreise(kreise, r);
         s_.Punkte(kreise, 0.5, Rot);
+    }
+
+    // The dates that fall on the frame, a Merktag's bold, and their leader lines.
+    void Daten(const TZeichnung& z, const TBlattort& ort, const TKasten& rahmen) {
         s_.Stift(0.15, Strichgrau);
         std::vector<QPointF> striche;
         for (const TMarke& m : z.Marken)
@@ -886,41 +985,51 @@ class TVorlage {
                 const QPointF p = ort({m.Kasten.Min.x, m.Grundlinie});
                 s_.Text(p.x(), p.y(), m.Text, Etikettenpunkte, m.Merktag);
             }
-        // Where a neighbour's cut edge comes to lie, and the crosses across it.
-        s_.Stift(0.2, Grau, Qt::DotLine);
-        if (links) s_.Linie(RandLinks + UeberlappungMm, RahmenOben, RandLinks + UeberlappungMm, RahmenOben + RahmenH);
-        if (oben) s_.Linie(RandLinks, RahmenOben + UeberlappungMm, RandLinks + RahmenB, RahmenOben + UeberlappungMm);
-        for (const double anteil : {0.25, 0.5, 0.75}) {
-            if (links) Passkreuz(RandLinks + UeberlappungMm, RahmenOben + anteil * RahmenH);
-            if (rechts) Passkreuz(RandLinks + RahmenB, RahmenOben + anteil * RahmenH);
-            if (oben) Passkreuz(RandLinks + anteil * RahmenB, RahmenOben + UeberlappungMm);
-            if (unten) Passkreuz(RandLinks + anteil * RahmenB, RahmenOben + RahmenH);
-        }
-        s_.OhneBeschnitt();
+    }
 
-        // The frame, and the cut lines with their word in the margin.
+    // Where a neighbour's cut edge comes to lie (dotted, on the left and upper side), and the
+    // alignment crosses across every seam with a printed neighbour.
+    void Naehte(const TNachbarn& n) {
+        s_.Stift(0.2, Grau, Qt::DotLine);
+        if (n.Links) s_.Linie(RandLinks + UeberlappungMm, RahmenOben, RandLinks + UeberlappungMm, RahmenOben + RahmenH);
+        if (n.Oben) s_.Linie(RandLinks, RahmenOben + UeberlappungMm, RandLinks + RahmenB, RahmenOben + UeberlappungMm);
+        for (const double anteil : {0.25, 0.5, 0.75}) {
+            if (n.Links) Passkreuz(RandLinks + UeberlappungMm, RahmenOben + anteil * RahmenH);
+            if (n.Rechts) Passkreuz(RandLinks + RahmenB, RahmenOben + anteil * RahmenH);
+            if (n.Oben) Passkreuz(RandLinks + anteil * RahmenB, RahmenOben + UeberlappungMm);
+            if (n.Unten) Passkreuz(RandLinks + anteil * RahmenB, RahmenOben + RahmenH);
+        }
+    }
+
+    // The frame, and the cut lines (dashed) on the right and lower edges that have a printed
+    // neighbour, with their word in the margin.
+    void Schnittkanten(const TNachbarn& n) {
         s_.Stift(0.15, Grau);
         s_.Rechteck(RandLinks, RahmenOben, RahmenB, RahmenH);
         s_.Stift(0.3, Qt::black, Qt::DashLine);
-        if (rechts) {
+        if (n.Rechts) {
             s_.Linie(RandLinks + RahmenB, RahmenOben, RandLinks + RahmenB, RahmenOben + RahmenH);
             for (const double anteil : {0.125, 0.625}) s_.Gedreht(RandLinks + RahmenB + 4.5, RahmenOben + anteil * RahmenH, "schneiden", 6.5);
         }
-        if (unten) {
+        if (n.Unten) {
             s_.Linie(RandLinks, RahmenOben + RahmenH, RandLinks + RahmenB, RahmenOben + RahmenH);
             for (const double anteil : {0.125, 0.625})
                 s_.Text(RandLinks + anteil * RahmenB, RahmenOben + RahmenH + 3.2, "schneiden", 6.5, false,
                         TAusrichtung::Mitte, Grau);
         }
+    }
+
+    // The footer's hint: how to check the scale, and where the cut edges go.
+    static std::string Blatthinweis(const TZeichnung& z, const TBlattplatz& platz, const TNachbarn& n) {
         std::string hinweis = Pruefhinweis;
-        if (rechts || unten) {
+        if (n.Rechts || n.Unten) {
             hinweis += " Gestrichelt: abschneiden und auf ";
-            if (rechts) hinweis += Blattname(platz.Spalte + 1, platz.Zeile, z.Flaeche);
-            if (rechts && unten) hinweis += " und ";
-            if (unten) hinweis += Blattname(platz.Spalte, platz.Zeile + 1, z.Flaeche);
+            if (n.Rechts) hinweis += Blattname(platz.Spalte + 1, platz.Zeile, z.Flaeche);
+            if (n.Rechts && n.Unten) hinweis += " und ";
+            if (n.Unten) hinweis += Blattname(platz.Spalte, platz.Zeile + 1, z.Flaeche);
             hinweis += " legen, die Kante auf die gepunktete Linie.";
         }
-        s_.Massstab(hinweis);
+        return hinweis;
     }
 
     // Whether a box on the page (mm) keeps clear of the labels of the sheet being drawn, with a
