@@ -52,76 +52,159 @@ std::int32_t Anzahl(long double laenge, long double rahmen) {
 long double Kreuz(TPunkt2 o, TPunkt2 a, TPunkt2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 // The convex hull of a point set (Andrew's monotone chain), in order around it.
+// The corners come counterclockwise (x to the right, y up) from the one of least x (and of those
+// least y); points on a side between two corners are none.
 std::vector<TPunkt2> Huelle(std::vector<TPunkt2> p) {
     std::sort(p.begin(), p.end(), [](TPunkt2 a, TPunkt2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     if (p.size() < 3) return p;
-    std::vector<TPunkt2> h(2 * p.size());
-    std::size_t k = 0;
+    std::vector<TPunkt2> h;
+    h.reserve(2 * p.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && Kreuz(h[k - 2], h[k - 1], p[i]) <= 0.0L) --k;
-        h[k++] = p[i];
+        while (h.size() >= 2 && Kreuz(h[h.size() - 2], h.back(), p[i]) <= 0.0L) h.pop_back();
+        h.push_back(p[i]);
     }
-    for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && Kreuz(h[k - 2], h[k - 1], p[i - 1]) <= 0.0L) --k;
-        h[k++] = p[i - 1];
+    for (std::size_t i = p.size() - 1, t = h.size() + 1; i > 0; --i) {
+        while (h.size() >= t && Kreuz(h[h.size() - 2], h.back(), p[i - 1]) <= 0.0L) h.pop_back();
+        h.push_back(p[i - 1]);
     }
-    h.resize(k - 1);
+    h.pop_back();
     return h;
+}
+
+constexpr int Stuetzen = 48;   // points on the hole's rim and on the Sun's rim
+
+// The rays of a spot of light: from a point of the hole's rim (or its centre) towards a point of
+// the Sun's rim, followed to the plane of the surface that takes the light, and where they meet it
+// as the sheets show it.
+class TFleckstrahlen {
+  public:
+    TFleckstrahlen(const TSzene& szene, const TMesstag& tag, long double durchmesser)
+        : szene_(szene), flaeche_(tag.Flaeche), r_(0.5L * durchmesser), boden_(-szene.HalbeHoehe) {
+        // The light travels along l, away from the Sun; e1 and e2 complete it to a frame, e1 level.
+        TVektor l = tag.SonnenLinie.Richtung;
+        Skaliere(l, -1.0L);
+        TVektor e1 = Kreuzprodukt(l, Vektor(0.0L, 0.0L, 1.0L));
+        Normiere(e1);
+        const TVektor e2 = Kreuzprodukt(l, e1);
+        long double sinRho, cosRho;
+        SinusKosinus(Sonnenradius, sinRho, cosRho);
+        for (int j = 0; j < Stuetzen; ++j) SinusKosinus(ZweiPi * j / Stuetzen, sinRand_[j], cosRand_[j]);
+        for (int i = 0; i < Stuetzen; ++i) {
+            long double s, c;
+            SinusKosinus(ZweiPi * i / Stuetzen, s, c);
+            // A ray from the Sun's rim: at the angle rho from l.
+            d_[i] = Vektor(cosRho * l.x + sinRho * (c * e1.x + s * e2.x), cosRho * l.y + sinRho * (c * e1.y + s * e2.y),
+                           cosRho * l.z + sinRho * (c * e1.z + s * e2.z));
+        }
+        // Towards the wall's plane: y = +-w/2 for a side wall, x = d/2 for the back wall.
+        ebene_ = flaeche_ == TFlaeche::WandLinks    ? szene.Ecke[3].y
+                 : flaeche_ == TFlaeche::WandRechts ? szene.Ecke[0].y
+                                                    : szene.Ecke[0].x;
+    }
+
+    // Whether ray i of the Sun's rim runs towards the surface (on the floor: does not rise).
+    bool Gueltig(int i) const {
+        if (!Wand(flaeche_)) return d_[i].z < 0.0L;
+        const long double richtung = flaeche_ == TFlaeche::Rueckwand ? d_[i].x : d_[i].y;
+        return flaeche_ == TFlaeche::WandLinks ? richtung > 0.0L : richtung < 0.0L;
+    }
+
+    // Where the ray of the Sun's rim point i from the hole's rim point j meets the surface.
+    TPunkt2 Punkt(int i, int j) const { return Auftreffen(i, r_ * cosRand_[j], r_ * sinRand_[j]); }
+    // The same from the hole's centre.
+    TPunkt2 Mitte(int i) const { return Auftreffen(i, 0.0L, 0.0L); }
+
+  private:
+    // From the point of the pane that lies quer to the right (room y) and hoch above (room z) of
+    // the hole's centre.
+    TPunkt2 Auftreffen(int i, long double quer, long double hoch) const {
+        const TVektor& zentrum = szene_.Zentrum;
+        const TVektor& d = d_[i];
+        const long double hx = zentrum.x, hy = zentrum.y + quer, hz = zentrum.z + hoch;
+        if (Wand(flaeche_)) {
+            const long double richtung = flaeche_ == TFlaeche::Rueckwand ? d.x : d.y;
+            const long double t = (ebene_ - (flaeche_ == TFlaeche::Rueckwand ? hx : hy)) / richtung;
+            return AufWand(flaeche_, szene_.FensterEcke[0].y - (hy + t * d.y), szene_.FensterEcke[0].x - (hx + t * d.x),
+                           (hz + t * d.z) - boden_);
+        }
+        const long double t = (boden_ - hz) / d.z;
+        const long double x = hx + t * d.x, y = hy + t * d.y;
+        return {szene_.FensterEcke[0].y - y, szene_.FensterEcke[0].x - x};
+    }
+
+    const TSzene& szene_;
+    TFlaeche flaeche_;
+    long double r_, boden_, ebene_ = 0.0L;
+    std::array<TVektor, Stuetzen> d_;
+    std::array<long double, Stuetzen> sinRand_, cosRand_;
+};
+
+// Which rays of a spot can give a corner of its outline, Stuetzen by Stuetzen: [i][j] for the
+// Sun's rim point i and the hole's rim point j. A point of ray i from the hole's rim point j lies
+// at M_i + cos_j U_i + sin_j V_i (M_i the point of the ray from the hole's centre: the hole's rim
+// and the distance to the plane along it are linear in cos and sin), and M_i - M lies on the
+// same side of the plane's distance for every i. So the point of the whole spot farthest in a
+// direction n comes from the ray i whose M_i is farthest in n (the outline of the M_i chooses),
+// and from the hole's rim point j that is farthest in n on that ray's ellipse. As n turns through
+// the directions in which M_i is the farthest corner (between the normals of the sides beside
+// it), that j runs from one end to the other of a short arc of the rim: those points, and two
+// more on either side for the rounding, are the candidates. Of 48 x 48 some 300 remain.
+// Returns false where this does not hold cleanly (fewer than three corners of the M_i, a ring
+// seen edge on): then every ray counts.
+bool Kandidaten(const TFleckstrahlen& strahlen, std::array<std::array<bool, Stuetzen>, Stuetzen>& wahl) {
+    std::vector<TPunkt2> mitten;
+    std::array<int, Stuetzen> welcher{};   // the ray of each of mitten
+    for (int i = 0; i < Stuetzen; ++i)
+        if (strahlen.Gueltig(i)) {
+            welcher[mitten.size()] = i;
+            mitten.push_back(strahlen.Mitte(i));
+        }
+    const std::vector<TPunkt2> ecken = Huelle(mitten);
+    if (ecken.size() < 3) return false;
+    const auto normale = [&](std::size_t k) {   // outward, of the side from corner k to k + 1
+        const TPunkt2 a = ecken[k], b = ecken[(k + 1) % ecken.size()];
+        return TPunkt2{b.y - a.y, -(b.x - a.x)};
+    };
+    for (auto& zeile : wahl) zeile.fill(false);
+    for (std::size_t k = 0; k < ecken.size(); ++k) {
+        int i = -1;
+        for (std::size_t m = 0; m < mitten.size() && i < 0; ++m)
+            if (mitten[m].x == ecken[k].x && mitten[m].y == ecken[k].y) i = welcher[m];
+        const TPunkt2 a = strahlen.Punkt(i, 0), b = strahlen.Punkt(i, Stuetzen / 2);
+        const TPunkt2 c = strahlen.Punkt(i, Stuetzen / 4), d = strahlen.Punkt(i, 3 * Stuetzen / 4);
+        const TPunkt2 u{(a.x - b.x) / 2.0L, (a.y - b.y) / 2.0L}, v{(c.x - d.x) / 2.0L, (c.y - d.y) / 2.0L};
+        if (!(std::fabs(u.x * v.y - u.y * v.x) > 1e-6L * std::hypot(u.x, u.y) * std::hypot(v.x, v.y))) return false;
+        // The rim point farthest in the direction n on this ray's ellipse.
+        const auto weitester = [&](TPunkt2 n) {
+            const long double w = std::atan2(v.x * n.x + v.y * n.y, u.x * n.x + u.y * n.y);
+            const long double k = Gerundet(w / (ZweiPi / Stuetzen));
+            return static_cast<int>(((static_cast<std::int64_t>(k) % Stuetzen) + Stuetzen) % Stuetzen);
+        };
+        const int j0 = weitester(normale((k + ecken.size() - 1) % ecken.size())), j1 = weitester(normale(k));
+        // The shorter way round from j0 to j1, two more at either end.
+        int vor = ((j1 - j0) % Stuetzen + Stuetzen) % Stuetzen;
+        int von = j0, anzahl = vor;
+        if (vor > Stuetzen / 2) {
+            von = j1;
+            anzahl = Stuetzen - vor;
+        }
+        for (int t = -2; t <= anzahl + 2; ++t) wahl[i][((von + t) % Stuetzen + Stuetzen) % Stuetzen] = true;
+    }
+    return true;
 }
 
 }  // namespace
 
 std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long double durchmesser) {
-    constexpr int Stuetzen = 48;
-    // The light travels along l, away from the Sun; e1 and e2 complete it to a frame, e1 level.
-    TVektor l = tag.SonnenLinie.Richtung;
-    Skaliere(l, -1.0L);
-    TVektor e1 = Kreuzprodukt(l, Vektor(0.0L, 0.0L, 1.0L));
-    Normiere(e1);
-    const TVektor e2 = Kreuzprodukt(l, e1);
-    long double sinRho, cosRho;
-    SinusKosinus(Sonnenradius, sinRho, cosRho);
-    const long double boden = -szene.HalbeHoehe;
-    const TVektor& zentrum = szene.Zentrum;
-    const long double r = 0.5L * durchmesser;
-    const bool wand = Wand(tag.Flaeche);
+    const TFleckstrahlen strahlen(szene, tag, durchmesser);
+    std::array<std::array<bool, Stuetzen>, Stuetzen> wahl;
+    const bool gewaehlt = Kandidaten(strahlen, wahl);
     std::vector<TPunkt2> punkte;
     punkte.reserve(Stuetzen * Stuetzen);
-    // The hole's rim, the same for every ray of the Sun's rim.
-    std::array<long double, Stuetzen> sinRand, cosRand;
-    for (int j = 0; j < Stuetzen; ++j) SinusKosinus(ZweiPi * j / Stuetzen, sinRand[j], cosRand[j]);
-    for (int i = 0; i < Stuetzen; ++i) {
-        long double s, c;
-        SinusKosinus(ZweiPi * i / Stuetzen, s, c);
-        // A ray from the Sun's rim: at the angle rho from l.
-        const TVektor d = Vektor(cosRho * l.x + sinRho * (c * e1.x + s * e2.x), cosRho * l.y + sinRho * (c * e1.y + s * e2.y),
-                                 cosRho * l.z + sinRho * (c * e1.z + s * e2.z));
-        if (wand) {
-            // Towards the wall's plane: y = +-w/2 for a side wall, x = d/2 for the back wall.
-            const long double richtung = tag.Flaeche == TFlaeche::Rueckwand ? d.x : d.y;
-            const long double ebene = tag.Flaeche == TFlaeche::WandLinks    ? szene.Ecke[3].y
-                                      : tag.Flaeche == TFlaeche::WandRechts ? szene.Ecke[0].y
-                                                                            : szene.Ecke[0].x;
-            if (!(tag.Flaeche == TFlaeche::WandLinks ? richtung > 0.0L : richtung < 0.0L)) continue;
-            for (int j = 0; j < Stuetzen; ++j) {
-                const long double sj = sinRand[j], cj = cosRand[j];
-                const TVektor h = Vektor(zentrum.x, zentrum.y + r * cj, zentrum.z + r * sj);
-                const long double t = (ebene - (tag.Flaeche == TFlaeche::Rueckwand ? h.x : h.y)) / richtung;
-                punkte.push_back(AufWand(tag.Flaeche, szene.FensterEcke[0].y - (h.y + t * d.y),
-                                         szene.FensterEcke[0].x - (h.x + t * d.x), (h.z + t * d.z) - boden));
-            }
-            continue;
-        }
-        if (!(d.z < 0.0L)) continue;
-        for (int j = 0; j < Stuetzen; ++j) {
-            const long double sj = sinRand[j], cj = cosRand[j];
-            // A point of the hole's rim, in the pane (the plane of room y and z).
-            const TVektor h = Vektor(zentrum.x, zentrum.y + r * cj, zentrum.z + r * sj);
-            const long double t = (boden - h.z) / d.z;
-            const long double x = h.x + t * d.x, y = h.y + t * d.y;
-            punkte.push_back({szene.FensterEcke[0].y - y, szene.FensterEcke[0].x - x});
-        }
-    }
+    for (int i = 0; i < Stuetzen; ++i)
+        if (strahlen.Gueltig(i))
+            for (int j = 0; j < Stuetzen; ++j)
+                if (!gewaehlt || wahl[i][j]) punkte.push_back(strahlen.Punkt(i, j));
     return Huelle(punkte);
 }
 
