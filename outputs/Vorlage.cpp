@@ -16,10 +16,13 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 
 #include "basis/Datei.h"
 #include "basis/Numerik.h"
 #include "basis/Text.h"
+#include "outputs/Vorlagenseiten.h"
 #include "outputs/Zeichnung.h"
 #include "outputs/Zeitzone.h"
 #include "room/Format.h"
@@ -102,30 +105,28 @@ enum class TAusrichtung { Links, Mitte, Rechts };
 // Drawing on the PDF in millimetres.
 class TSeite {
   public:
-    TSeite(QPdfWriter& schreiber, QPainter& maler) : schreiber_(schreiber), maler_(maler) {}
+    // messgeraet: the device whose metrics the fonts are measured in (the PDF writer's).
+    TSeite(QPaintDevice& messgeraet, QPainter& maler) : messgeraet_(messgeraet), maler_(maler) {}
 
     static QPointF P(double x, double y) { return {x * Einheit, y * Einheit}; }
 
-    QFont Schrift(double punkte, bool fett) const {
-        QFont schrift(Schriftart);
-        schrift.setStyleHint(QFont::SansSerif);
-        schrift.setPointSizeF(punkte);
-        schrift.setBold(fett);
-        return schrift;
-    }
+    // The template's font at a size (points), plain or bold. Each is made once: a font made anew
+    // is looked up in the font database again, and its metrics with it.
+    const QFont& Schrift(double punkte, bool fett) const { return Art(punkte, fett).Schrift; }
 
+    // A text's advance, mm; each text measured once in each font (the lists and the footers
+    // repeat theirs from page to page).
     double Breite(const std::string& text, double punkte, bool fett = false) const {
-        return QFontMetricsF(Schrift(punkte, fett), &schreiber_).horizontalAdvance(Q(text)) / Einheit;
+        TSchriftart& art = Art(punkte, fett);
+        const auto [platz, neu] = art.Breiten.try_emplace(text, 0.0);
+        if (neu) platz->second = art.Mass->horizontalAdvance(Q(text)) / Einheit;
+        return platz->second;
     }
 
     // The font's ascent above and descent below the baseline, mm: a text's box as a PDF reader
     // gives it.
-    double Oben(double punkte, bool fett = false) const {
-        return QFontMetricsF(Schrift(punkte, fett), &schreiber_).ascent() / Einheit;
-    }
-    double Unten(double punkte, bool fett = false) const {
-        return QFontMetricsF(Schrift(punkte, fett), &schreiber_).descent() / Einheit;
-    }
+    double Oben(double punkte, bool fett = false) const { return Art(punkte, fett).Mass->ascent() / Einheit; }
+    double Unten(double punkte, bool fett = false) const { return Art(punkte, fett).Mass->descent() / Einheit; }
 
     // The box of a text set as Text sets it, mm.
     QRectF Textkasten(double x, double y, const std::string& text, double punkte, bool fett = false,
@@ -147,11 +148,15 @@ class TSeite {
         maler_.drawText(P(x, y), Q(text));
     }
 
-    // A paragraph set word by word into the width; returns the baseline below its last line.
+    // A paragraph set word by word into the width; returns the baseline below its last line. Each
+    // paragraph is broken into lines once (the footers repeat theirs on every page).
     double Absatz(double x, double y, double breite, const std::string& text, double punkte, bool fett = false) {
         const double zeile = punkte * 0.3528 * 1.3;
-        for (const std::string& teil :
-             Umbruch(text, [&](const std::string& z) { return Breite(z, punkte, fett) <= breite; })) {
+        const auto [platz, neu] = absaetze_.try_emplace({text, breite, punkte, fett});
+        if (neu)
+            platz->second = UmbruchNachMass(
+                text, [&](const std::string& z) { return static_cast<long double>(Breite(z, punkte, fett)); }, breite);
+        for (const std::string& teil : platz->second) {
             Text(x, y, teil, punkte, fett);
             y += zeile;
         }
@@ -254,8 +259,30 @@ class TSeite {
     QPainter& Maler() { return maler_; }
 
   private:
-    QPdfWriter& schreiber_;
+    // A font of the template with its metrics on the PDF writer and the advances measured in it.
+    struct TSchriftart {
+        QFont Schrift;
+        std::unique_ptr<QFontMetricsF> Mass;
+        std::unordered_map<std::string, double> Breiten;   // mm
+    };
+
+    TSchriftart& Art(double punkte, bool fett) const {
+        const auto [platz, neu] = schriften_.try_emplace({punkte, fett});
+        if (neu) {
+            QFont& schrift = platz->second.Schrift;
+            schrift = QFont(Schriftart);
+            schrift.setStyleHint(QFont::SansSerif);
+            schrift.setPointSizeF(punkte);
+            schrift.setBold(fett);
+            platz->second.Mass = std::make_unique<QFontMetricsF>(schrift, &messgeraet_);
+        }
+        return platz->second;
+    }
+
+    QPaintDevice& messgeraet_;
     QPainter& maler_;
+    mutable std::map<std::pair<double, bool>, TSchriftart> schriften_;
+    std::map<std::tuple<std::string, double, double, bool>, std::vector<std::string>> absaetze_;
 };
 
 const char* const Pruefhinweis =
@@ -263,6 +290,16 @@ const char* const Pruefhinweis =
     "(100 %) neu drucken, ohne \xBB" "An Seite anpassen\xAB.";
 
 std::string Zentimeter(long double meter) { return Dezimal(meter * 100.0L, 1); }
+
+// The smallest box around points (not empty).
+TKasten Punktkasten(const std::vector<TPunkt2>& punkte) {
+    TKasten k{punkte.front(), punkte.front()};
+    for (const TPunkt2& p : punkte) {
+        k.Min = {std::min(k.Min.x, p.x), std::min(k.Min.y, p.y)};
+        k.Max = {std::max(k.Max.x, p.x), std::max(k.Max.y, p.y)};
+    }
+    return k;
+}
 
 // --- What the document holds ----------------------------------------------------------------------
 
@@ -714,6 +751,8 @@ class TVorlage {
                 s_.Zug(fleck, true);
                 continue;
             }
+            // A spot whose box misses the frame has no side on it: most spots, on most sheets.
+            if (!Ueberlappen(Punktkasten(m.Fleck), *rahmen)) continue;
             // Runs of sides that reach the frame, each drawn as one line.
             std::vector<QPointF> zug;
             for (std::size_t i = 0; i < n; ++i) {
@@ -1263,6 +1302,16 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
     return SchreibeVorlage(datei, szene, tage, loch, zeichnungen, still);
 }
 
+void ZeichneVorlagenseiten(QPainter& maler, QPaintDevice& messgeraet, const TSzene& szene, const std::vector<TMesstag>& tage,
+                           long double loch, const std::vector<TZeichnung>& zeichnungen, std::int32_t& seiten,
+                           const std::function<void()>& vorher, const std::function<void()>& neueSeite) {
+    TSeite seite(messgeraet, maler);
+    TVorlage vorlage(seite, szene.Anordnung, tage, zeichnungen, loch);
+    seiten = vorlage.Seiten();
+    vorher();
+    vorlage.Zeichne(neueSeite);
+}
+
 std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
                             long double loch, const std::vector<TZeichnung>& zeichnungen, TFortschritt& fortschritt) {
     QByteArray pdf;
@@ -1275,16 +1324,18 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
         QPainter maler;
         if (!maler.begin(&schreiber)) return "Das PDF kann nicht angelegt werden.";
         maler.setRenderHint(QPainter::Antialiasing);
-        TSeite seite(schreiber, maler);
-        TVorlage vorlage(seite, szene.Anordnung, tage, zeichnungen, loch);
         bool weiter = true;
-        std::int32_t fertig = 0;   // pages drawn
-        fortschritt.Gesamt(vorlage.Seiten());
-        fortschritt.Stand(0);
-        vorlage.Zeichne([&] {
-            weiter = schreiber.newPage() && weiter;
-            fortschritt.Stand(++fertig);
-        });
+        std::int32_t seiten = 0, fertig = 0;   // pages in all, pages drawn
+        ZeichneVorlagenseiten(
+            maler, schreiber, szene, tage, loch, zeichnungen, seiten,
+            [&] {
+                fortschritt.Gesamt(seiten);
+                fortschritt.Stand(0);
+            },
+            [&] {
+                weiter = schreiber.newPage() && weiter;
+                fortschritt.Stand(++fertig);
+            });
         fortschritt.Stand(fertig + 1);
         maler.end();
         if (!weiter) return "Das PDF kann nicht angelegt werden.";
