@@ -403,7 +403,7 @@ bool Belege(const TZeichnung& z, TBelegung& blaetter) {
         if (static_cast<std::int64_t>(s1 - s0 + 1) * (z1 - z0 + 1) > HoechstensBlaetter) return false;
         for (std::int32_t zeile = z0; zeile <= z1; ++zeile)
             for (std::int32_t spalte = s0; spalte <= s1; ++spalte)
-                if (AufBlatt(m, Rahmen(z, spalte, zeile))) blaetter[{zeile, spalte}].push_back(i);
+                if (const TKasten r = Rahmen(z, spalte, zeile); !Leer(r) && AufBlatt(m, r)) blaetter[{zeile, spalte}].push_back(i);
         if (blaetter.size() > static_cast<std::size_t>(HoechstensBlaetter)) return false;
     }
     return true;
@@ -417,10 +417,13 @@ void Passkreuze(const TZeichnung& z, const TBelegung& blaetter, std::vector<TKas
         for (std::int32_t dz = -1; dz <= 1; ++dz)
             for (std::int32_t ds = -1; ds <= 1; ++ds) umgebung.insert({blatt.first + dz, blatt.second + ds});
     for (const auto& [zeile, spalte] : umgebung) {
-        const TPunkt2 e = BlattEcke(z, spalte, zeile);
-        for (const long double anteil : {0.25L, 0.5L, 0.75L})
-            for (const TPunkt2 p : {TPunkt2{e.x + Rahmenbreite, e.y + anteil * Rahmenhoehe}, TPunkt2{e.x + anteil * Rahmenbreite, e.y + Rahmenhoehe}})
+        const std::vector<TPunkt2> rechts = Passkreuzorte(z, spalte, zeile, true), unten = Passkreuzorte(z, spalte, zeile, false);
+        for (std::size_t k = 0; k < std::max(rechts.size(), unten.size()); ++k)
+            for (const std::vector<TPunkt2>* naht : {&rechts, &unten}) {
+                if (k >= naht->size()) continue;
+                const TPunkt2 p = (*naht)[k];
                 hindernisse.push_back({{p.x - Kreuzweite, p.y - Kreuzweite}, {p.x + Kreuzweite, p.y + Kreuzweite}});
+            }
     }
 }
 
@@ -439,8 +442,7 @@ void Figurstuecke(const TZeichnung& z, std::vector<TKasten>& linien) {
 
 // How the dates of the drawing are placed: in the labels' font, off the alignment crosses and the
 // figure's line, on the surface, each wholly in one frame of the lattice.
-TBeschriftungsart Beschriftungsart(const TZeichnung& z, const TBelegung& blaetter, const TAnordnung& a,
-                                   const TSchriftmass& schrift) {
+TBeschriftungsart Beschriftungsart(const TZeichnung& z, const TBelegung& blaetter, const TSchriftmass& schrift) {
     TBeschriftungsart art;
     Passkreuze(z, blaetter, art.Hindernisse);
     Figurstuecke(z, art.Linien);
@@ -453,7 +455,8 @@ TBeschriftungsart Beschriftungsart(const TZeichnung& z, const TBelegung& blaette
     art.PflichtWeit = PflichtWeite;
     art.Schritte.assign(Beschriftungsschritte.begin(), Beschriftungsschritte.end());
     art.Mitte = Mitte(z);
-    art.MitBereich = Flaechenbereich(a, z.Flaeche, art.Bereich);
+    art.MitBereich = z.MitBereich;
+    art.Bereich = z.Bereich;
     art.MitRaster = true;
     art.RasterUrsprung = z.Ursprung;
     art.RasterSchritt = {SchrittX, SchrittY};
@@ -497,16 +500,19 @@ void Umfang(TZeichnung& z, const TKasten& kern) {
 // corner's, the corner).
 bool Noetig(const TZeichnung& z, const TBelegung& blaetter, std::int32_t zeile, std::int32_t spalte,
             const std::vector<std::size_t>& marken) {
-    const TKasten r = Rahmen(z, spalte, zeile);
+    const TKasten c = Zelle(z, spalte, zeile), r = Rahmen(z, spalte, zeile);
     const auto da = [&](std::int32_t dz, std::int32_t ds) { return blaetter.count({zeile + dz, spalte + ds}) > 0; };
-    const long double xs[4] = {r.Min.x, r.Min.x + Ueberlappung, r.Max.x - Ueberlappung, r.Max.x};
-    const long double ys[4] = {r.Min.y, r.Min.y + Ueberlappung, r.Max.y - Ueberlappung, r.Max.y};
+    const long double xs[4] = {c.Min.x, c.Min.x + Ueberlappung, c.Max.x - Ueberlappung, c.Max.x};
+    const long double ys[4] = {c.Min.y, c.Min.y + Ueberlappung, c.Max.y - Ueberlappung, c.Max.y};
     std::vector<TKasten> frei;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             const int ds = i - 1, dz = j - 1;
             const bool bedeckt = (ds != 0 && da(0, ds)) || (dz != 0 && da(dz, 0)) || (ds != 0 && dz != 0 && da(dz, ds));
-            if (!bedeckt) frei.push_back({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}});
+            // The band's part on the frame: where an edge of the surface cuts the cell, less.
+            const TKasten band{{std::max(xs[i], r.Min.x), std::max(ys[j], r.Min.y)},
+                               {std::min(xs[i + 1], r.Max.x), std::min(ys[j + 1], r.Max.y)}};
+            if (!bedeckt && band.Min.x <= band.Max.x && band.Min.y <= band.Max.y) frei.push_back(band);
         }
     bool noetig = false;
     for (std::size_t k = 0; k < marken.size() && !noetig; ++k) {
@@ -524,6 +530,53 @@ void Blaetter(TZeichnung& z, TBelegung& blaetter) {
     for (const auto& [blatt, marken] : blaetter) z.Blaetter.push_back({blatt.second, blatt.first});
 }
 
+// The edges of the surface that the cell of a printed sheet reaches past, as reference lines:
+// there its frame ends (Rahmen). On the floor the side walls and the back wall (the window wall is
+// one already), on a side wall its corner with the back wall and the ceiling, on the back wall its
+// corners with the side walls and the ceiling; the floor and the window wall's corner, where the
+// lattice of a wall starts, are reference lines already.
+void Kanten(TZeichnung& z) {
+    if (!z.MitBereich) return;
+    const TKasten& b = z.Bereich;
+    bool links = false, rechts = false, oben = false, unten = false;
+    for (const auto& [spalte, zeile] : z.Blaetter) {
+        const TKasten c = Zelle(z, spalte, zeile);
+        links = links || c.Min.x < b.Min.x;
+        rechts = rechts || c.Max.x > b.Max.x;
+        oben = oben || c.Min.y < b.Min.y;
+        unten = unten || c.Max.y > b.Max.y;
+    }
+    const auto senkrecht = [&](long double x, const char* name, int seite) {
+        z.Bezuege.push_back({{x, b.Min.y}, {x, b.Max.y}, name, seite});
+    };
+    const auto waagrecht = [&](long double y, const char* name, int seite) {
+        z.Bezuege.push_back({{b.Min.x, y}, {b.Max.x, y}, name, seite});
+    };
+    const char* const rueckwand = "R\xFC" "ckwand";
+    const char* const rueckwandecke = "Ecke mit der R\xFC" "ckwand";
+    switch (z.Flaeche) {
+        case TFlaeche::Boden:
+            if (links) senkrecht(b.Min.x, "linke Wand", 1);
+            if (rechts) senkrecht(b.Max.x, "rechte Wand", -1);
+            if (unten) waagrecht(b.Max.y, rueckwand, -1);
+            break;
+        case TFlaeche::WandLinks:
+            if (links) senkrecht(b.Min.x, rueckwandecke, 1);
+            if (oben) waagrecht(b.Min.y, "Decke", 1);
+            break;
+        case TFlaeche::WandRechts:
+            if (rechts) senkrecht(b.Max.x, rueckwandecke, -1);
+            if (oben) waagrecht(b.Min.y, "Decke", 1);
+            break;
+        case TFlaeche::Rueckwand:
+            if (links) senkrecht(b.Min.x, "Ecke mit der rechten Wand", 1);
+            if (rechts) senkrecht(b.Max.x, "Ecke mit der linken Wand", -1);
+            if (oben) waagrecht(b.Min.y, "Decke", 1);
+            break;
+        default: break;
+    }
+}
+
 // The drawing of the days marked on one surface: the marks, the reference lines, the lattice of
 // sheets, the dates, the sheets to print. A drawing whose marks fall on more than
 // HoechstensBlaetter sheets is ZuGross, found once before the dates are placed (with the circles
@@ -534,6 +587,7 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
     TZeichnung z;
     z.Fenster = a.AufsFenster;
     z.Flaeche = flaeche;
+    z.MitBereich = Flaechenbereich(a, flaeche, z.Bereich);
     Marken(z, szene, tage, loch, merktage);
     const TKasten kern = Kern(z, a);
     Bezugslinien(z, a);
@@ -543,7 +597,7 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
         z.ZuGross = true;
         return z;
     }
-    Daten(z, Beschriftungsart(z, blaetter, a, schrift), schrift);
+    Daten(z, Beschriftungsart(z, blaetter, schrift), schrift);
     Umfang(z, kern);
     RasterUmDieDaten(z, a);
     blaetter.clear();
@@ -552,6 +606,7 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
         return z;
     }
     Blaetter(z, blaetter);
+    Kanten(z);
     return z;
 }
 
@@ -645,12 +700,40 @@ TSchriftmass Standardschrift() {
     return s;
 }
 
-TKasten Rahmen(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile) {
+TKasten Zelle(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile) {
     const TPunkt2 e = BlattEcke(zeichnung, spalte, zeile);
     return {e, {e.x + Rahmenbreite, e.y + Rahmenhoehe}};
 }
 
+TKasten Rahmen(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile) {
+    TKasten r = Zelle(zeichnung, spalte, zeile);
+    if (!zeichnung.MitBereich) return r;
+    const TKasten& b = zeichnung.Bereich;
+    r.Min = {std::max(r.Min.x, b.Min.x), std::max(r.Min.y, b.Min.y)};
+    r.Max = {std::min(r.Max.x, b.Max.x), std::min(r.Max.y, b.Max.y)};
+    return r;
+}
+
+bool Leer(const TKasten& k) { return !(k.Min.x < k.Max.x && k.Min.y < k.Max.y); }
+
+std::vector<TPunkt2> Passkreuzorte(const TZeichnung& z, std::int32_t spalte, std::int32_t zeile, bool rechts) {
+    const TKasten zelle = Zelle(z, spalte, zeile), r = Rahmen(z, spalte, zeile);
+    std::vector<TPunkt2> orte;
+    if (Leer(r) || (rechts ? r.Max.x < zelle.Max.x : r.Max.y < zelle.Max.y)) return orte;
+    // Along the seam the frame's own length: the cell's, unless an edge cuts the frame there.
+    const long double laenge = rechts ? (r.Min.y > zelle.Min.y || r.Max.y < zelle.Max.y ? r.Max.y - r.Min.y : Rahmenhoehe)
+                                      : (r.Min.x > zelle.Min.x || r.Max.x < zelle.Max.x ? r.Max.x - r.Min.x : Rahmenbreite);
+    for (const long double anteil : {0.25L, 0.5L, 0.75L})
+        orte.push_back(rechts ? TPunkt2{r.Max.x, r.Min.y + anteil * laenge} : TPunkt2{r.Min.x + anteil * laenge, r.Max.y});
+    return orte;
+}
+
 bool KreisAufBlatt(const TMarke& m, const TKasten& rahmen) {
+    // A circle twice its size away along one side misses the frame: most, on most sheets.
+    constexpr long double Weit = 2.0L * (Kreisradius + KreisStift / 2.0L);
+    if (m.Ort.x < rahmen.Min.x - Weit || m.Ort.x > rahmen.Max.x + Weit || m.Ort.y < rahmen.Min.y - Weit ||
+        m.Ort.y > rahmen.Max.y + Weit)
+        return false;
     return Abstand(m.Ort, rahmen) <= Kreisradius + KreisStift / 2.0L;
 }
 

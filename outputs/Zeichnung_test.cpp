@@ -102,6 +102,63 @@ TEST(Wandzeichnung, BlaetterStehenAufDemBodenUndAnDerFensterwand) {
     }
 }
 
+TEST(Rahmen, EndetAnDenWaenden) {
+    // The README's Munich room every 15 days at 9.00: one day's light on the floor 1 mm before the
+    // right wall, 210 cm right of the window's left edge (3 m - 0.9 m); its sheet's cell runs to
+    // 226 cm, its frame to the wall. A room 35 cm deep: the right wall's sheets end at its corner
+    // with the back wall, 35 cm from the window wall. The pane has no edges to end at.
+    struct Fall { const char* was; long double tiefe; std::int32_t intervall, tage; TFlaeche flaeche; long double kante; const char* name; };
+    const Fall faelle[] = {{"floor at the right wall", 7.0L, 15, 25, TFlaeche::Boden, 2.10L, "rechte Wand"},
+                           {"right wall at the back wall", 0.35L, 7, 53, TFlaeche::WandRechts, 0.35L, "Ecke mit der R\xFC" "ckwand"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Muenchen(9.00L);
+        a.ZimmerTiefe = f.tiefe;
+        a.Intervall = f.intervall;
+        const TSzene szene = SzeneAufbauen(a);
+        const std::vector<TMesstag> tage = Messreihe(szene, f.tage);
+        const TZeichnung z = f.flaeche == TFlaeche::Boden ? Zeichnung(szene, tage, 0.0L) : Wandzeichnung(szene, tage, 0.0L, f.flaeche);
+        ASSERT_TRUE(z.MitBereich);
+        ASSERT_FALSE(z.Blaetter.empty());
+        int geschnitten = 0;
+        for (const auto& [spalte, zeile] : z.Blaetter) {
+            const TKasten r = Rahmen(z, spalte, zeile), c = Zelle(z, spalte, zeile);
+            EXPECT_FALSE(Leer(r));
+            EXPECT_LE(r.Max.x, f.kante);
+            EXPECT_GE(r.Min.x, f.flaeche == TFlaeche::Boden ? -0.9L : 0.0L);
+            if (!(c.Max.x > f.kante)) continue;
+            ++geschnitten;
+            EXPECT_EQ(r.Max.x, f.kante);
+            EXPECT_EQ(r.Min.x, c.Min.x);
+            // No crosses on the cut side; on the lower seam a quarter, half and three quarters
+            // of the frame's own width.
+            EXPECT_TRUE(Passkreuzorte(z, spalte, zeile, true).empty());
+            const std::vector<TPunkt2> unten = Passkreuzorte(z, spalte, zeile, false);
+            ASSERT_EQ(unten.size(), 3u);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_TRUE(Nahe(unten[static_cast<std::size_t>(k)].x, c.Min.x + (k + 1) * 0.25L * (f.kante - c.Min.x), 1e-15L));
+                EXPECT_EQ(unten[static_cast<std::size_t>(k)].y, r.Max.y);
+            }
+        }
+        EXPECT_GE(geschnitten, 1);
+        // The wall where the frames end is a reference line along the edge, ticks into the surface.
+        const auto kante = std::find_if(z.Bezuege.begin(), z.Bezuege.end(), [&](const TBezug& b) { return b.Name == f.name; });
+        ASSERT_NE(kante, z.Bezuege.end());
+        EXPECT_EQ(kante->A.x, f.kante);
+        EXPECT_EQ(kante->B.x, f.kante);
+        EXPECT_EQ(kante->Seite, -1);
+    }
+    // Without a wall reached, the reference lines are the surface's own two.
+    const TSzene fenster = SzeneAufbauen(Vorgabezimmer(true, {22, 12, 2026}));
+    const TZeichnung scheibe = Zeichnung(fenster, Messreihe(fenster, 73), 0.0L);
+    EXPECT_FALSE(scheibe.MitBereich);
+    EXPECT_EQ(scheibe.Bezuege.size(), 4u);
+    for (const auto& [spalte, zeile] : scheibe.Blaetter) {
+        const TKasten r = Rahmen(scheibe, spalte, zeile), c = Zelle(scheibe, spalte, zeile);
+        EXPECT_TRUE(r.Min.x == c.Min.x && r.Max.x == c.Max.x && r.Min.y == c.Min.y && r.Max.y == c.Max.y);
+    }
+}
+
 TEST(Zeichnungen, DieScheibeOderDerBodenZuerstDannJedeWandMitLicht) {
     for (const auto& [uhrzeit, waende] :
          {std::pair{9.00L, std::vector<TFlaeche>{TFlaeche::WandRechts}}, {17.00L, {TFlaeche::WandLinks}},
