@@ -433,6 +433,25 @@ class TVorlage {
         return nullptr;
     }
 
+    // A text set on a page: its baseline's start (or centre), size, weight, and box (mm).
+    struct TText {
+        double x = 0.0, y = 0.0;
+        std::string Text;
+        double Punkte = 0.0;   // 0: none
+        bool Fett = false;
+        QRectF Kasten;
+    };
+
+    // The lines of a sheet's header.
+    struct TKopf {
+        std::vector<TText> Zeilen;
+    };
+
+    TText Setze(double x, double y, const std::string& text, double punkte, bool fett,
+                TAusrichtung ausrichtung = TAusrichtung::Links) const {
+        return {x, y, text, punkte, fett, s_.Textkasten(x, y, text, punkte, fett, ausrichtung)};
+    }
+
     // --- Page 1 ---
     void Uebersicht() {
         const double breite = SeitenBreite - 2.0 * RandLinks;
@@ -488,6 +507,7 @@ class TVorlage {
         for (const std::string& zeile : Anordnungstext(anordnung_, tage_, loch_)) y = s_.Absatz(RandLinks, y, breite, zeile, 7.5);
         y += 1.5;
         s_.Text(RandLinks, y, "Die ganze Zeichnung mit den Bl\xE4ttern (verkleinert)", 9.0, true);
+        ueberschrift_ = s_.Textkasten(RandLinks, y, "Die ganze Zeichnung mit den Bl\xE4ttern (verkleinert)", 9.0, true);
         Uebersichtsbild(RandLinks, y + 3.0, breite, BalkenY - 7.0 - (y + 3.0));
         s_.Massstab(Pruefhinweis);
     }
@@ -598,13 +618,15 @@ class TVorlage {
         }
     }
 
-    void Massstabtext(double x, double y, double k) {
+    void Massstabtext(double x, double y, double k) { s_.Text(x, y, Massstabwort(k), 7.0, false, TAusrichtung::Rechts, Grau); }
+
+    static std::string Massstabwort(double k) {
         char massstab[64];
         std::snprintf(massstab, sizeof massstab, "Ma\xDF" "stab dieses Bilds 1 : %.1f", 1.0 / k);
         std::string text = massstab;
         for (char& c : text)
             if (c == '.') c = ',';
-        s_.Text(x, y, text, 7.0, false, TAusrichtung::Rechts, Grau);
+        return text;
     }
 
     // The room laid out flat (Ausgebreitet): the floor from above, the window wall at the top,
@@ -613,7 +635,8 @@ class TVorlage {
     void Aufgeklappt(double x0, double y0, double b, double h) {
         const TFlach flach = Ausschnitt(x0, y0, b, h);
         const std::vector<TRaumteil> teile = Raumteile();
-        Raumumriss(flach, teile);
+        const TText fenster = Fensterschild(flach({0.0L, 0.0L}), flach({anordnung_.FensterBreite, 0.0L}), flach, x0, y0, b);
+        Raumumriss(flach, teile, fenster);
         for (const TZeichnung& z : flaechen_) {
             const auto ort = [&](TPunkt2 p) { return flach(Ausgebreitet(anordnung_, z.Flaeche, p)); };
             s_.Stift(0.4, Blau);
@@ -624,7 +647,7 @@ class TVorlage {
             Figurlinie(z, ort, 0.0);
             Flecke(z, ort, 0.15);
         }
-        std::vector<TKasten> namen = Raumnamen(flach, teile);
+        std::vector<TKasten> namen = Raumnamen(flach, teile, fenster);
         Blattraster(flach, namen);
         std::vector<std::pair<QPointF, const TMarke*>> punkte;
         for (const TZeichnung& z : flaechen_)
@@ -677,6 +700,18 @@ class TVorlage {
         return flach;
     }
 
+    // The window's name in a picture of the room whose window wall runs through f0 and f1 (page
+    // mm) at the scale flach.Faktor: above the window's line, or below it where above it would
+    // meet the picture's heading or its scale, both on the line above the picture at y0 - 3,
+    // the scale at its right end x0 + b.
+    TText Fensterschild(QPointF f0, QPointF f1, const TFlach& flach, double x0, double y0, double b) const {
+        const double x = (f0.x() + f1.x()) / 2.0;
+        const TText oben = Setze(x, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte);
+        const QRectF massstab = s_.Textkasten(x0 + b, y0 - 3.0, Massstabwort(flach.Faktor), 7.0, false, TAusrichtung::Rechts);
+        if (!oben.Kasten.intersects(ueberschrift_) && !oben.Kasten.intersects(massstab)) return oben;
+        return Setze(x, f0.y() + 1.2 + s_.Oben(6.5), "Fenster", 6.5, false, TAusrichtung::Mitte);
+    }
+
     // The floor plan (floor mode without light on a wall): the floor from above with its outline,
     // the window wall at the top and the window in it, the reference lines, the days' line and
     // spots, and every sheet in its place, with its name where that fits; the days' dots and the
@@ -705,9 +740,9 @@ class TVorlage {
         Figurlinie(z_, flach, 0.0);
         Flecke(z_, flach, 0.15);
         s_.OhneBeschnitt();
-        s_.Text((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte, Blau);
-        std::vector<TKasten> namen = {
-            Kasten(s_.Textkasten((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte))};
+        const TText fenster = Fensterschild(f0, f1, flach, x0, y0, b);
+        s_.Text(fenster.x, fenster.y, fenster.Text, fenster.Punkte, false, TAusrichtung::Mitte, Blau);
+        std::vector<TKasten> namen = {Kasten(fenster.Kasten)};
         Blattraster(flach, namen);
         std::vector<std::pair<QPointF, const TMarke*>> punkte;
         for (const TMarke& m : z_.Marken) punkte.push_back({flach(m.Ort), &m});
@@ -764,7 +799,7 @@ class TVorlage {
 
     // The surfaces, each a pale field with its outline and name, and the window in the window
     // wall's line.
-    void Raumumriss(const TFlach& flach, const std::vector<TRaumteil>& teile) {
+    void Raumumriss(const TFlach& flach, const std::vector<TRaumteil>& teile, const TText& fenster) {
         for (const auto& teil : teile) {
             const QPointF p = flach(teil.Von), q = flach(teil.Bis);
             s_.Maler().fillRect(QRectF(TSeite::P(p.x(), p.y()), TSeite::P(q.x(), q.y())), QColor(246, 246, 240));
@@ -776,20 +811,19 @@ class TVorlage {
         s_.Stift(0.8, Blau);
         const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({anordnung_.FensterBreite, 0.0L});
         s_.Linie(f0.x(), f0.y(), f1.x(), f1.y());
-        s_.Text((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte, Blau);
+        s_.Text(fenster.x, fenster.y, fenster.Text, fenster.Punkte, false, TAusrichtung::Mitte, Blau);
     }
 
     // The boxes of the names Raumumriss writes (page mm): the sheets' names and the dates keep off
     // them.
-    std::vector<TKasten> Raumnamen(const TFlach& flach, const std::vector<TRaumteil>& teile) const {
+    std::vector<TKasten> Raumnamen(const TFlach& flach, const std::vector<TRaumteil>& teile, const TText& fenster) const {
         std::vector<TKasten> namen;
         for (const auto& teil : teile) {
             const QPointF p = flach(teil.Von), q = flach(teil.Bis);
             namen.push_back(Kasten(s_.Textkasten((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.Flaeche), 7.0,
                                                  false, TAusrichtung::Mitte)));
         }
-        const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({anordnung_.FensterBreite, 0.0L});
-        namen.push_back(Kasten(s_.Textkasten((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte)));
+        namen.push_back(Kasten(fenster.Kasten));
         return namen;
     }
 
@@ -1037,25 +1071,6 @@ class TVorlage {
         if (rahmen.Min.x > zelle.Min.x || rahmen.Max.x < zelle.Max.x) feld.b = ort(rahmen.Max).x() - feld.x;
         if (rahmen.Min.y > zelle.Min.y || rahmen.Max.y < zelle.Max.y) feld.h = ort(rahmen.Max).y() - feld.y;
         return feld;
-    }
-
-    // A text set on a sheet's page: its baseline's start (or centre), size, weight, and box (mm).
-    struct TText {
-        double x = 0.0, y = 0.0;
-        std::string Text;
-        double Punkte = 0.0;   // 0: none
-        bool Fett = false;
-        QRectF Kasten;
-    };
-
-    // The lines of a sheet's header.
-    struct TKopf {
-        std::vector<TText> Zeilen;
-    };
-
-    TText Setze(double x, double y, const std::string& text, double punkte, bool fett,
-                TAusrichtung ausrichtung = TAusrichtung::Links) const {
-        return {x, y, text, punkte, fett, s_.Textkasten(x, y, text, punkte, fett, ausrichtung)};
     }
 
     // --- The texts of a sheet, placed before it is drawn ---
@@ -1478,6 +1493,7 @@ class TVorlage {
     // The sheet being drawn (Blatt), page mm: its frame, the dates drawn on it (and which of the
     // drawing's marks have theirs there), the other texts placed so far, the words of its cut
     // lines, its watermark (Punkte 0: none), and whether each of its numbers and names is drawn.
+    QRectF ueberschrift_;             // the overview picture's heading, page mm
     TFeld feld_;
     std::vector<QRectF> schilder_;
     std::vector<bool> daten_;

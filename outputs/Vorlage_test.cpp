@@ -563,6 +563,12 @@ TEST(Vorlage, KeinTextLiegtAufEinemAnderen) {
     faelle.push_back({"window, two daily years", zwei, 730, 0.0L});
     faelle.push_back({"floor with a 5 mm hole", Vorgabezimmer(false, {22, 12, 2026}), 73, 0.005L});
     faelle.push_back({"Munich, daily at 10.00", taeglich, 365, 0.0L});
+    // A room 6 m wide with the window 20 cm from its left corner: on the unfolded room's overview
+    // the window's name would stand under the picture's heading.
+    TAnordnung breit = Muenchen(17.00L, 7);
+    breit.ZimmerBreite = 6.0L;
+    breit.FensterLinks = 0.2L;
+    faelle.push_back({"a wide room, the window near its left corner", breit, 53, 0.0L});
     const TMuster name("^([LRH]-)?[A-Z]+[0-9]+$");
     int seiten = 0, mitte = 0, zeichen = 0;
     for (const TVorlagenfall& f : faelle) {
