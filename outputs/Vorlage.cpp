@@ -439,6 +439,7 @@ class TVorlage {
         std::string Text;
         double Punkte = 0.0;   // 0: none
         bool Fett = false;
+        bool Gedreht = false;  // turned a quarter counterclockwise about (x, y), centred there
         QRectF Kasten;
     };
 
@@ -449,7 +450,7 @@ class TVorlage {
 
     TText Setze(double x, double y, const std::string& text, double punkte, bool fett,
                 TAusrichtung ausrichtung = TAusrichtung::Links) const {
-        return {x, y, text, punkte, fett, s_.Textkasten(x, y, text, punkte, fett, ausrichtung)};
+        return {x, y, text, punkte, fett, false, s_.Textkasten(x, y, text, punkte, fett, ausrichtung)};
     }
 
     // --- Page 1 ---
@@ -1221,7 +1222,7 @@ class TVorlage {
                 }
                 if (!Frei(t.Kasten)) continue;
                 belegt_.push_back(t.Kasten);
-                t.Fett = rechts;   // here: turned
+                t.Gedreht = rechts;
                 schnittworte_.push_back(t);
                 ++gesetzt;
             }
@@ -1337,12 +1338,12 @@ class TVorlage {
         if (n.Rechts) {
             s_.Linie(rechts, feld_.y, rechts, unten);
             for (const TText& t : schnittworte_)
-                if (t.Fett) s_.Gedreht(t.x, t.y, t.Text, t.Punkte);
+                if (t.Gedreht) s_.Gedreht(t.x, t.y, t.Text, t.Punkte);
         }
         if (n.Unten) {
             s_.Linie(feld_.x, unten, rechts, unten);
             for (const TText& t : schnittworte_)
-                if (!t.Fett) s_.Text(t.x, t.y, t.Text, t.Punkte, false, TAusrichtung::Mitte, Grau);
+                if (!t.Gedreht) s_.Text(t.x, t.y, t.Text, t.Punkte, false, TAusrichtung::Mitte, Grau);
         }
     }
 
