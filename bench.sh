@@ -6,6 +6,7 @@
 #   ./bench.sh vorschlag  only the proposal search: the Sun's computations per instant, its time
 #   ./bench.sh einmessen  only the fit of 1000 marks, with one unknown and with four
 #   ./bench.sh start      only the planner's start to its first prompt against a minimal Qt program
+#   ./bench.sh vorlage    only the template against a bare Qt PDF of the same content
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/install-deps.sh
@@ -119,4 +120,27 @@ if laeuft grafik; then
   echo "== Grafik: ein Takt bei 1920 × 1080, Leerlauf =="
   build-bench/bin/bench_grafik --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
   build-bench/bin/bench_leerlauf 5
+fi
+
+if laeuft vorlage; then
+  echo "== Vorlage: gegen ein nacktes Qt-PDF desselben Inhalts (je 15 Runden, abwechselnd) =="
+  # The template from its days to the file against the same pages written again by QPdfWriter and
+  # QPainter alone (bench/bench_vorlage.cpp says how); then the pages of both, drawn by
+  # poppler's pdftoppm, compared pixel for pixel: the yardstick holds the same content.
+  vergleich=$(mktemp -d)
+  build-bench/bin/bench_vorlage 15 "$vergleich" 2>/dev/null
+  if command -v pdftoppm >/dev/null; then
+    for vorlage in "$vergleich"/vorlage-*.pdf; do
+      n=${vorlage##*/vorlage-}; n=${n%.pdf}
+      pdftoppm -r 40 "$vorlage" "$vergleich/v$n"
+      pdftoppm -r 40 "$vergleich/nackt-$n.pdf" "$vergleich/n$n"
+      seiten=0; anders=0
+      for bild in "$vergleich/v$n"-*.ppm; do
+        seiten=$((seiten + 1))
+        cmp -s "$bild" "$vergleich/n$n${bild#"$vergleich/v$n"}" || anders=$((anders + 1))
+      done
+      echo "Reihe $n: $seiten Seiten, $anders davon anders gezeichnet als die der Vorlage"
+    done
+  fi
+  rm -rf "$vergleich"
 fi

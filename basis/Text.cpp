@@ -109,4 +109,55 @@ std::vector<std::string> Umbruch(const std::string& text, const std::function<bo
     return zeilen;
 }
 
+std::vector<std::string> UmbruchNachMass(const std::string& text, const std::function<long double(const std::string&)>& mass,
+                                         long double grenze) {
+    std::vector<std::string> zeilen;
+    const long double luecke = mass(" ");
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+        // The paragraph's words as Umbruch takes them: between single blanks, empty ones included.
+        std::vector<std::string> woerter;
+        for (std::size_t i = anfang; i < ende;) {
+            const std::size_t l = std::min(text.find(' ', i), ende);
+            woerter.push_back(text.substr(i, l - i));
+            i = l + 1;
+        }
+        std::vector<long double> breiten(woerter.size());
+        for (std::size_t w = 0; w < woerter.size(); ++w) breiten[w] = mass(woerter[w]);
+        for (std::size_t s = 0; s < woerter.size();) {
+            // A line of words s .. e - 1 as Umbruch joins it: a word after an empty line so far
+            // without a blank (and without asking: Umbruch takes it), the others after one. Its
+            // first words up to the first that is not empty are the line's in any case.
+            std::vector<std::string> zeile(1, woerter[s]);
+            std::size_t e = s + 1;
+            while (e < woerter.size() && zeile.back().empty()) zeile.back() = woerter[e++];
+            const std::size_t fest = e;
+            const auto mit = [&](std::size_t bis) {   // the line of words s .. bis - 1 (bis >= fest)
+                std::string z = zeile.back();
+                for (std::size_t w = fest; w < bis; ++w) z += " " + woerter[w];
+                return z;
+            };
+            const auto passt = [&](std::size_t bis) { return mass(mit(bis)) <= grenze; };
+            // The guess from the words' widths, then one word more or less until the line fits and
+            // one word more would not.
+            long double geschaetzt = 0.0L;
+            for (std::size_t w = s; w < fest; ++w) geschaetzt += breiten[w];
+            std::size_t bis = fest;
+            while (bis < woerter.size() && geschaetzt + luecke + breiten[bis] <= grenze) geschaetzt += luecke + breiten[bis++];
+            if (bis > fest && !passt(bis)) {
+                do --bis;
+                while (bis > fest && !passt(bis));
+            } else {
+                while (bis < woerter.size() && passt(bis + 1)) ++bis;
+            }
+            // Only a paragraph's end can leave a line of empty words: Umbruch gives no line for it.
+            const std::string fertig = mit(bis);
+            if (!fertig.empty()) zeilen.push_back(fertig);
+            s = bis;
+        }
+        anfang = ende + 1;
+    }
+    return zeilen;
+}
+
 }  // namespace basis

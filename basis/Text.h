@@ -36,4 +36,13 @@ std::string Namenszitat(const std::string& name);
 // separated by blanks. A word that fits no line stands on a line of its own.
 std::vector<std::string> Umbruch(const std::string& text, const std::function<bool(const std::string&)>& passt);
 
+// The same lines as Umbruch(text, passt) with passt(line) = mass(line) <= grenze, for a width mass
+// that grows with every word added to a line (a line that does not fit does not fit with one more
+// word), at a fraction of the measuring: mass is asked for each word once, and for a line only
+// near its break, where the words' widths (with mass(" ") for each gap) put it. A measure whose
+// cost grows with the text's length (a font's shaping) is asked for some two full lines a line
+// instead of every line tried.
+std::vector<std::string> UmbruchNachMass(const std::string& text, const std::function<long double(const std::string&)>& mass,
+                                         long double grenze);
+
 }  // namespace basis

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace basis;
 
@@ -66,6 +68,60 @@ TEST(Umbruch, WortFuerWortInDieBreite) {
         SCOPED_TRACE(f.was);
         EXPECT_EQ(basis::Umbruch(f.text, zehn), f.zeilen);
     }
+}
+
+TEST(UmbruchNachMass, DieselbenZeilenWieUmbruch) {
+    // Widths in units of a proportional font with kerning: each character its own advance, less
+    // a little for some pairs of neighbours (as "AV" or "r." have it), so that a line is not the
+    // sum of its words. The lines compared with the plain Umbruch, which measures every line it
+    // tries, for texts of words, double, leading and trailing blanks, long words and paragraphs,
+    // at many widths.
+    const auto mass = [](const std::string& z) {
+        long double b = 0.0L;
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(z[i]);
+            b += c == ' ' ? 0.28L : c == 'i' || c == 'l' || c == '.' ? 0.22L : c == 'm' || c == 'W' ? 0.83L : 0.56L;
+            if (i > 0 && ((z[i - 1] == 'A' && c == 'V') || (z[i - 1] == 'r' && c == '.') || (z[i - 1] == ' ' && c == 'A')))
+                b -= 0.07L;
+        }
+        return b;
+    };
+    std::vector<std::string> texte = {
+        "",
+        " ",
+        "  ",
+        "a",
+        "AV AV AV r. r. A A",
+        "Pr\xFC" "fen: der Balken muss genau 10 cm lang sein. Sonst mit \xBBTats\xE4" "chliche Gr\xF6\xDF" "e\xAB (100 %) neu",
+        "  zwei  Blanks  zwischen   den Worten ",
+        "ein Donaudampfschifffahrtsgesellschaftskapit\xE4n steht allein",
+        "Absatz eins\n\nAbsatz drei mit mehr Worten als eine Zeile fasst\n",
+        " \n  \na b c d e f g h i j k l m n o p q r s t u v w x y z",
+    };
+    // And texts of random words (a fixed seed): lengths 0 to 14, blanks single and double.
+    std::uint32_t zufall = 12345u;
+    const auto naechste = [&zufall](std::uint32_t n) {
+        zufall = zufall * 1664525u + 1013904223u;
+        return (zufall >> 8) % n;
+    };
+    for (int t = 0; t < 200; ++t) {
+        std::string text;
+        for (std::uint32_t w = 0, n = naechste(40); w < n; ++w) {
+            for (std::uint32_t c = 0, l = naechste(15); c < l; ++c) text += "aimWAVr."[naechste(8)];
+            text += naechste(9) == 0 ? "  " : naechste(25) == 0 ? "\n" : " ";
+        }
+        texte.push_back(text);
+    }
+    int verglichen = 0;
+    for (const std::string& text : texte)
+        for (long double grenze = 0.0L; grenze <= 40.0L; grenze += 0.71L) {
+            const auto passt = [&](const std::string& z) { return mass(z) <= grenze; };
+            const std::vector<std::string> plain = basis::Umbruch(text, passt);
+            ASSERT_EQ(basis::UmbruchNachMass(text, mass, grenze), plain)
+                << "text \"" << text << "\", width " << static_cast<double>(grenze);
+            ++verglichen;
+        }
+    EXPECT_GT(verglichen, 10000);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "basis/Numerik.h"
 
@@ -283,19 +286,16 @@ class TSetzer {
             ux = 1.0L;
             uy = 0.0L;
         }
-        std::vector<TPunkt2> ring;
-        for (long double luecke = art_.Nah; luecke <= weit; luecke += std::max(art_.Hoehe / 3.0L, 0.1L * luecke)) {
-            const long double rho = art_.Kreis + luecke;
-            const long double umfang = 4.0L * a + 4.0L * b + ZweiPi * rho;
-            const long double schritt = std::max(art_.Hoehe / 2.0L, 0.1L * rho);
-            const std::size_t n = 2 * std::max<std::size_t>(4, static_cast<std::size_t>(Ganzzahl(std::ceil(umfang / (2.0L * schritt)))));
-            ring.resize(n);
+        std::size_t nummer = 0;   // the ring's number from the nearest, 0
+        for (long double luecke = art_.Nah; luecke <= weit; luecke += std::max(art_.Hoehe / 3.0L, 0.1L * luecke), ++nummer) {
+            const TRing& r = Ring(a, nummer, luecke);
+            const std::vector<TPunkt2>& ring = r.Punkte;
+            const std::size_t n = ring.size();
             std::size_t erster = 0;
             long double bester = -2.0L;
             for (std::size_t k = 0; k < n; ++k) {
-                const TPunkt2 p = Rundherum(umfang * static_cast<long double>(k) / static_cast<long double>(n), a, b, rho);
-                ring[k] = p;
-                const long double richtung = (p.x * ux + p.y * uy) / std::sqrt(p.x * p.x + p.y * p.y);
+                const TPunkt2 p = ring[k];
+                const long double richtung = (p.x * ux + p.y * uy) / r.Laengen[k];
                 if (richtung > bester + 1e-12L) {
                     bester = richtung;
                     erster = k;
@@ -314,6 +314,32 @@ class TSetzer {
                 }
         }
         return false;
+    }
+
+    // The places of a ring around a circle for a box of half width a (and half height Hoehe / 2),
+    // luecke from the circle's edge, each with its distance from the circle's centre. The same
+    // for every label of that width (every date of one font has it): each ring is made once.
+    struct TRing {
+        std::vector<TPunkt2> Punkte;
+        std::vector<long double> Laengen;
+    };
+    const TRing& Ring(long double a, std::size_t nummer, long double luecke) {
+        const auto [platz, neu] = ringe_.try_emplace({a, nummer});
+        TRing& r = platz->second;
+        if (!neu) return r;
+        const long double b = art_.Hoehe / 2.0L;
+        const long double rho = art_.Kreis + luecke;
+        const long double umfang = 4.0L * a + 4.0L * b + ZweiPi * rho;
+        const long double schritt = std::max(art_.Hoehe / 2.0L, 0.1L * rho);
+        const std::size_t n = 2 * std::max<std::size_t>(4, static_cast<std::size_t>(Ganzzahl(std::ceil(umfang / (2.0L * schritt)))));
+        r.Punkte.resize(n);
+        r.Laengen.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            const TPunkt2 p = Rundherum(umfang * static_cast<long double>(k) / static_cast<long double>(n), a, b, rho);
+            r.Punkte[k] = p;
+            r.Laengen[k] = std::sqrt(p.x * p.x + p.y * p.y);
+        }
+        return r;
     }
 
     bool ImRaster(const TKasten& k) const {
@@ -380,6 +406,7 @@ class TSetzer {
     const TBeschriftungsart& art_;
     TRaster raster_;
     std::vector<TSchildLage> lagen_;
+    std::map<std::pair<long double, std::size_t>, TRing> ringe_;   // {half width, ring number}
 };
 
 }  // namespace

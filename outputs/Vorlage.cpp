@@ -16,10 +16,13 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 
 #include "basis/Datei.h"
 #include "basis/Numerik.h"
 #include "basis/Text.h"
+#include "outputs/Vorlagenseiten.h"
 #include "outputs/Zeichnung.h"
 #include "outputs/Zeitzone.h"
 #include "room/Format.h"
@@ -102,30 +105,31 @@ enum class TAusrichtung { Links, Mitte, Rechts };
 // Drawing on the PDF in millimetres.
 class TSeite {
   public:
-    TSeite(QPdfWriter& schreiber, QPainter& maler) : schreiber_(schreiber), maler_(maler) {}
+    // messgeraet: the device whose metrics the fonts are measured in (the PDF writer's).
+    TSeite(QPaintDevice& messgeraet, QPainter& maler) : messgeraet_(messgeraet), maler_(maler) {}
 
     static QPointF P(double x, double y) { return {x * Einheit, y * Einheit}; }
 
-    QFont Schrift(double punkte, bool fett) const {
-        QFont schrift(Schriftart);
-        schrift.setStyleHint(QFont::SansSerif);
-        schrift.setPointSizeF(punkte);
-        schrift.setBold(fett);
-        return schrift;
-    }
+    // While stumm, nothing is drawn: the sheet's texts are placed in a pass that draws nothing.
+    void Stumm(bool stumm) { stumm_ = stumm; }
 
+    // The template's font at a size (points), plain or bold. Each is made once: a font made anew
+    // is looked up in the font database again, and its metrics with it.
+    const QFont& Schrift(double punkte, bool fett) const { return Art(punkte, fett).Schrift; }
+
+    // A text's advance, mm; each text measured once in each font (the lists and the footers
+    // repeat theirs from page to page).
     double Breite(const std::string& text, double punkte, bool fett = false) const {
-        return QFontMetricsF(Schrift(punkte, fett), &schreiber_).horizontalAdvance(Q(text)) / Einheit;
+        TSchriftart& art = Art(punkte, fett);
+        const auto [platz, neu] = art.Breiten.try_emplace(text, 0.0);
+        if (neu) platz->second = art.Mass->horizontalAdvance(Q(text)) / Einheit;
+        return platz->second;
     }
 
     // The font's ascent above and descent below the baseline, mm: a text's box as a PDF reader
     // gives it.
-    double Oben(double punkte, bool fett = false) const {
-        return QFontMetricsF(Schrift(punkte, fett), &schreiber_).ascent() / Einheit;
-    }
-    double Unten(double punkte, bool fett = false) const {
-        return QFontMetricsF(Schrift(punkte, fett), &schreiber_).descent() / Einheit;
-    }
+    double Oben(double punkte, bool fett = false) const { return Art(punkte, fett).Mass->ascent() / Einheit; }
+    double Unten(double punkte, bool fett = false) const { return Art(punkte, fett).Mass->descent() / Einheit; }
 
     // The box of a text set as Text sets it, mm.
     QRectF Textkasten(double x, double y, const std::string& text, double punkte, bool fett = false,
@@ -138,6 +142,7 @@ class TSeite {
     // Text with its baseline at y.
     void Text(double x, double y, const std::string& text, double punkte, bool fett = false,
               TAusrichtung ausrichtung = TAusrichtung::Links, const QColor& farbe = Qt::black) {
+        if (stumm_) return;
         maler_.setFont(Schrift(punkte, fett));
         maler_.setPen(farbe);
         if (ausrichtung != TAusrichtung::Links) {
@@ -147,11 +152,15 @@ class TSeite {
         maler_.drawText(P(x, y), Q(text));
     }
 
-    // A paragraph set word by word into the width; returns the baseline below its last line.
+    // A paragraph set word by word into the width; returns the baseline below its last line. Each
+    // paragraph is broken into lines once (the footers repeat theirs on every page).
     double Absatz(double x, double y, double breite, const std::string& text, double punkte, bool fett = false) {
         const double zeile = punkte * 0.3528 * 1.3;
-        for (const std::string& teil :
-             Umbruch(text, [&](const std::string& z) { return Breite(z, punkte, fett) <= breite; })) {
+        const auto [platz, neu] = absaetze_.try_emplace({text, breite, punkte, fett});
+        if (neu)
+            platz->second = UmbruchNachMass(
+                text, [&](const std::string& z) { return static_cast<long double>(Breite(z, punkte, fett)); }, breite);
+        for (const std::string& teil : platz->second) {
             Text(x, y, teil, punkte, fett);
             y += zeile;
         }
@@ -159,6 +168,7 @@ class TSeite {
     }
 
     void Stift(double breite, const QColor& farbe, Qt::PenStyle art = Qt::SolidLine) {
+        if (stumm_) return;
         QPen stift(farbe, breite * Einheit, art, Qt::FlatCap, Qt::MiterJoin);
         if (art == Qt::DashLine) stift.setDashPattern({8.0, 5.0});
         if (art == Qt::DotLine) stift.setDashPattern({1.0, 3.0});
@@ -166,7 +176,9 @@ class TSeite {
         maler_.setBrush(Qt::NoBrush);
     }
 
-    void Linie(double x1, double y1, double x2, double y2) { maler_.drawLine(P(x1, y1), P(x2, y2)); }
+    void Linie(double x1, double y1, double x2, double y2) {
+        if (!stumm_) maler_.drawLine(P(x1, y1), P(x2, y2));
+    }
 
     // Lines from each point of an even index to the next, in one path.
     void Linien(const std::vector<QPointF>& enden) {
@@ -216,7 +228,7 @@ class TSeite {
 
     void Zug(const std::vector<QPointF>& punkte, bool geschlossen) {
         QPainterPath weg;
-        if (punkte.empty()) return;
+        if (stumm_ || punkte.empty()) return;
         weg.moveTo(P(punkte[0].x(), punkte[0].y()));
         for (std::size_t i = 1; i < punkte.size(); ++i) weg.lineTo(P(punkte[i].x(), punkte[i].y()));
         if (geschlossen) weg.closeSubpath();
@@ -254,8 +266,31 @@ class TSeite {
     QPainter& Maler() { return maler_; }
 
   private:
-    QPdfWriter& schreiber_;
+    // A font of the template with its metrics on the PDF writer and the advances measured in it.
+    struct TSchriftart {
+        QFont Schrift;
+        std::unique_ptr<QFontMetricsF> Mass;
+        std::unordered_map<std::string, double> Breiten;   // mm
+    };
+
+    TSchriftart& Art(double punkte, bool fett) const {
+        const auto [platz, neu] = schriften_.try_emplace({punkte, fett});
+        if (neu) {
+            QFont& schrift = platz->second.Schrift;
+            schrift = QFont(Schriftart);
+            schrift.setStyleHint(QFont::SansSerif);
+            schrift.setPointSizeF(punkte);
+            schrift.setBold(fett);
+            platz->second.Mass = std::make_unique<QFontMetricsF>(schrift, &messgeraet_);
+        }
+        return platz->second;
+    }
+
+    QPaintDevice& messgeraet_;
     QPainter& maler_;
+    bool stumm_ = false;
+    mutable std::map<std::pair<double, bool>, TSchriftart> schriften_;
+    std::map<std::tuple<std::string, double, double, bool>, std::vector<std::string>> absaetze_;
 };
 
 const char* const Pruefhinweis =
@@ -263,6 +298,16 @@ const char* const Pruefhinweis =
     "(100 %) neu drucken, ohne \xBB" "An Seite anpassen\xAB.";
 
 std::string Zentimeter(long double meter) { return Dezimal(meter * 100.0L, 1); }
+
+// The smallest box around points (not empty).
+TKasten Punktkasten(const std::vector<TPunkt2>& punkte) {
+    TKasten k{punkte.front(), punkte.front()};
+    for (const TPunkt2& p : punkte) {
+        k.Min = {std::min(k.Min.x, p.x), std::min(k.Min.y, p.y)};
+        k.Max = {std::max(k.Max.x, p.x), std::max(k.Max.y, p.y)};
+    }
+    return k;
+}
 
 // --- What the document holds ----------------------------------------------------------------------
 
@@ -287,7 +332,12 @@ class TVorlage {
             }
         listenSeiten_ = static_cast<std::int32_t>((tage.size() + ZeilenJeSeite() - 1) / ZeilenJeSeite());
         if (listenSeiten_ == 0) listenSeiten_ = 1;
-        for (const TZeichnung& z : flaechen_) blaetter_ += static_cast<std::int32_t>(z.Blaetter.size());
+        for (const TZeichnung& z : flaechen_) {
+            blaetter_ += static_cast<std::int32_t>(z.Blaetter.size());
+            std::vector<TKasten> kaesten;
+            for (const TMarke& m : z.Marken) kaesten.push_back(m.Fleck.empty() ? TKasten{} : Punktkasten(m.Fleck));
+            fleckkaesten_.push_back(kaesten);
+        }
         seiten_ = 1 + listenSeiten_ + blaetter_;
     }
 
@@ -356,13 +406,23 @@ class TVorlage {
     }
 
     // The sheets of a drawing whose frame holds a point.
+    // In the order of the sheets, row by row; only the few sheets of the lattice near the point
+    // are tried (a point lies in at most two columns and two rows of overlapping frames).
     static std::string BlaetterVon(const TZeichnung& z, TPunkt2 p) {
+        const long double schrittX = Rahmenbreite - Ueberlappung, schrittY = Rahmenhoehe - Ueberlappung;
+        const auto nahe = [](long double v, long double ursprung, long double schritt) {
+            const long double k = std::floor((v - ursprung) / schritt);
+            return static_cast<std::int32_t>(std::clamp(k, -2.0L, 2.0e9L));
+        };
+        const std::int32_t s1 = nahe(p.x, z.Ursprung.x, schrittX), z1 = nahe(p.y, z.Ursprung.y, schrittY);
         std::string namen;
-        for (const auto& [spalte, zeile] : z.Blaetter) {
-            const TPunkt2 e = BlattEcke(z, spalte, zeile);
-            if (p.x >= e.x && p.x <= e.x + Rahmenbreite && p.y >= e.y && p.y <= e.y + Rahmenhoehe)
-                namen += (namen.empty() ? "" : " ") + Blattname(spalte, zeile, z.Flaeche);
-        }
+        for (std::int32_t zeile = z1 - 2; zeile <= z1 + 1; ++zeile)
+            for (std::int32_t spalte = s1 - 2; spalte <= s1 + 1; ++spalte) {
+                if (!HatBlatt(z, spalte, zeile)) continue;
+                const TKasten r = Rahmen(z, spalte, zeile);
+                if (p.x >= r.Min.x && p.x <= r.Max.x && p.y >= r.Min.y && p.y <= r.Max.y)
+                    namen += (namen.empty() ? "" : " ") + Blattname(spalte, zeile, z.Flaeche);
+            }
         return namen;
     }
 
@@ -371,6 +431,26 @@ class TVorlage {
         for (const TZeichnung& z : flaechen_)
             if (z.Flaeche == flaeche) return &z;
         return nullptr;
+    }
+
+    // A text set on a page: its baseline's start (or centre), size, weight, and box (mm).
+    struct TText {
+        double x = 0.0, y = 0.0;
+        std::string Text;
+        double Punkte = 0.0;   // 0: none
+        bool Fett = false;
+        bool Gedreht = false;  // turned a quarter counterclockwise about (x, y), centred there
+        QRectF Kasten;
+    };
+
+    // The lines of a sheet's header.
+    struct TKopf {
+        std::vector<TText> Zeilen;
+    };
+
+    TText Setze(double x, double y, const std::string& text, double punkte, bool fett,
+                TAusrichtung ausrichtung = TAusrichtung::Links) const {
+        return {x, y, text, punkte, fett, false, s_.Textkasten(x, y, text, punkte, fett, ausrichtung)};
     }
 
     // --- Page 1 ---
@@ -428,6 +508,7 @@ class TVorlage {
         for (const std::string& zeile : Anordnungstext(anordnung_, tage_, loch_)) y = s_.Absatz(RandLinks, y, breite, zeile, 7.5);
         y += 1.5;
         s_.Text(RandLinks, y, "Die ganze Zeichnung mit den Bl\xE4ttern (verkleinert)", 9.0, true);
+        ueberschrift_ = s_.Textkasten(RandLinks, y, "Die ganze Zeichnung mit den Bl\xE4ttern (verkleinert)", 9.0, true);
         Uebersichtsbild(RandLinks, y + 3.0, breite, BalkenY - 7.0 - (y + 3.0));
         s_.Massstab(Pruefhinweis);
     }
@@ -435,6 +516,10 @@ class TVorlage {
     void Uebersichtsbild(double x0, double y0, double b, double h) {
         if (mitWaenden_) {
             Aufgeklappt(x0, y0, b, h);
+            return;
+        }
+        if (!z_.Fenster) {
+            Bodenplan(x0, y0, b, h);
             return;
         }
         const double gesamtB = z_.Spalten * RahmenB - (z_.Spalten - 1) * UeberlappungMm;
@@ -534,19 +619,58 @@ class TVorlage {
         }
     }
 
-    void Massstabtext(double x, double y, double k) {
+    void Massstabtext(double x, double y, double k) { s_.Text(x, y, Massstabwort(k), 7.0, false, TAusrichtung::Rechts, Grau); }
+
+    static std::string Massstabwort(double k) {
         char massstab[64];
         std::snprintf(massstab, sizeof massstab, "Ma\xDF" "stab dieses Bilds 1 : %.1f", 1.0 / k);
         std::string text = massstab;
         for (char& c : text)
             if (c == '.') c = ',';
-        s_.Text(x, y, text, 7.0, false, TAusrichtung::Rechts, Grau);
+        return text;
     }
 
     // The room laid out flat (Ausgebreitet): the floor from above, the window wall at the top,
     // each wall folded down outwards about its floor edge; on each surface its reference lines,
     // its marks and the grid of its sheets with their names.
     void Aufgeklappt(double x0, double y0, double b, double h) {
+        const TFlach flach = Ausschnitt(x0, y0, b, h);
+        const std::vector<TRaumteil> teile = Raumteile();
+        const TText fenster = Fensterschild(flach({0.0L, 0.0L}), flach({anordnung_.FensterBreite, 0.0L}), flach, x0, y0, b);
+        Raumumriss(flach, teile, fenster);
+        for (const TZeichnung& z : flaechen_) {
+            const auto ort = [&](TPunkt2 p) { return flach(Ausgebreitet(anordnung_, z.Flaeche, p)); };
+            s_.Stift(0.4, Blau);
+            for (const TBezug& bezug : z.Bezuege) {
+                const QPointF p = ort(bezug.A), q = ort(bezug.B);
+                s_.Linie(p.x(), p.y(), q.x(), q.y());
+            }
+            Figurlinie(z, ort, 0.0);
+            Flecke(z, ort, 0.15);
+        }
+        std::vector<TKasten> namen = Raumnamen(flach, teile, fenster);
+        Blattraster(flach, namen);
+        std::vector<std::pair<QPointF, const TMarke*>> punkte;
+        for (const TZeichnung& z : flaechen_)
+            for (const TMarke& m : z.Marken) punkte.push_back({flach(Ausgebreitet(anordnung_, z.Flaeche, m.Ort)), &m});
+        Merkdaten(punkte, namen, Kasten(QRectF(x0, y0, b, h)));
+        Massstabtext(x0 + b, y0 - 3.0, flach.Faktor);
+    }
+
+    // The room laid out flat on the overview: room point p (metres) at page mm.
+    struct TFlach {
+        TPunkt2 Min;                // the room point at the picture's top left corner
+        double Faktor = 1.0;        // page mm per room mm
+        double Links = 0.0, Oben = 0.0;   // the picture's top left corner on the page, mm
+        QPointF operator()(TPunkt2 p) const {
+            return QPointF(Links + static_cast<double>((p.x - Min.x) * 1000.0L) * Faktor,
+                           Oben + static_cast<double>((p.y - Min.y) * 1000.0L) * Faktor);
+        }
+    };
+
+    // The picture of the room laid out flat with every sheet, as large as fits the box x0, y0, b, h
+    // (page mm), centred across.
+    TFlach Ausschnitt(double x0, double y0, double b, double h) const {
         const TAnordnung& a = anordnung_;
         const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe, L = a.FensterLinks;
         TPunkt2 min{-L - H, 0.0L}, max{W - L + H, D + H};
@@ -556,69 +680,169 @@ class TVorlage {
         };
         for (const TZeichnung& z : flaechen_) {
             for (const auto& [spalte, zeile] : z.Blaetter) {
-                const TPunkt2 e = BlattEcke(z, spalte, zeile);
-                umfasse(Ausgebreitet(a, z.Flaeche, e));
-                umfasse(Ausgebreitet(a, z.Flaeche, {e.x + Rahmenbreite, e.y + Rahmenhoehe}));
+                const TKasten r = Rahmen(z, spalte, zeile);
+                umfasse(Ausgebreitet(a, z.Flaeche, r.Min));
+                umfasse(Ausgebreitet(a, z.Flaeche, r.Max));
             }
         }
+        return Eingepasst(min, max, x0, y0, b, h);
+    }
+
+    // The room from min to max (metres) as large as fits the box x0, y0, b, h (page mm), centred
+    // across.
+    static TFlach Eingepasst(TPunkt2 min, TPunkt2 max, double x0, double y0, double b, double h) {
         const double gesamtB = static_cast<double>((max.x - min.x) * 1000.0L);
         const double gesamtH = static_cast<double>((max.y - min.y) * 1000.0L);
-        const double k = std::min(b / gesamtB, h / gesamtH);   // page mm per room mm
-        const double links = x0 + (b - gesamtB * k) / 2.0;
-        const auto flach = [&](TPunkt2 p) {
-            return QPointF(links + static_cast<double>((p.x - min.x) * 1000.0L) * k,
-                           y0 + static_cast<double>((p.y - min.y) * 1000.0L) * k);
-        };
-        // The four surfaces and their names, the window in the window wall's line.
-        const struct {
-            TPunkt2 von, bis;
-            TFlaeche flaeche;
-        } teile[] = {{{-L, 0.0L}, {W - L, D}, TFlaeche::Boden},
-                     {{-L - H, 0.0L}, {-L, D}, TFlaeche::WandLinks},
-                     {{W - L, 0.0L}, {W - L + H, D}, TFlaeche::WandRechts},
-                     {{-L, D}, {W - L, D + H}, TFlaeche::Rueckwand}};
-        for (const auto& teil : teile) {
-            const QPointF p = flach(teil.von), q = flach(teil.bis);
-            s_.Maler().fillRect(QRectF(TSeite::P(p.x(), p.y()), TSeite::P(q.x(), q.y())), QColor(246, 246, 240));
-            s_.Stift(0.2, Grau);
-            s_.Rechteck(p.x(), p.y(), q.x() - p.x(), q.y() - p.y());
-            s_.Text((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.flaeche), 7.0, false,
-                    TAusrichtung::Mitte, Grau);
+        TFlach flach;
+        flach.Min = min;
+        flach.Faktor = std::min(b / gesamtB, h / gesamtH);
+        flach.Links = x0 + (b - gesamtB * flach.Faktor) / 2.0;
+        flach.Oben = y0;
+        return flach;
+    }
+
+    // The window's name in a picture of the room whose window wall runs through f0 and f1 (page
+    // mm) at the scale flach.Faktor: above the window's line, or below it where above it would
+    // meet the picture's heading or its scale, both on the line above the picture at y0 - 3,
+    // the scale at its right end x0 + b.
+    TText Fensterschild(QPointF f0, QPointF f1, const TFlach& flach, double x0, double y0, double b) const {
+        const double x = (f0.x() + f1.x()) / 2.0;
+        const TText oben = Setze(x, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte);
+        const QRectF massstab = s_.Textkasten(x0 + b, y0 - 3.0, Massstabwort(flach.Faktor), 7.0, false, TAusrichtung::Rechts);
+        if (!oben.Kasten.intersects(ueberschrift_) && !oben.Kasten.intersects(massstab)) return oben;
+        return Setze(x, f0.y() + 1.2 + s_.Oben(6.5), "Fenster", 6.5, false, TAusrichtung::Mitte);
+    }
+
+    // The floor plan (floor mode without light on a wall): the floor from above with its outline,
+    // the window wall at the top and the window in it, the reference lines, the days' line and
+    // spots, and every sheet in its place, with its name where that fits; the days' dots and the
+    // Merktage's dates. Above the window wall, room for the window's name.
+    void Bodenplan(double x0, double y0, double b, double h) {
+        const TAnordnung& a = anordnung_;
+        const double oben = y0 + 3.5;
+        TPunkt2 min, max;
+        Bodenausschnitt(b, h - 3.5, min, max);
+        const TFlach flach = Eingepasst(min, max, x0, oben, b, h - 3.5);
+        const double bildB = static_cast<double>((max.x - min.x) * 1000.0L) * flach.Faktor;
+        const double bildH = static_cast<double>((max.y - min.y) * 1000.0L) * flach.Faktor;
+        s_.Beschneide(flach.Links, oben, bildB, bildH);
+        const QPointF p = flach({-a.FensterLinks, 0.0L}), q = flach({a.ZimmerBreite - a.FensterLinks, a.ZimmerTiefe});
+        s_.Flaeche(p.x(), p.y(), q.x() - p.x(), q.y() - p.y(), QColor(246, 246, 240));
+        s_.Stift(0.2, Grau);
+        s_.Rechteck(p.x(), p.y(), q.x() - p.x(), q.y() - p.y());
+        s_.Stift(0.4, Blau);
+        for (const TBezug& bezug : z_.Bezuege) {
+            const QPointF u = flach(bezug.A), v = flach(bezug.B);
+            s_.Linie(u.x(), u.y(), v.x(), v.y());
         }
         s_.Stift(0.8, Blau);
         const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({a.FensterBreite, 0.0L});
         s_.Linie(f0.x(), f0.y(), f1.x(), f1.y());
-        s_.Text((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte, Blau);
-        for (const TZeichnung& z : flaechen_) {
-            const auto ort = [&](TPunkt2 p) { return flach(Ausgebreitet(a, z.Flaeche, p)); };
-            s_.Stift(0.4, Blau);
-            for (const TBezug& bezug : z.Bezuege) {
-                const QPointF p = ort(bezug.A), q = ort(bezug.B);
-                s_.Linie(p.x(), p.y(), q.x(), q.y());
-            }
-            Figurlinie(z, ort, 0.0);
-            Flecke(z, ort, 0.15);
+        Figurlinie(z_, flach, 0.0);
+        Flecke(z_, flach, 0.15);
+        s_.OhneBeschnitt();
+        const TText fenster = Fensterschild(f0, f1, flach, x0, y0, b);
+        s_.Text(fenster.x, fenster.y, fenster.Text, fenster.Punkte, false, TAusrichtung::Mitte, Blau);
+        std::vector<TKasten> namen = {Kasten(fenster.Kasten)};
+        Blattraster(flach, namen);
+        std::vector<std::pair<QPointF, const TMarke*>> punkte;
+        for (const TMarke& m : z_.Marken) punkte.push_back({flach(m.Ort), &m});
+        Merkdaten(punkte, namen, Kasten(QRectF(flach.Links, oben, bildB, bildH)));
+        if (z_.Blaetter.empty())
+            s_.Text(x0 + b / 2.0, oben + bildH / 2.0,
+                    std::string("Kein Messtag hat einen Punkt, an dem die Sonne zu sehen ist und der ") + Moduswort() +
+                        " liegt: es gibt kein Blatt.",
+                    9.0, false, TAusrichtung::Mitte);
+        Massstabtext(x0 + b, y0 - 3.0, flach.Faktor);
+    }
+
+    // The part of the floor the plan shows, for a picture of b by h (page mm): the whole floor,
+    // unless a sheet would come out less than 3 mm across on it (a hall); then the sheets and the
+    // window, and each wall that lies within half the size of that part from it, with a margin
+    // of a twentieth.
+    void Bodenausschnitt(double b, double h, TPunkt2& min, TPunkt2& max) const {
+        const TAnordnung& a = anordnung_;
+        const TPunkt2 boden0{-a.FensterLinks, 0.0L}, boden1{a.ZimmerBreite - a.FensterLinks, a.ZimmerTiefe};
+        min = boden0;
+        max = boden1;
+        const long double voll = std::min(static_cast<long double>(b) / ((boden1.x - boden0.x) * 1000.0L),
+                                          static_cast<long double>(h) / ((boden1.y - boden0.y) * 1000.0L));
+        if (z_.Blaetter.empty() || Rahmenbreite * 1000.0L * voll >= 3.0L) return;
+        min = {0.0L, 0.0L};
+        max = {a.FensterBreite, 0.0L};
+        for (const auto& [spalte, zeile] : z_.Blaetter) {
+            const TKasten r = Rahmen(z_, spalte, zeile);
+            min = {std::min(min.x, r.Min.x), std::min(min.y, r.Min.y)};
+            max = {std::max(max.x, r.Max.x), std::max(max.y, r.Max.y)};
         }
-        const double namensGroesse = std::clamp(std::min(RahmenB, RahmenH) * k * 0.9, 4.0, 14.0);
+        const long double breite = max.x - min.x, tiefe = max.y - min.y;
+        if (min.x - boden0.x <= breite / 2.0L) min.x = boden0.x;
+        if (boden1.x - max.x <= breite / 2.0L) max.x = boden1.x;
+        if (boden1.y - max.y <= tiefe / 2.0L) max.y = boden1.y;
+        const long double rand = std::max(max.x - min.x, max.y - min.y) / 20.0L;
+        min = {min.x - rand, min.y - rand};
+        max = {max.x + rand, max.y + rand};
+    }
+
+    // A surface of the room laid out flat: its corners there, and which it is.
+    struct TRaumteil {
+        TPunkt2 Von, Bis;
+        TFlaeche Flaeche;
+    };
+    std::vector<TRaumteil> Raumteile() const {
+        const TAnordnung& a = anordnung_;
+        const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe, L = a.FensterLinks;
+        return {{{-L, 0.0L}, {W - L, D}, TFlaeche::Boden},
+                {{-L - H, 0.0L}, {-L, D}, TFlaeche::WandLinks},
+                {{W - L, 0.0L}, {W - L + H, D}, TFlaeche::WandRechts},
+                {{-L, D}, {W - L, D + H}, TFlaeche::Rueckwand}};
+    }
+
+    // The surfaces, each a pale field with its outline and name, and the window in the window
+    // wall's line.
+    void Raumumriss(const TFlach& flach, const std::vector<TRaumteil>& teile, const TText& fenster) {
+        for (const auto& teil : teile) {
+            const QPointF p = flach(teil.Von), q = flach(teil.Bis);
+            s_.Maler().fillRect(QRectF(TSeite::P(p.x(), p.y()), TSeite::P(q.x(), q.y())), QColor(246, 246, 240));
+            s_.Stift(0.2, Grau);
+            s_.Rechteck(p.x(), p.y(), q.x() - p.x(), q.y() - p.y());
+            s_.Text((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.Flaeche), 7.0, false,
+                    TAusrichtung::Mitte, Grau);
+        }
+        s_.Stift(0.8, Blau);
+        const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({anordnung_.FensterBreite, 0.0L});
+        s_.Linie(f0.x(), f0.y(), f1.x(), f1.y());
+        s_.Text(fenster.x, fenster.y, fenster.Text, fenster.Punkte, false, TAusrichtung::Mitte, Blau);
+    }
+
+    // The boxes of the names Raumumriss writes (page mm): the sheets' names and the dates keep off
+    // them.
+    std::vector<TKasten> Raumnamen(const TFlach& flach, const std::vector<TRaumteil>& teile, const TText& fenster) const {
         std::vector<TKasten> namen;
         for (const auto& teil : teile) {
-            const QPointF p = flach(teil.von), q = flach(teil.bis);
-            namen.push_back(Kasten(s_.Textkasten((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.flaeche), 7.0,
+            const QPointF p = flach(teil.Von), q = flach(teil.Bis);
+            namen.push_back(Kasten(s_.Textkasten((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.Flaeche), 7.0,
                                                  false, TAusrichtung::Mitte)));
         }
-        namen.push_back(Kasten(s_.Textkasten((f0.x() + f1.x()) / 2.0, f0.y() - 1.2, "Fenster", 6.5, false, TAusrichtung::Mitte)));
+        namen.push_back(Kasten(fenster.Kasten));
+        return namen;
+    }
+
+    // Every sheet of every surface in its place, with its name where that fits the sheet and meets
+    // no other name (at a small scale the sheets of a wall are narrower than their names; each
+    // sheet's page names it); the names written join namen.
+    void Blattraster(const TFlach& flach, std::vector<TKasten>& namen) {
+        const double namensGroesse = std::clamp(std::min(RahmenB, RahmenH) * flach.Faktor * 0.9, 4.0, 14.0);
         for (const TZeichnung& z : flaechen_)
             for (const auto& [spalte, zeile] : z.Blaetter) {
-                const TPunkt2 e = BlattEcke(z, spalte, zeile);
-                const QPointF p = flach(Ausgebreitet(a, z.Flaeche, e));
-                const QPointF q = flach(Ausgebreitet(a, z.Flaeche, {e.x + Rahmenbreite, e.y + Rahmenhoehe}));
+                const TKasten r = Rahmen(z, spalte, zeile);
+                const QPointF p = flach(Ausgebreitet(anordnung_, z.Flaeche, r.Min));
+                const QPointF q = flach(Ausgebreitet(anordnung_, z.Flaeche, r.Max));
                 const double l = std::min(p.x(), q.x()), o = std::min(p.y(), q.y());
                 const double bb = std::fabs(q.x() - p.x()), hh = std::fabs(q.y() - p.y());
                 s_.Stift(0.25, Grau);
                 s_.Rechteck(l, o, bb, hh);
                 const double x = l + bb / 2.0, y = o + hh / 2.0 + namensGroesse * 0.12;
-                // A name only where it fits its sheet and meets no other: at a small scale the
-                // sheets of a wall are narrower than their names (each sheet's page names it).
                 const QRectF textkasten = s_.Textkasten(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true,
                                                         TAusrichtung::Mitte);
                 const TKasten kasten = Kasten(textkasten);
@@ -627,11 +851,6 @@ class TVorlage {
                 s_.Text(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true, TAusrichtung::Mitte, Grau);
                 namen.push_back(kasten);
             }
-        std::vector<std::pair<QPointF, const TMarke*>> punkte;
-        for (const TZeichnung& z : flaechen_)
-            for (const TMarke& m : z.Marken) punkte.push_back({flach(Ausgebreitet(a, z.Flaeche, m.Ort)), &m});
-        Merkdaten(punkte, namen, Kasten(QRectF(x0, y0, b, h)));
-        Massstabtext(x0 + b, y0 - 3.0, k);
     }
 
     // The thin line through the marked days of a drawing in date order, broken where a day is
@@ -645,6 +864,10 @@ class TVorlage {
             const TMarke& a = z.Marken[i - 1];
             const TMarke& b = z.Marken[i];
             if (b.Nummer != a.Nummer + 1) continue;
+            // A piece wholly to one side of the frame misses it: most, on most sheets.
+            if (rahmen != nullptr && (std::max(a.Ort.x, b.Ort.x) < rahmen->Min.x || std::min(a.Ort.x, b.Ort.x) > rahmen->Max.x ||
+                                      std::max(a.Ort.y, b.Ort.y) < rahmen->Min.y || std::min(a.Ort.y, b.Ort.y) > rahmen->Max.y))
+                continue;
             if (rahmen != nullptr && !StreckeTrifft(a.Ort, b.Ort, *rahmen)) continue;
             const QPointF p = ort(a.Ort), q = ort(b.Ort);
             const double dx = q.x() - p.x(), dy = q.y() - p.y(), d = std::hypot(dx, dy);
@@ -662,7 +885,9 @@ class TVorlage {
     template <class TOrt>
     void Flecke(const TZeichnung& z, TOrt ort, double breite, const TKasten* rahmen = nullptr) {
         s_.Stift(breite, Blau);
-        for (const TMarke& m : z.Marken) {
+        const std::vector<TKasten>& kaesten = fleckkaesten_[static_cast<std::size_t>(&z - flaechen_.data())];
+        for (std::size_t k = 0; k < z.Marken.size(); ++k) {
+            const TMarke& m = z.Marken[k];
             const std::size_t n = m.Fleck.size();
             if (n == 0) continue;
             if (rahmen == nullptr) {
@@ -671,6 +896,8 @@ class TVorlage {
                 s_.Zug(fleck, true);
                 continue;
             }
+            // A spot whose box misses the frame has no side on it: most spots, on most sheets.
+            if (!Ueberlappen(kaesten[k], *rahmen)) continue;
             // Runs of sides that reach the frame, each drawn as one line.
             std::vector<QPointF> zug;
             for (std::size_t i = 0; i < n; ++i) {
@@ -784,81 +1011,261 @@ class TVorlage {
     }
 
     // --- One sheet ---
+    // The page of one sheet as a person holds it: the header, the frame's content at 1 : 1 (only
+    // what falls on the frame, cut by it), the seams with their neighbours, the frame and its cut
+    // lines, the footer. Before anything is drawn, the sheet's texts are placed so that none meets
+    // another (Blatttexte).
     void Blatt(const TZeichnung& z, const TBlattplatz& platz, std::int32_t seite) {
-        const TPunkt2 e = platz.Ecke;
-        auto ort = [&](TPunkt2 p) {
-            return QPointF(RandLinks + static_cast<double>((p.x - e.x) * 1000.0L),
-                           RahmenOben + static_cast<double>((p.y - e.y) * 1000.0L));
-        };
-        const bool rechts = HatBlatt(z, platz.Spalte + 1, platz.Zeile), unten = HatBlatt(z, platz.Spalte, platz.Zeile + 1);
-        const bool links = HatBlatt(z, platz.Spalte - 1, platz.Zeile), oben = HatBlatt(z, platz.Spalte, platz.Zeile - 1);
-        const std::string name = Blattname(platz.Spalte, platz.Zeile, z.Flaeche);
-        const bool wand = z.Flaeche != TFlaeche::Scheibe && z.Flaeche != TFlaeche::Boden;
-
-        // What of the marks falls on this frame, and where its labels lie on the page: the
-        // grid's and the reference lines' numbers keep off them.
+        const TBlattort ort{platz.Ecke};
+        const TNachbarn nachbarn = Nachbarn(z, platz);
         const TKasten rahmen = Rahmen(z, platz.Spalte, platz.Zeile);
-        schilder_.clear();
-        for (const TMarke& m : z.Marken)
-            if (SchildAufBlatt(m, rahmen)) {
-                const QPointF a = ort(m.Kasten.Min), b = ort(m.Kasten.Max);
-                schilder_.push_back(QRectF(a, b));
-            }
+        feld_ = Feld(z, platz, ort, rahmen);
+        const TKopf kopf = Blattkopf(z, platz, nachbarn, rahmen, seite);
+        Blatttexte(z, platz, nachbarn, ort, rahmen, kopf);
+        for (const TText& t : kopf.Zeilen) s_.Text(t.x, t.y, t.Text, t.Punkte, t.Fett);
+        s_.Beschneide(feld_.x, feld_.y, feld_.b, feld_.h);
+        if (wasserzeichen_.Punkte > 0.0)
+            s_.Text(wasserzeichen_.x, wasserzeichen_.y, wasserzeichen_.Text, wasserzeichen_.Punkte, true, TAusrichtung::Mitte,
+                    Wasserzeichen);
+        Gitter(z, rahmen);
+        for (const TBezug& bezug : z.Bezuege) Bezugslinie(bezug, ort, rahmen);
+        if (z.MitMarke) Fusspunkt(ort(z.Marke));
+        Kreise(z, ort, rahmen);
+        Daten(z, ort, rahmen);
+        Naehte(z, platz, ort, nachbarn);
+        s_.OhneBeschnitt();
+        Schnittkanten(nachbarn);
+        s_.Massstab(Blatthinweis(z, platz, nachbarn));
+    }
 
-        // The header.
-        s_.Text(RandLinks, 13.8, "Blatt " + name, 12.0, true);
-        s_.Text(RandLinks + s_.Breite("Blatt " + name, 12.0, true) + 4.0, 13.8,
-                "(" + (wand ? Flaechenname(z.Flaeche) + ", " : std::string()) + "Spalte " +
-                    std::to_string(platz.Spalte + 1) + " von " + std::to_string(z.Spalten) + ", Reihe " +
-                    std::to_string(platz.Zeile + 1) + " von " + std::to_string(z.Zeilen) + ")",
-                8.0);
-        s_.Text(SeitenBreite - RandLinks, 13.8, Seitentext(seite), 8.0, false, TAusrichtung::Rechts);
-        std::string quer = Zentimeter(e.x) + " bis " + Zentimeter(e.x + Rahmenbreite) +
-                           " cm rechts der linken Fensterkante";
-        std::string laengs = z.Fenster ? Zentimeter(-(e.y + Rahmenhoehe)) + " bis " + Zentimeter(-e.y) +
-                                              " cm \xFC" "ber der unteren Fensterkante"
-                                        : Zentimeter(e.y) + " bis " + Zentimeter(e.y + Rahmenhoehe) +
-                                              " cm von der Fensterwand";
-        if (wand) {
-            // Across: from the window wall on a side wall, right of the window's left edge on the
-            // back wall; the smaller value first. Up: above the floor.
-            const long double von = z.QuerZeichen * e.x, bis = z.QuerZeichen * (e.x + Rahmenbreite);
+    // Which neighbours of a sheet are printed.
+    struct TNachbarn {
+        bool Rechts = false, Unten = false, Links = false, Oben = false;
+    };
+    static TNachbarn Nachbarn(const TZeichnung& z, const TBlattplatz& platz) {
+        return {HatBlatt(z, platz.Spalte + 1, platz.Zeile), HatBlatt(z, platz.Spalte, platz.Zeile + 1),
+                HatBlatt(z, platz.Spalte - 1, platz.Zeile), HatBlatt(z, platz.Spalte, platz.Zeile - 1)};
+    }
+
+    // A point of a drawing on the page of the sheet whose frame's top left corner is Ecke (mm).
+    struct TBlattort {
+        TPunkt2 Ecke;
+        QPointF operator()(TPunkt2 p) const {
+            return QPointF(RandLinks + static_cast<double>((p.x - Ecke.x) * 1000.0L),
+                           RahmenOben + static_cast<double>((p.y - Ecke.y) * 1000.0L));
+        }
+    };
+
+    // The frame on the page (mm): top left corner and size.
+    struct TFeld {
+        double x = RandLinks, y = RahmenOben, b = RahmenB, h = RahmenH;
+    };
+
+    // Where the sheet's frame lies on the page: the whole box under the header, unless an edge of
+    // the surface cuts it (Rahmen), then its part on the surface.
+    static TFeld Feld(const TZeichnung& z, const TBlattplatz& platz, const TBlattort& ort, const TKasten& rahmen) {
+        const TKasten zelle = Zelle(z, platz.Spalte, platz.Zeile);
+        TFeld feld;
+        if (rahmen.Min.x > zelle.Min.x) feld.x = ort(rahmen.Min).x();
+        if (rahmen.Min.y > zelle.Min.y) feld.y = ort(rahmen.Min).y();
+        if (rahmen.Min.x > zelle.Min.x || rahmen.Max.x < zelle.Max.x) feld.b = ort(rahmen.Max).x() - feld.x;
+        if (rahmen.Min.y > zelle.Min.y || rahmen.Max.y < zelle.Max.y) feld.h = ort(rahmen.Max).y() - feld.y;
+        return feld;
+    }
+
+    // --- The texts of a sheet, placed before it is drawn ---
+    // Fixed first, the header; then the dates (Schilder: those wholly on the frame, and those that
+    // reach over its edge where they meet no header line); the word beside each cut line where it
+    // meets no date (Schnittworte); the numbers and names of the grid and the reference lines
+    // (Beitext), each where it meets nothing placed before, found in a first pass that draws
+    // nothing; last the watermark where it meets nothing (Wasserzeichenort). The footer lies below
+    // everything else a sheet writes.
+    void Blatttexte(const TZeichnung& z, const TBlattplatz& platz, const TNachbarn& nachbarn, const TBlattort& ort,
+                    const TKasten& rahmen, const TKopf& kopf) {
+        belegt_.clear();
+        for (const TText& t : kopf.Zeilen) belegt_.push_back(t.Kasten);
+        Schilder(z, ort, rahmen);
+        Schnittworte(nachbarn);
+        beitexte_.clear();
+        planen_ = true;
+        s_.Stumm(true);
+        Gitter(z, rahmen);
+        for (const TBezug& bezug : z.Bezuege) Bezugslinie(bezug, ort, rahmen);
+        if (z.MitMarke) Fusspunkt(ort(z.Marke));
+        s_.Stumm(false);
+        planen_ = false;
+        naechster_ = 0;
+        wasserzeichen_ = Wasserzeichenort(Blattname(platz.Spalte, platz.Zeile, z.Flaeche));
+    }
+
+    // Whether a box on the page (mm) keeps clear of the texts placed on the sheet: of a date with a
+    // gap that keeps a PDF reader from joining their words, of the others by a hair.
+    bool Frei(const QRectF& kasten) const {
+        const QRectF mitLuft = kasten.adjusted(-0.4, -0.2, 0.4, 0.2), knapp = kasten.adjusted(-0.05, -0.05, 0.05, 0.05);
+        return std::none_of(schilder_.begin(), schilder_.end(), [&](const QRectF& s) { return s.intersects(mitLuft); }) &&
+               std::none_of(belegt_.begin(), belegt_.end(), [&](const QRectF& s) { return s.intersects(knapp); });
+    }
+
+    // The dates that fall on the frame and are drawn there: each wholly on the frame, and each that
+    // reaches over the frame's edge (it stands whole on a neighbour) unless it meets the header:
+    // over the upper edge it lies in the strip the upper neighbour covers.
+    void Schilder(const TZeichnung& z, const TBlattort& ort, const TKasten& rahmen) {
+        schilder_.clear();
+        daten_.assign(z.Marken.size(), false);
+        const QRectF feld(feld_.x, feld_.y, feld_.b, feld_.h);
+        for (std::size_t i = 0; i < z.Marken.size(); ++i) {
+            const TMarke& m = z.Marken[i];
+            if (!SchildAufBlatt(m, rahmen)) continue;
+            const QRectF kasten(ort(m.Kasten.Min), ort(m.Kasten.Max));
+            const bool ganz = feld.contains(kasten);
+            if (!ganz && std::any_of(belegt_.begin(), belegt_.end(), [&](const QRectF& k) { return k.intersects(kasten); }))
+                continue;
+            daten_[i] = true;
+            schilder_.push_back(kasten);
+        }
+    }
+
+    // The header: the sheet's name, surface and place in the grid, the page, the room coordinates
+    // the frame covers, how the surface is seen, the neighbours, and which dates are labelled.
+    TKopf Blattkopf(const TZeichnung& z, const TBlattplatz& platz, const TNachbarn& nachbarn, const TKasten& rahmen,
+                    std::int32_t seite) const {
+        TKopf kopf;
+        const std::string name = "Blatt " + Blattname(platz.Spalte, platz.Zeile, z.Flaeche);
+        kopf.Zeilen.push_back(Setze(RandLinks, 13.8, name, 12.0, true));
+        kopf.Zeilen.push_back(Setze(RandLinks + s_.Breite(name, 12.0, true) + 4.0, 13.8,
+                                    "(" + (Wand(z.Flaeche) ? Flaechenname(z.Flaeche) + ", " : std::string()) + "Spalte " +
+                                        std::to_string(platz.Spalte + 1) + " von " + std::to_string(z.Spalten) + ", Reihe " +
+                                        std::to_string(platz.Zeile + 1) + " von " + std::to_string(z.Zeilen) + ")",
+                                    8.0, false));
+        TText nummer = Setze(SeitenBreite - RandLinks, 13.8, Seitentext(seite), 8.0, false, TAusrichtung::Rechts);
+        nummer.x = nummer.Kasten.left();
+        kopf.Zeilen.push_back(nummer);
+        kopf.Zeilen.push_back(Setze(RandLinks, 17.4, "Der Rahmen reicht von " + Rahmenbereich(z, rahmen) + ".", 7.0, false));
+        const std::string nachbartext = Nachbartext(z, platz, nachbarn);
+        kopf.Zeilen.push_back(Setze(RandLinks, 20.8,
+                                    Ansicht(z.Flaeche) + "Gitter alle 5 cm (Zahlen: cm). " +
+                                        (nachbartext.empty() ? "Keine Nachbarbl\xE4tter." : "Nachbarn: " + nachbartext + "."),
+                                    7.0, false));
+        kopf.Zeilen.push_back(Setze(RandLinks, 24.2, Legende(z), 7.0, false));
+        return kopf;
+    }
+
+    static bool Wand(TFlaeche flaeche) { return flaeche != TFlaeche::Scheibe && flaeche != TFlaeche::Boden; }
+
+    // The room coordinates of the frame r: across, right of the window's left edge (on a side wall
+    // from the window wall, the smaller value first), and along, above the pane's lower edge, from
+    // the window wall, or above the floor.
+    static std::string Rahmenbereich(const TZeichnung& z, const TKasten& r) {
+        std::string quer = Zentimeter(r.Min.x) + " bis " + Zentimeter(r.Max.x) + " cm rechts der linken Fensterkante";
+        std::string laengs = z.Fenster ? Zentimeter(-r.Max.y) + " bis " + Zentimeter(-r.Min.y) +
+                                             " cm \xFC" "ber der unteren Fensterkante"
+                                       : Zentimeter(r.Min.y) + " bis " + Zentimeter(r.Max.y) + " cm von der Fensterwand";
+        if (Wand(z.Flaeche)) {
+            const long double von = z.QuerZeichen * r.Min.x, bis = z.QuerZeichen * r.Max.x;
             quer = Zentimeter(std::min(von, bis)) + " bis " + Zentimeter(std::max(von, bis)) +
                    (z.Flaeche == TFlaeche::Rueckwand ? " cm rechts der linken Fensterkante" : " cm von der Fensterwand");
-            laengs = Zentimeter(-(e.y + Rahmenhoehe)) + " bis " + Zentimeter(-e.y) + " cm \xFC" "ber dem Boden";
+            laengs = Zentimeter(-r.Max.y) + " bis " + Zentimeter(-r.Min.y) + " cm \xFC" "ber dem Boden";
         }
-        s_.Text(RandLinks, 17.4, "Der Rahmen reicht von " + quer + " und von " + laengs + ".", 7.0);
-        std::string nachbarn;
-        auto nachbar = [&](bool da, const char* wo, std::int32_t sp, std::int32_t ze) {
-            if (da) nachbarn += std::string(nachbarn.empty() ? "" : ", ") + wo + " " + Blattname(sp, ze, z.Flaeche);
-        };
-        nachbar(oben, "oben", platz.Spalte, platz.Zeile - 1);
-        nachbar(unten, "unten", platz.Spalte, platz.Zeile + 1);
-        nachbar(links, "links", platz.Spalte - 1, platz.Zeile);
-        nachbar(rechts, "rechts", platz.Spalte + 1, platz.Zeile);
-        s_.Text(RandLinks, 20.8,
-                std::string(z.Flaeche == TFlaeche::Scheibe      ? "Scheibe von innen gesehen, oben ist oben. "
-                            : z.Flaeche == TFlaeche::Boden      ? "Boden von oben, Fensterwand oben. "
-                            : z.Flaeche == TFlaeche::WandLinks  ? "Linke Wand von innen, Boden unten, Fensterwand rechts. "
-                            : z.Flaeche == TFlaeche::WandRechts ? "Rechte Wand von innen, Boden unten, Fensterwand links. "
-                                                                : "R\xFC" "ckwand von innen, Boden unten, linke Wand rechts. ") +
-                    "Gitter alle 5 cm (Zahlen: cm). " + (nachbarn.empty() ? "Keine Nachbarbl\xE4tter." : "Nachbarn: " + nachbarn + "."),
-                7.0);
-        s_.Text(RandLinks, 24.2, Legende(z), 7.0);
+        return quer + " und von " + laengs;
+    }
 
-        // The frame's content at 1 : 1: only what falls on it is drawn, and the frame cuts it.
-        s_.Beschneide(RandLinks, RahmenOben, RahmenB, RahmenH);
-        s_.Text(RandLinks + RahmenB / 2.0, RahmenOben + RahmenH / 2.0 + 10.0, name, 80.0, true, TAusrichtung::Mitte,
-                Wasserzeichen);
-        Gitter(z, e);
-        for (const TBezug& bezug : z.Bezuege) Bezugslinie(bezug, ort, e);
-        if (z.MitMarke) {
-            const QPointF m = ort(z.Marke);
-            s_.Stift(0.3, Blau);
-            s_.Zug({{m.x() - 2.0, m.y() + 3.5}, {m.x(), m.y()}, {m.x() + 2.0, m.y() + 3.5}}, true);
-            if (Frei(s_.Textkasten(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5)))
-                s_.Text(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5, false, TAusrichtung::Links, Blau);
+    // The printed neighbours by name ("oben B1, links A2"); "" for none.
+    static std::string Nachbartext(const TZeichnung& z, const TBlattplatz& platz, const TNachbarn& nachbarn) {
+        std::string text;
+        const auto nachbar = [&](bool da, const char* wo, std::int32_t spalte, std::int32_t zeile) {
+            if (da) text += std::string(text.empty() ? "" : ", ") + wo + " " + Blattname(spalte, zeile, z.Flaeche);
+        };
+        nachbar(nachbarn.Oben, "oben", platz.Spalte, platz.Zeile - 1);
+        nachbar(nachbarn.Unten, "unten", platz.Spalte, platz.Zeile + 1);
+        nachbar(nachbarn.Links, "links", platz.Spalte - 1, platz.Zeile);
+        nachbar(nachbarn.Rechts, "rechts", platz.Spalte + 1, platz.Zeile);
+        return text;
+    }
+
+    // How a sheet of the surface shows it.
+    static std::string Ansicht(TFlaeche flaeche) {
+        switch (flaeche) {
+            case TFlaeche::Scheibe: return "Scheibe von innen gesehen, oben ist oben. ";
+            case TFlaeche::Boden: return "Boden von oben, Fensterwand oben. ";
+            case TFlaeche::WandLinks: return "Linke Wand von innen, Boden unten, Fensterwand rechts. ";
+            case TFlaeche::WandRechts: return "Rechte Wand von innen, Boden unten, Fensterwand links. ";
+            default: return "R\xFC" "ckwand von innen, Boden unten, linke Wand rechts. ";
         }
+    }
+
+    // The word beside each cut line, a quarter and five eighths along it as long as that meets no
+    // date, else at the first of some more places that meets none (none at all where every place
+    // meets one): on the right edge turned a quarter, below the lower edge level.
+    void Schnittworte(const TNachbarn& n) {
+        schnittworte_.clear();
+        const double orte[] = {0.125, 0.625, 0.375, 0.875, 0.25, 0.75, 0.0625, 0.5, 0.9375};
+        const double b = s_.Breite("schneiden", 6.5), oben = s_.Oben(6.5), unten = s_.Unten(6.5);
+        for (const bool rechts : {true, false}) {
+            if (rechts ? !n.Rechts : !n.Unten) continue;
+            int gesetzt = 0;
+            for (const double anteil : orte) {
+                if (gesetzt == 2) break;
+                TText t;
+                t.Text = "schneiden";
+                t.Punkte = 6.5;
+                if (rechts) {
+                    t.x = feld_.x + feld_.b + 4.5;
+                    t.y = feld_.y + anteil * feld_.h;
+                    t.Kasten = QRectF(t.x - oben, t.y - b / 2.0, oben + unten, b);
+                    if (t.Kasten.top() < feld_.y || t.Kasten.bottom() > feld_.y + feld_.h) continue;
+                } else {
+                    t.x = feld_.x + anteil * feld_.b;
+                    t.y = feld_.y + feld_.h + 3.2;
+                    t.Kasten = s_.Textkasten(t.x, t.y, t.Text, 6.5, false, TAusrichtung::Mitte);
+                    if (t.Kasten.left() < feld_.x || t.Kasten.right() > feld_.x + feld_.b) continue;
+                }
+                if (!Frei(t.Kasten)) continue;
+                belegt_.push_back(t.Kasten);
+                t.Gedreht = rechts;
+                schnittworte_.push_back(t);
+                ++gesetzt;
+            }
+        }
+    }
+
+    // The sheet's name as a watermark, large in the frame's middle where it meets no text placed;
+    // else at the first of a lattice of places in the frame, nearest the middle first, and then in
+    // smaller sizes, wholly in the frame; none where nothing is free.
+    TText Wasserzeichenort(const std::string& name) const {
+        const QRectF feld(feld_.x, feld_.y, feld_.b, feld_.h);
+        if (const TText t = Setze(feld_.x + feld_.b / 2.0, feld_.y + feld_.h / 2.0 + 10.0, name, 80.0, true, TAusrichtung::Mitte);
+            feld.contains(t.Kasten) && Frei(t.Kasten))
+            return t;
+        for (const double punkte : {80.0, 48.0, 28.0}) {
+            std::vector<std::pair<double, double>> orte;   // centres, the middle first
+            for (int i = -4; i <= 4; ++i)
+                for (int j = -6; j <= 6; ++j) orte.push_back({feld_.x + feld_.b * (0.5 + i / 10.0), feld_.y + feld_.h * (0.5 + j / 14.0)});
+            std::stable_sort(orte.begin(), orte.end(), [&](const auto& a, const auto& b) {
+                const auto abstand = [&](const std::pair<double, double>& p) {
+                    return std::hypot(p.first - (feld_.x + feld_.b / 2.0), p.second - (feld_.y + feld_.h / 2.0));
+                };
+                return abstand(a) < abstand(b);
+            });
+            const double tief = punkte * 10.0 / 80.0;   // the baseline below the centre
+            for (const auto& [x, y] : orte) {
+                const TText t = Setze(x, y + tief, name, punkte, true, TAusrichtung::Mitte);
+                if (feld.contains(t.Kasten) && Frei(t.Kasten)) return t;
+            }
+        }
+        return {};
+    }
+
+    // The foot of the mark on the window wall's line (floor mode): a small triangle at p (page mm)
+    // and its name where it is free.
+    void Fusspunkt(QPointF m) {
+        s_.Stift(0.3, Blau);
+        s_.Zug({{m.x() - 2.0, m.y() + 3.5}, {m.x(), m.y()}, {m.x() + 2.0, m.y() + 3.5}}, true);
+        Beitext(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5, TAusrichtung::Links, Blau);
+    }
+
+    // The marks that fall on the frame (drawing coordinates): the Merktage's pale fill, the
+    // figure's line and the spots, the red circles with their centres.
+    void Kreise(const TZeichnung& z, const TBlattort& ort, const TKasten& rahmen) {
         const double r = static_cast<double>(Kreisradius * 1000.0L);
         std::vector<QPointF> kreise, merk;
         for (const TMarke& m : z.Marken)
@@ -872,6 +1279,11 @@ class TVorlage {
         s_.Stift(static_cast<double>(KreisStift * 1000.0L), Rot);
         s_.Kreise(kreise, r);
         s_.Punkte(kreise, 0.5, Rot);
+    }
+
+    // The dates drawn on the sheet (Schilder), a Merktag's bold, and the leader lines of the dates
+    // that fall on the frame.
+    void Daten(const TZeichnung& z, const TBlattort& ort, const TKasten& rahmen) {
         s_.Stift(0.15, Strichgrau);
         std::vector<QPointF> striche;
         for (const TMarke& m : z.Marken)
@@ -880,59 +1292,88 @@ class TVorlage {
                 striche.push_back(ort(m.StrichBis));
             }
         s_.Linien(striche);
-        for (const TMarke& m : z.Marken)
-            if (SchildAufBlatt(m, rahmen)) {
+        for (std::size_t i = 0; i < z.Marken.size(); ++i)
+            if (daten_[i]) {
+                const TMarke& m = z.Marken[i];
                 const QPointF p = ort({m.Kasten.Min.x, m.Grundlinie});
                 s_.Text(p.x(), p.y(), m.Text, Etikettenpunkte, m.Merktag);
             }
-        // Where a neighbour's cut edge comes to lie, and the crosses across it.
-        s_.Stift(0.2, Grau, Qt::DotLine);
-        if (links) s_.Linie(RandLinks + UeberlappungMm, RahmenOben, RandLinks + UeberlappungMm, RahmenOben + RahmenH);
-        if (oben) s_.Linie(RandLinks, RahmenOben + UeberlappungMm, RandLinks + RahmenB, RahmenOben + UeberlappungMm);
-        for (const double anteil : {0.25, 0.5, 0.75}) {
-            if (links) Passkreuz(RandLinks + UeberlappungMm, RahmenOben + anteil * RahmenH);
-            if (rechts) Passkreuz(RandLinks + RahmenB, RahmenOben + anteil * RahmenH);
-            if (oben) Passkreuz(RandLinks + anteil * RahmenB, RahmenOben + UeberlappungMm);
-            if (unten) Passkreuz(RandLinks + anteil * RahmenB, RahmenOben + RahmenH);
-        }
-        s_.OhneBeschnitt();
+    }
 
-        // The frame, and the cut lines with their word in the margin.
+    // Where a neighbour's cut edge comes to lie (dotted, on the left and upper side), and the
+    // alignment crosses across every seam with a printed neighbour (Passkreuzorte).
+    void Naehte(const TZeichnung& z, const TBlattplatz& platz, const TBlattort& ort, const TNachbarn& n) {
+        s_.Stift(0.2, Grau, Qt::DotLine);
+        const double rechts = feld_.x + feld_.b, unten = feld_.y + feld_.h;
+        if (n.Links) s_.Linie(RandLinks + UeberlappungMm, feld_.y, RandLinks + UeberlappungMm, unten);
+        if (n.Oben) s_.Linie(feld_.x, RahmenOben + UeberlappungMm, rechts, RahmenOben + UeberlappungMm);
+        const std::int32_t sp = platz.Spalte, ze = platz.Zeile;
+        const std::vector<TPunkt2> links = n.Links ? Passkreuzorte(z, sp - 1, ze, true) : std::vector<TPunkt2>{};
+        const std::vector<TPunkt2> rechtsOrte = n.Rechts ? Passkreuzorte(z, sp, ze, true) : std::vector<TPunkt2>{};
+        const std::vector<TPunkt2> obenOrte = n.Oben ? Passkreuzorte(z, sp, ze - 1, false) : std::vector<TPunkt2>{};
+        const std::vector<TPunkt2> untenOrte = n.Unten ? Passkreuzorte(z, sp, ze, false) : std::vector<TPunkt2>{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            // A frame the surface does not cut has its crosses where they always were.
+            const double anteil = 0.25 * static_cast<double>(k + 1);
+            const bool ganz = feld_.x == RandLinks && feld_.y == RahmenOben && feld_.b == RahmenB && feld_.h == RahmenH;
+            if (k < links.size())
+                ganz ? Passkreuz(RandLinks + UeberlappungMm, RahmenOben + anteil * RahmenH) : Passkreuz(ort(links[k]));
+            if (k < rechtsOrte.size())
+                ganz ? Passkreuz(RandLinks + RahmenB, RahmenOben + anteil * RahmenH) : Passkreuz(ort(rechtsOrte[k]));
+            if (k < obenOrte.size())
+                ganz ? Passkreuz(RandLinks + anteil * RahmenB, RahmenOben + UeberlappungMm) : Passkreuz(ort(obenOrte[k]));
+            if (k < untenOrte.size())
+                ganz ? Passkreuz(RandLinks + anteil * RahmenB, RahmenOben + RahmenH) : Passkreuz(ort(untenOrte[k]));
+        }
+    }
+
+    // The frame, and the cut lines (dashed) on the right and lower edges that have a printed
+    // neighbour, with their words in the margin (Schnittworte).
+    void Schnittkanten(const TNachbarn& n) {
         s_.Stift(0.15, Grau);
-        s_.Rechteck(RandLinks, RahmenOben, RahmenB, RahmenH);
+        s_.Rechteck(feld_.x, feld_.y, feld_.b, feld_.h);
         s_.Stift(0.3, Qt::black, Qt::DashLine);
-        if (rechts) {
-            s_.Linie(RandLinks + RahmenB, RahmenOben, RandLinks + RahmenB, RahmenOben + RahmenH);
-            for (const double anteil : {0.125, 0.625}) s_.Gedreht(RandLinks + RahmenB + 4.5, RahmenOben + anteil * RahmenH, "schneiden", 6.5);
+        const double rechts = feld_.x + feld_.b, unten = feld_.y + feld_.h;
+        if (n.Rechts) {
+            s_.Linie(rechts, feld_.y, rechts, unten);
+            for (const TText& t : schnittworte_)
+                if (t.Gedreht) s_.Gedreht(t.x, t.y, t.Text, t.Punkte);
         }
-        if (unten) {
-            s_.Linie(RandLinks, RahmenOben + RahmenH, RandLinks + RahmenB, RahmenOben + RahmenH);
-            for (const double anteil : {0.125, 0.625})
-                s_.Text(RandLinks + anteil * RahmenB, RahmenOben + RahmenH + 3.2, "schneiden", 6.5, false,
-                        TAusrichtung::Mitte, Grau);
+        if (n.Unten) {
+            s_.Linie(feld_.x, unten, rechts, unten);
+            for (const TText& t : schnittworte_)
+                if (!t.Gedreht) s_.Text(t.x, t.y, t.Text, t.Punkte, false, TAusrichtung::Mitte, Grau);
         }
+    }
+
+    // The footer's hint: how to check the scale, and where the cut edges go.
+    static std::string Blatthinweis(const TZeichnung& z, const TBlattplatz& platz, const TNachbarn& n) {
         std::string hinweis = Pruefhinweis;
-        if (rechts || unten) {
+        if (n.Rechts || n.Unten) {
             hinweis += " Gestrichelt: abschneiden und auf ";
-            if (rechts) hinweis += Blattname(platz.Spalte + 1, platz.Zeile, z.Flaeche);
-            if (rechts && unten) hinweis += " und ";
-            if (unten) hinweis += Blattname(platz.Spalte, platz.Zeile + 1, z.Flaeche);
+            if (n.Rechts) hinweis += Blattname(platz.Spalte + 1, platz.Zeile, z.Flaeche);
+            if (n.Rechts && n.Unten) hinweis += " und ";
+            if (n.Unten) hinweis += Blattname(platz.Spalte, platz.Zeile + 1, z.Flaeche);
             hinweis += " legen, die Kante auf die gepunktete Linie.";
         }
-        s_.Massstab(hinweis);
+        return hinweis;
     }
 
-    // Whether a box on the page (mm) keeps clear of the labels of the sheet being drawn, with a
-    // gap that keeps a PDF reader from joining their words.
-    bool Frei(const QRectF& kasten) const {
-        const QRectF mitLuft = kasten.adjusted(-0.4, -0.2, 0.4, 0.2);
-        return std::none_of(schilder_.begin(), schilder_.end(), [&](const QRectF& s) { return s.intersects(mitLuft); });
+    // A number or name of the sheet's grid or reference lines, box kasten (mm), left out where it
+    // would meet a text placed before it: decided while planning (and the box then taken), drawn
+    // by zeichne in the pass that draws.
+    template <class TZeichne>
+    void Beitext(const QRectF& kasten, TZeichne zeichne) {
+        if (planen_) {
+            const bool frei = Frei(kasten);
+            beitexte_.push_back(frei);
+            if (frei) belegt_.push_back(kasten);
+            return;
+        }
+        if (naechster_ < beitexte_.size() && beitexte_[naechster_++]) zeichne();
     }
-
-    // A number or name of the sheet's grid or reference lines, left out where it would touch a
-    // label.
     void Beitext(double x, double y, const std::string& text, double punkte, TAusrichtung ausrichtung, const QColor& farbe) {
-        if (Frei(s_.Textkasten(x, y, text, punkte, false, ausrichtung))) s_.Text(x, y, text, punkte, false, ausrichtung, farbe);
+        Beitext(s_.Textkasten(x, y, text, punkte, false, ausrichtung), [&] { s_.Text(x, y, text, punkte, false, ausrichtung, farbe); });
     }
 
     // The sheet's line about its labels: which days have their date, and how the Merktage look.
@@ -951,43 +1392,45 @@ class TVorlage {
         s_.Linie(x - 4.0, y, x + 4.0, y);
         s_.Linie(x, y - 4.0, x, y + 4.0);
     }
+    void Passkreuz(QPointF p) { Passkreuz(p.x(), p.y()); }
 
-    // The 5 cm grid over the frame with its values at the frame's top and left edges (across: as
-    // the drawing's QuerZeichen says).
-    void Gitter(const TZeichnung& z, TPunkt2 e) {
+    // The 5 cm grid over the frame r (drawing coordinates) with its values at the frame's top and
+    // left edges (across: as the drawing's QuerZeichen says).
+    void Gitter(const TZeichnung& z, const TKasten& r) {
         s_.Stift(0.1, Hellgrau);
         const long double schritt = 0.05L;
-        for (long double k = std::ceil(e.x / schritt); k * schritt <= e.x + Rahmenbreite; k += 1.0L) {
-            const double x = RandLinks + static_cast<double>((k * schritt - e.x) * 1000.0L);
-            s_.Linie(x, RahmenOben, x, RahmenOben + RahmenH);
-            Beitext(x + 0.7, RahmenOben + 3.0, Dezimal(z.QuerZeichen * (k * 5.0L), 0), 6.0, TAusrichtung::Links, Grau);
+        const double x0 = feld_.x, y0 = feld_.y;
+        for (long double k = std::ceil(r.Min.x / schritt); k * schritt <= r.Max.x; k += 1.0L) {
+            const double x = x0 + static_cast<double>((k * schritt - r.Min.x) * 1000.0L);
+            s_.Linie(x, y0, x, y0 + feld_.h);
+            Beitext(x + 0.7, y0 + 3.0, Dezimal(z.QuerZeichen * (k * 5.0L), 0), 6.0, TAusrichtung::Links, Grau);
             s_.Stift(0.1, Hellgrau);
         }
-        for (long double k = std::ceil(e.y / schritt); k * schritt <= e.y + Rahmenhoehe; k += 1.0L) {
-            const double y = RahmenOben + static_cast<double>((k * schritt - e.y) * 1000.0L);
-            s_.Linie(RandLinks, y, RandLinks + RahmenB, y);
-            Beitext(RandLinks + 0.7, y - 0.7, Dezimal(std::fabs(k * 5.0L), 0), 6.0, TAusrichtung::Links, Grau);
+        for (long double k = std::ceil(r.Min.y / schritt); k * schritt <= r.Max.y; k += 1.0L) {
+            const double y = y0 + static_cast<double>((k * schritt - r.Min.y) * 1000.0L);
+            s_.Linie(x0, y, x0 + feld_.b, y);
+            Beitext(x0 + 0.7, y - 0.7, Dezimal(std::fabs(k * 5.0L), 0), 6.0, TAusrichtung::Links, Grau);
             s_.Stift(0.1, Hellgrau);
         }
     }
 
     // A reference line with its centimetre ticks (every 5 cm longer, every 10 cm with its value)
     // on the side given by the line's direction: below a horizontal line in floor mode and on the
-    // pane's inner side in window mode, right of a vertical one, inwards for the pane's edges.
+    // pane's inner side in window mode, right of a vertical one, inwards for the pane's edges;
+    // where it falls on the frame r (drawing coordinates).
     template <class TOrt>
-    void Bezugslinie(const TBezug& bezug, TOrt ort, TPunkt2 e) {
+    void Bezugslinie(const TBezug& bezug, TOrt ort, const TKasten& r) {
         const bool waagrecht = bezug.A.y == bezug.B.y;
         // Ticks point into the surface the line bounds.
         const double seite = bezug.Seite;
         const QPointF a = ort(bezug.A), b = ort(bezug.B);
         s_.Stift(0.5, Blau);
         s_.Linie(a.x(), a.y(), b.x(), b.y());
-        const long double anfang = waagrecht ? std::max(bezug.A.x, e.x) : std::max(bezug.A.y, e.y);
-        const long double ende = waagrecht ? std::min(bezug.B.x, e.x + Rahmenbreite) : std::min(bezug.B.y, e.y + Rahmenhoehe);
+        const long double anfang = waagrecht ? std::max(bezug.A.x, r.Min.x) : std::max(bezug.A.y, r.Min.y);
+        const long double ende = waagrecht ? std::min(bezug.B.x, r.Max.x) : std::min(bezug.B.y, r.Max.y);
         if (!(anfang <= ende)) return;
         const double quer = waagrecht ? a.y() : a.x();
-        if (quer < (waagrecht ? RahmenOben : RandLinks) - 5.0 ||
-            quer > (waagrecht ? RahmenOben + RahmenH : RandLinks + RahmenB) + 5.0)
+        if (quer < (waagrecht ? feld_.y : feld_.x) - 5.0 || quer > (waagrecht ? feld_.y + feld_.h : feld_.x + feld_.b) + 5.0)
             return;
         for (long double cm = std::ceil(anfang * 100.0L); cm <= ende * 100.0L; cm += 1.0L) {
             const std::int64_t n = Ganzzahl(cm);
@@ -1007,16 +1450,25 @@ class TVorlage {
                             seite > 0 ? TAusrichtung::Links : TAusrichtung::Rechts, Blau);
             }
         }
-        // The line's name once on the sheet, near the start of its visible part.
+        Bezugsname(bezug, ort, anfang, ende);
+    }
+
+    // The line's name once on the sheet, near the start of its visible part, where it meets no
+    // text placed before.
+    template <class TOrt>
+    void Bezugsname(const TBezug& bezug, TOrt ort, long double anfang, long double ende) {
+        const bool waagrecht = bezug.A.y == bezug.B.y;
+        const double seite = bezug.Seite;
         const long double mitte = anfang + 0.025L;
         if (mitte > ende) return;
         const QPointF n = ort(waagrecht ? TPunkt2{mitte, bezug.A.y} : TPunkt2{bezug.A.x, mitte});
         if (waagrecht) {
             Beitext(n.x(), n.y() - seite * 1.5 + (seite < 0 ? 2.2 : 0.0), bezug.Name, 6.5, TAusrichtung::Links, Blau);
-        } else {
-            // Turned a quarter clockwise: the text runs down the page, its top to the right.
-            const double x = n.x() - seite * 1.5 - (seite > 0 ? 0.0 : 2.2);
-            if (!Frei(QRectF(x - s_.Unten(6.5), n.y(), s_.Oben(6.5) + s_.Unten(6.5), s_.Breite(bezug.Name, 6.5)))) return;
+            return;
+        }
+        // Turned a quarter clockwise: the text runs down the page, its top to the right.
+        const double x = n.x() - seite * 1.5 - (seite > 0 ? 0.0 : 2.2);
+        Beitext(QRectF(x - s_.Unten(6.5), n.y(), s_.Oben(6.5) + s_.Unten(6.5), s_.Breite(bezug.Name, 6.5)), [&] {
             s_.Maler().save();
             s_.Maler().translate(TSeite::P(n.x() - seite * 1.5, n.y()));
             s_.Maler().rotate(90.0);
@@ -1024,7 +1476,7 @@ class TVorlage {
             s_.Maler().setPen(Blau);
             s_.Maler().drawText(QPointF(0.0, seite > 0 ? 0.0 : 2.2 * Einheit), Q(bezug.Name));
             s_.Maler().restore();
-        }
+        });
     }
 
     TSeite& s_;
@@ -1035,9 +1487,22 @@ class TVorlage {
     long double loch_;
     bool mitWaenden_ = false;         // light falls on a wall: sheets for walls, the room laid out flat
     std::int32_t blaetter_ = 0;       // the sheets of every drawing
+    std::vector<std::vector<TKasten>> fleckkaesten_;   // for each drawing and mark, its spot's box
     TZeitzone zone_;           // the site's zone, for the list's second clock
     bool sommer_ = false;      // it keeps summer time in a year of the series
-    std::vector<QRectF> schilder_;    // the labels on the sheet being drawn, page mm
+    // The sheet being drawn (Blatt), page mm: its frame, the dates drawn on it (and which of the
+    // drawing's marks have theirs there), the other texts placed so far, the words of its cut
+    // lines, its watermark (Punkte 0: none), and whether each of its numbers and names is drawn.
+    QRectF ueberschrift_;             // the overview picture's heading, page mm
+    TFeld feld_;
+    std::vector<QRectF> schilder_;
+    std::vector<bool> daten_;
+    std::vector<QRectF> belegt_;
+    std::vector<TText> schnittworte_;
+    TText wasserzeichen_;
+    bool planen_ = false;
+    std::vector<bool> beitexte_;
+    std::size_t naechster_ = 0;
     std::int32_t listenSeiten_ = 1;
     std::int32_t seiten_ = 1;
 };
@@ -1153,6 +1618,16 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
     return SchreibeVorlage(datei, szene, tage, loch, zeichnungen, still);
 }
 
+void ZeichneVorlagenseiten(QPainter& maler, QPaintDevice& messgeraet, const TSzene& szene, const std::vector<TMesstag>& tage,
+                           long double loch, const std::vector<TZeichnung>& zeichnungen, std::int32_t& seiten,
+                           const std::function<void()>& vorher, const std::function<void()>& neueSeite) {
+    TSeite seite(messgeraet, maler);
+    TVorlage vorlage(seite, szene.Anordnung, tage, zeichnungen, loch);
+    seiten = vorlage.Seiten();
+    vorher();
+    vorlage.Zeichne(neueSeite);
+}
+
 std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const std::vector<TMesstag>& tage,
                             long double loch, const std::vector<TZeichnung>& zeichnungen, TFortschritt& fortschritt) {
     QByteArray pdf;
@@ -1165,16 +1640,18 @@ std::string SchreibeVorlage(const std::string& datei, const TSzene& szene, const
         QPainter maler;
         if (!maler.begin(&schreiber)) return "Das PDF kann nicht angelegt werden.";
         maler.setRenderHint(QPainter::Antialiasing);
-        TSeite seite(schreiber, maler);
-        TVorlage vorlage(seite, szene.Anordnung, tage, zeichnungen, loch);
         bool weiter = true;
-        std::int32_t fertig = 0;   // pages drawn
-        fortschritt.Gesamt(vorlage.Seiten());
-        fortschritt.Stand(0);
-        vorlage.Zeichne([&] {
-            weiter = schreiber.newPage() && weiter;
-            fortschritt.Stand(++fertig);
-        });
+        std::int32_t seiten = 0, fertig = 0;   // pages in all, pages drawn
+        ZeichneVorlagenseiten(
+            maler, schreiber, szene, tage, loch, zeichnungen, seiten,
+            [&] {
+                fortschritt.Gesamt(seiten);
+                fortschritt.Stand(0);
+            },
+            [&] {
+                weiter = schreiber.newPage() && weiter;
+                fortschritt.Stand(++fertig);
+            });
         fortschritt.Stand(fertig + 1);
         maler.end();
         if (!weiter) return "Das PDF kann nicht angelegt werden.";

@@ -32,7 +32,9 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
 // (basis::TGanzeDatei).
 //   Pages 1 ...: the overview: how to print and check it, how the dates are labelled, every value
 //     of the arrangement, the whole drawing scaled to fit with the grid of sheets that are printed
-//     over it (with light on a wall: the room laid out flat, Ausgebreitet, with every surface's
+//     over it (floor mode: the floor plan, the room's outline with the window wall and the window
+//     and every sheet in its place, the whole floor unless its sheets would be less than 3 mm
+//     across; with light on a wall: the room laid out flat, Ausgebreitet, with every surface's
 //     marks and sheets), each day a red dot, the Merktage ringed and, where there is room, dated;
 //     and the list of days (number, date, CET clock time, the time on a clock of the site's zone
 //     (the scene's Zeitzone), the two
@@ -46,8 +48,13 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
 //     across (a Merktag's filled pale red) with its date where Beschrifte placed it (a Merktag's
 //     bold) and its leader line, the spots of light (floor mode with a hole), cut lines at the
 //     right and lower edges that have a printed neighbour, alignment crosses on them and on the
-//     line where a neighbour's cut edge comes to lie. A sheet draws only what falls on its frame.
-//     The numbers of the grid and the reference lines are left out where they would touch a date.
+//     line where a neighbour's cut edge comes to lie. A sheet draws only what falls on its frame;
+//     a frame on the floor or a wall ends at the surface's edges, which are then blue reference
+//     lines. No two texts of a page share area: the numbers and names of the grid and the
+//     reference lines are left out where they would meet a date or another text, a date over the
+//     frame's upper edge where it would meet the header, the words beside the cut lines and the
+//     watermark move to a free place (the watermark, wholly in the frame, also smaller) or are
+//     left out.
 // Every page carries the 10 cm scale bar. Returns "" when the file is written, otherwise the
 // German refusal (Latin-1): VorlagePruefen's reason, or why the file could not be written; an
 // existing file of that name is then left as it was. Makes a QGuiApplication on the offscreen

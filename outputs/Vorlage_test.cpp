@@ -401,4 +401,275 @@ const TAnordnungsfall Faelle[] = {
 INSTANTIATE_TEST_SUITE_P(Vorlage, Beschriftung, ::testing::ValuesIn(Faelle),
                          [](const ::testing::TestParamInfo<TAnordnungsfall>& i) { return std::string(i.param.was); });
 
+// A folder of its own for one test's files, removed at the end.
+struct TOrdner {
+    fs::path Pfad;
+    TOrdner() {
+        char muster[] = "/tmp/vorlage-test-XXXXXX";
+        if (::mkdtemp(muster) == nullptr) throw std::runtime_error("mkdtemp");
+        Pfad = muster;
+    }
+    ~TOrdner() { fs::remove_all(Pfad); }
+};
+
+// The pages of a PDF as pdftotext -raw gives their text (UTF-8), one string a page.
+std::vector<std::string> Seitentexte(const std::string& pdf) {
+    std::vector<std::string> texte;
+    std::istringstream ein(Befehl(std::string(PDFTOTEXT) + " -raw '" + pdf + "' -"));
+    for (std::string seite; std::getline(ein, seite, '\f');) texte.push_back(seite);
+    return texte;
+}
+
+// The README's room in Munich: 3 m wide, the window 0.9 m from the left corner, the axis 37 deg
+// west of south, floor mode from 1 January 2030.
+TAnordnung Muenchen(long double uhrzeit, std::int32_t intervall) {
+    TAnordnung a = Vorgabezimmer(false, {1, 1, 2030});
+    a.GeoBreite = GradZuBogen(48.14L);
+    a.GeoLaenge = GradZuBogen(11.58L);
+    a.Abweichung = GradZuBogen(37.0L);
+    a.ZimmerBreite = 3.0L;
+    a.FensterLinks = 0.9L;
+    a.Uhrzeit = uhrzeit;
+    a.Intervall = intervall;
+    return a;
+}
+
+struct TVorlagenfall {
+    const char* was;
+    TAnordnung a;
+    std::int32_t tage;
+    long double loch;   // m
+};
+
+std::vector<TVorlagenfall> Wandfaelle() {
+    TAnordnung flach = Muenchen(9.00L, 7);
+    flach.ZimmerTiefe = 0.35L;   // the light on the right wall runs to its corner with the back wall
+    TAnordnung rueck = Muenchen(15.30L, 7);
+    rueck.ZimmerTiefe = 4.0L;
+    TAnordnung balkon = Muenchen(12.00L, 7);   // a 30 cm wall and a balcony
+    balkon.Laibung = 0.3L;
+    balkon.VordachTiefe = 1.5L;
+    balkon.VordachAbstand = 0.3L;
+    TAnordnung vorgabe = Vorgabezimmer(false, {22, 12, 2026});
+    return {
+        {"Munich 9.00 every 15 days: the floor's sheet at the right wall", Muenchen(9.00L, 15), 25, 0.0L},
+        {"Munich 9.00 weekly with a 4 mm hole", Muenchen(9.00L, 7), 53, 0.004L},
+        {"Munich 17.00: the left wall", Muenchen(17.00L, 7), 53, 0.0L},
+        {"Munich 9.00, 35 cm deep: the right wall's corner with the back wall", flach, 53, 0.0L},
+        {"Munich 15.30, 4 m deep: the back wall", rueck, 53, 0.0L},
+        {"Munich 12.00 with a 30 cm wall and a balcony", balkon, 53, 0.0L},
+        {"the default floor: its right wall 222 cm right of the window", vorgabe, 73, 0.0L},
+    };
+}
+
+// Every sheet of a floor or a wall keeps within its surface: the room coordinates its header
+// gives, against the walls of the room worked out from the arrangement (centimetres, to the
+// header's 0.1). Where a frame ends at a wall, the page shows nothing of the frame beyond it and
+// the wall as a blue line along that edge. The README's Munich example at 9.00 had a floor sheet
+// from 207 to 226 cm right of the window's left edge in a room whose right wall is at 210 cm.
+TEST(Vorlage, KeinBlattReichtUeberEineWand) {
+    TOrdner ordner;
+    const TMuster kopf("Blatt (([LRH])-)?[A-Z]+[0-9]+ ");
+    const TMuster rahmen("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm ([^0-9]*) und von (-?[0-9]+,[0-9]) bis "
+                         "(-?[0-9]+,[0-9]) cm");
+    int geschnitten = 0, geprueft = 0;
+    bool readme = false;
+    for (const TVorlagenfall& f : Wandfaelle()) {
+        SCOPED_TRACE(f.was);
+        const TSzene szene = SzeneAufbauen(f.a);
+        const std::vector<TMesstag> tage = Messreihe(szene, f.tage);
+        const std::string pdf = (ordner.Pfad / "wand.pdf").string();
+        ASSERT_EQ(SchreibeVorlage(pdf, szene, tage, f.loch), "");
+        const long double L = f.a.FensterLinks * 100.0L, R = (f.a.ZimmerBreite - f.a.FensterLinks) * 100.0L;
+        const long double D = f.a.ZimmerTiefe * 100.0L, H = f.a.ZimmerHoehe * 100.0L;
+        const std::vector<std::string> texte = Seitentexte(pdf);
+        for (std::size_t s = 0; s < texte.size(); ++s) {
+            const std::vector<std::string> k = kopf.Suche(texte[s]);
+            if (k.empty()) continue;
+            SCOPED_TRACE("page " + std::to_string(s + 1));
+            const std::vector<std::string> r = rahmen.Suche(texte[s]);
+            ASSERT_FALSE(r.empty()) << texte[s];
+            const long double a = Komma(r[1]), b = Komma(r[2]), c = Komma(r[4]), d = Komma(r[5]);
+            // Across and along: on the floor right of the window's left edge and from the window
+            // wall; on a side wall from the window wall and above the floor; on the back wall
+            // right of the window's left edge and above the floor.
+            const bool boden = k[2].empty(), rueckwand = k[2] == "H";
+            const long double quer0 = boden || rueckwand ? -L : 0.0L, quer1 = boden || rueckwand ? R : D;
+            const long double laengs1 = boden ? D : H;
+            EXPECT_GE(a, quer0 - 0.05L) << r[0];
+            EXPECT_LE(b, quer1 + 0.05L) << r[0];
+            EXPECT_GE(c, -0.05L) << r[0];
+            EXPECT_LE(d, laengs1 + 0.05L) << r[0];
+            ++geprueft;
+            if (f.a.Uhrzeit == 9.00L && f.a.Intervall == 15 && boden) {
+                // The frame that ran 207 to 226 cm: it ends at the right wall.
+                readme = true;
+                EXPECT_EQ(r[1] + " " + r[2], "207,0 210,0");
+            }
+            // A frame that ends at a floor's side wall: nothing beyond it on the page, the wall
+            // blue along its edge.
+            if (!boden || !(b - a < 18.95L) || !(std::fabs(b - R) < 0.05L || std::fabs(a + L) < 0.05L)) continue;
+            ++geschnitten;
+            const TBild bild = Seitenbild(pdf, static_cast<int>(s + 1), 150, ordner.Pfad);
+            const bool rechts = std::fabs(b - R) < 0.05L;
+            const long double wand = rechts ? 10.0L + (b - a) * 10.0L : 200.0L - (b - a) * 10.0L;   // page mm
+            int farbig = 0, blau = 0, zeilen = 0;
+            for (long double y = 28.0L; y < 270.0L; y += 0.5L) {
+                const int py = static_cast<int>(y * bild.PixelJeMm);
+                for (long double x = rechts ? wand + 0.6L : 10.5L; x < (rechts ? 199.5L : wand - 0.6L); x += 0.25L) {
+                    const unsigned char* p = bild.Pixel(static_cast<int>(x * bild.PixelJeMm), py);
+                    farbig += p[0] < 250 || p[1] < 250 || p[2] < 250;
+                }
+                bool linie = false;
+                for (long double x = wand - 0.4L; x <= wand + 0.4L; x += 0.1L) {
+                    const unsigned char* p = bild.Pixel(static_cast<int>(x * bild.PixelJeMm), py);
+                    linie = linie || (p[2] > 120 && p[0] < 100 && p[2] > p[0] + 60);
+                }
+                blau += linie;
+                ++zeilen;
+            }
+            EXPECT_EQ(farbig, 0) << "something drawn beyond the wall at " << static_cast<double>(wand) << " mm";
+            EXPECT_GT(blau, zeilen * 9 / 10) << "the wall's line";
+        }
+    }
+    EXPECT_TRUE(readme);
+    EXPECT_GT(geprueft, 40);
+    EXPECT_GE(geschnitten, 3);
+}
+
+// No two texts of a page share area, a sheet's watermark and the words beside the cut lines
+// included, on every page (the overview, the list, the sheets), as pdftotext boxes the words:
+// window and floor mode, the walls of the Munich room, dense and long series, spots of light.
+// A watermark stands wholly in its frame, and in its middle where nothing is in the way.
+TEST(Vorlage, KeinTextLiegtAufEinemAnderen) {
+    TOrdner ordner;
+    std::vector<TVorlagenfall> faelle = Wandfaelle();
+    TAnordnung dicht = Vorgabezimmer(true, {1, 1, 2027});
+    dicht.ZentrumAbstand = 0.25L;
+    dicht.Intervall = 1;
+    TAnordnung zwei = Vorgabezimmer(true, {1, 1, 2026});
+    zwei.Intervall = 1;
+    TAnordnung woche = Vorgabezimmer(true, {22, 12, 2026});
+    woche.Intervall = 7;
+    TAnordnung laibung = Vorgabezimmer(true, {22, 12, 2026});
+    laibung.Laibung = 0.35L;
+    laibung.VordachTiefe = 1.2L;
+    laibung.VordachAbstand = 0.25L;
+    TAnordnung taeglich = Muenchen(10.00L, 1);
+    faelle.push_back({"window, every 5 days", Vorgabezimmer(true, {22, 12, 2026}), 73, 0.0L});
+    faelle.push_back({"window, weekly", woche, 53, 0.0L});
+    faelle.push_back({"window, reveal and overhang", laibung, 73, 0.0L});
+    faelle.push_back({"window, daily and dense", dicht, 365, 0.0L});
+    faelle.push_back({"window, two daily years", zwei, 730, 0.0L});
+    faelle.push_back({"floor with a 5 mm hole", Vorgabezimmer(false, {22, 12, 2026}), 73, 0.005L});
+    faelle.push_back({"Munich, daily at 10.00", taeglich, 365, 0.0L});
+    // A room 6 m wide with the window 20 cm from its left corner: on the unfolded room's overview
+    // the window's name would stand under the picture's heading.
+    TAnordnung breit = Muenchen(17.00L, 7);
+    breit.ZimmerBreite = 6.0L;
+    breit.FensterLinks = 0.2L;
+    faelle.push_back({"a wide room, the window near its left corner", breit, 53, 0.0L});
+    const TMuster name("^([LRH]-)?[A-Z]+[0-9]+$");
+    int seiten = 0, mitte = 0, zeichen = 0;
+    for (const TVorlagenfall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const TSzene szene = SzeneAufbauen(f.a);
+        const std::vector<TMesstag> tage = Messreihe(szene, f.tage);
+        const std::string pdf = (ordner.Pfad / "texte.pdf").string();
+        ASSERT_EQ(SchreibeVorlage(pdf, szene, tage, f.loch), "");
+        const std::vector<std::vector<TWort>> woerter = Woerter(pdf);
+        for (std::size_t s = 0; s < woerter.size(); ++s) {
+            SCOPED_TRACE("page " + std::to_string(s + 1));
+            const std::vector<TWort>& w = woerter[s];
+            for (std::size_t i = 0; i < w.size(); ++i)
+                for (std::size_t j = i + 1; j < w.size(); ++j)
+                    EXPECT_FALSE(Ueberdecken(w[i].Kasten, w[j].Kasten)) << w[i].Text << " on " << w[j].Text;
+            ++seiten;
+            if (s == 0) continue;
+            for (const TWort& t : w) {
+                // The watermark: a sheet's name more than 10 mm high.
+                if (name.Suche(t.Text).empty() || t.Kasten.Max.y - t.Kasten.Min.y < 10.0L) continue;
+                ++zeichen;
+                EXPECT_GE(t.Kasten.Min.x, 10.0L - 0.01L);
+                EXPECT_LE(t.Kasten.Max.x, 200.0L + 0.01L);
+                EXPECT_GE(t.Kasten.Min.y, 26.0L - 0.01L);
+                EXPECT_LE(t.Kasten.Max.y, 272.0L + 0.01L);
+                // In the middle: 80 pt, its baseline 10 mm below the frame's centre (149 mm).
+                mitte += std::fabs(0.5L * (t.Kasten.Min.x + t.Kasten.Max.x) - 105.0L) < 0.1L &&
+                         std::fabs(t.Kasten.Max.y - (159.0L + 0.212L * 80.0L * 25.4L / 72.0L)) < 0.2L;
+            }
+        }
+    }
+    EXPECT_GT(seiten, 150);
+    EXPECT_GT(zeichen, 100);
+    EXPECT_GT(mitte, zeichen / 2);
+}
+
+// The overview of a floor plan draws the room: its outline to scale, the window wall with the
+// window where it is, and every sheet in its place. Read from the picture: the scale from its
+// caption, the window from its name's box, the room's and the sheets' edges as drawn pixels where
+// the arrangement and the sheets' headers put them.
+TEST(Vorlage, DerBodenplanZeigtZimmerFensterUndBlaetter) {
+    TOrdner ordner;
+    const TAnordnung a = Vorgabezimmer(false, {22, 12, 2026});
+    const TSzene szene = SzeneAufbauen(a);
+    const std::string pdf = (ordner.Pfad / "plan.pdf").string();
+    ASSERT_EQ(SchreibeVorlage(pdf, szene, Messreihe(szene, 73), 0.0L), "");
+    const std::vector<std::string> texte = Seitentexte(pdf);
+    const std::vector<std::string> massstab = TMuster("Bilds 1 : ([0-9]+,[0-9])").Suche(texte[0]);
+    ASSERT_FALSE(massstab.empty()) << texte[0];
+    const long double k = 1.0L / Komma(massstab[1]);   // page mm per room mm
+    const std::vector<std::vector<TWort>> woerter = Woerter(pdf);
+    const TWort* fenster = nullptr;
+    for (const TWort& w : woerter[0])
+        if (w.Text == "Fenster") fenster = &w;
+    ASSERT_NE(fenster, nullptr);
+    // The name's baseline is 1.2 mm above the window wall, its descent 0.212 em below it.
+    const long double wandY = fenster->Kasten.Max.y - 0.212L * 6.5L * 25.4L / 72.0L + 1.2L;
+    const long double fensterX = 0.5L * (fenster->Kasten.Min.x + fenster->Kasten.Max.x) - 0.5L * a.FensterBreite * 1000.0L * k;
+    const auto ort = [&](long double rechts, long double tief) {   // room metres to page mm
+        return TPunkt2{fensterX + rechts * 1000.0L * k, wandY + tief * 1000.0L * k};
+    };
+    const TBild bild = Seitenbild(pdf, 1, 200, ordner.Pfad);
+    const auto gezeichnet = [&](TPunkt2 p) {   // a drawn pixel within 0.3 mm
+        for (long double dx = -0.3L; dx <= 0.3L; dx += 0.1L)
+            for (long double dy = -0.3L; dy <= 0.3L; dy += 0.1L) {
+                const unsigned char* q = bild.Pixel(static_cast<int>((p.x + dx) * bild.PixelJeMm),
+                                                    static_cast<int>((p.y + dy) * bild.PixelJeMm));
+                if (q[0] < 200 || q[1] < 200 || q[2] < 200) return true;
+            }
+        return false;
+    };
+    const auto blau = [&](TPunkt2 p) {
+        const unsigned char* q = bild.Pixel(static_cast<int>(p.x * bild.PixelJeMm), static_cast<int>(p.y * bild.PixelJeMm));
+        return q[2] > 120 && q[0] < 100;
+    };
+    const long double links = -a.FensterLinks, rechts = a.ZimmerBreite - a.FensterLinks, tief = a.ZimmerTiefe;
+    // The window: blue along its width in the window wall.
+    for (int i = 1; i < 10; ++i) EXPECT_TRUE(blau(ort(a.FensterBreite * i / 10.0L, 0.0L))) << "window at " << i;
+    // The outline: the side walls and the back wall, and nothing drawn just outside them.
+    for (int i = 1; i < 10; ++i) {
+        const long double t = tief * i / 10.0L, r = links + (rechts - links) * i / 10.0L;
+        EXPECT_TRUE(gezeichnet(ort(links, t))) << "left wall at " << static_cast<double>(t);
+        EXPECT_TRUE(gezeichnet(ort(rechts, t))) << "right wall at " << static_cast<double>(t);
+        EXPECT_TRUE(gezeichnet(ort(r, tief))) << "back wall at " << static_cast<double>(r);
+        EXPECT_FALSE(gezeichnet(ort(links - 0.1L, t)));
+        EXPECT_FALSE(gezeichnet(ort(r, tief + 0.1L)));
+    }
+    // Every sheet's corners where its header puts them.
+    const TMuster rahmen("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm [^0-9]* und von (-?[0-9]+,[0-9]) bis "
+                         "(-?[0-9]+,[0-9]) cm");
+    int blaetter = 0;
+    for (std::size_t s = 1; s < texte.size(); ++s) {
+        const std::vector<std::string> r = rahmen.Suche(texte[s]);
+        if (r.empty()) continue;
+        ++blaetter;
+        const long double x0 = Komma(r[1]) / 100.0L, x1 = Komma(r[2]) / 100.0L, y0 = Komma(r[3]) / 100.0L,
+                          y1 = Komma(r[4]) / 100.0L;
+        for (const TPunkt2 p : {ort(x0, y0), ort(x1, y0), ort(x0, y1), ort(x1, y1)})
+            EXPECT_TRUE(gezeichnet(p)) << r[0] << ": its corner at " << static_cast<double>(p.x) << ", " << static_cast<double>(p.y);
+    }
+    EXPECT_GT(blaetter, 20);
+}
+
 }  // namespace

@@ -52,76 +52,159 @@ std::int32_t Anzahl(long double laenge, long double rahmen) {
 long double Kreuz(TPunkt2 o, TPunkt2 a, TPunkt2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 // The convex hull of a point set (Andrew's monotone chain), in order around it.
+// The corners come counterclockwise (x to the right, y up) from the one of least x (and of those
+// least y); points on a side between two corners are none.
 std::vector<TPunkt2> Huelle(std::vector<TPunkt2> p) {
     std::sort(p.begin(), p.end(), [](TPunkt2 a, TPunkt2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     if (p.size() < 3) return p;
-    std::vector<TPunkt2> h(2 * p.size());
-    std::size_t k = 0;
+    std::vector<TPunkt2> h;
+    h.reserve(2 * p.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && Kreuz(h[k - 2], h[k - 1], p[i]) <= 0.0L) --k;
-        h[k++] = p[i];
+        while (h.size() >= 2 && Kreuz(h[h.size() - 2], h.back(), p[i]) <= 0.0L) h.pop_back();
+        h.push_back(p[i]);
     }
-    for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && Kreuz(h[k - 2], h[k - 1], p[i - 1]) <= 0.0L) --k;
-        h[k++] = p[i - 1];
+    for (std::size_t i = p.size() - 1, t = h.size() + 1; i > 0; --i) {
+        while (h.size() >= t && Kreuz(h[h.size() - 2], h.back(), p[i - 1]) <= 0.0L) h.pop_back();
+        h.push_back(p[i - 1]);
     }
-    h.resize(k - 1);
+    h.pop_back();
     return h;
+}
+
+constexpr int Stuetzen = 48;   // points on the hole's rim and on the Sun's rim
+
+// The rays of a spot of light: from a point of the hole's rim (or its centre) towards a point of
+// the Sun's rim, followed to the plane of the surface that takes the light, and where they meet it
+// as the sheets show it.
+class TFleckstrahlen {
+  public:
+    TFleckstrahlen(const TSzene& szene, const TMesstag& tag, long double durchmesser)
+        : szene_(szene), flaeche_(tag.Flaeche), r_(0.5L * durchmesser), boden_(-szene.HalbeHoehe) {
+        // The light travels along l, away from the Sun; e1 and e2 complete it to a frame, e1 level.
+        TVektor l = tag.SonnenLinie.Richtung;
+        Skaliere(l, -1.0L);
+        TVektor e1 = Kreuzprodukt(l, Vektor(0.0L, 0.0L, 1.0L));
+        Normiere(e1);
+        const TVektor e2 = Kreuzprodukt(l, e1);
+        long double sinRho, cosRho;
+        SinusKosinus(Sonnenradius, sinRho, cosRho);
+        for (int j = 0; j < Stuetzen; ++j) SinusKosinus(ZweiPi * j / Stuetzen, sinRand_[j], cosRand_[j]);
+        for (int i = 0; i < Stuetzen; ++i) {
+            long double s, c;
+            SinusKosinus(ZweiPi * i / Stuetzen, s, c);
+            // A ray from the Sun's rim: at the angle rho from l.
+            d_[i] = Vektor(cosRho * l.x + sinRho * (c * e1.x + s * e2.x), cosRho * l.y + sinRho * (c * e1.y + s * e2.y),
+                           cosRho * l.z + sinRho * (c * e1.z + s * e2.z));
+        }
+        // Towards the wall's plane: y = +-w/2 for a side wall, x = d/2 for the back wall.
+        ebene_ = flaeche_ == TFlaeche::WandLinks    ? szene.Ecke[3].y
+                 : flaeche_ == TFlaeche::WandRechts ? szene.Ecke[0].y
+                                                    : szene.Ecke[0].x;
+    }
+
+    // Whether ray i of the Sun's rim runs towards the surface (on the floor: does not rise).
+    bool Gueltig(int i) const {
+        if (!Wand(flaeche_)) return d_[i].z < 0.0L;
+        const long double richtung = flaeche_ == TFlaeche::Rueckwand ? d_[i].x : d_[i].y;
+        return flaeche_ == TFlaeche::WandLinks ? richtung > 0.0L : richtung < 0.0L;
+    }
+
+    // Where the ray of the Sun's rim point i from the hole's rim point j meets the surface.
+    TPunkt2 Punkt(int i, int j) const { return Auftreffen(i, r_ * cosRand_[j], r_ * sinRand_[j]); }
+    // The same from the hole's centre.
+    TPunkt2 Mitte(int i) const { return Auftreffen(i, 0.0L, 0.0L); }
+
+  private:
+    // From the point of the pane that lies quer to the right (room y) and hoch above (room z) of
+    // the hole's centre.
+    TPunkt2 Auftreffen(int i, long double quer, long double hoch) const {
+        const TVektor& zentrum = szene_.Zentrum;
+        const TVektor& d = d_[i];
+        const long double hx = zentrum.x, hy = zentrum.y + quer, hz = zentrum.z + hoch;
+        if (Wand(flaeche_)) {
+            const long double richtung = flaeche_ == TFlaeche::Rueckwand ? d.x : d.y;
+            const long double t = (ebene_ - (flaeche_ == TFlaeche::Rueckwand ? hx : hy)) / richtung;
+            return AufWand(flaeche_, szene_.FensterEcke[0].y - (hy + t * d.y), szene_.FensterEcke[0].x - (hx + t * d.x),
+                           (hz + t * d.z) - boden_);
+        }
+        const long double t = (boden_ - hz) / d.z;
+        const long double x = hx + t * d.x, y = hy + t * d.y;
+        return {szene_.FensterEcke[0].y - y, szene_.FensterEcke[0].x - x};
+    }
+
+    const TSzene& szene_;
+    TFlaeche flaeche_;
+    long double r_, boden_, ebene_ = 0.0L;
+    std::array<TVektor, Stuetzen> d_;
+    std::array<long double, Stuetzen> sinRand_, cosRand_;
+};
+
+// Which rays of a spot can give a corner of its outline, Stuetzen by Stuetzen: [i][j] for the
+// Sun's rim point i and the hole's rim point j. A point of ray i from the hole's rim point j lies
+// at M_i + cos_j U_i + sin_j V_i (M_i the point of the ray from the hole's centre: the hole's rim
+// and the distance to the plane along it are linear in cos and sin), and M_i - M lies on the
+// same side of the plane's distance for every i. So the point of the whole spot farthest in a
+// direction n comes from the ray i whose M_i is farthest in n (the outline of the M_i chooses),
+// and from the hole's rim point j that is farthest in n on that ray's ellipse. As n turns through
+// the directions in which M_i is the farthest corner (between the normals of the sides beside
+// it), that j runs from one end to the other of a short arc of the rim: those points, and two
+// more on either side for the rounding, are the candidates. Of 48 x 48 some 300 remain.
+// Returns false where this does not hold cleanly (fewer than three corners of the M_i, a ring
+// seen edge on): then every ray counts.
+bool Kandidaten(const TFleckstrahlen& strahlen, std::array<std::array<bool, Stuetzen>, Stuetzen>& wahl) {
+    std::vector<TPunkt2> mitten;
+    std::array<int, Stuetzen> welcher{};   // the ray of each of mitten
+    for (int i = 0; i < Stuetzen; ++i)
+        if (strahlen.Gueltig(i)) {
+            welcher[mitten.size()] = i;
+            mitten.push_back(strahlen.Mitte(i));
+        }
+    const std::vector<TPunkt2> ecken = Huelle(mitten);
+    if (ecken.size() < 3) return false;
+    const auto normale = [&](std::size_t k) {   // outward, of the side from corner k to k + 1
+        const TPunkt2 a = ecken[k], b = ecken[(k + 1) % ecken.size()];
+        return TPunkt2{b.y - a.y, -(b.x - a.x)};
+    };
+    for (auto& zeile : wahl) zeile.fill(false);
+    for (std::size_t k = 0; k < ecken.size(); ++k) {
+        int i = -1;
+        for (std::size_t m = 0; m < mitten.size() && i < 0; ++m)
+            if (mitten[m].x == ecken[k].x && mitten[m].y == ecken[k].y) i = welcher[m];
+        const TPunkt2 a = strahlen.Punkt(i, 0), b = strahlen.Punkt(i, Stuetzen / 2);
+        const TPunkt2 c = strahlen.Punkt(i, Stuetzen / 4), d = strahlen.Punkt(i, 3 * Stuetzen / 4);
+        const TPunkt2 u{(a.x - b.x) / 2.0L, (a.y - b.y) / 2.0L}, v{(c.x - d.x) / 2.0L, (c.y - d.y) / 2.0L};
+        if (!(std::fabs(u.x * v.y - u.y * v.x) > 1e-6L * std::hypot(u.x, u.y) * std::hypot(v.x, v.y))) return false;
+        // The rim point farthest in the direction n on this ray's ellipse.
+        const auto weitester = [&](TPunkt2 n) {
+            const long double w = std::atan2(v.x * n.x + v.y * n.y, u.x * n.x + u.y * n.y);
+            const long double k = Gerundet(w / (ZweiPi / Stuetzen));
+            return static_cast<int>(((static_cast<std::int64_t>(k) % Stuetzen) + Stuetzen) % Stuetzen);
+        };
+        const int j0 = weitester(normale((k + ecken.size() - 1) % ecken.size())), j1 = weitester(normale(k));
+        // The shorter way round from j0 to j1, two more at either end.
+        int vor = ((j1 - j0) % Stuetzen + Stuetzen) % Stuetzen;
+        int von = j0, anzahl = vor;
+        if (vor > Stuetzen / 2) {
+            von = j1;
+            anzahl = Stuetzen - vor;
+        }
+        for (int t = -2; t <= anzahl + 2; ++t) wahl[i][((von + t) % Stuetzen + Stuetzen) % Stuetzen] = true;
+    }
+    return true;
 }
 
 }  // namespace
 
 std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long double durchmesser) {
-    constexpr int Stuetzen = 48;
-    // The light travels along l, away from the Sun; e1 and e2 complete it to a frame, e1 level.
-    TVektor l = tag.SonnenLinie.Richtung;
-    Skaliere(l, -1.0L);
-    TVektor e1 = Kreuzprodukt(l, Vektor(0.0L, 0.0L, 1.0L));
-    Normiere(e1);
-    const TVektor e2 = Kreuzprodukt(l, e1);
-    long double sinRho, cosRho;
-    SinusKosinus(Sonnenradius, sinRho, cosRho);
-    const long double boden = -szene.HalbeHoehe;
-    const TVektor& zentrum = szene.Zentrum;
-    const long double r = 0.5L * durchmesser;
-    const bool wand = Wand(tag.Flaeche);
+    const TFleckstrahlen strahlen(szene, tag, durchmesser);
+    std::array<std::array<bool, Stuetzen>, Stuetzen> wahl;
+    const bool gewaehlt = Kandidaten(strahlen, wahl);
     std::vector<TPunkt2> punkte;
     punkte.reserve(Stuetzen * Stuetzen);
-    // The hole's rim, the same for every ray of the Sun's rim.
-    std::array<long double, Stuetzen> sinRand, cosRand;
-    for (int j = 0; j < Stuetzen; ++j) SinusKosinus(ZweiPi * j / Stuetzen, sinRand[j], cosRand[j]);
-    for (int i = 0; i < Stuetzen; ++i) {
-        long double s, c;
-        SinusKosinus(ZweiPi * i / Stuetzen, s, c);
-        // A ray from the Sun's rim: at the angle rho from l.
-        const TVektor d = Vektor(cosRho * l.x + sinRho * (c * e1.x + s * e2.x), cosRho * l.y + sinRho * (c * e1.y + s * e2.y),
-                                 cosRho * l.z + sinRho * (c * e1.z + s * e2.z));
-        if (wand) {
-            // Towards the wall's plane: y = +-w/2 for a side wall, x = d/2 for the back wall.
-            const long double richtung = tag.Flaeche == TFlaeche::Rueckwand ? d.x : d.y;
-            const long double ebene = tag.Flaeche == TFlaeche::WandLinks    ? szene.Ecke[3].y
-                                      : tag.Flaeche == TFlaeche::WandRechts ? szene.Ecke[0].y
-                                                                            : szene.Ecke[0].x;
-            if (!(tag.Flaeche == TFlaeche::WandLinks ? richtung > 0.0L : richtung < 0.0L)) continue;
-            for (int j = 0; j < Stuetzen; ++j) {
-                const long double sj = sinRand[j], cj = cosRand[j];
-                const TVektor h = Vektor(zentrum.x, zentrum.y + r * cj, zentrum.z + r * sj);
-                const long double t = (ebene - (tag.Flaeche == TFlaeche::Rueckwand ? h.x : h.y)) / richtung;
-                punkte.push_back(AufWand(tag.Flaeche, szene.FensterEcke[0].y - (h.y + t * d.y),
-                                         szene.FensterEcke[0].x - (h.x + t * d.x), (h.z + t * d.z) - boden));
-            }
-            continue;
-        }
-        if (!(d.z < 0.0L)) continue;
-        for (int j = 0; j < Stuetzen; ++j) {
-            const long double sj = sinRand[j], cj = cosRand[j];
-            // A point of the hole's rim, in the pane (the plane of room y and z).
-            const TVektor h = Vektor(zentrum.x, zentrum.y + r * cj, zentrum.z + r * sj);
-            const long double t = (boden - h.z) / d.z;
-            const long double x = h.x + t * d.x, y = h.y + t * d.y;
-            punkte.push_back({szene.FensterEcke[0].y - y, szene.FensterEcke[0].x - x});
-        }
-    }
+    for (int i = 0; i < Stuetzen; ++i)
+        if (strahlen.Gueltig(i))
+            for (int j = 0; j < Stuetzen; ++j)
+                if (!gewaehlt || wahl[i][j]) punkte.push_back(strahlen.Punkt(i, j));
     return Huelle(punkte);
 }
 
@@ -157,182 +240,238 @@ bool Flaechenbereich(const TAnordnung& a, TFlaeche flaeche, TKasten& bereich) {
     }
 }
 
-// The drawing of the days marked on one surface.
-TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche flaeche,
-                             const TSchriftmass& schrift, const std::vector<bool>& merktage) {
-    const TAnordnung& a = szene.Anordnung;
-    TZeichnung z;
-    z.Fenster = a.AufsFenster;
-    z.Flaeche = flaeche;
-    const bool wand = Wand(flaeche);
+// --- The drawing of one surface, step by step ------------------------------------------------------
+
+constexpr long double Umfangsrand = 0.003L;   // the extent's room to spare around marks and labels, m
+constexpr long double SchrittX = Rahmenbreite - Ueberlappung;   // from one frame's left edge to the next
+constexpr long double SchrittY = Rahmenhoehe - Ueberlappung;    // from one frame's top edge to the next
+constexpr long double Kreisweite = Kreisradius + KreisStift / 2.0L;   // what a circle covers with its pen
+constexpr long double Kreuzweite = 0.004L;    // half an alignment cross's size, m
+
+// The sheets that something of a mark falls on, {row, column} from 0, each with its marks.
+using TBelegung = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::size_t>>;
+
+// The marks of the days whose light falls on the surface z.Flaeche, in date order: each day's
+// point, its date (with the year when the marked days span a year or more), whether it is a
+// Merktag, and in floor mode with a hole (loch > 0) the outline of its spot.
+void Marken(TZeichnung& z, const TSzene& szene, const std::vector<TMesstag>& tage, long double loch,
+            const std::vector<bool>& merktage) {
     std::vector<std::size_t> markiert;
     for (std::size_t i = 0; i < tage.size(); ++i)
-        if (tage[i].Flaeche == flaeche) markiert.push_back(i);
+        if (tage[i].Flaeche == z.Flaeche) markiert.push_back(i);
     const bool mitJahr = !markiert.empty() && tage[markiert.back()].JD - tage[markiert.front()].JD >= 365.0L;
-
-    // The circles and spots; the labels come once the grid of sheets is known.
-    TKasten kern{{1e30L, 1e30L}, {-1e30L, -1e30L}};
-    TPunkt2 mitte;
     for (const std::size_t i : markiert) {
         const TMesstag& tag = tage[i];
         TMarke m;
         m.Nummer = tag.Nummer;
-        m.Ort = Blattort(flaeche, tag);
+        m.Ort = Blattort(z.Flaeche, tag);
         const std::string datum = Datumstext(tag.Datum);
         m.Text = mitJahr ? datum : datum.substr(0, 6);
         m.Merktag = merktage[i];
-        if (!a.AufsFenster && loch > 0.0L) m.Fleck = Lichtfleck(szene, tag, loch);
-        TKasten k = Kreiskasten(m.Ort, Kreisradius + KreisStift / 2.0L);
+        if (!szene.Anordnung.AufsFenster && loch > 0.0L) m.Fleck = Lichtfleck(szene, tag, loch);
+        z.Marken.push_back(m);
+    }
+}
+
+// What the circles and spots of the marks cover. Without a mark: the pane (window mode), the
+// first 20 cm of the floor in front of the window (floor mode); on a wall an empty box (its Min
+// above its Max).
+TKasten Kern(const TZeichnung& z, const TAnordnung& a) {
+    TKasten kern{{1e30L, 1e30L}, {-1e30L, -1e30L}};
+    for (const TMarke& m : z.Marken) {
+        TKasten k = Kreiskasten(m.Ort, Kreisweite);
         for (const TPunkt2& p : m.Fleck) Umfasse(k.Min, k.Max, p);
         Umfasse(kern, k);
+    }
+    if (!z.Marken.empty()) return kern;
+    if (z.Flaeche == TFlaeche::Scheibe) return {{0.0L, -a.FensterHoehe}, {a.FensterBreite, 0.0L}};
+    if (z.Flaeche == TFlaeche::Boden) return {{0.0L, 0.0L}, {a.FensterBreite, 0.2L}};
+    return kern;
+}
+
+// The centre of the marks' points, where labels look for room away from; (0, 0) without a mark.
+TPunkt2 Mitte(const TZeichnung& z) {
+    TPunkt2 mitte;
+    for (const TMarke& m : z.Marken) {
         mitte.x += m.Ort.x;
         mitte.y += m.Ort.y;
-        z.Marken.push_back(m);
     }
     if (!z.Marken.empty()) {
         mitte.x /= static_cast<long double>(z.Marken.size());
         mitte.y /= static_cast<long double>(z.Marken.size());
     }
+    return mitte;
+}
 
+// The reference lines of the surface: the pane's four edges, ticks into the pane; on the floor
+// the window wall and the line of the window's left edge, and the mark's foot on the wall line;
+// on a wall the floor below, ticks up into the wall, and the corner with the window wall, ticks
+// into the wall (on the back wall the line below the window's left edge).
+void Bezugslinien(TZeichnung& z, const TAnordnung& a) {
     const long double D = a.ZimmerTiefe, H = a.ZimmerHoehe, links = a.FensterLinks, rechts = a.ZimmerBreite - a.FensterLinks;
-    if (flaeche == TFlaeche::Scheibe) {
+    if (z.Flaeche == TFlaeche::Scheibe) {
         const TPunkt2 ul{0.0L, 0.0L}, ur{a.FensterBreite, 0.0L}, ol{0.0L, -a.FensterHoehe}, orr{a.FensterBreite, -a.FensterHoehe};
-        // Ticks into the pane.
         z.Bezuege = {{ol, orr, "obere Fensterkante", 1}, {ul, ur, "untere Fensterkante", -1},
                      {ol, ul, "linke Fensterkante", 1}, {orr, ur, "rechte Fensterkante", -1}};
-        if (markiert.empty()) kern = {ol, ur};
-    } else if (flaeche == TFlaeche::Boden) {
+        return;
+    }
+    if (z.Flaeche == TFlaeche::Boden) {
         z.Bezuege = {{{-links, 0.0L}, {rechts, 0.0L}, "Fensterwand", 1},
                      {{0.0L, 0.0L}, {0.0L, D}, "Linie der linken Fensterkante", 1}};
         z.MitMarke = true;
         z.Marke = {a.ZentrumRechts, 0.0L};
-        if (markiert.empty()) kern = {{0.0L, 0.0L}, {a.FensterBreite, 0.2L}};
+        return;
+    }
+    const TPunkt2 boden0 = z.Flaeche == TFlaeche::WandLinks    ? TPunkt2{-D, 0.0L}
+                           : z.Flaeche == TFlaeche::WandRechts ? TPunkt2{0.0L, 0.0L}
+                                                               : TPunkt2{-rechts, 0.0L};
+    const TPunkt2 boden1 = z.Flaeche == TFlaeche::WandLinks    ? TPunkt2{0.0L, 0.0L}
+                           : z.Flaeche == TFlaeche::WandRechts ? TPunkt2{D, 0.0L}
+                                                               : TPunkt2{links, 0.0L};
+    z.Bezuege = {{boden0, boden1, "Boden", -1},
+                 {{0.0L, -H}, {0.0L, 0.0L}, z.Flaeche == TFlaeche::Rueckwand ? "Linie der linken Fensterkante" : "Fensterwand",
+                  z.Flaeche == TFlaeche::WandLinks ? -1 : 1}};
+    z.QuerZeichen = z.Flaeche == TFlaeche::WandRechts ? 1.0L : -1.0L;
+}
+
+// The length of a row or column of anzahl frames of the length rahmen, neighbours overlapping.
+long double Rasterlaenge(std::int32_t anzahl, long double rahmen) { return rahmen + (anzahl - 1) * (rahmen - Ueberlappung); }
+
+// The grid of sheets over the extent von..bis. On the pane and the floor it starts at z.Ursprung
+// (set before); on a wall it stands on the floor, its first frame's edge on the window wall's
+// corner (the side walls; on the left wall it ends there) or on the right wall's corner (the back
+// wall).
+void Raster(TZeichnung& z, const TAnordnung& a, TPunkt2 von, TPunkt2 bis) {
+    if (!Wand(z.Flaeche)) {
+        z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
+        z.Zeilen = Anzahl(bis.y - z.Ursprung.y, Rahmenhoehe);
+        return;
+    }
+    z.Zeilen = Anzahl(-von.y, Rahmenhoehe);
+    z.Ursprung.y = -Rasterlaenge(z.Zeilen, Rahmenhoehe);
+    if (z.Flaeche == TFlaeche::WandLinks) {
+        z.Spalten = Anzahl(-von.x, Rahmenbreite);
+        z.Ursprung.x = -Rasterlaenge(z.Spalten, Rahmenbreite);
     } else {
-        // The floor below, ticks up into the wall; the corner with the window wall, ticks into
-        // the wall; on the back wall the line below the window's left edge.
-        const TPunkt2 boden0 = flaeche == TFlaeche::WandLinks ? TPunkt2{-D, 0.0L}
-                               : flaeche == TFlaeche::WandRechts ? TPunkt2{0.0L, 0.0L}
-                                                                 : TPunkt2{-rechts, 0.0L};
-        const TPunkt2 boden1 = flaeche == TFlaeche::WandLinks ? TPunkt2{0.0L, 0.0L}
-                               : flaeche == TFlaeche::WandRechts ? TPunkt2{D, 0.0L}
-                                                                 : TPunkt2{links, 0.0L};
-        z.Bezuege = {{boden0, boden1, "Boden", -1},
-                     {{0.0L, -H}, {0.0L, 0.0L}, flaeche == TFlaeche::Rueckwand ? "Linie der linken Fensterkante" : "Fensterwand",
-                      flaeche == TFlaeche::WandLinks ? -1 : 1}};
-        z.QuerZeichen = flaeche == TFlaeche::WandRechts ? 1.0L : -1.0L;
+        z.Ursprung.x = z.Flaeche == TFlaeche::WandRechts ? 0.0L : -(a.ZimmerBreite - a.FensterLinks);
+        z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
     }
+}
 
-    // The lattice of sheets. On the pane and the floor it starts on a whole centimetre left of and
-    // above the circles with room for a label; on a wall it stands on the floor, its first frame's
-    // edge on the window wall's corner (the side walls; on the left wall it ends there) or on the
-    // right wall's corner (the back wall). Once the labels are placed, the grid takes whole steps
-    // of the lattice on either side, as far as they reach: every seam stays where it was.
-    const long double schrittX = Rahmenbreite - Ueberlappung, schrittY = Rahmenhoehe - Ueberlappung;
-    constexpr long double Rand = 0.003L;
-    const auto laenge = [](std::int32_t anzahl, long double rahmen) { return rahmen + (anzahl - 1) * (rahmen - Ueberlappung); };
-    // The grid over the extent von..bis (on a wall anchored as above).
-    const auto raster = [&](TPunkt2 von, TPunkt2 bis) {
-        if (!wand) {
-            z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
-            z.Zeilen = Anzahl(bis.y - z.Ursprung.y, Rahmenhoehe);
-            return;
-        }
-        z.Zeilen = Anzahl(-von.y, Rahmenhoehe);
-        z.Ursprung.y = -laenge(z.Zeilen, Rahmenhoehe);
-        if (flaeche == TFlaeche::WandLinks) {
-            z.Spalten = Anzahl(-von.x, Rahmenbreite);
-            z.Ursprung.x = -laenge(z.Spalten, Rahmenbreite);
-        } else {
-            z.Ursprung.x = flaeche == TFlaeche::WandRechts ? 0.0L : -rechts;
-            z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
-        }
-    };
-    // The sheets that something of a mark falls on: for each mark along each side those from the
-    // first whose frame reaches its box's start to the last that starts before its end, and of them
-    // those that AufBlatt finds. False (ZuGross) beyond HoechstensBlaetter.
-    using TBelegung = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::size_t>>;   // {row, column}: marks
-    const auto belegt = [&](TBelegung& blaetter) {
-        auto bereich = [](long double von, long double bis, long double ursprung, long double rahmen, std::int32_t anzahl,
-                          std::int32_t& erste, std::int32_t& letzte) {
-            const long double schritt = rahmen - Ueberlappung;
-            const long double a = std::max(0.0L, std::ceil((von - ursprung - rahmen) / schritt));
-            const long double b = std::min(static_cast<long double>(anzahl - 1), std::floor((bis - ursprung) / schritt));
-            erste = static_cast<std::int32_t>(Ganzzahl(a));
-            letzte = static_cast<std::int32_t>(Ganzzahl(b));
-        };
-        for (std::size_t i = 0; i < z.Marken.size(); ++i) {
-            const TMarke& m = z.Marken[i];
-            const TKasten kasten = Markenkasten(m);
-            std::int32_t s0, s1, z0, z1;
-            bereich(kasten.Min.x, kasten.Max.x, z.Ursprung.x, Rahmenbreite, z.Spalten, s0, s1);
-            bereich(kasten.Min.y, kasten.Max.y, z.Ursprung.y, Rahmenhoehe, z.Zeilen, z0, z1);
-            if (static_cast<std::int64_t>(s1 - s0 + 1) * (z1 - z0 + 1) > HoechstensBlaetter) return false;
-            for (std::int32_t zeile = z0; zeile <= z1; ++zeile)
-                for (std::int32_t spalte = s0; spalte <= s1; ++spalte)
-                    if (AufBlatt(m, Rahmen(z, spalte, zeile))) blaetter[{zeile, spalte}].push_back(i);
-            if (blaetter.size() > static_cast<std::size_t>(HoechstensBlaetter)) return false;
-        }
-        return true;
-    };
+// The lattice before the labels are placed: on the pane and the floor from a whole centimetre left
+// of and above the circles with room for a label, over the circles and that room on the far sides.
+void ErstesRaster(TZeichnung& z, const TAnordnung& a, const TKasten& kern) {
+    if (!Wand(z.Flaeche))
+        z.Ursprung = {Abrunden((kern.Min.x - BeschriftungAbstand - BeschriftungBreite - Umfangsrand) * 100.0L) / 100.0L,
+                      Abrunden((kern.Min.y - BeschriftungHoehe - Umfangsrand) * 100.0L) / 100.0L};
+    Raster(z, a, kern.Min,
+           {kern.Max.x + BeschriftungAbstand + BeschriftungBreite + Umfangsrand, kern.Max.y + BeschriftungHoehe + Umfangsrand});
+}
 
-    if (!wand)
-        z.Ursprung = {Abrunden((kern.Min.x - BeschriftungAbstand - BeschriftungBreite - Rand) * 100.0L) / 100.0L,
-                      Abrunden((kern.Min.y - BeschriftungHoehe - Rand) * 100.0L) / 100.0L};
-    raster(kern.Min, {kern.Max.x + BeschriftungAbstand + BeschriftungBreite + Rand, kern.Max.y + BeschriftungHoehe + Rand});
-    // The sheets of the circles and spots alone: a drawing too large for a template is known
-    // before any label is placed.
-    TBelegung blaetter;
-    if (!belegt(blaetter)) {
-        z.ZuGross = true;
-        return z;
+// The lattice once the labels are placed, over the extent z.Min..z.Max: whole steps of the first
+// lattice on either side, as far as they reach, so that every seam stays where it was.
+void RasterUmDieDaten(TZeichnung& z, const TAnordnung& a) {
+    if (!Wand(z.Flaeche)) {
+        // The last frame start of the lattice at or before the extent's edge.
+        z.Ursprung = {z.Ursprung.x + Abrunden((z.Min.x - z.Ursprung.x) / SchrittX) * SchrittX,
+                      z.Ursprung.y + Abrunden((z.Min.y - z.Ursprung.y) / SchrittY) * SchrittY};
     }
+    Raster(z, a, z.Min, z.Max);
+}
 
-    // The alignment crosses that sheets with a neighbour carry on their seams (a quarter, half and
-    // three quarters along each), around the sheets of the circles: labels keep off them.
-    TBeschriftungsart art;
-    constexpr long double Kreuzweite = 0.004L;   // half the cross's size, m
+// The first and last of anzahl frames along one side (from ursprung, each rahmen long) that the
+// stretch von..bis may reach: from the first whose frame reaches its start to the last that starts
+// before its end.
+void Reichweite(long double von, long double bis, long double ursprung, long double rahmen, std::int32_t anzahl,
+                std::int32_t& erste, std::int32_t& letzte) {
+    const long double schritt = rahmen - Ueberlappung;
+    const long double a = std::max(0.0L, std::ceil((von - ursprung - rahmen) / schritt));
+    const long double b = std::min(static_cast<long double>(anzahl - 1), std::floor((bis - ursprung) / schritt));
+    erste = static_cast<std::int32_t>(Ganzzahl(a));
+    letzte = static_cast<std::int32_t>(Ganzzahl(b));
+}
+
+// The sheets that something of a mark falls on (AufBlatt), with their marks. False beyond
+// HoechstensBlaetter sheets (the drawing is too large for a template).
+bool Belege(const TZeichnung& z, TBelegung& blaetter) {
+    for (std::size_t i = 0; i < z.Marken.size(); ++i) {
+        const TMarke& m = z.Marken[i];
+        const TKasten kasten = Markenkasten(m);
+        std::int32_t s0, s1, z0, z1;
+        Reichweite(kasten.Min.x, kasten.Max.x, z.Ursprung.x, Rahmenbreite, z.Spalten, s0, s1);
+        Reichweite(kasten.Min.y, kasten.Max.y, z.Ursprung.y, Rahmenhoehe, z.Zeilen, z0, z1);
+        if (static_cast<std::int64_t>(s1 - s0 + 1) * (z1 - z0 + 1) > HoechstensBlaetter) return false;
+        for (std::int32_t zeile = z0; zeile <= z1; ++zeile)
+            for (std::int32_t spalte = s0; spalte <= s1; ++spalte)
+                if (const TKasten r = Rahmen(z, spalte, zeile); !Leer(r) && AufBlatt(m, r)) blaetter[{zeile, spalte}].push_back(i);
+        if (blaetter.size() > static_cast<std::size_t>(HoechstensBlaetter)) return false;
+    }
+    return true;
+}
+
+// The alignment crosses that sheets with a neighbour carry on their seams (a quarter, half and
+// three quarters along each), around the sheets of the circles: labels keep off them.
+void Passkreuze(const TZeichnung& z, const TBelegung& blaetter, std::vector<TKasten>& hindernisse) {
     std::set<std::pair<std::int32_t, std::int32_t>> umgebung;
     for (const auto& [blatt, marken] : blaetter)
         for (std::int32_t dz = -1; dz <= 1; ++dz)
             for (std::int32_t ds = -1; ds <= 1; ++ds) umgebung.insert({blatt.first + dz, blatt.second + ds});
     for (const auto& [zeile, spalte] : umgebung) {
-        const TPunkt2 e = BlattEcke(z, spalte, zeile);
-        for (const long double anteil : {0.25L, 0.5L, 0.75L})
-            for (const TPunkt2 p : {TPunkt2{e.x + Rahmenbreite, e.y + anteil * Rahmenhoehe}, TPunkt2{e.x + anteil * Rahmenbreite, e.y + Rahmenhoehe}})
-                art.Hindernisse.push_back({{p.x - Kreuzweite, p.y - Kreuzweite}, {p.x + Kreuzweite, p.y + Kreuzweite}});
+        const std::vector<TPunkt2> rechts = Passkreuzorte(z, spalte, zeile, true), unten = Passkreuzorte(z, spalte, zeile, false);
+        for (std::size_t k = 0; k < std::max(rechts.size(), unten.size()); ++k)
+            for (const std::vector<TPunkt2>* naht : {&rechts, &unten}) {
+                if (k >= naht->size()) continue;
+                const TPunkt2 p = (*naht)[k];
+                hindernisse.push_back({{p.x - Kreuzweite, p.y - Kreuzweite}, {p.x + Kreuzweite, p.y + Kreuzweite}});
+            }
     }
+}
 
-    // The thin line through the days in their order, where it shows between two circles: dates
-    // keep off it too.
-    const long double kreis = Kreisradius + KreisStift / 2.0L;
+// The thin line through the days in their order, where it shows between two circles: dates keep
+// off it too.
+void Figurstuecke(const TZeichnung& z, std::vector<TKasten>& linien) {
     for (std::size_t i = 1; i < z.Marken.size(); ++i) {
         const TMarke& m0 = z.Marken[i - 1];
         const TMarke& m1 = z.Marken[i];
         const long double dx = m1.Ort.x - m0.Ort.x, dy = m1.Ort.y - m0.Ort.y, d = std::hypot(dx, dy);
-        if (m1.Nummer != m0.Nummer + 1 || d <= 2.0L * kreis) continue;
-        art.Linien.push_back({{m0.Ort.x + dx / d * kreis, m0.Ort.y + dy / d * kreis}, {m1.Ort.x - dx / d * kreis, m1.Ort.y - dy / d * kreis}});
+        if (m1.Nummer != m0.Nummer + 1 || d <= 2.0L * Kreisweite) continue;
+        linien.push_back({{m0.Ort.x + dx / d * Kreisweite, m0.Ort.y + dy / d * Kreisweite},
+                          {m1.Ort.x - dx / d * Kreisweite, m1.Ort.y - dy / d * Kreisweite}});
     }
+}
 
-    std::vector<TSchild> schilder;
-    schilder.reserve(z.Marken.size());
-    for (const TMarke& m : z.Marken) schilder.push_back({m.Ort, schrift.Breite(m.Text, m.Merktag), m.Nummer, m.Merktag});
+// How the dates of the drawing are placed: in the labels' font, off the alignment crosses and the
+// figure's line, on the surface, each wholly in one frame of the lattice.
+TBeschriftungsart Beschriftungsart(const TZeichnung& z, const TBelegung& blaetter, const TSchriftmass& schrift) {
+    TBeschriftungsart art;
+    Passkreuze(z, blaetter, art.Hindernisse);
+    Figurstuecke(z, art.Linien);
     art.Hoehe = schrift.Oben + schrift.Unten;
-    art.Kreis = Kreisradius + KreisStift / 2.0L;
+    art.Kreis = Kreisweite;
     art.Punkt = StrichAbstand;
     art.Luft = BeschriftungLuft;
     art.Nah = BeschriftungNah;
     art.Weit = BeschriftungWeite;
     art.PflichtWeit = PflichtWeite;
     art.Schritte.assign(Beschriftungsschritte.begin(), Beschriftungsschritte.end());
-    art.Mitte = mitte;
-    art.MitBereich = Flaechenbereich(a, flaeche, art.Bereich);
+    art.Mitte = Mitte(z);
+    art.MitBereich = z.MitBereich;
+    art.Bereich = z.Bereich;
     art.MitRaster = true;
     art.RasterUrsprung = z.Ursprung;
-    art.RasterSchritt = {schrittX, schrittY};
+    art.RasterSchritt = {SchrittX, SchrittY};
     art.RasterRahmen = {Rahmenbreite, Rahmenhoehe};
+    return art;
+}
+
+// Places the marks' dates (Beschrifte) and takes their places into the marks; the step of the
+// regular subset into z.Schritt.
+void Daten(TZeichnung& z, const TBeschriftungsart& art, const TSchriftmass& schrift) {
+    std::vector<TSchild> schilder;
+    schilder.reserve(z.Marken.size());
+    for (const TMarke& m : z.Marken) schilder.push_back({m.Ort, schrift.Breite(m.Text, m.Merktag), m.Nummer, m.Merktag});
     const TBeschriftung beschriftung = Beschrifte(schilder, art);
     z.Schritt = beschriftung.Schritt;
-    TKasten umfang = kern;
     for (std::size_t i = 0; i < z.Marken.size(); ++i) {
         TMarke& m = z.Marken[i];
         const TSchildLage& lage = beschriftung.Lagen[i];
@@ -343,47 +482,131 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
         m.Strich = lage.Strich;
         m.StrichVon = lage.Von;
         m.StrichBis = lage.Bis;
-        Umfasse(umfang, lage.Kasten);
     }
-    z.Min = {umfang.Min.x - Rand, umfang.Min.y - Rand};
-    z.Max = {umfang.Max.x + Rand, umfang.Max.y + Rand};
-    if (!wand) {
-        // The last frame start of the lattice at or before the extent's edge.
-        z.Ursprung = {z.Ursprung.x + Abrunden((z.Min.x - z.Ursprung.x) / schrittX) * schrittX,
-                      z.Ursprung.y + Abrunden((z.Min.y - z.Ursprung.y) / schrittY) * schrittY};
+}
+
+// The extent of circles, spots and labels with Umfangsrand to spare, into z.Min and z.Max.
+void Umfang(TZeichnung& z, const TKasten& kern) {
+    TKasten umfang = kern;
+    for (const TMarke& m : z.Marken)
+        if (m.Beschriftet) Umfasse(umfang, m.Kasten);
+    z.Min = {umfang.Min.x - Umfangsrand, umfang.Min.y - Umfangsrand};
+    z.Max = {umfang.Max.x + Umfangsrand, umfang.Max.y + Umfangsrand};
+}
+
+// Whether a sheet is needed: whether something of its marks falls on a part of its frame that no
+// printed neighbour (one of blaetter) covers. Its frame falls into three bands across and three
+// down, the outer ones as wide as the overlap; a neighbour covers the bands towards it (a
+// corner's, the corner).
+bool Noetig(const TZeichnung& z, const TBelegung& blaetter, std::int32_t zeile, std::int32_t spalte,
+            const std::vector<std::size_t>& marken) {
+    const TKasten c = Zelle(z, spalte, zeile), r = Rahmen(z, spalte, zeile);
+    const auto da = [&](std::int32_t dz, std::int32_t ds) { return blaetter.count({zeile + dz, spalte + ds}) > 0; };
+    const long double xs[4] = {c.Min.x, c.Min.x + Ueberlappung, c.Max.x - Ueberlappung, c.Max.x};
+    const long double ys[4] = {c.Min.y, c.Min.y + Ueberlappung, c.Max.y - Ueberlappung, c.Max.y};
+    std::vector<TKasten> frei;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int ds = i - 1, dz = j - 1;
+            const bool bedeckt = (ds != 0 && da(0, ds)) || (dz != 0 && da(dz, 0)) || (ds != 0 && dz != 0 && da(dz, ds));
+            // The band's part on the frame: where an edge of the surface cuts the cell, less.
+            const TKasten band{{std::max(xs[i], r.Min.x), std::max(ys[j], r.Min.y)},
+                               {std::min(xs[i + 1], r.Max.x), std::min(ys[j + 1], r.Max.y)}};
+            if (!bedeckt && band.Min.x <= band.Max.x && band.Min.y <= band.Max.y) frei.push_back(band);
+        }
+    bool noetig = false;
+    for (std::size_t k = 0; k < marken.size() && !noetig; ++k) {
+        const TMarke& m = z.Marken[marken[k]];
+        for (const TKasten& f : frei) noetig = noetig || AufBlatt(m, f);
     }
-    raster(z.Min, z.Max);
-    blaetter.clear();
-    if (!belegt(blaetter)) {
+    return noetig;
+}
+
+// The sheets to print, into z.Blaetter: of blaetter those that Noetig finds, sheet by sheet in
+// order, each judged by the sheets still printed then.
+void Blaetter(TZeichnung& z, TBelegung& blaetter) {
+    for (auto it = blaetter.begin(); it != blaetter.end();)
+        it = Noetig(z, blaetter, it->first.first, it->first.second, it->second) ? std::next(it) : blaetter.erase(it);
+    for (const auto& [blatt, marken] : blaetter) z.Blaetter.push_back({blatt.second, blatt.first});
+}
+
+// The edges of the surface that the cell of a printed sheet reaches past, as reference lines:
+// there its frame ends (Rahmen). On the floor the side walls and the back wall (the window wall is
+// one already), on a side wall its corner with the back wall and the ceiling, on the back wall its
+// corners with the side walls and the ceiling; the floor and the window wall's corner, where the
+// lattice of a wall starts, are reference lines already.
+void Kanten(TZeichnung& z) {
+    if (!z.MitBereich) return;
+    const TKasten& b = z.Bereich;
+    bool links = false, rechts = false, oben = false, unten = false;
+    for (const auto& [spalte, zeile] : z.Blaetter) {
+        const TKasten c = Zelle(z, spalte, zeile);
+        links = links || c.Min.x < b.Min.x;
+        rechts = rechts || c.Max.x > b.Max.x;
+        oben = oben || c.Min.y < b.Min.y;
+        unten = unten || c.Max.y > b.Max.y;
+    }
+    const auto senkrecht = [&](long double x, const char* name, int seite) {
+        z.Bezuege.push_back({{x, b.Min.y}, {x, b.Max.y}, name, seite});
+    };
+    const auto waagrecht = [&](long double y, const char* name, int seite) {
+        z.Bezuege.push_back({{b.Min.x, y}, {b.Max.x, y}, name, seite});
+    };
+    const char* const rueckwand = "R\xFC" "ckwand";
+    const char* const rueckwandecke = "Ecke mit der R\xFC" "ckwand";
+    switch (z.Flaeche) {
+        case TFlaeche::Boden:
+            if (links) senkrecht(b.Min.x, "linke Wand", 1);
+            if (rechts) senkrecht(b.Max.x, "rechte Wand", -1);
+            if (unten) waagrecht(b.Max.y, rueckwand, -1);
+            break;
+        case TFlaeche::WandLinks:
+            if (links) senkrecht(b.Min.x, rueckwandecke, 1);
+            if (oben) waagrecht(b.Min.y, "Decke", 1);
+            break;
+        case TFlaeche::WandRechts:
+            if (rechts) senkrecht(b.Max.x, rueckwandecke, -1);
+            if (oben) waagrecht(b.Min.y, "Decke", 1);
+            break;
+        case TFlaeche::Rueckwand:
+            if (links) senkrecht(b.Min.x, "Ecke mit der rechten Wand", 1);
+            if (rechts) senkrecht(b.Max.x, "Ecke mit der linken Wand", -1);
+            if (oben) waagrecht(b.Min.y, "Decke", 1);
+            break;
+        default: break;
+    }
+}
+
+// The drawing of the days marked on one surface: the marks, the reference lines, the lattice of
+// sheets, the dates, the sheets to print. A drawing whose marks fall on more than
+// HoechstensBlaetter sheets is ZuGross, found once before the dates are placed (with the circles
+// and spots alone) and once after.
+TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche flaeche,
+                             const TSchriftmass& schrift, const std::vector<bool>& merktage) {
+    const TAnordnung& a = szene.Anordnung;
+    TZeichnung z;
+    z.Fenster = a.AufsFenster;
+    z.Flaeche = flaeche;
+    z.MitBereich = Flaechenbereich(a, flaeche, z.Bereich);
+    Marken(z, szene, tage, loch, merktage);
+    const TKasten kern = Kern(z, a);
+    Bezugslinien(z, a);
+    ErstesRaster(z, a, kern);
+    TBelegung blaetter;
+    if (!Belege(z, blaetter)) {
         z.ZuGross = true;
         return z;
     }
-    // A sheet all of whose parts of marks lie in the frames of printed neighbours (in the overlap)
-    // adds nothing: left out, sheet by sheet, each judged by the sheets still printed then. Its
-    // frame falls into three bands across and three down, the outer ones as wide as the overlap;
-    // a neighbour covers the bands towards it (a corner's, the corner), and a sheet is needed when
-    // something of a mark falls on a part that none covers.
-    for (auto it = blaetter.begin(); it != blaetter.end();) {
-        const std::int32_t zeile = it->first.first, spalte = it->first.second;
-        const TKasten r = Rahmen(z, spalte, zeile);
-        const auto da = [&](std::int32_t dz, std::int32_t ds) { return blaetter.count({zeile + dz, spalte + ds}) > 0; };
-        const long double xs[4] = {r.Min.x, r.Min.x + Ueberlappung, r.Max.x - Ueberlappung, r.Max.x};
-        const long double ys[4] = {r.Min.y, r.Min.y + Ueberlappung, r.Max.y - Ueberlappung, r.Max.y};
-        std::vector<TKasten> frei;
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                const int ds = i - 1, dz = j - 1;
-                const bool bedeckt = (ds != 0 && da(0, ds)) || (dz != 0 && da(dz, 0)) || (ds != 0 && dz != 0 && da(dz, ds));
-                if (!bedeckt) frei.push_back({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}});
-            }
-        bool noetig = false;
-        for (std::size_t k = 0; k < it->second.size() && !noetig; ++k) {
-            const TMarke& m = z.Marken[it->second[k]];
-            for (const TKasten& f : frei) noetig = noetig || AufBlatt(m, f);
-        }
-        it = noetig ? std::next(it) : blaetter.erase(it);
+    Daten(z, Beschriftungsart(z, blaetter, schrift), schrift);
+    Umfang(z, kern);
+    RasterUmDieDaten(z, a);
+    blaetter.clear();
+    if (!Belege(z, blaetter)) {
+        z.ZuGross = true;
+        return z;
     }
-    for (const auto& [blatt, marken] : blaetter) z.Blaetter.push_back({blatt.second, blatt.first});
+    Blaetter(z, blaetter);
+    Kanten(z);
     return z;
 }
 
@@ -477,12 +700,40 @@ TSchriftmass Standardschrift() {
     return s;
 }
 
-TKasten Rahmen(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile) {
+TKasten Zelle(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile) {
     const TPunkt2 e = BlattEcke(zeichnung, spalte, zeile);
     return {e, {e.x + Rahmenbreite, e.y + Rahmenhoehe}};
 }
 
+TKasten Rahmen(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile) {
+    TKasten r = Zelle(zeichnung, spalte, zeile);
+    if (!zeichnung.MitBereich) return r;
+    const TKasten& b = zeichnung.Bereich;
+    r.Min = {std::max(r.Min.x, b.Min.x), std::max(r.Min.y, b.Min.y)};
+    r.Max = {std::min(r.Max.x, b.Max.x), std::min(r.Max.y, b.Max.y)};
+    return r;
+}
+
+bool Leer(const TKasten& k) { return !(k.Min.x < k.Max.x && k.Min.y < k.Max.y); }
+
+std::vector<TPunkt2> Passkreuzorte(const TZeichnung& z, std::int32_t spalte, std::int32_t zeile, bool rechts) {
+    const TKasten zelle = Zelle(z, spalte, zeile), r = Rahmen(z, spalte, zeile);
+    std::vector<TPunkt2> orte;
+    if (Leer(r) || (rechts ? r.Max.x < zelle.Max.x : r.Max.y < zelle.Max.y)) return orte;
+    // Along the seam the frame's own length: the cell's, unless an edge cuts the frame there.
+    const long double laenge = rechts ? (r.Min.y > zelle.Min.y || r.Max.y < zelle.Max.y ? r.Max.y - r.Min.y : Rahmenhoehe)
+                                      : (r.Min.x > zelle.Min.x || r.Max.x < zelle.Max.x ? r.Max.x - r.Min.x : Rahmenbreite);
+    for (const long double anteil : {0.25L, 0.5L, 0.75L})
+        orte.push_back(rechts ? TPunkt2{r.Max.x, r.Min.y + anteil * laenge} : TPunkt2{r.Min.x + anteil * laenge, r.Max.y});
+    return orte;
+}
+
 bool KreisAufBlatt(const TMarke& m, const TKasten& rahmen) {
+    // A circle twice its size away along one side misses the frame: most, on most sheets.
+    constexpr long double Weit = 2.0L * (Kreisradius + KreisStift / 2.0L);
+    if (m.Ort.x < rahmen.Min.x - Weit || m.Ort.x > rahmen.Max.x + Weit || m.Ort.y < rahmen.Min.y - Weit ||
+        m.Ort.y > rahmen.Max.y + Weit)
+        return false;
     return Abstand(m.Ort, rahmen) <= Kreisradius + KreisStift / 2.0L;
 }
 

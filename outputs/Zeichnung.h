@@ -104,7 +104,10 @@ struct TZeichnung {
     std::vector<TBezug> Bezuege;      // window mode: the pane's four edges; floor mode: the window
                                       // wall across the room and the line of the window's left edge;
                                       // a wall: the floor, and the window wall's corner (side walls)
-                                      // or the line of the window's left edge (back wall)
+                                      // or the line of the window's left edge (back wall); then each
+                                      // edge of the surface that a printed sheet's cell reaches past
+                                      // (a side wall or the back wall beside the floor, a wall's far
+                                      // corner or the ceiling), where its frame ends
     long double QuerZeichen = 1.0L;   // the grid's numbers across the sheet are QuerZeichen * x: the
                                       // distance from the window wall on a side wall, Rechts else
     bool MitMarke = false;            // floor mode: the mark's foot on the wall line is drawn
@@ -120,6 +123,10 @@ struct TZeichnung {
                                       // pane and the floor; on a wall the lowest row of frames ends
                                       // on the floor, and the first frame's edge on the window wall
                                       // (side walls) or on the right wall's corner (back wall)
+    // The surface's extent where it has edges (the floor, a wall; not the pane): a frame ends at
+    // them (Rahmen), and the labels stay inside.
+    bool MitBereich = false;
+    TKasten Bereich;
     // The sheets of the grid that something of a mark falls on (AufBlatt: a part of its circle, its
     // label, its leader line or its spot) that no printed neighbour shows in the overlap as well,
     // row by row and left to right: {column, row} from 0. The others are not printed.
@@ -147,8 +154,9 @@ std::vector<bool> Merktage(const std::vector<TMesstag>& tage);
 // by Beschrifte: the Merktage always, the others of the first step of Beschriftungsschritte whose
 // every label finds room within BeschriftungWeite, no label on another label, a circle or a
 // leader line, each wholly on one sheet and on the surface (the floor, a wall; anywhere around the
-// pane). With no marked day there is no sheet, and the extent is the pane (window mode) or the
-// first 20 cm of the floor in front of the window (floor mode).
+// pane). A sheet's frame ends at the surface's edges (Rahmen). With no marked day there is no
+// sheet, and the extent is the pane (window mode) or the first 20 cm of the floor in front of the
+// window (floor mode).
 TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch);
 TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, const TSchriftmass& schrift);
 
@@ -165,8 +173,23 @@ std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMess
 std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch,
                                     const TSchriftmass& schrift);
 
-// The frame of sheet (spalte, zeile) of a drawing, in its coordinates.
+// The frame of sheet (spalte, zeile) of a drawing, in its coordinates: the lattice's cell from its
+// BlattEcke, Rahmenbreite by Rahmenhoehe, and on a surface with edges (MitBereich) only its part on
+// the surface: light beyond a wall is on that wall's sheets. Such a frame may be narrower or lower
+// than a cell, and empty (Leer) for a cell wholly beyond the surface.
 TKasten Rahmen(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile);
+
+// The lattice's cell of sheet (spalte, zeile): its frame before the surface's edges cut it.
+TKasten Zelle(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile);
+
+// Whether a box has no area: a frame wholly beyond its surface's edge.
+bool Leer(const TKasten& kasten);
+
+// Where the alignment crosses of a frame's right and lower seams stand (a quarter, half and three
+// quarters along each, on the seam), in the drawing's coordinates; none on a side of the frame
+// that the surface's edge cuts (there is no neighbour beyond it) or of an empty frame. The sheet
+// draws the crosses of the seams it shares with printed neighbours, and labels keep off all.
+std::vector<TPunkt2> Passkreuzorte(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile, bool rechts);
 
 // What of a mark falls into a frame (edges included): a part of its circle (with its pen), its
 // label's box, its leader line, a side of its spot's outline (a frame wholly inside a spot has

@@ -102,6 +102,63 @@ TEST(Wandzeichnung, BlaetterStehenAufDemBodenUndAnDerFensterwand) {
     }
 }
 
+TEST(Rahmen, EndetAnDenWaenden) {
+    // The README's Munich room every 15 days at 9.00: one day's light on the floor 1 mm before the
+    // right wall, 210 cm right of the window's left edge (3 m - 0.9 m); its sheet's cell runs to
+    // 226 cm, its frame to the wall. A room 35 cm deep: the right wall's sheets end at its corner
+    // with the back wall, 35 cm from the window wall. The pane has no edges to end at.
+    struct Fall { const char* was; long double tiefe; std::int32_t intervall, tage; TFlaeche flaeche; long double kante; const char* name; };
+    const Fall faelle[] = {{"floor at the right wall", 7.0L, 15, 25, TFlaeche::Boden, 2.10L, "rechte Wand"},
+                           {"right wall at the back wall", 0.35L, 7, 53, TFlaeche::WandRechts, 0.35L, "Ecke mit der R\xFC" "ckwand"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Muenchen(9.00L);
+        a.ZimmerTiefe = f.tiefe;
+        a.Intervall = f.intervall;
+        const TSzene szene = SzeneAufbauen(a);
+        const std::vector<TMesstag> tage = Messreihe(szene, f.tage);
+        const TZeichnung z = f.flaeche == TFlaeche::Boden ? Zeichnung(szene, tage, 0.0L) : Wandzeichnung(szene, tage, 0.0L, f.flaeche);
+        ASSERT_TRUE(z.MitBereich);
+        ASSERT_FALSE(z.Blaetter.empty());
+        int geschnitten = 0;
+        for (const auto& [spalte, zeile] : z.Blaetter) {
+            const TKasten r = Rahmen(z, spalte, zeile), c = Zelle(z, spalte, zeile);
+            EXPECT_FALSE(Leer(r));
+            EXPECT_LE(r.Max.x, f.kante);
+            EXPECT_GE(r.Min.x, f.flaeche == TFlaeche::Boden ? -0.9L : 0.0L);
+            if (!(c.Max.x > f.kante)) continue;
+            ++geschnitten;
+            EXPECT_EQ(r.Max.x, f.kante);
+            EXPECT_EQ(r.Min.x, c.Min.x);
+            // No crosses on the cut side; on the lower seam a quarter, half and three quarters
+            // of the frame's own width.
+            EXPECT_TRUE(Passkreuzorte(z, spalte, zeile, true).empty());
+            const std::vector<TPunkt2> unten = Passkreuzorte(z, spalte, zeile, false);
+            ASSERT_EQ(unten.size(), 3u);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_TRUE(Nahe(unten[static_cast<std::size_t>(k)].x, c.Min.x + (k + 1) * 0.25L * (f.kante - c.Min.x), 1e-15L));
+                EXPECT_EQ(unten[static_cast<std::size_t>(k)].y, r.Max.y);
+            }
+        }
+        EXPECT_GE(geschnitten, 1);
+        // The wall where the frames end is a reference line along the edge, ticks into the surface.
+        const auto kante = std::find_if(z.Bezuege.begin(), z.Bezuege.end(), [&](const TBezug& b) { return b.Name == f.name; });
+        ASSERT_NE(kante, z.Bezuege.end());
+        EXPECT_EQ(kante->A.x, f.kante);
+        EXPECT_EQ(kante->B.x, f.kante);
+        EXPECT_EQ(kante->Seite, -1);
+    }
+    // Without a wall reached, the reference lines are the surface's own two.
+    const TSzene fenster = SzeneAufbauen(Vorgabezimmer(true, {22, 12, 2026}));
+    const TZeichnung scheibe = Zeichnung(fenster, Messreihe(fenster, 73), 0.0L);
+    EXPECT_FALSE(scheibe.MitBereich);
+    EXPECT_EQ(scheibe.Bezuege.size(), 4u);
+    for (const auto& [spalte, zeile] : scheibe.Blaetter) {
+        const TKasten r = Rahmen(scheibe, spalte, zeile), c = Zelle(scheibe, spalte, zeile);
+        EXPECT_TRUE(r.Min.x == c.Min.x && r.Max.x == c.Max.x && r.Min.y == c.Min.y && r.Max.y == c.Max.y);
+    }
+}
+
 TEST(Zeichnungen, DieScheibeOderDerBodenZuerstDannJedeWandMitLicht) {
     for (const auto& [uhrzeit, waende] :
          {std::pair{9.00L, std::vector<TFlaeche>{TFlaeche::WandRechts}}, {17.00L, {TFlaeche::WandLinks}},
@@ -376,6 +433,121 @@ TEST(Lichtfleck, AnDerRueckwand) {
     const long double L = D / std::cos(h);
     EXPECT_TRUE(Nahe(maxX - minX, d + 2.0L * L * std::tan(rho), 0.02L * (d + 2.0L * L * std::tan(rho))));
     EXPECT_TRUE(Nahe(-0.5L * (maxX + minX), a.ZentrumRechts, 1e-4L));   // x = -Rechts on the back wall
+}
+
+// The spot of light as it was first written, plainly: every ray from each of 48 points of the
+// hole's rim towards each of 48 points of the Sun's rim to the surface's plane, and the convex
+// hull of all 2304 points (Andrew's monotone chain).
+std::vector<TPunkt2> LichtfleckSchlicht(const TSzene& szene, const TMesstag& tag, long double durchmesser) {
+    using namespace geometrie;
+    constexpr int Stuetzen = 48;
+    TVektor l = tag.SonnenLinie.Richtung;
+    Skaliere(l, -1.0L);
+    TVektor e1 = Kreuzprodukt(l, Vektor(0.0L, 0.0L, 1.0L));
+    Normiere(e1);
+    const TVektor e2 = Kreuzprodukt(l, e1);
+    long double sinRho, cosRho;
+    SinusKosinus(Sonnenradius, sinRho, cosRho);
+    const long double boden = -szene.HalbeHoehe;
+    const TVektor& zentrum = szene.Zentrum;
+    const long double r = 0.5L * durchmesser;
+    const TFlaeche f = tag.Flaeche;
+    const bool wand = f == TFlaeche::WandLinks || f == TFlaeche::WandRechts || f == TFlaeche::Rueckwand;
+    std::vector<TPunkt2> p;
+    for (int i = 0; i < Stuetzen; ++i) {
+        long double s, c;
+        SinusKosinus(ZweiPi * i / Stuetzen, s, c);
+        const TVektor d = Vektor(cosRho * l.x + sinRho * (c * e1.x + s * e2.x), cosRho * l.y + sinRho * (c * e1.y + s * e2.y),
+                                 cosRho * l.z + sinRho * (c * e1.z + s * e2.z));
+        const long double richtung = f == TFlaeche::Rueckwand ? d.x : d.y;
+        if (wand ? !(f == TFlaeche::WandLinks ? richtung > 0.0L : richtung < 0.0L) : !(d.z < 0.0L)) continue;
+        const long double ebene = f == TFlaeche::WandLinks ? szene.Ecke[3].y : f == TFlaeche::WandRechts ? szene.Ecke[0].y : szene.Ecke[0].x;
+        for (int j = 0; j < Stuetzen; ++j) {
+            long double sj, cj;
+            SinusKosinus(ZweiPi * j / Stuetzen, sj, cj);
+            const long double hx = zentrum.x, hy = zentrum.y + r * cj, hz = zentrum.z + r * sj;
+            if (wand) {
+                const long double t = (ebene - (f == TFlaeche::Rueckwand ? hx : hy)) / richtung;
+                const long double rechts = szene.FensterEcke[0].y - (hy + t * d.y), tief = szene.FensterEcke[0].x - (hx + t * d.x);
+                const long double hoch = (hz + t * d.z) - boden;
+                p.push_back(f == TFlaeche::WandLinks ? TPunkt2{-tief, -hoch} : f == TFlaeche::WandRechts ? TPunkt2{tief, -hoch} : TPunkt2{-rechts, -hoch});
+            } else {
+                const long double t = (boden - hz) / d.z;
+                p.push_back({szene.FensterEcke[0].y - (hy + t * d.y), szene.FensterEcke[0].x - (hx + t * d.x)});
+            }
+        }
+    }
+    const auto kreuz = [](TPunkt2 o, TPunkt2 a, TPunkt2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::sort(p.begin(), p.end(), [](TPunkt2 a, TPunkt2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (p.size() < 3) return p;
+    std::vector<TPunkt2> h(2 * p.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && kreuz(h[k - 2], h[k - 1], p[i]) <= 0.0L) --k;
+        h[k++] = p[i];
+    }
+    for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && kreuz(h[k - 2], h[k - 1], p[i - 1]) <= 0.0L) --k;
+        h[k++] = p[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+TEST(Lichtfleck, DieselbenEckenWieAlleStrahlen) {
+    // Lichtfleck follows only the rays that can give a corner of the outline; every corner,
+    // value for value, is the one of the hull of all 2304 rays. On the floor and on each wall, at
+    // low and high Suns, a Sun that stands less than its radius above the horizon (some rays
+    // rise), holes from 0.2 to 50 mm, in a year of days each.
+    struct Fall { const char* was; TAnordnung a; long double uhrzeit; std::int32_t intervall, tage; };
+    TAnordnung schmal = Muenchen(9.00L);
+    schmal.ZimmerTiefe = 1.5L;
+    const Fall faelle[] = {
+        {"floor at 10.00", Vorgabezimmer(false, {1, 1, 2027}), 10.00L, 5, 73},
+        {"floor at 8.45: low winter Suns", Vorgabezimmer(false, {1, 1, 2027}), 8.45L, 5, 73},
+        {"floor at 12.30", Vorgabezimmer(false, {1, 1, 2027}), 12.30L, 5, 73},
+        {"right wall at 9.00", Muenchen(9.00L), 9.00L, 5, 73},
+        {"left wall at 17.00", Muenchen(17.00L), 17.00L, 5, 73},
+        {"back wall at 15.30", Muenchen(15.30L), 15.30L, 5, 73},
+        {"back wall of a shallow room", schmal, 12.00L, 5, 73},
+    };
+    int flecke = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = f.a;
+        a.Uhrzeit = f.uhrzeit;
+        a.Intervall = f.intervall;
+        const TSzene szene = SzeneAufbauen(a);
+        for (const TMesstag& tag : Messreihe(szene, f.tage)) {
+            if (!Markiert(tag)) continue;
+            for (const long double loch : {0.0002L, 0.005L, 0.05L}) {
+                const std::vector<TPunkt2> soll = LichtfleckSchlicht(szene, tag, loch), ist = Lichtfleck(szene, tag, loch);
+                ASSERT_EQ(ist.size(), soll.size()) << Datumstext(tag.Datum) << ", hole " << static_cast<double>(loch);
+                for (std::size_t k = 0; k < soll.size(); ++k) {
+                    ASSERT_EQ(ist[k].x, soll[k].x) << Datumstext(tag.Datum) << ", corner " << k;
+                    ASSERT_EQ(ist[k].y, soll[k].y) << Datumstext(tag.Datum) << ", corner " << k;
+                }
+                ++flecke;
+            }
+        }
+    }
+    EXPECT_GT(flecke, 1000);
+    // The Sun less than its radius above the horizon on a winter morning, where the floor takes
+    // only the rays that fall: the first minute after 8.00 at which the Sun is up.
+    bool gefunden = false;
+    for (int minute = 0; minute < 120 && !gefunden; ++minute) {
+        TAnordnung a = Vorgabezimmer(false, {21, 12, 2026});
+        a.Uhrzeit = 8.0L + (minute / 60) + (minute % 60) / 100.0L;   // hh.mm
+        const TSzene szene = SzeneAufbauen(a);
+        const TMesstag tag = Messreihe(szene, 1).front();
+        if (!Markiert(tag)) continue;
+        gefunden = true;
+        EXPECT_LT(tag.Hoehe, Sonnenradius);
+        const std::vector<TPunkt2> soll = LichtfleckSchlicht(szene, tag, 0.005L), ist = Lichtfleck(szene, tag, 0.005L);
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t k = 0; k < soll.size(); ++k) EXPECT_TRUE(ist[k].x == soll[k].x && ist[k].y == soll[k].y) << k;
+    }
+    EXPECT_TRUE(gefunden);
 }
 
 }  // namespace
