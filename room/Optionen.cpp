@@ -20,11 +20,11 @@ const TParameter* Option(const std::string& name, std::uint8_t programm) {
     return nullptr;
 }
 
-// The default of the floor-mode row that shares the option of zeile.
-std::string VorgabeBoden(const TParameter& zeile) {
+// The default of the row of the mode (b or s) that shares the option of zeile.
+std::string VorgabeIm(char modus, const TParameter& zeile) {
     for (std::size_t i = 0; i < AnzahlParameter; ++i) {
         const TParameter& z = Parameter(static_cast<TParam>(i));
-        if (z.Modus == 'b' && std::string(z.Option) == zeile.Option) return z.Vorgabe;
+        if (z.Modus == modus && std::string(z.Option) == zeile.Option) return z.Vorgabe;
     }
     return "";
 }
@@ -33,7 +33,8 @@ std::string VorgabeBoden(const TParameter& zeile) {
 std::string Hilfe(const TParameter& zeile) {
     std::string text = zeile.Hilfe;
     const std::pair<const char*, std::string> ersatz[] = {
-        {"{V}", zeile.Vorgabe}, {"{Vb}", VorgabeBoden(zeile)}, {"{Min}", Zahltext(zeile.Min)}, {"{Max}", Zahltext(zeile.Max)}};
+        {"{V}", zeile.Vorgabe},           {"{Vb}", VorgabeIm('b', zeile)},         {"{Vs}", VorgabeIm('s', zeile)},
+        {"{Min}", Zahltext(zeile.Min)},   {"{Max}", Zahltext(zeile.Max)},          {"{Fb}", Zahltext(TiefsteFensterbank) + " m"}};
     for (const auto& [platzhalter, wert] : ersatz)
         for (std::size_t i = 0; (i = text.find(platzhalter, i)) != std::string::npos; i += wert.size())
             text.replace(i, std::string(platzhalter).size(), wert);

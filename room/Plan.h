@@ -10,8 +10,9 @@
 // with the keys of the parameter table; keys that are missing keep the built-in default. A plan
 // file may come from anyone, so it is read strictly and without types: a value is the text after
 // '=' (blanks around it and one pair of quotation marks removed), and it must be what its key
-// takes: a number with a decimal point or comma, a whole number, one of the letters or words
-// of a one-letter answer (b/f or Boden/Fenster, j/n or ja/nein), a time zone's name of the form
+// takes: a number with a decimal point or comma (or nothing, for the one number whose default is
+// computed: the mirror's height, on the sill), a whole number, one of the letters or words
+// of a one-letter answer (b/f/s or Boden/Fenster/Spiegel, j/n or ja/nein), a time zone's name of the form
 // IstZonenname takes, or the plan's identity (Kennung, 16 hexadecimal digits): it is made once, at
 // random, when a plan is first written without one, and kept on every later write, so that the
 // measurement days of one plan keep their calendar identities however its values are corrected. Whether a number lies in its
@@ -49,7 +50,7 @@ bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meld
 // Writes every answer of antworten to the file, whole or not at all, creating its folder when
 // needed; a one-letter answer as its lower-case letter (a j/n answer that is not j as n), a file
 // name (Beobachtungen) only when there is one and its line has at most LaengstePlanzeile bytes (a
-// longer one could not be read back). Answers without a Kennung get a new one first
+// longer one could not be read back), an empty answer of a computed default not at all. Answers without a Kennung get a new one first
 // (basis::Zufallszahl, lower-case hexadecimal), which they keep. False, with a German message,
 // when it cannot be written, or when another answer's line would be longer than that.
 bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& meldung);
