@@ -59,26 +59,28 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
         const char b = Buchstabe(zeile, aufruf.Wert(p));
         if (b == 0) {
             Meldung("Der Wert " + Zitat(aufruf.Wert(p)) + " der Option " + zeile.Option + " ist weder " +
-                    (p == TParam::Projektion ? "b (Boden) noch f (Fenster)." : "j (ja) noch n (nein)."));
+                    Buchstabenliste(zeile, true) + ".");
             return false;
         }
         AusOption(aufruf, p, antworten);
         antworten[p] = std::string(1, b);
     }
     // The mode decides which rows the centre and clock options stand for.
-    const bool fenster = antworten[TParam::Projektion] == "f" || antworten[TParam::Projektion] == "F";
+    const char modus = Buchstabe(Parameter(TParam::Projektion), antworten[TParam::Projektion]);
     for (std::size_t i = 0; i < AnzahlParameter; ++i) {
         const TParam p = static_cast<TParam>(i);
         const TParameter& zeile = Parameter(p);
         if (*zeile.Schluessel == '\0' || *zeile.Option == '\0' || zeile.Art == TArt::Zeichen || zeile.Art == TArt::Datei ||
             !aufruf.Gegeben(p))
             continue;
-        if (zeile.Modus == (fenster ? 'b' : 'f')) continue;
+        if (zeile.Modus != 0 && zeile.Modus != modus) continue;
         AusOption(aufruf, p, antworten);
     }
-    if (!fenster && aufruf.Gegeben(TParam::ZentrumAbstand))
-        Meldung("Hinweis: --zentrum-abstand gilt nur im Fenstermodus; im Bodenmodus liegt das Zentrum "
-                "auf der Scheibe (Abstand 0).");
+    if (modus == 'b' && aufruf.Gegeben(TParam::ZentrumAbstand))
+        Meldung("Hinweis: --zentrum-abstand gilt nur im Fenster- und im Spiegelmodus; im Bodenmodus liegt das "
+                "Zentrum auf der Scheibe (Abstand 0).");
+    if (modus != 's' && aufruf.Gegeben(TParam::SpiegelNeigung))
+        Meldung("Hinweis: --spiegel-neigung gilt nur im Spiegelmodus (--projektion s).");
     if (aufruf.Gegeben(TParam::Start)) {
         const std::string datum = aufruf.Wert(TParam::Start);
         const std::size_t p1 = datum.find('.');
@@ -141,6 +143,20 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
     if (!ImKalender(astro::JulDatum(anordnung.Start, anordnung.Uhrzeit)) || !ImKalender(LetzterMesszeitpunkt(anordnung, anzahl))) {
         Meldung("Die Messreihe (" + std::to_string(anzahl) + " Tage im Abstand von " + std::to_string(anordnung.Intervall) +
                 " Tagen ab dem " + Datumstext(anordnung.Start) + ") reicht \xFC" "ber die Jahre -4712 bis 9999 hinaus.");
+        return false;
+    }
+    return true;
+}
+
+// Whether the outputs asked for know the arrangement's mode: the mirror mode has its table and
+// its calendar so far; the picture, the template, the proposal and the fit do not draw or search
+// it yet. False with the German reason for the first of them that is asked.
+bool KenntDenModus(const TAufruf& aufruf, const TAnordnung& anordnung, std::string& meldung) {
+    if (!anordnung.MitSpiegel) return true;
+    for (const TParam p : {TParam::Bild, TParam::Vorlage, TParam::Vorschlag, TParam::Einmessen}) {
+        if (!aufruf.Gegeben(p)) continue;
+        meldung = std::string(Parameter(p).Option) + " kennt den Spiegelmodus (Projektion s) noch nicht; in ihm gibt "
+                  "es bisher die Tabelle und den Kalender (--kalender). Es wird nichts geschrieben.";
         return false;
     }
     return true;
@@ -291,6 +307,10 @@ int TabelleAusfuehren(int argc, const char* const* argv) {
     TAnordnung anordnung;
     std::int32_t anzahl = 1;
     if (!Uebernimm(aufruf, antworten, anordnung, anzahl)) return 2;
+    if (!KenntDenModus(aufruf, anordnung, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
     if (!NimmHorizont(aufruf, antworten, anordnung, meldung)) {
         Meldung(meldung);
         return 2;
