@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "basis/Numerik.h"
 #include "room/Format.h"
 #include "room/Messreihe.h"
 #include "room/Messtag.h"
@@ -81,6 +82,7 @@ std::string Vorschlagstext(const TVorschlag& v, bool aufsFenster) {
 }
 
 bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag) {
+    if (szene.Anordnung.MitSpiegel) return false;   // the search places a centre or a mark, no mirror
     std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
     ZaehleTage(szene, tage, sichtbar, gefunden, beschattet);
     if (tage == 0) return false;
@@ -93,10 +95,76 @@ bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag) {
     return true;
 }
 
+namespace {
+
+// Mirror mode: why no day gets its spot, the first step on the light's way that no day passes.
+// The days of ErstesJahr, none of which has its dot.
+std::string Spiegelgrund(const TSzene& szene) {
+    const TAnordnung& a = szene.Anordnung;
+    std::int32_t tage = 0, ueberHorizont = 0, vorn = 0, durch = 0, frei = 0, beschattet = 0, sichtbar = 0, markiert = 0;
+    std::array<std::int32_t, AnzahlSchatten> schatten{};
+    long double naechster = std::numeric_limits<long double>::infinity(), quer = 0.0L, laengs = 0.0L;
+    for (const TMesstag& tag : ErstesJahr(szene)) {
+        const geometrie::TVektor& s = tag.SonnenLinie.Richtung;
+        ++tage;
+        ++schatten[static_cast<std::size_t>(tag.Schatten)];
+        beschattet += tag.Schatten != TSchatten::Keiner;
+        sichtbar += tag.SonneSichtbar;
+        markiert += Markiert(tag);
+        if (!(tag.Hoehe > 0.0L)) continue;
+        ++ueberHorizont;
+        if (!(s.x > 0.0L)) continue;
+        ++vorn;
+        if (!tag.Fenster.Innen) {
+            // Where the line from the mirror to the Sun crosses the window wall beside the pane.
+            const long double rechts = szene.FensterEcke[0].y - tag.Fenster.Punkt.y;
+            const long double hoch = tag.Fenster.Punkt.z - szene.FensterEcke[1].z;
+            const long double q = Ausserhalb(rechts, 0.0L, a.FensterBreite), l = Ausserhalb(hoch, 0.0L, a.FensterHoehe);
+            if (std::hypot(q, l) < naechster) {
+                naechster = std::hypot(q, l);
+                quer = Zentimeter(q);
+                laengs = Zentimeter(l);
+            }
+            continue;
+        }
+        ++durch;
+        frei += tag.MitLicht;
+    }
+    const std::string uhr = Uhrzeittext(a.Uhrzeit) + " Uhr MEZ";
+    const std::string punkt = "Kein Lichtfleck im Zimmer: ";
+    if (tage == 0) return "";
+    if (ueberHorizont == 0) return punkt + "um " + uhr + " steht die Sonne an keinem Messtag \xFC" "ber dem Horizont.";
+    if (sichtbar == 0 && beschattet > 0) return Schattensatz(punkt + "an jedem Messtag liegt der Spiegel im Schatten", schatten);
+    if (vorn == 0) return punkt + "um " + uhr + " steht die Sonne an keinem Messtag vor der Fensterwand.";
+    if (durch == 0) {
+        // "0,59 m darunter und 0,12 m links": beside the pane, from its edges.
+        std::string lage;
+        if (laengs != 0.0L) lage = Zahltext(std::fabs(laengs)) + (laengs > 0.0L ? " m dar\xFC" "ber" : " m darunter");
+        if (quer != 0.0L)
+            lage += (lage.empty() ? "" : " und ") + Zahltext(std::fabs(quer)) + (quer < 0.0L ? " m links" : " m rechts");
+        return "Der Spiegel sieht die Sonne nie durch die Scheibe: am n\xE4" "chsten " + lage + ".";
+    }
+    if (frei == 0)
+        return punkt + "die Sonne steht nie \xFC" "ber der Ebene des Spiegels (Neigung " +
+               Zahltext(basis::BogenZuGrad(a.SpiegelNeigung)) + "\xB0).";
+    if (markiert == 0) return punkt + "das Licht des Spiegels f\xE4llt an jedem Messtag durch die Scheibe hinaus.";
+    return "Die Lichtflecke liegen im Zimmer, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr.";
+}
+
+}  // namespace
+
 TLeerhilfe Leerhilfe(const TSzene& szene) {
     TLeerhilfe hilfe;
     const TAnordnung& a = szene.Anordnung;
     const bool fenster = a.AufsFenster;
+    if (a.MitSpiegel) {
+        for (const TMesstag& tag : ErstesJahr(szene))
+            if (tag.Gefunden) return hilfe;
+        hilfe.Warum = Spiegelgrund(szene);
+        if (hilfe.Warum.empty()) return hilfe;
+        hilfe.Hilfe = "Einen Vorschlag gibt es f\xFCr den Spiegel nicht; Uhrzeit, Platz und Neigung bestimmen die Flecke.";
+        return hilfe;
+    }
     // The days ZaehleTage counts, looked at one by one.
     std::int32_t tage = 0, ueberHorizont = 0, beschattet = 0, sichtbar = 0, markiert = 0;
     std::array<std::int32_t, AnzahlSchatten> schatten{};   // the days of each shade

@@ -27,7 +27,7 @@ inline constexpr std::int32_t HoechstensSuchtage = 61;
 
 // The proposal (the first of Vorschlaege with the margin GenugRand) for the scene's series in
 // its first year, the days ZaehleTage counts, thinned to at most HoechstensSuchtage. False when
-// no clock time marks a day.
+// no clock time marks a day, and for a mirror, which the search does not place.
 bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag);
 
 // Why no day of the scene's series gets its dot in the first year (the days ZaehleTage counts),
@@ -38,6 +38,10 @@ bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag);
 // nearest point lies beside the pane (how far above or below, left or right of it); or that the
 // points lie on the pane (the spots on the floor or the walls) but outside the camera's picture. Empty when some day gets
 // its dot: then nothing is searched. The proposal is SucheVorschlag's.
+// In mirror mode the first step of the light's way that no day passes: the Sun above the horizon,
+// in front of the window wall, seen from the mirror through the pane (else where its line passes
+// the wall nearest the pane), above the mirror's plane, unshaded, its light not out through the
+// pane again, the spot in the picture. No proposal is searched for a mirror: Hilfe says so.
 TLeerhilfe Leerhilfe(const TSzene& szene);
 
 // The text of the band: Warum and Hilfe on a line each ("" when Warum is empty). Each line fits a
