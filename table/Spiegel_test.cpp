@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -264,6 +266,53 @@ TEST_F(Spiegel, EinSpiegelNebenDerFensterbankWirdAbgelehnt) {
     EXPECT_EQ(mit.fehler, "analemma-tabelle: Hinweis: --zentrum-abstand gilt nur im Fenster- und im Spiegelmodus; im "
                           "Bodenmodus liegt das Zentrum auf der Scheibe (Abstand 0).\nanalemma-tabelle: Hinweis: "
                           "--spiegel-neigung gilt nur im Spiegelmodus (--projektion s).\n");
+}
+
+TEST_F(Spiegel, DieBeispieleDerHilfeStimmen) {
+    // The help's two mirrors, run as it writes them: level, the figure on the ceiling up to 6.6 m
+    // from the window wall and in winter on the left and the back wall; tilted 10 degrees, the
+    // whole year on the ceiling, 0.5 to 4.1 m from the window wall.
+    const TLauf hilfe = Lauf({"--hilfe"});
+    ASSERT_EQ(hilfe.status, 0);
+    std::vector<std::vector<std::string>> beispiele;
+    std::istringstream text(hilfe.aus.substr(hilfe.aus.find("\nDer Spiegel auf der Fensterbank") + 1));
+    for (std::string zeile; std::getline(text, zeile) && !zeile.empty();)
+        if (zeile.rfind("  analemma-tabelle ", 0) == 0) {
+            std::vector<std::string> argumente;
+            std::istringstream woerter(zeile.substr(19));
+            for (std::string wort; woerter >> wort;) argumente.push_back(wort);
+            beispiele.push_back(argumente);
+        }
+    ASSERT_EQ(beispiele.size(), 2u);
+    for (std::size_t b = 0; b < beispiele.size(); ++b) {
+        SCOPED_TRACE(b);
+        const TLauf lauf = Lauf(beispiele[b]);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const auto zeilen = Zeilen(lauf.aus);
+        ASSERT_EQ(zeilen.size(), 53u);
+        long double naechster = 1e9L, weitester = 0.0L;
+        for (std::size_t i = 1; i < zeilen.size(); ++i) {
+            const auto& z = zeilen[i];
+            SCOPED_TRACE(z[1]);
+            const int monat = std::stoi(z[1].substr(3, 2));
+            if (b == 1 || (monat >= 3 && monat <= 9)) {
+                EXPECT_EQ(z[12], "Decke");
+            } else if (monat == 12 || monat == 1) {
+                EXPECT_TRUE(z[12] == "Wand_links" || z[12] == "Rueckwand") << z[12];
+            } else {
+                EXPECT_TRUE(z[12] == "Decke" || z[12] == "Wand_links" || z[12] == "Rueckwand") << z[12];
+            }
+            if (z[12] != "Decke") continue;
+            naechster = std::min(naechster, Zahl(z[14]));
+            weitester = std::max(weitester, Zahl(z[14]));
+        }
+        if (b == 0) {
+            EXPECT_TRUE(Nahe(weitester, 660.0L, 5.0L));
+        } else {
+            EXPECT_TRUE(Nahe(naechster, 50.0L, 5.0L));
+            EXPECT_TRUE(Nahe(weitester, 410.0L, 5.0L));
+        }
+    }
 }
 
 TEST_F(Spiegel, PlanAusgabeGibtDieselbeTabelle) {
