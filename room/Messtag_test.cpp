@@ -674,8 +674,11 @@ TEST(BerechneMesstag, SpiegelWieEinZweitesModell) {
     }
     // Every surface but the pane and every shade came up often enough to mean something.
     EXPECT_GT(verglichen, 80000);
-    for (std::size_t i = 0; i < flaechen.size(); ++i)
-        if (static_cast<TFlaeche>(i) != TFlaeche::Scheibe) EXPECT_GT(flaechen[i], 100) << Name(static_cast<TFlaeche>(i));
+    for (std::size_t i = 0; i < flaechen.size(); ++i) {
+        if (static_cast<TFlaeche>(i) != TFlaeche::Scheibe) {
+            EXPECT_GT(flaechen[i], 100) << Name(static_cast<TFlaeche>(i));
+        }
+    }
     EXPECT_EQ(flaechen[static_cast<std::size_t>(TFlaeche::Scheibe)], 0);
     for (std::size_t i = 0; i < schatten.size(); ++i) EXPECT_GT(schatten[i], 200) << i;
 }
@@ -809,7 +812,9 @@ TEST(BerechneMesstag, GeneigterSpiegelVonHand) {
                 EXPECT_TRUE(Nahe(tag.LichtHoch, hm + t0 * std::tan(GradZuBogen(180.0L) - e), 1e-12L));
         }
         // Straight up: above the mirror.
-        if (std::isnan(f.neigung) && f.sonnenzuschlag == 0.0L) EXPECT_TRUE(Nahe(tag.LichtTief, t0, 1e-12L));
+        if (std::isnan(f.neigung) && f.sonnenzuschlag == 0.0L) {
+            EXPECT_TRUE(Nahe(tag.LichtTief, t0, 1e-12L));
+        }
     }
 }
 }  // namespace

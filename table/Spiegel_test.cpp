@@ -183,7 +183,9 @@ TEST_F(Spiegel, ZeilenWieEinModell) {
                     EXPECT_EQ(z[13], z[7]);
                     EXPECT_EQ(z[15], "287,0");
                 }
-                if (z[12] == "Fensterwand") EXPECT_EQ(z[14], "0,0");
+                if (z[12] == "Fensterwand") {
+                    EXPECT_EQ(z[14], "0,0");
+                }
                 for (std::size_t k = 0; k < f.flaechen.size(); ++k) gesehen[k] += z[12] == f.flaechen[k];
             }
         }
