@@ -1,6 +1,6 @@
 // Plan files, which may come from anyone: the input is a plan file's bytes, read by LiesPlan.
-// Checked: a file read is what its keys take (every number a number, every letter one of its
-// two), and written and read back it gives the same answers; a file refused leaves the answers as
+// Checked: a file read is what its keys take (every number a number, or empty where the default
+// is, every letter one of its own), and written and read back it gives the same answers; a file refused leaves the answers as
 // they were, and its message is one line of at most a few hundred characters without control
 // characters that names the file. And where every line is short enough for inih's buffer (where
 // the plan reader needs no help of its own), IniWerte reads the same values in the same sections and the
@@ -31,7 +31,10 @@ void PruefeArten(const TAntworten& antworten) {
         long double zahl = 0.0L;
         std::int32_t ganz = 0;
         switch (p.Art) {
-            case TArt::Zahl: Pruefe(basis::WandleReal(text, zahl), std::string("no number in ") + p.Schluessel); break;
+            case TArt::Zahl:
+                Pruefe(basis::WandleReal(text, zahl) || (text.empty() && *p.Vorgabe == '\0'),
+                       std::string("no number in ") + p.Schluessel);
+                break;
             case TArt::Uhrzeit:
                 Pruefe(basis::WandleUhrzeit(text, zahl), std::string("no clock time in ") + p.Schluessel);
                 break;
@@ -39,8 +42,7 @@ void PruefeArten(const TAntworten& antworten) {
                 Pruefe(basis::WandleInteger(text, ganz), std::string("no whole number in ") + p.Schluessel);
                 break;
             case TArt::Zeichen:
-                Pruefe(text.size() == 1 && (text[0] == p.Buchstaben[0] || text[0] == p.Buchstaben[1]),
-                       std::string("no letter of its two in ") + p.Schluessel);
+                Pruefe(text.size() == 1 && IstBuchstabe(p, text[0]), std::string("no letter of its own in ") + p.Schluessel);
                 break;
             default: break;
         }

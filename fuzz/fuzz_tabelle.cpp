@@ -86,7 +86,8 @@ void PruefeTabelle(const std::string& text) {
             Pruefe(IstDatum(felder[1]), "a row without a date of the calendar: " + zeile);
             const std::string& flaeche = felder[12];
             Pruefe(flaeche == "-" || flaeche == "Scheibe" || flaeche == "Boden" || flaeche == "Wand_links" ||
-                       flaeche == "Wand_rechts" || flaeche == "Rueckwand",
+                       flaeche == "Wand_rechts" || flaeche == "Rueckwand" || flaeche == "Decke" ||
+                       flaeche == "Fensterwand",
                    "a row without a surface: " + zeile);
             const std::string& schatten = felder[16];
             Pruefe(schatten == "-" || schatten == "Laibung" || schatten == "Vordach" || schatten == "Seitenwand" ||

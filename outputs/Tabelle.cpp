@@ -29,6 +29,8 @@ const char* Flaechenwort(TFlaeche flaeche) {
         case TFlaeche::WandLinks: return "Wand_links";
         case TFlaeche::WandRechts: return "Wand_rechts";
         case TFlaeche::Rueckwand: return "Rueckwand";
+        case TFlaeche::Decke: return "Decke";
+        case TFlaeche::Fensterwand: return "Fensterwand";
         case TFlaeche::Keine: break;
     }
     return "-";

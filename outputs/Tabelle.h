@@ -32,7 +32,7 @@ inline constexpr std::size_t ZeilenLaenge =
     ZahlLaenge + DatumstextLaenge + UhrzeittextLaenge + 9 * DezimalLaenge + 96 + 16 + KuerzelLaenge;
 
 // The words of the table for a surface ("Boden", "Wand_links", "Wand_rechts", "Rueckwand",
-// "Scheibe"; "-" for Keine) and for a shade ("Laibung", "Vordach", "Seitenwand", "Gegenueber",
+// "Scheibe", "Decke", "Fensterwand"; "-" for Keine) and for a shade ("Laibung", "Vordach", "Seitenwand", "Gegenueber",
 // "Horizont"; "-" for Keiner).
 const char* Flaechenwort(TFlaeche flaeche);
 const char* Schattenwort(TSchatten schatten);
@@ -41,7 +41,8 @@ const char* Schattenwort(TSchatten schatten);
 // ZeilenLaenge); returns its end:
 //   Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Rechts_cm;Hoch_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;
 //   Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten;Ortszeit
-// in window mode, Abstand_cm;Rechts_cm in place of Rechts_cm;Hoch_cm in floor mode. Uhrzeit is
+// in window mode, Abstand_cm;Rechts_cm in place of Rechts_cm;Hoch_cm in floor mode (and in mirror
+// mode, aufsFenster false too, where they give the crossing with the ceiling's plane). Uhrzeit is
 // CET; Azimut and Hoehe in degrees with three decimals, centimetres with one, the film in mm with
 // two; the four fields of the crossing are empty for a day whose line runs parallel to the plane.
 // Flaeche is the surface the light falls on (Flaechenwort of TMesstag::Flaeche), the three Licht

@@ -65,7 +65,7 @@ std::uint64_t Streuwert(const std::string& text) {
 
 // What stays of an arrangement when its plan is corrected, written out in full.
 std::string Bestaendiges(const TAnordnung& a) {
-    std::string text = a.AufsFenster ? "f" : "b";
+    std::string text = a.MitSpiegel ? "s" : a.AufsFenster ? "f" : "b";
     for (const long double wert :
          {BogenZuGrad(a.GeoBreite), BogenZuGrad(a.GeoLaenge), a.ZimmerBreite, a.ZimmerHoehe, a.ZimmerTiefe,
           BogenZuGrad(a.Abweichung), a.FensterBreite, a.FensterHoehe, a.FensterLinks, a.FensterUnten})
@@ -108,6 +108,19 @@ std::string Beschreibung(const TAnordnung& a, const TZeitzone& zone, const TMess
     } else if (tag.Flaeche == TFlaeche::Rueckwand) {
         text += "Lichtfleck an der R\xFC" "ckwand: " + Zentimeter(tag.LichtRechts) + " rechts der linken Fensterkante, " +
                 Zentimeter(tag.LichtHoch) + " \xFC" "ber dem Boden.";
+    } else if (tag.Flaeche == TFlaeche::Decke) {
+        text += "Lichtfleck an der Decke: " + Zentimeter(tag.LichtTief) + " von der Fensterwand, " +
+                Zentimeter(tag.LichtRechts) + " rechts der linken Fensterkante.";
+    } else if (tag.Flaeche == TFlaeche::Fensterwand) {
+        text += "Lichtfleck an der Fensterwand: " + Zentimeter(tag.LichtRechts) + " rechts der linken Fensterkante, " +
+                Zentimeter(tag.LichtHoch) + " \xFC" "ber dem Boden.";
+    } else if (a.MitSpiegel) {
+        // The mirror's light on the floor, or, on a day with the Sun and no surface, out through
+        // the pane again.
+        text += tag.Flaeche == TFlaeche::Boden
+                    ? "Lichtfleck auf dem Boden: " + Zentimeter(tag.LichtTief) + " von der Fensterwand, " +
+                          Zentimeter(tag.LichtRechts) + " rechts der linken Fensterkante."
+                    : std::string("Das Licht des Spiegels f\xE4llt durch die Scheibe wieder hinaus.");
     } else {
         text += "Lichtfleck auf dem Boden: " + Zentimeter(tag.Abstand) + " von der Fensterwand, " + Zentimeter(tag.Rechts) +
                 " rechts der linken Fensterkante.";

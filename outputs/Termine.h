@@ -77,7 +77,9 @@ std::vector<TAlterTermin> AlteTermine(const std::string& text);
 //   DESCRIPTION  date and CET clock time (and the clock of the site's zone, anordnung.Zeitzone,
 //            where it differs from CET: "(14:30 Sommerzeit)", "(12:00 Ortszeit)"), the point in
 //            centimetres as the table gives it, whether it lies off the pane or the floor (a spot
-//            on a wall: the wall and the spot's place on it), and the Sun's azimuth and altitude
+//            on a wall, the ceiling or the window wall: the surface and the spot's place on it;
+//            the mirror's light that leaves through the pane: that), and the Sun's azimuth and
+//            altitude
 //   VALARM   ACTION DISPLAY, TRIGGER -PT15M, with a DESCRIPTION
 // Then each event of absagen again, cancelled, so that a calendar that holds it removes it or
 // shows it cancelled: its UID, DTSTART and DTEND, STATUS:CANCELLED, SEQUENCE folge (which must be

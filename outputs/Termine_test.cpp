@@ -138,6 +138,7 @@ TEST(Reihenkennung, DieKennungDesPlansSonstOrtZimmerUndModus) {
           {"room", [](TAnordnung& x) { x.ZimmerTiefe += 0.01L; }},
           {"window", [](TAnordnung& x) { x.FensterLinks += 0.01L; }},
           {"mode", [](TAnordnung& x) { x.AufsFenster = false; }},
+          {"mirror", [](TAnordnung& x) { x.AufsFenster = false, x.MitSpiegel = true; }},
           {"reveal", [](TAnordnung& x) { x.Laibung = 0.2L; }},
           {"left side wall", [](TAnordnung& x) { x.SeitenwandLinks = 1.0L; }},
           {"right side wall", [](TAnordnung& x) { x.SeitenwandRechts = 1.0L; }},
@@ -150,6 +151,16 @@ TEST(Reihenkennung, DieKennungDesPlansSonstOrtZimmerUndModus) {
         aendern(c);
         EXPECT_NE(Reihenkennung(c), ohne);
     }
+    // The mirror is a mode of its own, not the floor's; its place and tilt are corrected like a
+    // mark's and keep the series.
+    TAnordnung boden = a, spiegel = a;
+    boden.AufsFenster = spiegel.AufsFenster = false;
+    spiegel.MitSpiegel = true;
+    EXPECT_NE(Reihenkennung(spiegel), Reihenkennung(boden));
+    TAnordnung geneigt = spiegel;
+    geneigt.SpiegelNeigung = 0.2L;
+    geneigt.ZentrumAbstand = 0.3L;
+    EXPECT_EQ(Reihenkennung(geneigt), Reihenkennung(spiegel));
 }
 
 TEST(Kalendertext, JeMarkiertemTagEinTerminMitDerZeitDesSchreibens) {

@@ -811,6 +811,8 @@ std::string Flaechenname(TFlaeche flaeche) {
         case TFlaeche::WandLinks: return "linke Wand";
         case TFlaeche::WandRechts: return "rechte Wand";
         case TFlaeche::Rueckwand: return "R\xFC" "ckwand";
+        case TFlaeche::Decke: return "Decke";
+        case TFlaeche::Fensterwand: return "Fensterwand";
         case TFlaeche::Keine: break;
     }
     return "";

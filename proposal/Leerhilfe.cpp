@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/Numerik.h"
 #include "room/Format.h"
 #include "room/Messreihe.h"
 
@@ -55,28 +56,31 @@ std::string Optionszahl(long double wert) {
 // The counts with their causes, in the order of TUrsachen.
 struct TUrsache {
     std::int32_t Anzahl;
-    const char* Satz;     // as the sentence continues "an 20 ..."
+    std::string Satz;     // as the sentence continues "an 20 ..."
     const char* Band;     // as the band lists it, "20 ..."
     const char* Knapp;    // the same, shorter
 };
 
 std::vector<TUrsache> Liste(const TUrsachen& u, bool fenster) {
+    // What lies in the shade: the window mode's point, the floor mode's mark, the mirror.
+    const std::string was = u.Spiegel ? "liegt der Spiegel" : fenster ? "liegt der Punkt" : "liegt die Marke";
+    const std::string laibung = was + " im Schatten der Laibung", seitenwand = was + " im Schatten einer Seitenwand",
+                      vordach = was + " im Schatten des Vordachs", gegenueber = was + " im Schatten des Hauses gegen\xFC" "ber";
     const std::vector<TUrsache> alle = {
         {u.UnterHorizont, "steht die Sonne unter dem Horizont", "Sonne unter dem Horizont", "Horizont"},
         {u.HinterWand, "steht die Sonne hinter der Fensterwand", "Sonne hinter der Wand", "Fensterwand"},
-        {u.Laibung, fenster ? "liegt der Punkt im Schatten der Laibung" : "liegt die Marke im Schatten der Laibung",
-         "Schatten der Laibung", "Laibung"},
-        {u.Seitenwand, fenster ? "liegt der Punkt im Schatten einer Seitenwand" : "liegt die Marke im Schatten einer Seitenwand",
-         "Schatten der Seitenwand", "Seitenwand"},
-        {u.Vordach, fenster ? "liegt der Punkt im Schatten des Vordachs" : "liegt die Marke im Schatten des Vordachs",
-         "Schatten des Vordachs", "Vordach"},
-        {u.Gegenueber, fenster ? "liegt der Punkt im Schatten des Hauses gegen\xFC" "ber"
-                               : "liegt die Marke im Schatten des Hauses gegen\xFC" "ber",
-         "Schatten des Hauses gegen\xFC" "ber", "Haus gegen\xFC" "ber"},
+        {u.Spiegel ? u.Daneben : 0, "sieht der Spiegel die Sonne nicht durch die Scheibe", "Sonne nicht durch die Scheibe",
+         "neben der Scheibe"},
+        {u.UnterSpiegel, "steht die Sonne unter der Ebene des Spiegels", "Sonne unter dem Spiegel", "Spiegelebene"},
+        {u.Laibung, laibung, "Schatten der Laibung", "Laibung"},
+        {u.Seitenwand, seitenwand, "Schatten der Seitenwand", "Seitenwand"},
+        {u.Vordach, vordach, "Schatten des Vordachs", "Vordach"},
+        {u.Gegenueber, gegenueber, "Schatten des Hauses gegen\xFC" "ber", "Haus gegen\xFC" "ber"},
         {u.Horizont, "steht die Sonne hinter dem Horizont in der Ferne", "Sonne hinter dem Horizont in der Ferne",
          "Horizont in der Ferne"},
-        {u.Daneben, fenster ? "f\xE4llt der Punkt neben die Scheibe" : "liegt die Marke neben der Scheibe",
+        {u.Spiegel ? 0 : u.Daneben, fenster ? "f\xE4llt der Punkt neben die Scheibe" : "liegt die Marke neben der Scheibe",
          "neben der Scheibe", "neben der Scheibe"},
+        {u.Hinaus, "f\xE4llt das Licht des Spiegels durch die Scheibe hinaus", "Licht durch die Scheibe hinaus", "hinaus"},
     };
     std::vector<TUrsache> liste;
     for (const TUrsache& ursache : alle)
@@ -113,6 +117,80 @@ std::string Passend(std::initializer_list<std::string> zeilen) {
     return *(zeilen.end() - 1);
 }
 
+// The sentence of a series whose every day is shaded, anfang ("... liegt sie im Schatten") and what
+// shades it, named nearest the pane first: "der Laibung." for one, "von Laibung und Vordach." for
+// more; where that is more than the band's line holds, the one of most days alone (the nearer on a
+// tie), and where even that is too long, none.
+std::string Schattensatz(const std::string& anfang, const TUrsachen& u) {
+    const std::pair<std::int32_t, TSchatten> alleSchatten[] = {
+        {u.Laibung, TSchatten::Laibung}, {u.Seitenwand, TSchatten::Seitenwand}, {u.Vordach, TSchatten::Vordach},
+        {u.Gegenueber, TSchatten::Gegenueber}, {u.Horizont, TSchatten::Horizont}};
+    std::vector<TSchatten> welche;
+    std::int32_t meist = 0;
+    TSchatten meister = TSchatten::Keiner;
+    for (const auto& [n, s] : alleSchatten) {
+        if (n == 0) continue;
+        welche.push_back(s);
+        if (n > meist) meist = n, meister = s;
+    }
+    if (welche.empty()) return anfang + ".";
+    std::string wovon = welche.size() == 1 ? SchattenGenitiv(welche[0]) : "von";
+    for (std::size_t i = 0; welche.size() > 1 && i < welche.size(); ++i)
+        wovon += std::string(i == 0 ? " " : i + 1 == welche.size() ? " und " : ", ") + Schattenname(welche[i]);
+    return Passend({anfang + " " + wovon + ".", anfang + ", meist " + SchattenGenitiv(meister) + ".", anfang + "."});
+}
+
+// Mirror mode: why no day gets its spot, the first step on the light's way that no day passes,
+// for the days of the first year (none of which has its dot) and their counts u.
+std::string Spiegelgrund(const TSzene& szene, const std::vector<TMesstag>& tage, const TUrsachen& u) {
+    const TAnordnung& a = szene.Anordnung;
+    std::int32_t ueberHorizont = 0, vorn = 0, durch = 0, frei = 0, beschattet = 0, sichtbar = 0, markiert = 0;
+    long double naechster = std::numeric_limits<long double>::infinity(), quer = 0.0L, laengs = 0.0L;
+    for (const TMesstag& tag : tage) {
+        const geometrie::TVektor& s = tag.SonnenLinie.Richtung;
+        beschattet += tag.Schatten != TSchatten::Keiner;
+        sichtbar += tag.SonneSichtbar;
+        markiert += Markiert(tag);
+        if (!(tag.Hoehe > 0.0L)) continue;
+        ++ueberHorizont;
+        if (!(s.x > 0.0L)) continue;
+        ++vorn;
+        if (!tag.Fenster.Innen) {
+            // Where the line from the mirror to the Sun crosses the window wall beside the pane.
+            const long double rechts = szene.FensterEcke[0].y - tag.Fenster.Punkt.y;
+            const long double hoch = tag.Fenster.Punkt.z - szene.FensterEcke[1].z;
+            const long double q = Ausserhalb(rechts, 0.0L, a.FensterBreite), l = Ausserhalb(hoch, 0.0L, a.FensterHoehe);
+            if (std::hypot(q, l) < naechster) {
+                naechster = std::hypot(q, l);
+                quer = Zentimeter(q);
+                laengs = Zentimeter(l);
+            }
+            continue;
+        }
+        ++durch;
+        frei += tag.MitLicht;
+    }
+    const std::string uhr = Uhrzeittext(a.Uhrzeit) + " MEZ";
+    const std::string punkt = "Kein Lichtfleck im Zimmer: ";
+    const std::string alle = "an allen " + std::to_string(u.Tage) + " Tagen";
+    if (ueberHorizont == 0) return punkt + "um " + uhr + " steht die Sonne " + alle + " unter dem Horizont.";
+    if (sichtbar == 0 && beschattet > 0) return Schattensatz(punkt + alle + " liegt der Spiegel im Schatten", u);
+    if (vorn == 0) return punkt + "um " + uhr + " steht die Sonne " + alle + " hinter der Fensterwand.";
+    if (durch == 0) {
+        // "0,59 m darunter und 0,12 m links": beside the pane, from its edges.
+        std::string lage;
+        if (laengs != 0.0L) lage = Zahltext(std::fabs(laengs)) + (laengs > 0.0L ? " m dar\xFC" "ber" : " m darunter");
+        if (quer != 0.0L)
+            lage += (lage.empty() ? "" : " und ") + Zahltext(std::fabs(quer)) + (quer < 0.0L ? " m links" : " m rechts");
+        return "Der Spiegel sieht die Sonne nie durch die Scheibe: am n\xE4" "chsten " + lage + ".";
+    }
+    if (frei == 0)
+        return punkt + "die Sonne steht nie \xFC" "ber der Ebene des Spiegels (Neigung " +
+               Zahltext(basis::BogenZuGrad(a.SpiegelNeigung)) + "\xB0).";
+    if (markiert == 0) return punkt + "das Licht des Spiegels f\xE4llt an jedem Messtag durch die Scheibe hinaus.";
+    return "Die Lichtflecke liegen im Zimmer, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr.";
+}
+
 // Warum of the band for a first year whose days have no mark.
 std::string Bandgrund(const TSzene& szene, const std::vector<TMesstag>& tage, const TUrsachen& u) {
     const TAnordnung& a = szene.Anordnung;
@@ -124,25 +202,7 @@ std::string Bandgrund(const TSzene& szene, const std::vector<TMesstag>& tage, co
     if (u.UnterHorizont == u.Tage) return punkt + uhr + " steht die Sonne " + alle + " unter dem Horizont.";
     if (u.HinterWand == u.Tage) return punkt + uhr + " steht die Sonne " + alle + " hinter der Fensterwand.";
     if (schatten == u.Tage) {
-        // Named nearest the pane first: "der Laibung" for one, "von Laibung und Vordach" for more;
-        // where that is more than the band's line holds, the one of most days alone (the nearer on
-        // a tie), and where even that is too long, none.
-        const std::pair<std::int32_t, TSchatten> alleSchatten[] = {
-            {u.Laibung, TSchatten::Laibung}, {u.Seitenwand, TSchatten::Seitenwand}, {u.Vordach, TSchatten::Vordach},
-            {u.Gegenueber, TSchatten::Gegenueber}, {u.Horizont, TSchatten::Horizont}};
-        std::vector<TSchatten> welche;
-        std::int32_t meist = 0;
-        TSchatten meister = TSchatten::Keiner;
-        for (const auto& [n, s] : alleSchatten) {
-            if (n == 0) continue;
-            welche.push_back(s);
-            if (n > meist) meist = n, meister = s;
-        }
-        std::string wovon = welche.size() == 1 ? SchattenGenitiv(welche[0]) : "von";
-        for (std::size_t i = 0; welche.size() > 1 && i < welche.size(); ++i)
-            wovon += std::string(i == 0 ? " " : i + 1 == welche.size() ? " und " : ", ") + Schattenname(welche[i]);
-        const std::string anfang = punkt + alle + " liegt " + (fenster ? "sie" : "die Marke") + " im Schatten";
-        return Passend({anfang + " " + wovon + ".", anfang + ", meist " + SchattenGenitiv(meister) + ".", anfang + "."});
+        return Schattensatz(punkt + alle + " liegt " + (fenster ? "sie" : "die Marke") + " im Schatten", u);
     }
     if (u.Daneben == u.Tage && fenster) {
         long double quer = 0.0L, laengs = 0.0L;
@@ -177,6 +237,10 @@ void Zaehle(TUrsachen& u, const TMesstag& tag) {
         ++u.UnterHorizont;
     else if (!(tag.SonnenLinie.Richtung.x > 0.0L))
         ++u.HinterWand;
+    else if (u.Spiegel && !tag.Fenster.Innen)
+        ++u.Daneben;
+    else if (u.Spiegel && !tag.MitLicht)
+        ++u.UnterSpiegel;
     else if (tag.Schatten == TSchatten::Laibung)
         ++u.Laibung;
     else if (tag.Schatten == TSchatten::Seitenwand)
@@ -189,12 +253,15 @@ void Zaehle(TUrsachen& u, const TMesstag& tag) {
         ++u.Horizont;
     else if (Markiert(tag))
         ++u.Markiert;
+    else if (u.Spiegel)
+        ++u.Hinaus;
     else
         ++u.Daneben;
 }
 
-TUrsachen Ursachen(const std::vector<TMesstag>& tage) {
+TUrsachen Ursachen(const std::vector<TMesstag>& tage, bool spiegel) {
     TUrsachen u;
+    u.Spiegel = spiegel;
     for (const TMesstag& tag : tage) Zaehle(u, tag);
     return u;
 }
@@ -228,6 +295,7 @@ TSuche Kurzsuche(const TAnordnung& anordnung, std::int32_t anzahl) {
 }
 
 bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag) {
+    if (szene.Anordnung.MitSpiegel) return false;   // the search places a centre or a mark, no mirror
     std::int32_t tage = 0, sichtbar = 0, gefunden = 0, beschattet = 0;
     ZaehleTage(szene, tage, sichtbar, gefunden, beschattet);
     if (tage == 0) return false;
@@ -255,6 +323,8 @@ std::string Erklaerung(const TAnordnung& anordnung, std::int32_t anzahl, const T
     if (ursachen.Verloren() == 0) return "";
     const bool fenster = anordnung.AufsFenster;
     std::string text = Ursachentext(ursachen, anordnung.Uhrzeit, fenster);
+    // The search places a centre or a mark, no mirror.
+    if (anordnung.MitSpiegel) return text;
     const TSuche suche = Kurzsuche(anordnung, anzahl);
     if (suche.Vorschlaege.empty()) return ursachen.Markiert == 0 ? text + " " + OhneVorschlagText(fenster) : text;
     const TVorschlag& v = suche.Vorschlaege.front();
@@ -286,7 +356,12 @@ TLeerhilfe Leerhilfe(const TSzene& szene) {
     const TAnordnung& a = szene.Anordnung;
     const std::vector<TMesstag> tage = ErstesJahr(szene);
     if (tage.empty() || std::any_of(tage.begin(), tage.end(), [](const TMesstag& t) { return t.Gefunden; })) return hilfe;
-    hilfe.Ursachen = Ursachen(tage);
+    hilfe.Ursachen = Ursachen(tage, a.MitSpiegel);
+    if (a.MitSpiegel) {
+        hilfe.Warum = Spiegelgrund(szene, tage, hilfe.Ursachen);
+        hilfe.Hilfe = "Einen Vorschlag gibt es f\xFCr den Spiegel nicht; Uhrzeit, Platz und Neigung bestimmen die Flecke.";
+        return hilfe;
+    }
     // Where the days have their mark, only the camera does not see it.
     if (hilfe.Ursachen.Markiert > 0)
         hilfe.Warum = a.AufsFenster ? "Die Punkte liegen auf der Scheibe, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr."

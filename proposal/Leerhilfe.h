@@ -33,14 +33,19 @@ struct TUrsachen {
     std::int32_t Seitenwand = 0;      // in a side wall's shade
     std::int32_t Gegenueber = 0;      // in the shade of the house opposite
     std::int32_t Horizont = 0;        // behind the horizon in the distance (the profile)
+    // Mirror mode (Spiegel, which the counter sets before counting): Daneben counts the days whose
+    // line from the mirror to the Sun misses the pane; and then
+    std::int32_t UnterSpiegel = 0;    // the Sun below the mirror's plane
+    std::int32_t Hinaus = 0;          // the mirror's light out through the pane again
+    bool Spiegel = false;
     std::int32_t Verloren() const { return Tage - Markiert; }
 };
 
 // Adds the day to the counts.
 void Zaehle(TUrsachen& ursachen, const TMesstag& tag);
 
-// The counts of a series' days.
-TUrsachen Ursachen(const std::vector<TMesstag>& tage);
+// The counts of a series' days (of a mirror's series with spiegel).
+TUrsachen Ursachen(const std::vector<TMesstag>& tage, bool spiegel = false);
 
 // The counts in a sentence (Latin-1), for the clock time uhrzeit (CET, hh.mm) of the series:
 // "Um 09:00 Uhr MEZ bekommt keiner der 52 Messtage seinen Punkt: an 32 steht die Sonne hinter der
@@ -64,7 +69,8 @@ inline constexpr std::int32_t HoechstensSuchtage = 122;
 TSuche Kurzsuche(const TAnordnung& anordnung, std::int32_t anzahl);
 
 // The proposal (the first of Kurzsuche) for the scene's series in its first year, the days
-// ZaehleTage counts. False when no clock time marks a day.
+// ZaehleTage counts. False when no clock time marks a day, and for a mirror, which the search does
+// not place.
 bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag);
 
 // The options of the table tool that give the proposal: "--uhrzeit 15.45 --zentrum-hoehe 0.28";
@@ -99,6 +105,10 @@ struct TLeerhilfe {
 // (how far above or below, left or right of it); or, where the days have their mark, that the
 // points lie on the pane (the spots on the floor or the walls) but outside the camera's picture.
 // Empty when some day gets its dot: then nothing is searched.
+// In mirror mode the first step of the light's way that no day passes: the Sun above the horizon,
+// in front of the window wall, seen from the mirror through the pane (else where its line passes
+// the wall nearest the pane), above the mirror's plane, unshaded, its light not out through the
+// pane again, the spot in the picture. No proposal is searched for a mirror: Hilfe says so.
 TLeerhilfe Leerhilfe(const TSzene& szene);
 
 // The text of the band: Warum and Hilfe on a line each ("" when Warum is empty). Each line fits a

@@ -326,6 +326,108 @@ TEST(Leerhilfe, NenntDenNaechstenPunktNebenDerScheibe) {
     EXPECT_GT(gefunden, 60);
 }
 
+// The default room with its mirror on the sill, 0.15 m into the room and 0.6 m right of the
+// window's left edge.
+TAnordnung Spiegelzimmer(TDatum start = {1, 1, 2027}) {
+    TAnordnung a = Vorgabezimmer(false, start);
+    a.MitSpiegel = true;
+    a.ZentrumAbstand = 0.15L;
+    a.ZentrumRechts = 0.6L;
+    a.ZentrumHoehe = a.FensterUnten;
+    a.Uhrzeit = 12.30L;
+    return a;
+}
+
+TEST(Leerhilfe, DerWegDesSpiegellichts) {
+    // The first step of the light's way that no day passes, at 52 degrees north (the Sun at most
+    // 61 degrees high) unless said: the horizon, the window wall, the shade, the mirror's plane,
+    // the pane the light leaves through, the picture. No proposal for a mirror.
+    struct Fall {
+        const char* was;
+        void (*aendern)(TAnordnung&);
+        const char* warum;
+    };
+    const Fall faelle[] = {
+        {"night", [](TAnordnung& a) { a.Uhrzeit = 2.00L; },
+         "Kein Lichtfleck im Zimmer: um 02:00 MEZ steht die Sonne an allen 73 Tagen unter dem Horizont."},
+        {"north window", [](TAnordnung& a) { a.Abweichung = GradZuBogen(180.0L); },
+         "Kein Lichtfleck im Zimmer: um 12:30 MEZ steht die Sonne an allen 73 Tagen hinter der Fensterwand."},
+        // Through a reveal 10 m deep even the lowest Sun, 14 degrees high at 12:30, rises 2.5 m:
+        // more than the opening's 2.08 m.
+        {"a deep reveal", [](TAnordnung& a) { a.Laibung = 10.0L; },
+         "Kein Lichtfleck im Zimmer: an allen 73 Tagen liegt der Spiegel im Schatten der Laibung."},
+        // At 70 degrees north the Sun stands at most 43.4 degrees high, near the room's axis at
+        // 12:30: below a mirror tilted 45 degrees down towards the room.
+        {"tilted down, far north", [](TAnordnung& a) { a.GeoBreite = GradZuBogen(70.0L), a.SpiegelNeigung = GradZuBogen(-45.0L); },
+         "Kein Lichtfleck im Zimmer: die Sonne steht nie \xFC" "ber der Ebene des Spiegels (Neigung -45\xB0)."},
+        // Tilted up 45 degrees the mirror throws the light back towards the window at 90 degrees
+        // less the Sun's altitude, at most 76 degrees in winter: 0.15 m from the wall it meets the
+        // pane at most 0.6 m above the sill, 2.08 m below its top.
+        {"tilted up, before a tall pane", [](TAnordnung& a) { a.SpiegelNeigung = GradZuBogen(45.0L); },
+         "Kein Lichtfleck im Zimmer: das Licht des Spiegels f\xE4llt an jedem Messtag durch die Scheibe hinaus."},
+        // A 500 mm lens sees a little of the back wall only.
+        {"a long lens", [](TAnordnung& a) { a.Brennweite = 0.5L; },
+         "Die Lichtflecke liegen im Zimmer, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Spiegelzimmer();
+        f.aendern(a);
+        const TLeerhilfe h = Leerhilfe(SzeneAufbauen(a));
+        EXPECT_EQ(h.Warum, f.warum);
+        EXPECT_FALSE(h.MitVorschlag);
+        EXPECT_EQ(h.Hilfe, "Einen Vorschlag gibt es f\xFCr den Spiegel nicht; Uhrzeit, Platz und Neigung bestimmen die Flecke.");
+        PasstInsBand(h);
+        TVorschlag v;
+        EXPECT_FALSE(SucheVorschlag(SzeneAufbauen(a), v));
+    }
+    EXPECT_EQ(Leerhilfe(SzeneAufbauen(Spiegelzimmer())).Warum, "");   // the default mirror has its spots
+}
+
+TEST(Leerhilfe, NenntDenNaechstenBlickDesSpiegelsNebenDieScheibe) {
+    // The mirror on the floor, 0.5 m from the wall, below a window from 1.5 to 2.5 m: the line from
+    // it to the Sun rises 0.5 m tan(h) / cos(A') by the window wall, at most 0.9 m. Worked out by
+    // hand as for the window mode's centre: the nearest to the pane on whole centimetres.
+    TAnordnung a = Spiegelzimmer();
+    a.FensterUnten = 1.5L;
+    a.FensterHoehe = 1.0L;
+    a.ZentrumHoehe = 0.0L;
+    a.ZentrumAbstand = 0.5L;
+    a.ZentrumRechts = 0.1L;
+    const TSzene szene = SzeneAufbauen(a);
+    long double naechster = 1e9L, ueber = 0.0L, rechts = 0.0L;
+    for (std::int32_t k = 1; k <= 73; ++k) {
+        const TMesstag tag = BerechneMesstag(szene, k, szene.JD + 5.0L * k);
+        const long double relativ = tag.Azimut - a.Abweichung;
+        if (!(tag.Hoehe > 0.0L) || !(std::cos(relativ) > 0.0L)) continue;
+        const long double r = a.ZentrumRechts + a.ZentrumAbstand * std::tan(relativ);
+        const long double hoch = a.ZentrumHoehe - a.FensterUnten + a.ZentrumAbstand * std::tan(tag.Hoehe) / std::cos(relativ);
+        const long double q = r < 0.0L ? r : r > a.FensterBreite ? r - a.FensterBreite : 0.0L;
+        const long double l = hoch < 0.0L ? hoch : hoch > a.FensterHoehe ? hoch - a.FensterHoehe : 0.0L;
+        ASSERT_FALSE(q == 0.0L && l == 0.0L) << "day " << k << " is seen through the pane";
+        if (std::hypot(q, l) < naechster) {
+            naechster = std::hypot(q, l);
+            ueber = std::round(l * 100.0L) / 100.0L;
+            rechts = std::round(q * 100.0L) / 100.0L;
+        }
+    }
+    ASSERT_LT(ueber, 0.0L);
+    const auto zahl = [](long double m) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2Lf", std::fabs(m));
+        std::string t = text;
+        t[t.find('.')] = ',';
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == ',') t.pop_back();
+        return t;
+    };
+    std::string lage = zahl(ueber) + " m darunter";
+    if (rechts != 0.0L) lage += " und " + zahl(rechts) + (rechts > 0.0L ? " m rechts" : " m links");
+    const TLeerhilfe h = Leerhilfe(szene);
+    EXPECT_EQ(h.Warum, "Der Spiegel sieht die Sonne nie durch die Scheibe: am n\xE4" "chsten " + lage + ".");
+    PasstInsBand(h);
+}
+
 TEST(Leerhilfe, SchweigtWoEinTagSeinenPunktHat) {
     const TLeerhilfe h = Leerhilfe(SzeneAufbauen(Vorgabezimmer(false)));
     EXPECT_EQ(h.Warum, "");

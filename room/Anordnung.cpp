@@ -79,6 +79,25 @@ std::string Abhaengig(TParam frage, long double zahl, const TAnordnung& a) {
         case TParam::ZentrumHoeheB:
             if (!(zahl > 0.0L)) return "Der Wert muss gr\xF6\xDF" "er als 0 sein: die Marke sitzt \xFC" "ber der unteren Fensterkante.";
             return "";
+        // Mirror mode: a small mirror lies on the sill, at the window, below the ceiling.
+        case TParam::ZentrumAbstandS:
+            if (!(zahl > 0.0L && zahl <= TiefsteFensterbank + Spiel && zahl < a.ZimmerTiefe))
+                return "Der Spiegel liegt auf der Fensterbank: mehr als 0 m und h\xF6" "chstens " +
+                       Meter(TiefsteFensterbank) + " von der Fensterwand" +
+                       (a.ZimmerTiefe <= TiefsteFensterbank ? ", weniger als die Zimmertiefe " + Meter(a.ZimmerTiefe)
+                                                           : std::string()) +
+                       ".";
+            return "";
+        case TParam::ZentrumRechtsS:
+            if (!(zahl >= -Spiel && zahl <= a.FensterBreite + Spiel))
+                return "Der Spiegel liegt auf der Fensterbank: zwischen 0 m und der Fensterbreite " + Meter(a.FensterBreite) +
+                       " rechts der linken Fensterkante.";
+            return "";
+        case TParam::ZentrumHoeheS:
+            if (!(zahl >= 0.0L && zahl < a.ZimmerHoehe))
+                return "Der Spiegel liegt unter der Decke: seine H\xF6he \xFC" "ber dem Boden muss 0 m oder mehr und "
+                       "kleiner als die Zimmerh\xF6he " + Meter(a.ZimmerHoehe) + " sein.";
+            return "";
         // The facade of a house opposite stands outside the wall: beyond the pane and beyond the
         // reveal's outer opening.
         case TParam::GegenueberHoehe:
@@ -91,7 +110,8 @@ std::string Abhaengig(TParam frage, long double zahl, const TAnordnung& a) {
                              "als 0 m sein.";
             return "";
         case TParam::UhrzeitF:
-        case TParam::UhrzeitB: {
+        case TParam::UhrzeitB:
+        case TParam::UhrzeitS: {
             if (!IstTageszeit(zahl))
                 return "Die Uhrzeit muss zwischen 0.00 und 24.00 liegen, mit weniger als 60 Minuten "
                        "(13.30 ist 13 Uhr 30).";
@@ -119,7 +139,7 @@ TAntworten StandardAntworten() {
 
 std::string NimmWert(TParam frage, long double zahl, TAnordnung& a) {
     // The clock time has a sentence of its own, which says how hh.mm is meant.
-    const bool uhrzeit = frage == TParam::UhrzeitF || frage == TParam::UhrzeitB;
+    const bool uhrzeit = frage == TParam::UhrzeitF || frage == TParam::UhrzeitB || frage == TParam::UhrzeitS;
     if (const std::string grund = uhrzeit ? "" : Bereichsgrund(Parameter(frage), zahl); !grund.empty()) return grund;
     if (const std::string grund = Abhaengig(frage, zahl, a); !grund.empty()) return grund;
     switch (frage) {
@@ -140,13 +160,18 @@ std::string NimmWert(TParam frage, long double zahl, TAnordnung& a) {
         case TParam::SeitenwandRechts: a.SeitenwandRechts = zahl; break;
         case TParam::GegenueberAbstand: a.GegenueberAbstand = zahl; break;
         case TParam::GegenueberHoehe: a.GegenueberHoehe = zahl; break;
-        case TParam::ZentrumAbstand: a.ZentrumAbstand = zahl; break;
+        case TParam::ZentrumAbstand:
+        case TParam::ZentrumAbstandS: a.ZentrumAbstand = zahl; break;
         case TParam::ZentrumRechtsF:
-        case TParam::ZentrumRechtsB: a.ZentrumRechts = zahl; break;
+        case TParam::ZentrumRechtsB:
+        case TParam::ZentrumRechtsS: a.ZentrumRechts = zahl; break;
         case TParam::ZentrumHoeheF:
-        case TParam::ZentrumHoeheB: a.ZentrumHoehe = zahl; break;
+        case TParam::ZentrumHoeheB:
+        case TParam::ZentrumHoeheS: a.ZentrumHoehe = zahl; break;
+        case TParam::SpiegelNeigung: a.SpiegelNeigung = GradZuBogen(zahl); break;
         case TParam::UhrzeitF:
-        case TParam::UhrzeitB: a.Uhrzeit = zahl; break;
+        case TParam::UhrzeitB:
+        case TParam::UhrzeitS: a.Uhrzeit = zahl; break;
         case TParam::Brennweite: a.Brennweite = zahl * 0.001L; break;
         case TParam::Luftdruck: a.Luftdruck = zahl; break;
         case TParam::Temperatur: a.Temperatur = zahl; break;
@@ -172,8 +197,20 @@ std::string NimmDatum(const TDatum& datum, TAnordnung& anordnung) {
 bool NimmProjektion(char antwort, TAnordnung& anordnung) {
     if (antwort != 'B' && antwort != 'F' && antwort != 'b' && antwort != 'f') return false;
     anordnung.AufsFenster = antwort == 'F' || antwort == 'f';
+    anordnung.MitSpiegel = false;
     if (!anordnung.AufsFenster) anordnung.ZentrumAbstand = 0.0L;   // the mark lies in the pane
     return true;
+}
+
+bool NimmModus(char antwort, TAnordnung& anordnung) {
+    if (antwort != 's' && antwort != 'S') return NimmProjektion(antwort, anordnung);
+    anordnung.AufsFenster = false;
+    anordnung.MitSpiegel = true;
+    return true;
+}
+
+char Modusbuchstabe(const TAnordnung& anordnung) {
+    return anordnung.MitSpiegel ? 's' : anordnung.AufsFenster ? 'f' : 'b';
 }
 
 bool JaAntwort(char antwort) { return antwort == 'J' || antwort == 'j'; }
@@ -202,15 +239,23 @@ bool Umwandeln(const TAntworten& antworten, TAnordnung& a, TAblehnung& ablehnung
         return text.empty() ? '\0' : text.back();
     };
 
-    if (!NimmProjektion(zeichen(TParam::Projektion), a))
-        return abgelehnt(TParam::Projektion, "weder b (Boden) noch f (Fenster)", true);
+    if (!NimmModus(zeichen(TParam::Projektion), a))
+        return abgelehnt(TParam::Projektion, "weder " + Buchstabenliste(Parameter(TParam::Projektion), true), true);
+    const char modus = Modusbuchstabe(a);
     for (const TParam frage : {TParam::GeoBreite, TParam::GeoLaenge, TParam::ZimmerBreite, TParam::ZimmerHoehe,
                                TParam::ZimmerTiefe, TParam::Abweichung, TParam::FensterBreite, TParam::FensterHoehe,
                                TParam::FensterLinks, TParam::FensterUnten})
         if (!zahl(frage)) return false;
-    if (a.AufsFenster && !zahl(TParam::ZentrumAbstand)) return false;
-    if (!zahl(ImModus(TParam::ZentrumRechtsF, a.AufsFenster)) || !zahl(ImModus(TParam::ZentrumHoeheF, a.AufsFenster)))
+    if (modus != 'b' && !zahl(ImModus(TParam::ZentrumAbstand, modus))) return false;
+    if (!zahl(ImModus(TParam::ZentrumRechtsF, modus))) return false;
+    if (modus == 's' && antworten[TParam::ZentrumHoeheS].empty()) {
+        // On the sill: at the window's lower edge.
+        if (std::string grund = NimmWert(TParam::ZentrumHoeheS, a.FensterUnten, a); !grund.empty())
+            return abgelehnt(TParam::ZentrumHoeheS, std::move(grund));
+    } else if (!zahl(ImModus(TParam::ZentrumHoeheF, modus))) {
         return false;
+    }
+    if (modus == 's' && !zahl(TParam::SpiegelNeigung)) return false;
 
     TDatum datum;
     for (const auto& [frage, teil] : {std::pair{TParam::Tag, &datum.Tag}, std::pair{TParam::Monat, &datum.Monat},
@@ -218,7 +263,7 @@ bool Umwandeln(const TAntworten& antworten, TAnordnung& a, TAblehnung& ablehnung
         if (!WandleInteger(antworten[frage], *teil)) return abgelehnt(frage, "keine ganze Zahl", true);
     if (const std::string grund = NimmDatum(datum, a); !grund.empty()) return abgelehnt(TParam::Tag, grund);
 
-    if (!zahl(ImModus(TParam::UhrzeitF, a.AufsFenster))) return false;
+    if (!zahl(ImModus(TParam::UhrzeitF, modus))) return false;
     if (!WandleInteger(antworten[TParam::Intervall], a.Intervall))
         return abgelehnt(TParam::Intervall, "keine ganze Zahl", true);
     a.MitStrahlen = JaAntwort(zeichen(TParam::Strahlen));

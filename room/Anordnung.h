@@ -72,10 +72,15 @@ struct TAnordnung {
     std::shared_ptr<const THorizont> Horizont;
     bool AufsFenster = true;            // window mode: the centre is a point in the room; floor
                                         // mode: a mark on the pane
+    bool MitSpiegel = false;            // mirror mode (AufsFenster false too): the centre is a small
+                                        // flat mirror on the sill, whose light falls on the ceiling
     long double ZentrumAbstand = 0.0L;  // centre from the window wall into the room (0 in floor mode)
     long double ZentrumRechts = 0.0L;   // centre right of the window's left edge (negative: left)
-    long double ZentrumHoehe = 0.0L;    // window mode: above the floor; floor mode: the mark above
-                                        // the window's lower edge
+    long double ZentrumHoehe = 0.0L;    // window and mirror mode: above the floor; floor mode: the
+                                        // mark above the window's lower edge
+    long double SpiegelNeigung = 0.0L;  // mirror mode: the mirror's tilt about the horizontal line
+                                        // parallel to the window wall, radians; positive raises its
+                                        // side towards the room (its normal leans to the window)
     TDatum Start;                       // the first measurement day, CET
     long double Uhrzeit = 0.0L;         // the measurement clock time, CET hh.mm
     std::int32_t Intervall = 0;         // days between measurements
@@ -118,11 +123,14 @@ struct TAntworten {
 TAntworten StandardAntworten();
 
 // Takes the number read from the answer to a real-valued question into the arrangement:
-// GeoBreite, GeoLaenge and Abweichung from degrees to radians, Brennweite from millimetres to
-// metres, every other value as it is. Checks the table's range, and besides:
+// GeoBreite, GeoLaenge, Abweichung and SpiegelNeigung from degrees to radians, Brennweite from
+// millimetres to metres, every other value as it is. Checks the table's range, and besides:
 //   the window no wider and no higher than its wall, and within it;
 //   in floor mode (AufsFenster false) the mark on the pane: ZentrumRechts strictly between 0 and
 //   FensterBreite, ZentrumHoehe above 0;
+//   in mirror mode the mirror on the sill: ZentrumAbstandS above 0, at most TiefsteFensterbank and
+//   less than the room's depth; ZentrumRechtsS from 0 to FensterBreite; ZentrumHoehe from 0 (the
+//   floor) up to, not including, the ceiling;
 //   Uhrzeit with fewer than 60 minutes;
 //   a house opposite (GegenueberHoehe above 0) farther from the pane than GegenueberAbstand and
 //   Laibung already taken: its facade stands outside the wall.
@@ -138,8 +146,15 @@ std::string NimmDatum(const TDatum& datum, TAnordnung& anordnung);
 
 // Takes the answer to the mode question: 'f' or 'F' is window mode, 'b' or 'B' floor mode (floor
 // mode puts ZentrumAbstand to 0: the mark lies in the pane). False for any other character;
-// nothing changes then.
+// nothing changes then. These are the two modes the planner's dialogue offers, which it draws.
 bool NimmProjektion(char antwort, TAnordnung& anordnung);
+
+// The same with the third mode: 's' or 'S' is mirror mode (AufsFenster false, MitSpiegel true).
+// Plan files and the table tool take all three.
+bool NimmModus(char antwort, TAnordnung& anordnung);
+
+// The letter of the arrangement's mode: 'f', 'b' or 's'.
+char Modusbuchstabe(const TAnordnung& anordnung);
 
 // Whether a j/n answer means yes: only 'j' and 'J' do.
 bool JaAntwort(char antwort);
@@ -158,7 +173,9 @@ struct TAblehnung {
 };
 
 // Turns every answer that the arrangement's mode asks for into the arrangement, in the order of
-// the dialogue: the mode, site, room and window, the centre or mark of the mode, the start date,
+// the dialogue: the mode (NimmModus), site, room and window, the centre or mark of the mode (in
+// mirror mode the mirror's place and tilt; its empty height answer puts it on the sill, at the
+// window's lower edge), the start date,
 // the clock time of the mode, the interval, the two drawing questions and the focal length, then
 // the reveal and the overhang (which the dialogue asks on a key of their own), the side walls and
 // the house opposite. The horizon profile is no number: its file (the answer Horizont) is read by

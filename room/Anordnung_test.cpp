@@ -42,7 +42,7 @@ TEST(NimmWert, UhrzeitMitWenigerAls60Minuten) {
     const Fall faelle[] = {{0.0L, true},    {24.0L, true},   {23.59L, true}, {12.599L, true},
                            {12.60L, false}, {12.75L, false}, {24.01L, false}, {-0.01L, false}};
     TAnordnung a;
-    for (const TParam frage : {TParam::UhrzeitF, TParam::UhrzeitB})
+    for (const TParam frage : {TParam::UhrzeitF, TParam::UhrzeitB, TParam::UhrzeitS})
         for (const Fall& f : faelle) EXPECT_EQ(NimmWert(frage, f.uhrzeit, a).empty(), f.gilt) << f.uhrzeit;
 }
 
@@ -100,6 +100,132 @@ TEST(NimmWert, ZentrumImZimmer) {
     TAnordnung a = Vorgabezimmer(true);
     EXPECT_EQ(NimmWert(TParam::ZentrumAbstand, 8.0L, a),
               "Das Projektionszentrum steht im Zimmer: mehr als 0 m und weniger als die Zimmertiefe 7 m von der Fensterwand.");
+}
+
+TEST(NimmWert, SpiegelAufDerFensterbank) {
+    // Mirror mode: the mirror on the sill, at most 0.5 m from the window wall, within the window's
+    // width (1.2 m), below the ceiling (2.87 m); its tilt -45 to 45 degrees.
+    struct Fall { TParam frage; long double zahl; const char* grund; };
+    const std::string bank = "Der Spiegel liegt auf der Fensterbank: ";
+    const std::string decke = "Der Spiegel liegt unter der Decke: seine H\xF6he \xFC" "ber dem Boden muss 0 m oder mehr und "
+                              "kleiner als die Zimmerh\xF6he 2,87 m sein.";
+    const std::string abstand = bank + "mehr als 0 m und h\xF6" "chstens 0,5 m von der Fensterwand.";
+    const std::string breite = bank + "zwischen 0 m und der Fensterbreite 1,2 m rechts der linken Fensterkante.";
+    const std::string neigung = "Die Neigung des Spiegels muss zwischen -45 und 45 Grad liegen.";
+    const Fall faelle[] = {
+        {TParam::ZentrumAbstandS, 0.15L, ""},  {TParam::ZentrumAbstandS, 0.5L, ""},
+        {TParam::ZentrumAbstandS, 0.0L, abstand.c_str()}, {TParam::ZentrumAbstandS, 0.501L, abstand.c_str()},
+        {TParam::ZentrumAbstandS, -0.1L, abstand.c_str()},
+        {TParam::ZentrumRechtsS, 0.0L, ""},    {TParam::ZentrumRechtsS, 1.2L, ""},
+        {TParam::ZentrumRechtsS, -0.01L, breite.c_str()}, {TParam::ZentrumRechtsS, 1.21L, breite.c_str()},
+        {TParam::ZentrumHoeheS, 0.0L, ""},     {TParam::ZentrumHoeheS, 2.86L, ""},
+        {TParam::ZentrumHoeheS, 2.87L, decke.c_str()},  {TParam::ZentrumHoeheS, 3.5L, decke.c_str()},
+        {TParam::ZentrumHoeheS, -0.01L, decke.c_str()},
+        {TParam::SpiegelNeigung, 45.0L, ""},   {TParam::SpiegelNeigung, -45.0L, ""},
+        {TParam::SpiegelNeigung, 45.01L, neigung.c_str()}, {TParam::SpiegelNeigung, -90.0L, neigung.c_str()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << Parameter(f.frage).Schluessel << " " << static_cast<double>(f.zahl));
+        TAnordnung a = Vorgabezimmer(false);
+        ASSERT_TRUE(NimmModus('s', a));
+        EXPECT_EQ(NimmWert(f.frage, f.zahl, a), f.grund);
+    }
+    // A room shallower than a sill can be deep: the mirror stays in it.
+    TAnordnung a = Vorgabezimmer(false);
+    a.ZimmerTiefe = 0.4L;
+    EXPECT_EQ(NimmWert(TParam::ZentrumAbstandS, 0.4L, a),
+              bank + "mehr als 0 m und h\xF6" "chstens 0,5 m von der Fensterwand, weniger als die Zimmertiefe 0,4 m.");
+    EXPECT_EQ(NimmWert(TParam::ZentrumAbstandS, 0.39L, a), "");
+    // The tilt in radians, the place as it is.
+    EXPECT_EQ(NimmWert(TParam::SpiegelNeigung, -20.0L, a), "");
+    EXPECT_EQ(a.SpiegelNeigung, GradZuBogen(-20.0L));
+    EXPECT_EQ(NimmWert(TParam::ZentrumHoeheS, 0.9L, a), "");
+    EXPECT_EQ(a.ZentrumHoehe, 0.9L);
+}
+
+TEST(NimmModus, DreiModi) {
+    struct Fall { char antwort; bool gilt, fenster, spiegel; char buchstabe; };
+    const Fall faelle[] = {
+        {'f', true, true, false, 'f'}, {'F', true, true, false, 'f'}, {'b', true, false, false, 'b'},
+        {'B', true, false, false, 'b'}, {'s', true, false, true, 's'}, {'S', true, false, true, 's'},
+        {'x', false, true, true, 's'}, {'\0', false, true, true, 's'},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        TAnordnung a;
+        a.AufsFenster = true;
+        a.MitSpiegel = true;   // a refusal changes nothing
+        EXPECT_EQ(NimmModus(f.antwort, a), f.gilt);
+        EXPECT_EQ(a.AufsFenster, f.fenster);
+        EXPECT_EQ(a.MitSpiegel, f.spiegel);
+        EXPECT_EQ(Modusbuchstabe(a), f.buchstabe);
+    }
+    // The planner's dialogue takes the two modes it draws, and leaves the mirror for another time.
+    TAnordnung a = Vorgabezimmer(false);
+    EXPECT_FALSE(NimmProjektion('s', a));
+    ASSERT_TRUE(NimmModus('s', a));
+    ASSERT_TRUE(NimmProjektion('b', a));
+    EXPECT_FALSE(a.MitSpiegel);
+    EXPECT_EQ(Modusbuchstabe(a), 'b');
+}
+
+TEST(Umwandeln, DerSpiegelmodus) {
+    // The mirror's own answers: its place, on the sill at the window's lower edge unless its
+    // height is given, its tilt and its clock time; the other modes' answers are passed over.
+    TAntworten antworten = StandardAntworten();
+    antworten[TParam::Projektion] = "s";
+    antworten[TParam::ZentrumAbstand] = "kein Wert";
+    antworten[TParam::ZentrumRechtsF] = "kein Wert";
+    antworten[TParam::ZentrumHoeheB] = "kein Wert";
+    antworten[TParam::UhrzeitF] = "kein Wert";
+    antworten[TParam::FensterUnten] = "0,75";
+    antworten[TParam::FensterHoehe] = "1,5";
+    TAnordnung a;
+    TAblehnung ablehnung;
+    ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
+    EXPECT_TRUE(a.MitSpiegel);
+    EXPECT_FALSE(a.AufsFenster);
+    EXPECT_EQ(a.ZentrumAbstand, 0.15L);
+    EXPECT_EQ(a.ZentrumRechts, 0.6L);
+    EXPECT_EQ(a.ZentrumHoehe, 0.75L);   // on the sill
+    EXPECT_EQ(a.SpiegelNeigung, 0.0L);
+    EXPECT_EQ(a.Uhrzeit, 12.30L);
+    antworten[TParam::ZentrumHoeheS] = "0,9";
+    antworten[TParam::SpiegelNeigung] = "12,5";
+    antworten[TParam::ZentrumAbstandS] = "0.3";
+    ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
+    EXPECT_EQ(a.ZentrumHoehe, 0.9L);
+    EXPECT_EQ(a.ZentrumAbstand, 0.3L);
+    EXPECT_EQ(a.SpiegelNeigung, GradZuBogen(12.5L));
+    // Back to the floor mode: the mark in the pane, the tilt not looked at.
+    antworten[TParam::Projektion] = "b";
+    antworten[TParam::ZentrumHoeheB] = "0.5";
+    antworten[TParam::SpiegelNeigung] = "kein Wert";
+    ASSERT_TRUE(Umwandeln(antworten, a, ablehnung)) << ablehnung.Grund;
+    EXPECT_FALSE(a.MitSpiegel);
+    EXPECT_EQ(a.ZentrumAbstand, 0.0L);
+    antworten[TParam::Projektion] = "s";
+    antworten[TParam::SpiegelNeigung] = "0";
+    // Refused, with the row: a mirror off the sill, a tilt too steep, a ceiling lower than the
+    // mirror (the room's height comes first, the mirror's is judged against it).
+    struct Fall { const char* was; TParam frage; const char* antwort; TParam abgelehnt; const char* anfang; };
+    const Fall faelle[] = {
+        {"off the sill", TParam::ZentrumAbstandS, "0,8", TParam::ZentrumAbstandS, "Der Spiegel liegt auf der Fensterbank"},
+        {"beside the window", TParam::ZentrumRechtsS, "-0,2", TParam::ZentrumRechtsS, "Der Spiegel liegt auf der Fensterbank"},
+        {"too steep", TParam::SpiegelNeigung, "60", TParam::SpiegelNeigung, "Die Neigung des Spiegels muss zwischen"},
+        {"ceiling below the mirror", TParam::ZimmerHoehe, "2.6", TParam::ZentrumHoeheS, "Der Spiegel liegt unter der Decke"},
+        {"no number", TParam::ZentrumHoeheS, "Fensterbank", TParam::ZentrumHoeheS, "keine Zahl"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAntworten falsch = antworten;
+        falsch[TParam::ZentrumHoeheS] = "2,7";
+        if (f.frage != TParam::ZimmerHoehe) falsch[TParam::ZentrumHoeheS] = "0,9";
+        falsch[f.frage] = f.antwort;
+        ASSERT_FALSE(Umwandeln(falsch, a, ablehnung));
+        EXPECT_EQ(ablehnung.Frage, f.abgelehnt);
+        EXPECT_EQ(ablehnung.Grund.rfind(f.anfang, 0), 0u) << ablehnung.Grund;
+    }
 }
 
 TEST(NimmWert, EineEinheitJeWert) {
@@ -179,7 +305,7 @@ TEST(Umwandeln, WieDerDialogInSeinerReihenfolge) {
          "Die Uhrzeit muss zwischen 0.00 und 24.00 liegen, mit weniger als 60 Minuten (13.30 ist 13 Uhr 30)."},
         {TParam::Intervall, "1,5", true, "keine ganze Zahl"},
         {TParam::Brennweite, "abc", true, "keine Zahl"},
-        {TParam::Projektion, "x", true, "weder b (Boden) noch f (Fenster)"},
+        {TParam::Projektion, "x", true, "weder b (Boden), f (Fenster) noch s (Spiegel)"},
         {TParam::Laibung, "-0,3", false, "Die Tiefe der Laibung muss zwischen 0 und 10 m liegen."},
         {TParam::Laibung, "30", false, "Die Tiefe der Laibung muss zwischen 0 und 10 m liegen."},
         {TParam::VordachTiefe, "1e9", false, "Die Tiefe des Vordachs muss zwischen 0 und 100 m liegen."},

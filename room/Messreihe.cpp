@@ -1,6 +1,7 @@
 #include "room/Messreihe.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "astro/Kalender.h"
 #include "basis/Numerik.h"
@@ -97,7 +98,14 @@ std::vector<std::string> Anordnungstext(const TAnordnung& a, const std::vector<T
                    " hoch; linke Kante " + Meter(a.FensterLinks) + " von der linken Zimmerecke, Unterkante " +
                    Meter(a.FensterUnten) + " \xFC" "ber dem Boden");
     if (const std::string schatten = Schattentext(a); !schatten.empty()) text.push_back(schatten);
-    if (a.AufsFenster) {
+    if (a.MitSpiegel) {
+        text.push_back("Spiegelmodus: Lichtflecke an der Decke von einem Spiegel auf der Fensterbank");
+        text.push_back("Spiegel: " + Meter(a.ZentrumAbstand) + " vor der Fensterwand, " + Meter(a.ZentrumRechts) +
+                       " rechts der linken Fensterkante, " + Meter(a.ZentrumHoehe) + " \xFC" "ber dem Boden; " +
+                       (a.SpiegelNeigung == 0.0L ? std::string("waagrecht")
+                                                 : "zum Zimmer hin um " + Winkel(std::fabs(a.SpiegelNeigung)) +
+                                                       (a.SpiegelNeigung > 0.0L ? " angehoben" : " gesenkt")));
+    } else if (a.AufsFenster) {
         text.push_back("Fenstermodus: Punkte auf der Scheibe, gesehen vom Projektionszentrum");
         text.push_back("Projektionszentrum: " + Meter(a.ZentrumAbstand) + " vor der Fensterwand, " +
                        Meter(a.ZentrumRechts) + " rechts der linken Fensterkante, " + Meter(a.ZentrumHoehe) +

@@ -43,7 +43,8 @@ const char* Schattenname(TSchatten schatten);
 const char* SchattenGenitiv(TSchatten schatten);
 
 // Every value of the arrangement as lines a person reads (Latin-1): site, room, window, what shades
-// it (Schattentext, when there is something), mode and centre or mark, series, camera, refraction. For the series tage of the arrangement; loch is
+// it (Schattentext, when there is something), mode and centre or mark (or mirror, with its tilt),
+// series, camera, refraction. For the series tage of the arrangement; loch is
 // the diameter of the hole in the mark (m, 0: none), named in floor mode only.
 std::vector<std::string> Anordnungstext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, long double loch);
 

@@ -21,6 +21,28 @@ using namespace raum;
 
 namespace {
 
+TEST(Anordnungstext, DerSpiegel) {
+    // The mirror's place and tilt in the lines of the arrangement, in place of a centre or mark; a
+    // tilt of -12.5 degrees lowers its side towards the room.
+    TAnordnung a = Vorgabezimmer(false, {1, 3, 2027});
+    a.MitSpiegel = true;
+    a.ZentrumAbstand = 0.2L;
+    a.ZentrumRechts = 0.45L;
+    a.ZentrumHoehe = 0.13L;
+    const std::vector<std::string> eben = Anordnungstext(a, {}, 0.0L);
+    ASSERT_EQ(eben.size(), 8u);
+    EXPECT_EQ(eben[3], "Spiegelmodus: Lichtflecke an der Decke von einem Spiegel auf der Fensterbank");
+    EXPECT_EQ(eben[4], "Spiegel: 0,2 m vor der Fensterwand, 0,45 m rechts der linken Fensterkante, 0,13 m \xFC" "ber "
+                       "dem Boden; waagrecht");
+    a.SpiegelNeigung = GradZuBogen(-12.5L);
+    EXPECT_EQ(Anordnungstext(a, {}, 0.0L)[4], "Spiegel: 0,2 m vor der Fensterwand, 0,45 m rechts der linken "
+                                              "Fensterkante, 0,13 m \xFC" "ber dem Boden; zum Zimmer hin um 12,5\xB0 "
+                                              "gesenkt");
+    a.SpiegelNeigung = GradZuBogen(10.0L);
+    const std::string angehoben = Anordnungstext(a, {}, 0.0L)[4];
+    EXPECT_EQ(angehoben.substr(angehoben.find("; ")), "; zum Zimmer hin um 10,0\xB0 angehoben");
+}
+
 TEST(Messreihe, WieDieSchritteDerReihe) {
     const TSzene szene = SzeneAufbauen(Vorgabezimmer(false));
     const std::vector<TMesstag> tage = Messreihe(szene, 12);

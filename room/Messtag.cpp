@@ -127,6 +127,96 @@ TFlaeche Lichtpunkt(const TSzene& szene, TMesstag& tag) {
     return wand;
 }
 
+// Mirror mode: where the light reflected from the mirror (the line's origin) first meets the
+// room's box, of the faces it travels towards the one met first (on a tie the window wall or the
+// back wall before a side wall, a side wall before the ceiling or the floor). The point's
+// coordinate across its face is set to the face's own. Keine when it meets the window wall within
+// the window's rectangle (edges included): the light leaves through the pane.
+TFlaeche Spiegellicht(const TSzene& szene, TMesstag& tag) {
+    const TVektor& m = tag.Spiegelstrahl.Ursprung;
+    const TVektor& d = tag.Spiegelstrahl.Richtung;
+    const TVektor& ecke = szene.Ecke[0];              // opposite wall, right, floor
+    const long double xF = szene.FensterEcke[0].x;    // the window wall
+    const long double links = szene.Ecke[3].y;        // the left wall's y
+    TFlaeche flaeche = TFlaeche::Keine;
+    long double weg = 0.0L;
+    const auto nimm = [&](TFlaeche f, long double w) {
+        if (flaeche == TFlaeche::Keine || w < weg) {
+            flaeche = f;
+            weg = w;
+        }
+    };
+    if (d.x > 0.0L) nimm(TFlaeche::Fensterwand, (xF - m.x) / d.x);
+    if (d.x < 0.0L) nimm(TFlaeche::Rueckwand, (ecke.x - m.x) / d.x);
+    if (d.y > 0.0L) nimm(TFlaeche::WandLinks, (links - m.y) / d.y);
+    if (d.y < 0.0L) nimm(TFlaeche::WandRechts, (ecke.y - m.y) / d.y);
+    if (d.z > 0.0L) nimm(TFlaeche::Decke, (szene.HalbeHoehe - m.z) / d.z);
+    if (d.z < 0.0L) nimm(TFlaeche::Boden, (ecke.z - m.z) / d.z);
+    if (flaeche == TFlaeche::Decke && tag.Gekreuzt) {
+        // The crossing with the ceiling's plane is this point.
+        tag.Licht = tag.Kreuzung;
+        tag.LichtRechts = tag.Rechts;
+        tag.LichtTief = tag.Abstand;
+        tag.LichtHoch = szene.Anordnung.ZimmerHoehe;
+        tag.LichtFilmX = tag.FilmX;
+        tag.LichtFilmY = tag.FilmY;
+        tag.LichtImBild = tag.ImBild;
+        return flaeche;
+    }
+    const long double x = flaeche == TFlaeche::Fensterwand ? xF : flaeche == TFlaeche::Rueckwand ? ecke.x : m.x + weg * d.x;
+    const long double y = flaeche == TFlaeche::WandLinks ? links : flaeche == TFlaeche::WandRechts ? ecke.y : m.y + weg * d.y;
+    const long double z = flaeche == TFlaeche::Decke ? szene.HalbeHoehe : flaeche == TFlaeche::Boden ? ecke.z : m.z + weg * d.z;
+    tag.Licht = Vektor(x, y, z);
+    tag.LichtRechts = szene.FensterEcke[0].y - y;
+    tag.LichtTief = xF - x;
+    tag.LichtHoch = z - ecke.z;
+    Abbilden(szene, tag.Licht, tag.LichtFilmX, tag.LichtFilmY, tag.LichtImBild);
+    if (flaeche == TFlaeche::Fensterwand && y <= szene.FensterEcke[0].y && y >= szene.FensterEcke[2].y &&
+        z <= szene.FensterEcke[0].z && z >= szene.FensterEcke[1].z)
+        return TFlaeche::Keine;
+    return flaeche;
+}
+
+// Mirror mode: the rest of the day, for a record whose Sun line (from the mirror) is built and met
+// with the window rectangle.
+void Spiegeltag(const TSzene& szene, TMesstag& tag) {
+    const TVektor& m = szene.Zentrum;
+    const TVektor& s = tag.SonnenLinie.Richtung;
+    const TVektor& n = szene.SpiegelNormale;
+    // The light travels along d = -s; reflected, d' = d - 2 (d . n) n = 2 (s . n) n - s.
+    const long double sn = (s.x * n.x + s.y * n.y) + s.z * n.z;
+    tag.Spiegelstrahl = Strahl(m, Vektor(2.0L * sn * n.x - s.x, 2.0L * sn * n.y - s.y, 2.0L * sn * n.z - s.z));
+    const TVektor& d = tag.Spiegelstrahl.Richtung;
+    // The crossing with the ceiling's plane, measured as on the floor.
+    if (tag.Spiegelstrahl.Gueltig && d.z != 0.0L) {
+        const long double weg = (szene.HalbeHoehe - m.z) / d.z;
+        tag.Gekreuzt = true;
+        tag.Kreuzung = Vektor(m.x + weg * d.x, m.y + weg * d.y, szene.HalbeHoehe);
+        tag.Abstand = szene.FensterEcke[0].x - tag.Kreuzung.x;
+        tag.Rechts = szene.FensterEcke[0].y - tag.Kreuzung.y;
+        Abbilden(szene, tag.Kreuzung, tag.FilmX, tag.FilmY, tag.ImBild);
+    }
+    // The Sun reaches the mirror's upper face through the pane: above the horizon, its line from
+    // the mirror towards it through the window's rectangle (which lies before the mirror only
+    // for a Sun in front of the wall), above the mirror's plane.
+    const bool frei = tag.Hoehe > 0.0L && s.x > 0.0L && tag.Fenster.Innen && sn > 0.0L && tag.Spiegelstrahl.Gueltig;
+    TFlaeche ziel = TFlaeche::Keine;
+    if (frei) {
+        tag.MitLicht = true;
+        ziel = Spiegellicht(szene, tag);
+    }
+    tag.ImRechteck = ziel != TFlaeche::Keine;
+    // The line from the mirror passes the pane at the crossing Fenster.Punkt: every shade of the
+    // window counts there, as for a point on the pane in the other modes.
+    const bool amFenster = szene.Vordach.Gueltig || szene.Oeffnung.Gueltig || szene.SeitenwandLinks.Gueltig ||
+                           szene.SeitenwandRechts.Gueltig;
+    if (frei && (amFenster || szene.MitGegenueber || szene.MitHorizont))
+        tag.Schatten = Beschattung(szene, tag.Fenster.Punkt, s, true, tag.Hoehe, tag.Azimut);
+    tag.SonneSichtbar = frei && tag.Schatten == TSchatten::Keiner;
+    if (tag.SonneSichtbar) tag.Flaeche = ziel;
+    tag.Gefunden = tag.Flaeche != TFlaeche::Keine && tag.LichtImBild;
+}
+
 // The line through the centre or mark towards the Sun seen at altitude hoehe (the Sun's own, or
 // raised by the refraction). It is built where it stays: its direction s is written once, in
 // place (a copy of freshly computed 80-bit values costs more than the arithmetic around it here).
@@ -170,6 +260,10 @@ void Berechne(const TSzene& szene, std::int32_t nummer, long double jd, const as
     const TVektor& s = tag.SonnenLinie.Richtung;
 
     Treffer(tag.SonnenLinie, szene.Fensterebene, tag.Fenster);
+    if (a.MitSpiegel) {
+        Spiegeltag(szene, tag);
+        return;
+    }
     const TVektor& obenLinks = szene.FensterEcke[0];
     const TVektor& untenLinks = szene.FensterEcke[1];
     if (a.AufsFenster) {

@@ -22,9 +22,10 @@ using geometrie::TVektor;
 
 // The surfaces of the room a day's light can fall on: the pane in window mode; in floor mode the
 // floor and, seen from inside the room facing the window wall, the left wall (y = w/2), the right
-// wall (y = -w/2) and the back wall (x = d/2). The ceiling and the window wall get no light from a
-// Sun above the horizon through the pane.
-enum class TFlaeche : std::uint8_t { Keine, Scheibe, Boden, WandLinks, WandRechts, Rueckwand };
+// wall (y = -w/2) and the back wall (x = d/2). The ceiling (z = h/2) and the window wall (x = 3d/2,
+// outside the window's opening) get no light from a Sun above the horizon through the pane; in
+// mirror mode the light reflected from the mirror falls on any of the six faces of the room.
+enum class TFlaeche : std::uint8_t { Keine, Scheibe, Boden, WandLinks, WandRechts, Rueckwand, Decke, Fensterwand };
 
 // What keeps the Sun off a day's point: nothing, the reveal (the line towards the Sun misses the
 // wall's outer opening), the overhang (the line meets its underside), a side wall (the line meets
@@ -42,18 +43,26 @@ struct TMesstag {
     long double Refraktion = 0.0L;  // by so much (radians); 0 without refraction
 
     TStrahl SonnenLinie;         // through Zentrum towards the Sun, in the room frame
-    TTreffer Fenster;            // the line met with the window rectangle
+    TTreffer Fenster;            // the line met with the window rectangle (mirror mode: where the
+                                 // mirror sees the Sun through the pane)
     TTreffer Boden;              // floor mode only: the line met with the floor rectangle
+    TStrahl Spiegelstrahl;       // mirror mode only: from the mirror along the reflected light,
+                                 // d' = d - 2 (d . n) n of the Sun's light d = -s and the mirror's
+                                 // normal n (Gueltig false in the other modes)
     // The day's crossing: with the plane of the window wall in window mode, with the plane of the
-    // floor in floor mode (also when the rectangle has no size: then with the plane it lies in).
+    // floor in floor mode (also when the rectangle has no size: then with the plane it lies in),
+    // with the plane of the ceiling in mirror mode (on the whole line of Spiegelstrahl).
     bool Gekreuzt = false;       // false when the line runs parallel to that plane
     TVektor Kreuzung;            // the crossing point, room frame; meaningful when Gekreuzt
     // The crossing as a person measures it in the room, metres:
     long double Rechts = 0.0L;   // right of the window's left edge, parallel to the wall
     long double Hoch = 0.0L;     // window mode: above the window's lower edge
-    long double Abstand = 0.0L;  // floor mode: from the window wall into the room
+    long double Abstand = 0.0L;  // floor and mirror mode: from the window wall into the room
     // Window mode: the crossing lies on the pane. Floor mode: the mark lies on the pane and the
-    // crossing on the floor. Edges count as inside.
+    // crossing on the floor. Edges count as inside. Mirror mode: the light reaches the mirror
+    // (the Sun above the horizon, its line from the mirror crosses the pane, and it meets the
+    // mirror's upper face) and lands in the room, on a surface other than the pane, through which
+    // it would leave; what shades the pane is not looked at, as in the other modes.
     bool ImRechteck = false;
     long double FilmX = 0.0L;    // the crossing on the camera's film, metres (Abbilden), when
     long double FilmY = 0.0L;    // Gekreuzt
@@ -63,6 +72,10 @@ struct TMesstag {
     // meets the room's box (the floor when the crossing lies on the floor rectangle, else the
     // nearest of the left, right and back walls), for a Sun above the horizon and in front of
     // the window wall and a mark on the pane; neither the reveal nor the overhang moves it.
+    // Mirror mode: where Spiegelstrahl first meets the room's box (any face; the point's
+    // coordinate across its face is the face's own), for a Sun above the horizon whose line from
+    // the mirror crosses the pane and meets the mirror's upper face; on the window wall also
+    // where it meets the pane, through which the light leaves the room.
     bool MitLicht = false;       // the four values below and the film point hold the point
     TVektor Licht;               // the point, room frame (window mode: Kreuzung; on the floor too)
     long double LichtRechts = 0.0L;  // metres right of the window's left edge, parallel to the wall
@@ -84,11 +97,15 @@ struct TMesstag {
     // outer side of the window wall, the crossing lies on its light: in window mode between the
     // centre and the Sun, in floor mode beyond the mark as the light travels, and nothing shades
     // it (Schatten Keiner). For a centre in the room the third condition follows from the first
-    // two.
+    // two. In mirror mode: the Sun stands above the horizon and before the window wall, its line
+    // from the mirror crosses the pane (Fenster.Innen), which nothing shades there, and it meets
+    // the mirror's upper face (the Sun stands above the mirror's plane: s . n > 0).
     bool SonneSichtbar = false;
     // The surface the Sun's light really falls on, the day's mark in the room: Scheibe for a
     // window-mode day with SonneSichtbar and ImRechteck; in floor mode, for a day with
-    // SonneSichtbar whose mark lies on the pane, the surface Licht lies on. Keine otherwise.
+    // SonneSichtbar whose mark lies on the pane, the surface Licht lies on; in mirror mode, for a
+    // day with SonneSichtbar, the surface Licht lies on unless the light leaves through the pane.
+    // Keine otherwise.
     TFlaeche Flaeche = TFlaeche::Keine;
     bool Gefunden = false;       // Flaeche and LichtImBild: the day gets its dot in the picture
                                  // (on the pane and the floor: ImRechteck, ImBild, SonneSichtbar)
@@ -101,7 +118,9 @@ struct TMesstag {
 // The Sun comes from astro::Sonnenstand with the obliquity fixed for the series; the line through
 // Zentrum towards it is met with the window rectangle, and in floor mode with the floor
 // rectangle, on the whole line: in floor mode the floor is met on the far side of the mark from
-// the Sun, where its light falls. With the arrangement's MitRefraktion the altitude is first
+// the Sun, where its light falls. In mirror mode the Sun's light is reflected at the mirror's
+// normal and followed into the room; the shade is looked for where the line from the mirror
+// crosses the pane. With the arrangement's MitRefraktion the altitude is first
 // raised by the refraction (astro::Refraktion of Luftdruck and Temperatur), so that the line, the
 // crossing and the visibility belong to the Sun where it is seen. No altitude test is made for the
 // crossing; the light in the room and the shade are looked for only where the Sun could shine

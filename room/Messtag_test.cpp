@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -197,6 +198,8 @@ std::string Name(TFlaeche f) {
         case TFlaeche::WandLinks: return "left wall";
         case TFlaeche::WandRechts: return "right wall";
         case TFlaeche::Rueckwand: return "back wall";
+        case TFlaeche::Decke: return "ceiling";
+        case TFlaeche::Fensterwand: return "window wall";
     }
     return "?";
 }
@@ -645,6 +648,319 @@ TEST(BerechneMesstag, EineSonneFuerJedeAnordnungAmSelbenOrt) {
     }
 }
 
+// The mirror on the sill in a model of its own, in the coordinates of the model above (r right of
+// the window's left edge, t into the room, h above the floor). The Sun's direction again from the
+// day's azimuth and altitude alone; the mirror's normal leans by the tilt towards the window
+// (its side towards the room raised); the light reflected by the law of reflection, d' = 2 (s . n)
+// n - s for the direction s towards the Sun, and each face of the room met by its own line
+// parameter and a bounds test. What shades the mirror is what shades the point where its line
+// to the Sun crosses the pane: the model above for a window-mode centre at the mirror.
+struct TSpiegelmodell {
+    TFlaeche flaeche = TFlaeche::Keine;
+    bool treffer = false;      // the light reaches the mirror and lands in the room
+    bool mitLicht = false;
+    long double r = 0, t = 0, h = 0;       // where the light lands (or leaves through the pane)
+    bool gekreuzt = false;
+    long double abstand = 0, rechts = 0;   // the line of the light met with the ceiling's plane
+    TSchatten schatten = TSchatten::Keiner;
+    bool sichtbar = false;
+    long double rand = 1e30L;
+};
+
+TSpiegelmodell Spiegelmodell(const TAnordnung& a, long double azimut, long double hoehe, const TSkyline& linie = {}) {
+    TSpiegelmodell m;
+    const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe;
+    const long double L = a.FensterLinks, U = a.FensterUnten, B = a.FensterBreite, F = a.FensterHoehe;
+    const long double w = a.Abweichung - azimut;
+    const long double sr = -std::cos(hoehe) * std::sin(w), st = -std::cos(hoehe) * std::cos(w), sh = std::sin(hoehe);
+    const long double nr = 0.0L, nt = -std::sin(a.SpiegelNeigung), nh = std::cos(a.SpiegelNeigung);
+    const long double sn = sr * nr + st * nt + sh * nh;
+    const long double dr = 2.0L * sn * nr - sr, dt = 2.0L * sn * nt - st, dh = 2.0L * sn * nh - sh;
+    const long double rm = a.ZentrumRechts, tm = a.ZentrumAbstand, hm = a.ZentrumHoehe;
+    const auto rand = [&m](long double abstand) { m.rand = std::min(m.rand, std::fabs(abstand)); };
+    const auto zwischen = [&](long double x, long double von, long double bis) {
+        rand(x - von);
+        rand(x - bis);
+        return x >= von && x <= bis;
+    };
+    rand(hoehe);
+    rand(st);
+    rand(sn);
+    if (dh != 0.0L) {
+        const long double lambda = (H - hm) / dh;
+        m.gekreuzt = true;
+        m.rechts = rm + lambda * dr;
+        m.abstand = tm + lambda * dt;
+    }
+    // The Sun seen from the mirror through the pane, on its upper face.
+    bool aufScheibe = false;
+    if (st < 0.0L) {
+        const long double lambda = -tm / st;
+        aufScheibe = zwischen(rm + lambda * sr, 0.0L, B) && zwischen(hm + lambda * sh, U, U + F);
+    }
+    const bool frei = hoehe > 0.0L && st < 0.0L && aufScheibe && sn > 0.0L;
+    if (!frei) return m;
+    // The light from the mirror to the first face of the room it reaches.
+    struct TWand { TFlaeche f; long double lambda; };
+    const std::array<TWand, 6> waende = {{{TFlaeche::WandLinks, dr < 0 ? (-L - rm) / dr : -1.0L},
+                                          {TFlaeche::WandRechts, dr > 0 ? (W - L - rm) / dr : -1.0L},
+                                          {TFlaeche::Fensterwand, dt < 0 ? -tm / dt : -1.0L},
+                                          {TFlaeche::Rueckwand, dt > 0 ? (D - tm) / dt : -1.0L},
+                                          {TFlaeche::Boden, dh < 0 ? -hm / dh : -1.0L},
+                                          {TFlaeche::Decke, dh > 0 ? (H - hm) / dh : -1.0L}}};
+    long double best = 1e30L;
+    for (const TWand& wand : waende) {
+        if (wand.lambda < 0.0L) continue;
+        const long double r = rm + wand.lambda * dr, t = tm + wand.lambda * dt, h = hm + wand.lambda * dh;
+        const bool innen = r >= -L - 1e-12L && r <= W - L + 1e-12L && t >= -1e-12L && t <= D + 1e-12L &&
+                           h >= -1e-12L && h <= H + 1e-12L;
+        if (!innen) continue;
+        if (best < 1e30L) rand(best - wand.lambda);
+        if (wand.lambda < best) {
+            best = wand.lambda;
+            m.flaeche = wand.f;
+            m.r = r, m.t = t, m.h = h;
+        }
+    }
+    m.mitLicht = true;
+    // Through the pane the light leaves the room again.
+    if (m.flaeche == TFlaeche::Fensterwand && zwischen(m.r, 0.0L, B) && zwischen(m.h, U, U + F)) m.flaeche = TFlaeche::Keine;
+    m.treffer = m.flaeche != TFlaeche::Keine;
+    TAnordnung zwilling = a;
+    zwilling.MitSpiegel = false;
+    zwilling.AufsFenster = true;
+    const TModell schatten = Modell(zwilling, azimut, hoehe, linie);
+    m.rand = std::min(m.rand, schatten.rand);
+    m.schatten = schatten.schatten;
+    m.sichtbar = m.schatten == TSchatten::Keiner;
+    if (!m.sichtbar) m.flaeche = TFlaeche::Keine;
+    return m;
+}
+
+// Mirror arrangements of every kind, from an engine of their own: rooms and windows as above,
+// the mirror anywhere on a sill up to its deepest, mostly at the window's lower edge, now and then
+// lower or higher, level or tilted anywhere from -45 to 45 degrees; what stands before the window
+// from MitHimmel.
+TAnordnung Zufallsspiegel(std::mt19937_64& zufall) {
+    std::uniform_real_distribution<double> eins(0.0, 1.0);
+    const auto z = [&](long double von, long double bis) { return von + (bis - von) * static_cast<long double>(eins(zufall)); };
+    TAnordnung a = Zufallsanordnung(zufall);
+    a.AufsFenster = false;
+    a.MitSpiegel = true;
+    // Now and then a low window, above which the wall takes the light thrown back towards it.
+    if (eins(zufall) < 0.3) {
+        a.FensterHoehe = z(0.3L, 1.0L);
+        a.FensterUnten = z(0.0L, a.ZimmerHoehe - a.FensterHoehe - 0.3L);
+    }
+    a.ZentrumAbstand = z(0.02L, std::min(TiefsteFensterbank, a.ZimmerTiefe));
+    a.ZentrumRechts = z(0.0L, a.FensterBreite);
+    a.ZentrumHoehe = eins(zufall) < 0.7 ? a.FensterUnten : z(0.0L, a.ZimmerHoehe - 0.05L);
+    a.SpiegelNeigung = eins(zufall) < 0.2 ? 0.0L : GradZuBogen(z(-45.0L, 45.0L));
+    return a;
+}
+
+// Compares the days of a mirror's scene with the model; counts surfaces and shades. False on the
+// first difference. Days within 1e-9 of an edge of the model are left out.
+bool WieDasSpiegelmodell(const TAnordnung& a, const TSkyline& linie, std::int32_t tage, std::array<int, 8>& flaechen,
+                         std::array<int, 6>& schatten, int& verglichen) {
+    const TSzene szene = SzeneAufbauen(a);
+    TReihe reihe = Reihenanfang(szene);
+    for (std::int32_t k = 0; k < tage; ++k) {
+        NaechsterMesstag(szene, reihe);
+        const TMesstag& tag = reihe.Tag;
+        const TSpiegelmodell m = Spiegelmodell(a, tag.Azimut, tag.Hoehe, linie);
+        if (m.rand < 1e-9L) continue;
+        SCOPED_TRACE("day " + std::to_string(k + 1) + ", model: " + Name(m.flaeche) + ", Sun at azimuth " +
+                     std::to_string(static_cast<double>(BogenZuGrad(tag.Azimut))) + ", altitude " +
+                     std::to_string(static_cast<double>(BogenZuGrad(tag.Hoehe))));
+        ++verglichen;
+        EXPECT_EQ(tag.Flaeche, m.flaeche) << Name(tag.Flaeche);
+        EXPECT_EQ(tag.ImRechteck, m.treffer);
+        EXPECT_EQ(tag.MitLicht, m.mitLicht);
+        EXPECT_EQ(tag.Schatten, m.schatten);
+        EXPECT_EQ(tag.SonneSichtbar, m.sichtbar);
+        EXPECT_EQ(tag.Gekreuzt, m.gekreuzt);
+        bool gleich = tag.Flaeche == m.flaeche && tag.ImRechteck == m.treffer && tag.MitLicht == m.mitLicht &&
+                      tag.Schatten == m.schatten && tag.SonneSichtbar == m.sichtbar && tag.Gekreuzt == m.gekreuzt;
+        // Far below a millimetre: the two differ only by the rounding of their paths.
+        const auto nahe = [&gleich](long double ist, long double soll) {
+            const ::testing::AssertionResult ergebnis = Nahe(ist, soll, 1e-9L * std::max(1.0L, std::fabs(soll)));
+            gleich = gleich && ergebnis;
+            return ergebnis;
+        };
+        if (m.mitLicht) {
+            EXPECT_TRUE(nahe(tag.LichtRechts, m.r));
+            EXPECT_TRUE(nahe(tag.LichtTief, m.t));
+            EXPECT_TRUE(nahe(tag.LichtHoch, m.h));
+        }
+        if (m.gekreuzt) {
+            EXPECT_TRUE(nahe(tag.Rechts, m.rechts));
+            EXPECT_TRUE(nahe(tag.Abstand, m.abstand));
+        }
+        if (!gleich) return false;
+        ++flaechen[static_cast<std::size_t>(tag.Flaeche)];
+        ++schatten[static_cast<std::size_t>(tag.Schatten)];
+    }
+    return true;
+}
+
+TEST(BerechneMesstag, SpiegelWieEinZweitesModell) {
+    std::mt19937_64 zufall(20270621), himmel(33);
+    std::array<int, 8> flaechen{};
+    std::array<int, 6> schatten{};
+    int verglichen = 0;
+    for (int n = 0; n < 2000; ++n) {
+        TAnordnung a = Zufallsspiegel(zufall);
+        const TSkyline linie = MitHimmel(a, himmel);
+        SCOPED_TRACE("arrangement " + std::to_string(n) + ", tilt " +
+                     std::to_string(static_cast<double>(BogenZuGrad(a.SpiegelNeigung))));
+        ASSERT_TRUE(WieDasSpiegelmodell(a, linie, 53, flaechen, schatten, verglichen));
+    }
+    // Every surface but the pane and every shade came up often enough to mean something.
+    EXPECT_GT(verglichen, 80000);
+    for (std::size_t i = 0; i < flaechen.size(); ++i) {
+        if (static_cast<TFlaeche>(i) != TFlaeche::Scheibe) {
+            EXPECT_GT(flaechen[i], 100) << Name(static_cast<TFlaeche>(i));
+        }
+    }
+    EXPECT_EQ(flaechen[static_cast<std::size_t>(TFlaeche::Scheibe)], 0);
+    for (std::size_t i = 0; i < schatten.size(); ++i) EXPECT_GT(schatten[i], 200) << i;
+}
+
+TEST(BerechneMesstag, WaagrechterSpiegelIstDerBodenmodusGespiegelt) {
+    // A level mirror throws the light that a mark in its place would throw onto the floor of the
+    // room turned upside down about it: the floor mode of a room whose window wall stands at the
+    // mirror, whose pane fills that wall and whose mark sits as far below its ceiling as the
+    // mirror lies below the real ceiling. Its floor is the real ceiling, its walls the real walls.
+    std::mt19937_64 zufall(4711);
+    int verglichen = 0;
+    std::array<int, 8> flaechen{};
+    for (int n = 0; n < 300; ++n) {
+        TAnordnung a = Zufallsspiegel(zufall);
+        a.SpiegelNeigung = 0.0L;
+        a.Laibung = a.VordachTiefe = 0.0L;
+        TAnordnung boden = a;
+        boden.MitSpiegel = false;
+        boden.ZimmerTiefe = a.ZimmerTiefe - a.ZentrumAbstand;
+        boden.ZentrumAbstand = 0.0L;
+        boden.FensterUnten = 0.0L;
+        boden.FensterHoehe = a.ZimmerHoehe;
+        boden.ZentrumHoehe = a.ZimmerHoehe - a.ZentrumHoehe;
+        const TSzene spiegel = SzeneAufbauen(a), gestuerzt = SzeneAufbauen(boden);
+        TReihe x = Reihenanfang(spiegel), y = Reihenanfang(gestuerzt);
+        for (int k = 0; k < 53; ++k) {
+            NaechsterMesstag(spiegel, x);
+            NaechsterMesstag(gestuerzt, y);
+            const TMesstag &s = x.Tag, &b = y.Tag;
+            SCOPED_TRACE(std::to_string(n) + " " + std::to_string(k));
+            // The same line, turned over.
+            ASSERT_EQ(s.Gekreuzt, b.Gekreuzt);
+            if (s.Gekreuzt) {
+                EXPECT_TRUE(Nahe(s.Rechts, b.Rechts, 1e-9L));
+                EXPECT_TRUE(Nahe(s.Abstand, b.Abstand + a.ZentrumAbstand, 1e-9L));
+            }
+            if (!s.MitLicht) continue;
+            ASSERT_TRUE(b.MitLicht);
+            // Of the turned room's point, how near it lies to an edge of the room.
+            const long double W = a.ZimmerBreite, L = a.FensterLinks;
+            std::array<long double, 6> abstaende = {std::fabs(b.LichtRechts + L), std::fabs(b.LichtRechts - (W - L)),
+                                                    std::fabs(b.LichtTief - boden.ZimmerTiefe), std::fabs(b.LichtHoch),
+                                                    std::fabs(b.LichtHoch - a.ZimmerHoehe), 1e30L};
+            std::sort(abstaende.begin(), abstaende.end());
+            if (abstaende[1] < 1e-9L) continue;   // the first is its own face
+            ++verglichen;
+            const TFlaeche soll = b.Flaeche == TFlaeche::Boden ? TFlaeche::Decke : b.Flaeche;
+            EXPECT_EQ(s.Flaeche, soll) << Name(s.Flaeche);
+            EXPECT_TRUE(Nahe(s.LichtRechts, b.LichtRechts, 1e-9L));
+            EXPECT_TRUE(Nahe(s.LichtTief, b.LichtTief + a.ZentrumAbstand, 1e-9L));
+            EXPECT_TRUE(Nahe(s.LichtHoch, a.ZimmerHoehe - b.LichtHoch, 1e-9L));
+            ++flaechen[static_cast<std::size_t>(s.Flaeche)];
+        }
+    }
+    EXPECT_GT(verglichen, 1000);
+    for (const TFlaeche f : {TFlaeche::Decke, TFlaeche::WandLinks, TFlaeche::WandRechts, TFlaeche::Rueckwand})
+        EXPECT_GT(flaechen[static_cast<std::size_t>(f)], 50) << Name(f);
+}
+
+TEST(BerechneMesstag, GeneigterSpiegelVonHand) {
+    // The Sun on the room's axis (the axis turned to the Sun's azimuth at that instant): the light
+    // stays in the vertical plane through the mirror along the axis, where the law of reflection
+    // is a statement about angles. A level mirror sends it up at the Sun's altitude; tilted by
+    // tau (its normal leaning tau towards the window) it goes up at alt + 2 tau from the
+    // horizontal into the room, beyond 90 degrees back towards the window wall. Where that line
+    // ends, worked out in the plane by hand: on the ceiling at a + (H - hm) cot e, on the window
+    // wall at hm + a tan(180 - e), on the floor at a + hm cot(-e); a Sun below the mirror's plane
+    // (alt + tau below 0) leaves no light.
+    struct Fall {
+        const char* was;
+        TDatum tag;
+        long double fensterHoehe;     // the window from 0.8 m up
+        long double neigung;          // degrees, or NaN: half the Sun's zenith distance
+        long double sonnenzuschlag;   // degrees added to that: e = alt + 2 tau
+        TFlaeche flaeche;
+        bool mitLicht;
+    };
+    const long double Zenit = std::nanl("");
+    const Fall faelle[] = {
+        {"level, winter", {21, 12, 2026}, 2.0L, 0.0L, 0.0L, TFlaeche::Rueckwand, true},
+        {"level, summer", {21, 6, 2027}, 2.0L, 0.0L, 0.0L, TFlaeche::Decke, true},
+        {"straight up", {21, 12, 2026}, 2.0L, Zenit, 0.0L, TFlaeche::Decke, true},
+        {"towards the window, above the low pane", {21, 12, 2026}, 0.3L, Zenit, 5.0L, TFlaeche::Fensterwand, true},
+        {"towards the window, out through the pane", {21, 12, 2026}, 2.0L, Zenit, 5.0L, TFlaeche::Keine, true},
+        {"tilted down, summer", {21, 6, 2027}, 2.0L, -40.0L, 0.0L, TFlaeche::Boden, true},
+        {"Sun below the mirror's plane", {21, 12, 2026}, 2.0L, -45.0L, 0.0L, TFlaeche::Keine, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Vorgabezimmer(false, f.tag);
+        a.AufsFenster = false;
+        a.MitSpiegel = true;
+        a.FensterUnten = 0.8L;
+        a.FensterHoehe = f.fensterHoehe;
+        a.ZentrumAbstand = 0.3L;
+        a.ZentrumRechts = 0.4L;
+        a.ZentrumHoehe = 0.8L;
+        a.Uhrzeit = 12.30L;
+        a.Abweichung = BerechneMesstag(SzeneAufbauen(a), 1, SzeneAufbauen(a).JD + a.Intervall).Azimut;
+        const TSzene szene = SzeneAufbauen(a);
+        long double alt = BerechneMesstag(szene, 1, szene.JD + a.Intervall).Hoehe;
+        const long double zenitabstand = GradZuBogen(90.0L) - alt;
+        a.SpiegelNeigung = std::isnan(f.neigung) ? zenitabstand / 2.0L + GradZuBogen(f.sonnenzuschlag) : GradZuBogen(f.neigung);
+        const TSzene geneigt = SzeneAufbauen(a);
+        const TMesstag tag = BerechneMesstag(geneigt, 1, geneigt.JD + a.Intervall);
+        alt = tag.Hoehe;
+        const long double e = alt + 2.0L * a.SpiegelNeigung;
+        const long double H = a.ZimmerHoehe, hm = a.ZentrumHoehe, t0 = a.ZentrumAbstand;
+        EXPECT_EQ(tag.Flaeche, f.flaeche) << Name(tag.Flaeche) << " at " << static_cast<double>(BogenZuGrad(e));
+        EXPECT_EQ(tag.MitLicht, f.mitLicht);
+        EXPECT_EQ(tag.SonneSichtbar, f.mitLicht);
+        EXPECT_EQ(tag.ImRechteck, f.flaeche != TFlaeche::Keine);
+        EXPECT_EQ(tag.Schatten, TSchatten::Keiner);
+        if (!f.mitLicht) continue;
+        EXPECT_TRUE(Nahe(tag.LichtRechts, a.ZentrumRechts, 1e-12L));
+        switch (f.flaeche) {
+            case TFlaeche::Decke:
+                EXPECT_TRUE(Nahe(tag.LichtTief, t0 + (H - hm) * std::cos(e) / std::sin(e), 1e-12L));
+                EXPECT_EQ(tag.LichtHoch, H);
+                break;
+            case TFlaeche::Rueckwand:
+                EXPECT_EQ(tag.LichtTief, a.ZimmerTiefe);
+                EXPECT_TRUE(Nahe(tag.LichtHoch, hm + (a.ZimmerTiefe - t0) * std::tan(e), 1e-12L));
+                break;
+            case TFlaeche::Boden:
+                EXPECT_TRUE(Nahe(tag.LichtTief, t0 + hm * std::cos(e) / -std::sin(e), 1e-12L));
+                EXPECT_EQ(tag.LichtHoch, 0.0L);
+                break;
+            default:   // on the window wall, or through the pane at that place
+                EXPECT_EQ(tag.LichtTief, 0.0L);
+                EXPECT_TRUE(Nahe(tag.LichtHoch, hm + t0 * std::tan(GradZuBogen(180.0L) - e), 1e-12L));
+        }
+        // Straight up: above the mirror.
+        if (std::isnan(f.neigung) && f.sonnenzuschlag == 0.0L) {
+            EXPECT_TRUE(Nahe(tag.LichtTief, t0, 1e-12L));
+        }
+    }
+}
 }  // namespace
 
 TEST(ErstesJahr, DieTageBisZumSelbenDatumEinJahrSpaeter) {

@@ -20,11 +20,11 @@ const TParameter* Option(const std::string& name, std::uint8_t programm) {
     return nullptr;
 }
 
-// The default of the floor-mode row that shares the option of zeile.
-std::string VorgabeBoden(const TParameter& zeile) {
+// The default of the row of the mode (b or s) that shares the option of zeile.
+std::string VorgabeIm(char modus, const TParameter& zeile) {
     for (std::size_t i = 0; i < AnzahlParameter; ++i) {
         const TParameter& z = Parameter(static_cast<TParam>(i));
-        if (z.Modus == 'b' && std::string(z.Option) == zeile.Option) return z.Vorgabe;
+        if (z.Modus == modus && std::string(z.Option) == zeile.Option) return z.Vorgabe;
     }
     return "";
 }
@@ -33,7 +33,8 @@ std::string VorgabeBoden(const TParameter& zeile) {
 std::string Hilfe(const TParameter& zeile) {
     std::string text = zeile.Hilfe;
     const std::pair<const char*, std::string> ersatz[] = {
-        {"{V}", zeile.Vorgabe}, {"{Vb}", VorgabeBoden(zeile)}, {"{Min}", Zahltext(zeile.Min)}, {"{Max}", Zahltext(zeile.Max)}};
+        {"{V}", zeile.Vorgabe},           {"{Vb}", VorgabeIm('b', zeile)},         {"{Vs}", VorgabeIm('s', zeile)},
+        {"{Min}", Zahltext(zeile.Min)},   {"{Max}", Zahltext(zeile.Max)},          {"{Fb}", Zahltext(TiefsteFensterbank) + " m"}};
     for (const auto& [platzhalter, wert] : ersatz)
         for (std::size_t i = 0; (i = text.find(platzhalter, i)) != std::string::npos; i += wert.size())
             text.replace(i, std::string(platzhalter).size(), wert);
@@ -77,16 +78,19 @@ std::string Hilfetext() {
         "Listet f\xFCr jeden Messtag, wo der Punkt der Analemma im Zimmer liegt: im Fenstermodus\n"
         "auf der Fensterscheibe (Zentimeter rechts der linken und \xFC" "ber der unteren\n"
         "Fensterkante), im Bodenmodus auf dem Boden (Zentimeter von der Fensterwand ins Zimmer\n"
-        "und rechts der linken Fensterkante, parallel zur Wand gemessen). Dazu Azimut (von\n"
+        "und rechts der linken Fensterkante, parallel zur Wand gemessen), im Spiegelmodus an der\n"
+        "Decke, wohin ein kleiner Spiegel auf der Fensterbank das Licht wirft (gemessen wie auf\n"
+        "dem Boden; Treffer: das Licht erreicht den Spiegel und f\xE4llt ins Zimmer). Dazu Azimut (von\n"
         "S\xFC" "den, nach Westen positiv) und H\xF6he der Sonne in Grad und der Ort im Bild der\n"
         "Kamera in mm. Treffer sagt, ob der Punkt auf der Scheibe (im Bodenmodus: die Marke\n"
         "auf der Scheibe und der Punkt auf dem Boden) liegt, Im_Bild, ob die Kamera ihn sieht,\n"
         "Sonne_sichtbar, ob die Sonne ihn bescheinen kann: \xFC" "ber dem Horizont, vor der\n"
         "Fensterwand und von nichts beschattet, was vor dem Fenster steht. Dahinter Flaeche:\n"
         "wohin das Licht wirklich f\xE4llt (Scheibe; im Bodenmodus Boden, Wand_links, Wand_rechts\n"
-        "oder Rueckwand, links und rechts zum Fenster hin gesehen; - ohne Sonne), Licht_rechts_cm,\n"
-        "Licht_tief_cm und Licht_hoch_cm: der Punkt des Lichts im Zimmer (rechts der linken\n"
-        "Fensterkante, von der Fensterwand ins Zimmer, \xFC" "ber dem Boden), und Schatten: -,\n"
+        "oder Rueckwand, links und rechts zum Fenster hin gesehen, im Spiegelmodus auch Decke und\n"
+        "Fensterwand; - ohne Sonne), Licht_rechts_cm, Licht_tief_cm und Licht_hoch_cm: der Punkt\n"
+        "des Lichts im Zimmer (rechts der linken Fensterkante, von der Fensterwand ins Zimmer,\n"
+        "\xFC" "ber dem Boden), und Schatten: -,\n"
         "Laibung, Seitenwand, Vordach, Gegenueber (das Haus gegen\xFC" "ber) oder Horizont; wo\n"
         "mehreres die Sonne abh\xE4lt, das der Scheibe n\xE4" "chste auf dem Weg zur Sonne (die Laibung\n"
         "zuerst, der Horizont zuletzt). Laibung, Seitenw\xE4nde und Vordach beschatten nur einen\n"
@@ -116,6 +120,14 @@ std::string Hilfetext() {
            "  analemma-tabelle --uhrzeit 9.00 --horizont huegel.txt\n"
            "      ein H\xFC" "gel im S\xFC" "dosten, in huegel.txt die Zeilen -80;0, -60;12, -45;16,5, -20;4 und 0;0:\n"
            "      im Winter steht die Sonne um 9.00 hinter ihm\n"
+           "\n"
+           "Der Spiegel auf der Fensterbank, in zwei Beispielen:\n"
+           "  analemma-tabelle --projektion s --start 21.12.2026 --intervall 7\n"
+           "      waagrecht in der Mitte der Fensterbank, 15 cm vor der Scheibe: um 12.30 liegt die Acht\n"
+           "      an der Decke bis 6,6 m von der Fensterwand, im Winter an der linken Wand und der R\xFC" "ckwand\n"
+           "  analemma-tabelle --projektion s --start 21.12.2026 --intervall 7 --spiegel-neigung 10\n"
+           "      zum Zimmer hin 10\xB0 angehoben: das ganze Jahr an der Decke, 0,5 bis 4,1 m von der\n"
+           "      Fensterwand. Bild, Vorlage, Vorschlag und Einmessen kennen den Spiegel noch nicht\n"
            "\n"
            "R\xFC" "ckgabewert:\n"
            "  0\n"

@@ -25,6 +25,9 @@ constexpr long double GroessteVordachlaenge = 100.0L;   // m
 // The deepest side wall, as the overhang; the farthest and highest house opposite, as the room:
 // a facade a kilometre away or a kilometre high is a mountain, which a horizon profile describes.
 constexpr long double GroessteSeitenwand = 100.0L;      // m
+// The steepest tilt of the mirror taken: beyond 45 degrees a mirror slides off a sill, and it
+// throws the light of a Sun that stands in the window down to the floor or back out.
+constexpr long double GroessteNeigung = 45.0L;          // degrees
 
 using enum TParam;
 using enum TArt;
@@ -114,20 +117,24 @@ constexpr TParameter Tabelle[] = {
      "(steigend oder fallend, \xFC" "ber Norden hinweg auch von 180 nach -180); dazwischen linear,\n"
      "au\xDF" "erhalb 0. Steht die Sonne darunter, ist sie nicht zu sehen (Schatten Horizont)"},
     {Projektion, "Projektion", "--projektion", FuerWerkzeug, 0, Zeichen,
-     "Soll auf den Boden oder ans Fenster projiziert werden (b/f) ?", "Die Projektion", "", "b|f", "f", 0.0L,
-     0.0L, Geschlossen, "bf|Boden|Fenster",
+     "Soll auf den Boden oder ans Fenster projiziert werden (b/f) ?", "Die Projektion", "", "b|f|s", "f", 0.0L,
+     0.0L, Geschlossen, "bfs|Boden|Fenster|Spiegel",
      "f: Punkte auf der Fensterscheibe, gesehen vom Zentrum im Zimmer;\n"
-     "b: Lichtflecke auf dem Boden hinter einer Marke auf der Scheibe; Vorgabe {V}"},
+     "b: Lichtflecke auf dem Boden hinter einer Marke auf der Scheibe;\n"
+     "s: Lichtflecke an der Decke, von einem kleinen Spiegel auf der Fensterbank; Vorgabe {V}"},
     {ZentrumAbstand, "ZentrumAbstand", "--zentrum-abstand", FuerWerkzeug, 'f', Zahl,
      "Abstand des Projektionszentrums von der Fensterwand in m", "Der Wert", "m", "M", "0.785", -GroessteLaenge,
      GroessteLaenge, Geschlossen, "",
-     "nur Fenstermodus: Abstand des Projektionszentrums von der Fensterwand in m; Vorgabe {V}"},
+     "Fenstermodus: Abstand des Projektionszentrums von der Fensterwand in m; Vorgabe {V};\n"
+     "Spiegelmodus: Abstand der Mitte des Spiegels von der Fensterwand ins Zimmer, mehr als 0\n"
+     "und h\xF6" "chstens {Fb} (so tief ist eine Fensterbank h\xF6" "chstens); Vorgabe {Vs}"},
     {ZentrumRechtsF, "ZentrumRechtsFenster", "--zentrum-rechts", FuerWerkzeug, 'f', Zahl,
      "Abstand des Projektionszentrums von der linken Fensterkante in m", "Der Wert", "m", "M", "-0.15",
      -GroessteLaenge, GroessteLaenge, Geschlossen, "",
      "Abstand des Projektionszentrums rechts von der linken Fensterkante in m\n"
      "(Fenstermodus, negativ: links davon; Vorgabe {V};\n"
-     "Bodenmodus: gr\xF6\xDF" "er als 0 und kleiner als die Fensterbreite; Vorgabe {Vb})"},
+     "Bodenmodus: gr\xF6\xDF" "er als 0 und kleiner als die Fensterbreite; Vorgabe {Vb};\n"
+     "Spiegelmodus: die Mitte des Spiegels, 0 bis zur Fensterbreite; Vorgabe {Vs})"},
     {ZentrumRechtsB, "ZentrumRechtsBoden", "--zentrum-rechts", FuerWerkzeug, 'b', Zahl,
      "Abstand des Projektionszentrums von der linken Fensterkante in m (>0 und <Fensterbreite!)", "Der Wert", "m",
      "M", "0.5", -GroessteLaenge, GroessteLaenge, Geschlossen, "", ""},
@@ -135,10 +142,29 @@ constexpr TParameter Tabelle[] = {
      "H\xF6he des Projektionszentrums \xFC" "ber dem Boden in m", "Der Wert", "m", "M", "0.0", -GroessteLaenge,
      GroessteLaenge, Geschlossen, "",
      "Fenstermodus: H\xF6he des Projektionszentrums \xFC" "ber dem Boden in m (Vorgabe {V});\n"
-     "Bodenmodus: H\xF6he der Marke \xFC" "ber der Fensterunterkante, gr\xF6\xDF" "er als 0 (Vorgabe {Vb})"},
+     "Bodenmodus: H\xF6he der Marke \xFC" "ber der Fensterunterkante, gr\xF6\xDF" "er als 0 (Vorgabe {Vb});\n"
+     "Spiegelmodus: H\xF6he des Spiegels \xFC" "ber dem Boden, unter der Decke (Vorgabe: auf der\n"
+     "Fensterbank, in der H\xF6he der Fensterunterkante)"},
     {ZentrumHoeheB, "ZentrumHoeheBoden", "--zentrum-hoehe", FuerWerkzeug, 'b', Zahl,
      "Abstand des Projektionszentrums zur unteren Fensterkante in m (>0!)", "Der Wert", "m", "M", "0.5",
      -GroessteLaenge, GroessteLaenge, Geschlossen, "", ""},
+    // The mirror on the sill: its centre's place, and its tilt. Its height defaults to the sill's
+    // (the window's lower edge), which no fixed text can say: the empty answer stands for it.
+    {ZentrumAbstandS, "ZentrumAbstandSpiegel", "--zentrum-abstand", FuerWerkzeug, 's', Zahl,
+     "Abstand des Spiegels von der Fensterwand in m", "Der Wert", "m", "M", "0.15", -GroessteLaenge,
+     GroessteLaenge, Geschlossen, "", ""},
+    {ZentrumRechtsS, "ZentrumRechtsSpiegel", "--zentrum-rechts", FuerWerkzeug, 's', Zahl,
+     "Abstand des Spiegels rechts von der linken Fensterkante in m", "Der Wert", "m", "M", "0.6",
+     -GroessteLaenge, GroessteLaenge, Geschlossen, "", ""},
+    {ZentrumHoeheS, "ZentrumHoeheSpiegel", "--zentrum-hoehe", FuerWerkzeug, 's', Zahl,
+     "H\xF6he des Spiegels \xFC" "ber dem Boden in m", "Der Wert", "m", "M", "", -GroessteLaenge, GroessteLaenge,
+     Geschlossen, "", ""},
+    {SpiegelNeigung, "SpiegelNeigung", "--spiegel-neigung", FuerWerkzeug, 's', Zahl,
+     "Neigung des Spiegels in Grad (>0: die Seite zum Zimmer hin h\xF6her)", "Die Neigung des Spiegels", "Grad",
+     "GRAD", "0", -GroessteNeigung, GroessteNeigung, Geschlossen, "",
+     "nur Spiegelmodus: Neigung des Spiegels um die Linie parallel zur Fensterwand in Grad,\n"
+     "{Min} bis {Max}; positiv hebt seine Seite zum Zimmer hin und wirft das Licht steiler\n"
+     "nach oben, n\xE4her ans Fenster; Vorgabe {V} (waagrecht)"},
     {Start, "", "--start", FuerWerkzeug, 0, Datum, "", "Das Startdatum", "", "TT.MM.JJJJ", "", 0.0L, 0.0L,
      Geschlossen, "", "erster Messtag; Vorgabe heute"},
     {Tag, "Tag", "", 0, 0, Ganzzahl, "Tag", "Der Tag", "", "", "", -Ohne, Ohne, Geschlossen, "", ""},
@@ -147,9 +173,12 @@ constexpr TParameter Tabelle[] = {
     {UhrzeitF, "UhrzeitFenster", "--uhrzeit", FuerWerkzeug, 'f', TArt::Uhrzeit, "Uhrzeit der Messungen (MEZ in hh.mm)",
      "Die Uhrzeit", "Uhr", "hh.mm", "13.30", 0.0L, 24.0L, Geschlossen, "",
      "Uhrzeit der Messungen in MEZ, das ganze Jahr (13.30, 13:30 oder 13,30 ist 13 Uhr 30; im Sommer\n"
-     "zeigt eine Uhr mit Sommerzeit dann 14:30); Vorgabe {V}, im Bodenmodus {Vb}"},
+     "zeigt eine Uhr mit Sommerzeit dann 14:30); Vorgabe {V}, im Bodenmodus {Vb}, im\n"
+     "Spiegelmodus {Vs}"},
     {UhrzeitB, "UhrzeitBoden", "--uhrzeit", FuerWerkzeug, 'b', TArt::Uhrzeit, "Uhrzeit der Messungen (MEZ in hh.mm)",
      "Die Uhrzeit", "Uhr", "hh.mm", "10.00", 0.0L, 24.0L, Geschlossen, "", ""},
+    {UhrzeitS, "UhrzeitSpiegel", "--uhrzeit", FuerWerkzeug, 's', TArt::Uhrzeit, "Uhrzeit der Messungen (MEZ in hh.mm)",
+     "Die Uhrzeit", "Uhr", "hh.mm", "12.30", 0.0L, 24.0L, Geschlossen, "", ""},
     {Intervall, "Intervall", "--intervall", FuerWerkzeug, 0, Ganzzahl, "Abstand der Messungen in Tagen",
      "Der Abstand der Messungen", "Tage", "TAGE", "5", -Ohne, Ohne, Geschlossen, "",
      "Abstand der Messungen in Tagen; Vorgabe {V}"},
@@ -320,14 +349,36 @@ std::string NaechsterSchluessel(const std::string& schluessel) {
     return bester;
 }
 
+TParam ImModus(TParam p, char modus) {
+    if (modus != 's') return ImModus(p, modus != 'b');
+    switch (p) {
+        case TParam::ZentrumAbstand:
+        case TParam::ZentrumAbstandS: return TParam::ZentrumAbstandS;
+        case TParam::ZentrumRechtsF:
+        case TParam::ZentrumRechtsB:
+        case TParam::ZentrumRechtsS: return TParam::ZentrumRechtsS;
+        case TParam::ZentrumHoeheF:
+        case TParam::ZentrumHoeheB:
+        case TParam::ZentrumHoeheS: return TParam::ZentrumHoeheS;
+        case TParam::UhrzeitF:
+        case TParam::UhrzeitB:
+        case TParam::UhrzeitS: return TParam::UhrzeitS;
+        default: return p;
+    }
+}
+
 TParam ImModus(TParam p, bool aufsFenster) {
     switch (p) {
+        case TParam::ZentrumAbstandS: return TParam::ZentrumAbstand;
         case TParam::ZentrumRechtsF:
-        case TParam::ZentrumRechtsB: return aufsFenster ? TParam::ZentrumRechtsF : TParam::ZentrumRechtsB;
+        case TParam::ZentrumRechtsB:
+        case TParam::ZentrumRechtsS: return aufsFenster ? TParam::ZentrumRechtsF : TParam::ZentrumRechtsB;
         case TParam::ZentrumHoeheF:
-        case TParam::ZentrumHoeheB: return aufsFenster ? TParam::ZentrumHoeheF : TParam::ZentrumHoeheB;
+        case TParam::ZentrumHoeheB:
+        case TParam::ZentrumHoeheS: return aufsFenster ? TParam::ZentrumHoeheF : TParam::ZentrumHoeheB;
         case TParam::UhrzeitF:
-        case TParam::UhrzeitB: return aufsFenster ? TParam::UhrzeitF : TParam::UhrzeitB;
+        case TParam::UhrzeitB:
+        case TParam::UhrzeitS: return aufsFenster ? TParam::UhrzeitF : TParam::UhrzeitB;
         default: return p;
     }
 }
@@ -369,11 +420,13 @@ bool IstKennung(const std::string& text) {
 
 char Buchstabe(const TParameter& zeile, const std::string& antwort) {
     const char* b = zeile.Buchstaben;
-    if (std::strlen(b) < 2) return 0;
-    if (antwort.size() == 1 && (Klein(antwort[0]) == b[0] || Klein(antwort[0]) == b[1])) return Klein(antwort[0]);
+    const char* trenner = std::strchr(b, '|');
+    const std::size_t anzahl = trenner ? static_cast<std::size_t>(trenner - b) : std::strlen(b);
+    if (anzahl < 2) return 0;
+    if (antwort.size() == 1 && IstBuchstabe(zeile, Klein(antwort[0]))) return Klein(antwort[0]);
     // The words after '|', one for each letter in turn.
-    const char* wort = std::strchr(b, '|');
-    for (int i = 0; wort != nullptr && i < 2; ++i) {
+    const char* wort = trenner;
+    for (std::size_t i = 0; wort != nullptr && i < anzahl; ++i) {
         ++wort;
         const char* ende = std::strchr(wort, '|');
         const std::size_t laenge = ende ? static_cast<std::size_t>(ende - wort) : std::strlen(wort);
@@ -381,6 +434,30 @@ char Buchstabe(const TParameter& zeile, const std::string& antwort) {
         wort = ende;
     }
     return 0;
+}
+
+bool IstBuchstabe(const TParameter& zeile, char c) {
+    for (const char* b = zeile.Buchstaben; *b != '\0' && *b != '|'; ++b)
+        if (*b == c) return true;
+    return false;
+}
+
+std::string Buchstabenliste(const TParameter& zeile, bool mitWoertern) {
+    const char* b = zeile.Buchstaben;
+    const char* trenner = std::strchr(b, '|');
+    const std::size_t anzahl = trenner ? static_cast<std::size_t>(trenner - b) : std::strlen(b);
+    std::string text;
+    const char* wort = trenner;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (i > 0) text += i + 1 == anzahl ? " noch " : ", ";
+        text += b[i];
+        if (wort == nullptr) continue;
+        ++wort;
+        const char* ende = std::strchr(wort, '|');
+        if (mitWoertern) text += " (" + std::string(wort, ende ? static_cast<std::size_t>(ende - wort) : std::strlen(wort)) + ")";
+        wort = ende;
+    }
+    return text;
 }
 
 }  // namespace raum

@@ -27,9 +27,10 @@ enum class TParam : std::uint8_t {
     Horizont,            // the file of a horizon profile, which the program given it reads
     Projektion,
     ZentrumAbstand, ZentrumRechtsF, ZentrumRechtsB, ZentrumHoeheF, ZentrumHoeheB,
+    ZentrumAbstandS, ZentrumRechtsS, ZentrumHoeheS, SpiegelNeigung,   // the mirror on the sill
     Start,               // the option --start; the answers and the plan hold Tag, Monat, Jahr
     Tag, Monat, Jahr,
-    UhrzeitF, UhrzeitB,
+    UhrzeitF, UhrzeitB, UhrzeitS,
     Intervall, Brennweite,
     Kennung,             // the plan's identity: no option, no prompt; the plan writer makes it
     Tage, Ausgabe, Neu, Zuletzt, Plan, Menue,
@@ -47,7 +48,7 @@ enum class TArt : std::uint8_t {
     Zahl,       // a real number, decimal point or comma ("52,25")
     Uhrzeit,    // a clock time in hh.mm: "13.30", "13,30", "13:30" or "13" (basis::WandleUhrzeit)
     Ganzzahl,   // a 32-bit integer
-    Zeichen,    // one of two letters (b/f, j/n), in either case, or the word it stands for
+    Zeichen,    // one of its letters (b/f/s, j/n), in either case, or the word it stands for
     Datum,      // TT.MM.JJJJ
     Bildmass,   // BREITExHOEHE in pixels
     Datei,      // a file name
@@ -66,28 +67,34 @@ enum class TGrenzen : std::uint8_t { Geschlossen, UntenOffen, ObenOffen, Offen }
 
 inline constexpr long double Unbegrenzt = std::numeric_limits<long double>::infinity();
 
+// The deepest sill a mirror lies on: the mirror's centre lies at most so far from the window wall
+// (metres). An inner sill is rarely deeper than 30 cm; a table pushed against the wall below the
+// window may stand out farther, and a mirror on it still lies at the window.
+inline constexpr long double TiefsteFensterbank = 0.5L;
+
 struct TParameter {
     TParam Nummer;
     const char* Schluessel;   // key in a plan file ("GeoBreite"); "" for a value no plan holds
     const char* Option;       // command-line option ("--geo-breite"); "" for none. The two rows of a
                               // value that depends on the mode share one option.
     std::uint8_t Programme;   // FuerPlaner, FuerWerkzeug: which command lines take the option
-    char Modus;               // 'f' or 'b': the row of that projection mode; 0: every mode
+    char Modus;               // 'f', 'b' or 's': the row of that projection mode; 0: every mode
     TArt Art;
     const char* Frage;        // the planner's prompt, Latin-1; "" when the dialogue asks none
     const char* Name;         // the value as a refusal names it, with its article, Latin-1
     const char* Einheit;      // as texts write it after a number: "Grad", "m", "mm"; "" none
     const char* Wertname;     // how the help names the option's value: "GRAD"; "" none
-    const char* Vorgabe;      // the default answer text; "" when the default is computed (today)
-                              // or the option is off without it
+    const char* Vorgabe;      // the default answer text; "" when the default is computed (today,
+                              // the mirror's height on the sill) or the option is off without it
     long double Min, Max;     // the range of a number (Zahl, Ganzzahl), in the unit as given
     TGrenzen Grenzen;
-    const char* Buchstaben;   // Zeichen: the two letters, lower case, and after a '|' the words
-                              // they stand for: "bf|Boden|Fenster"
+    const char* Buchstaben;   // Zeichen: the letters (two or three), lower case, and after a '|'
+                              // the words they stand for, one for each in turn:
+                              // "bfs|Boden|Fenster|Spiegel"
     const char* Hilfe;        // the option's help, Latin-1, "" for the second row of a shared
                               // option. A line break continues it indented. {V} stands for this
-                              // row's default, {Vb} for that of the floor-mode row of the same
-                              // option, {Max} for the upper bound.
+                              // row's default, {Vb} and {Vs} for that of the floor-mode and the
+                              // mirror-mode row of the same option, {Max} for the upper bound.
 };
 
 // The table, indexed by TParam.
@@ -101,8 +108,12 @@ const TParameter* ParameterDesSchluessels(const std::string& schluessel);
 std::string NaechsterSchluessel(const std::string& schluessel);
 
 // The row of the value that the current mode asks for: ZentrumRechtsF or ZentrumRechtsB and so
-// on; every other row stays itself.
+// on; every other row stays itself. Of the window and the floor mode, which the planner knows.
 TParam ImModus(TParam p, bool aufsFenster);
+// The same for a mode given by its letter: 'f' window, 'b' floor, 's' mirror. The mirror's
+// rows are ZentrumAbstandS, ZentrumRechtsS, ZentrumHoeheS and UhrzeitS; the floor mode has no
+// ZentrumAbstand of its own (ZentrumAbstand stays). Any other letter gives the window mode's row.
+TParam ImModus(TParam p, char modus);
 
 // Whether text has the form of a time zone's name in the system's zone data: 1 to 64 letters
 // (A to Z, a to z), digits and the characters _ + - in parts separated by single slashes, no part
@@ -119,8 +130,16 @@ bool IstKennung(const std::string& text);
 // "Der Abstand muss 0 m oder mehr sein.". NaN lies outside every range.
 std::string Bereichsgrund(const TParameter& zeile, long double zahl);
 
-// The letter an answer to a Zeichen row stands for: one of the row's two letters in either case,
+// The letter an answer to a Zeichen row stands for: one of the row's letters in either case,
 // or one of its words in any case ("Boden" gives 'b'). 0 for anything else.
 char Buchstabe(const TParameter& zeile, const std::string& antwort);
+
+// Whether c is one of the letters of a Zeichen row (lower case, as Buchstabe gives them).
+bool IstBuchstabe(const TParameter& zeile, char c);
+
+// The row's letters for a sentence that names them: "b noch f" for two, "b, f noch s" for three
+// (after "weder"); with words, each letter followed by its word in brackets: "b (Boden), f
+// (Fenster) noch s (Spiegel)".
+std::string Buchstabenliste(const TParameter& zeile, bool mitWoertern);
 
 }  // namespace raum

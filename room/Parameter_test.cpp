@@ -118,12 +118,13 @@ TEST(Hilfetext, NenntDieVorgabenUndGrenzenDerTabelle) {
         {"--gegenueber-abstand", {"M\n", "parallel zur Fensterwand", "chstens 1000)", "Vorgabe 0"}},
         {"--gegenueber-hoehe", {"--gegenueber-abstand", "chstens 1000)", "Vorgabe 0 (keines)"}},
         {"--horizont", {"DATEI\n", "Azimut;Hoehe in Grad", "-180 bis 180", "-10 bis 90", "Schatten Horizont"}},
-        {"--projektion", {"b|f", "Vorgabe f"}},
-        {"--zentrum-abstand", {"Vorgabe 0.785"}},
-        {"--zentrum-rechts", {"Vorgabe -0.15", "Vorgabe 0.5)"}},
-        {"--zentrum-hoehe", {"(Vorgabe 0.0)", "(Vorgabe 0.5)"}},
+        {"--projektion", {"b|f|s", "s: Lichtflecke an der Decke", "Vorgabe f"}},
+        {"--zentrum-abstand", {"Vorgabe 0.785;", "chstens 0,5 m", "Vorgabe 0.15"}},
+        {"--zentrum-rechts", {"Vorgabe -0.15", "Vorgabe 0.5;", "Vorgabe 0.6)"}},
+        {"--zentrum-hoehe", {"(Vorgabe 0.0)", "(Vorgabe 0.5)", "Vorgabe: auf der\n      Fensterbank"}},
+        {"--spiegel-neigung", {"GRAD\n", "-45 bis 45", "zum Zimmer hin", "Vorgabe 0 (waagrecht)"}},
         {"--start", {"TT.MM.JJJJ", "Vorgabe heute"}},
-        {"--uhrzeit", {"Vorgabe 13.30, im Bodenmodus 10.00"}},
+        {"--uhrzeit", {"Vorgabe 13.30, im Bodenmodus 10.00, im\n      Spiegelmodus 12.30"}},
         {"--intervall", {"Vorgabe 5"}},
         {"--brennweite", {"Vorgabe 30"}},
         {"--tage", {"chstens 10000000"}},
@@ -168,13 +169,14 @@ TEST(Parameter, SchluesselUndOptionenSindEindeutig) {
             EXPECT_TRUE(schluessel.insert(p.Schluessel).second) << p.Schluessel;
             EXPECT_EQ(ParameterDesSchluessels(p.Schluessel), &p);
         }
-        // Two rows share an option only as the two modes of one value.
+        // Rows share an option only as the modes of one value, the window mode's row first.
         if (*p.Option != '\0' && !optionen.insert(p.Option).second) {
-            EXPECT_EQ(p.Modus, 'b') << p.Option;
+            EXPECT_TRUE(p.Modus == 'b' || p.Modus == 's') << p.Option;
+            EXPECT_EQ(ParameterDerOption(p.Option)->Modus, 'f') << p.Option;
         }
     }
-    // The plan file's keys: the 34 answers and the files Beobachtungen and Horizont.
-    EXPECT_EQ(schluessel.size(), 36u);
+    // The plan file's keys: the 39 answers and the files Beobachtungen and Horizont.
+    EXPECT_EQ(schluessel.size(), 41u);
     EXPECT_EQ(ParameterDesSchluessels("geobreite"), nullptr);   // keys are spelt exactly
 }
 
@@ -217,10 +219,46 @@ TEST(Buchstabe, BuchstabenUndWoerterEinerAntwort) {
         {projektion, "Fenster", 'f'},  {projektion, "boden", 'b'},  {projektion, "BODEN", 'b'},
         {projektion, "x", 0},          {projektion, "bf", 0},       {projektion, "", 0},
         {projektion, "Bode", 0},       {projektion, "Bodenx", 0},   {projektion, "j", 0},
+        {projektion, "s", 's'},        {projektion, "S", 's'},      {projektion, "Spiegel", 's'},
+        {projektion, "spiegel", 's'},  {projektion, "Spiege", 0},   {projektion, "sf", 0},
         {strahlen, "j", 'j'},          {strahlen, "N", 'n'},        {strahlen, "ja", 'j'},
         {strahlen, "Nein", 'n'},       {strahlen, "jein", 0},       {strahlen, "f", 0},
     };
     for (const Fall& f : faelle) EXPECT_EQ(Buchstabe(f.zeile, f.antwort), f.buchstabe) << f.antwort;
+    // The letters of a row and nothing else; named as a sentence names them.
+    for (const char c : {'b', 'f', 's'}) EXPECT_TRUE(IstBuchstabe(projektion, c)) << c;
+    for (const char c : {'B', 'j', '|', '\0'}) EXPECT_FALSE(IstBuchstabe(projektion, c)) << c;
+    EXPECT_TRUE(IstBuchstabe(strahlen, 'n'));
+    EXPECT_FALSE(IstBuchstabe(strahlen, 's'));
+    EXPECT_EQ(Buchstabenliste(projektion, false), "b, f noch s");
+    EXPECT_EQ(Buchstabenliste(projektion, true), "b (Boden), f (Fenster) noch s (Spiegel)");
+    EXPECT_EQ(Buchstabenliste(strahlen, true), "j (ja) noch n (nein)");
+}
+
+TEST(ImModus, DieZeileDesWertsImModus) {
+    // Each mode's own row of a value that depends on it; every other row stays itself.
+    struct Fall { TParam p; char modus; TParam soll; };
+    const Fall faelle[] = {
+        {TParam::ZentrumRechtsF, 'f', TParam::ZentrumRechtsF}, {TParam::ZentrumRechtsF, 'b', TParam::ZentrumRechtsB},
+        {TParam::ZentrumRechtsF, 's', TParam::ZentrumRechtsS}, {TParam::ZentrumRechtsS, 'f', TParam::ZentrumRechtsF},
+        {TParam::ZentrumRechtsB, 's', TParam::ZentrumRechtsS}, {TParam::ZentrumHoeheF, 's', TParam::ZentrumHoeheS},
+        {TParam::ZentrumHoeheS, 'b', TParam::ZentrumHoeheB},   {TParam::UhrzeitB, 's', TParam::UhrzeitS},
+        {TParam::UhrzeitS, 'f', TParam::UhrzeitF},             {TParam::UhrzeitS, 'b', TParam::UhrzeitB},
+        {TParam::ZentrumAbstand, 's', TParam::ZentrumAbstandS}, {TParam::ZentrumAbstandS, 'f', TParam::ZentrumAbstand},
+        {TParam::ZentrumAbstand, 'b', TParam::ZentrumAbstand}, {TParam::SpiegelNeigung, 'f', TParam::SpiegelNeigung},
+        {TParam::GeoBreite, 's', TParam::GeoBreite},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(Parameter(f.p).Schluessel) + " in " + f.modus);
+        EXPECT_EQ(ImModus(f.p, f.modus), f.soll);
+        // A row of a mode is that mode's, and the window and floor mode give what the planner asks.
+        if (f.modus != 's') {
+            EXPECT_EQ(ImModus(f.p, f.modus == 'f'), f.soll);
+        }
+        if (Parameter(f.soll).Modus != 0 && f.soll != TParam::SpiegelNeigung) {   // the tilt has no other rows
+            EXPECT_EQ(Parameter(f.soll).Modus, f.modus == 'b' && f.soll == TParam::ZentrumAbstand ? 'f' : f.modus);
+        }
+    }
 }
 
 TEST(Bereichsgrund, SagtWasGemeintIst) {

@@ -115,6 +115,9 @@ std::string Artgrund(const TParameter& p, std::string& wert) {
     std::int32_t ganz = 0;
     switch (p.Art) {
         case TArt::Zahl:
+            // A value whose default is computed (the mirror's height on the sill) may be left
+            // empty: it then keeps that default.
+            if (wert.empty() && *p.Vorgabe == '\0') return "";
             if (!WandleReal(wert, zahl)) {
                 // The example is the default where there is one, else a value of the range.
                 long double beispiel = 0.0L;
@@ -141,8 +144,7 @@ std::string Artgrund(const TParameter& p, std::string& wert) {
                 wert = std::string(1, b);
                 return "";
             }
-            return zitat + " ist weder " + std::string(1, p.Buchstaben[0]) + " noch " + std::string(1, p.Buchstaben[1]) +
-                   ".";
+            return zitat + " ist weder " + Buchstabenliste(p, false) + ".";
         default: return "";
     }
 }
@@ -349,11 +351,13 @@ bool SchreibePlan(const std::string& datei, TAntworten& antworten, std::string& 
             text += zeile + "\n";
             continue;
         }
+        // An empty answer of a computed default stands for that default, as no line does.
+        if (p.Art == TArt::Zahl && wert.empty() && *p.Vorgabe == '\0') continue;
         if (p.Art == TArt::Zeichen) {
             // The letter the dialogue kept (its answer's last character), in lower case; a j/n
             // answer means yes only for j, so anything else is written as n.
             const char b = wert.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(wert.back())));
-            if (b == p.Buchstaben[0] || b == p.Buchstaben[1]) wert = std::string(1, b);
+            if (IstBuchstabe(p, b)) wert = std::string(1, b);
             else if (p.Buchstaben[1] == 'n') wert = "n";
         }
         if (wert.find('\n') != std::string::npos) {

@@ -10,8 +10,9 @@
 // with the keys of the parameter table; keys that are missing keep the built-in default. A plan
 // file may come from anyone, so it is read strictly and without types: a value is the text after
 // '=' (blanks around it and one pair of quotation marks removed), and it must be what its key
-// takes: a number with a decimal point or comma, a whole number, one of the letters or words
-// of a one-letter answer (b/f or Boden/Fenster, j/n or ja/nein), a time zone's name of the form
+// takes: a number with a decimal point or comma (or nothing, for the one number whose default is
+// computed: the mirror's height, on the sill), a whole number, one of the letters or words
+// of a one-letter answer (b/f/s or Boden/Fenster/Spiegel, j/n or ja/nein), a time zone's name of the form
 // IstZonenname takes, or the plan's identity (Kennung, 16 hexadecimal digits): it is made once, at
 // random, when a plan is first written without one, and kept on every later write, so that the
 // measurement days of one plan keep their calendar identities however its values are corrected. Whether a number lies in its
@@ -67,7 +68,8 @@ bool LiesPlan(const std::string& datei, TAntworten& antworten, std::string& meld
 // Writes every answer of antworten to the file, whole or not at all (anlegen as for
 // basis::TGanzeDatei: the tool's plan output passes OhneVerknuepfung), creating its folder when
 // needed; a one-letter answer as its lower-case letter (a j/n answer that is not j as n), a file
-// name (Beobachtungen) only when there is one: relative to the plan's folder where the file lies
+// name (Beobachtungen) only when there is one, an empty answer of a computed default (the mirror's
+// height: the window's lower edge) not at all: relative to the plan's folder where the file lies
 // there or below (so that both can move together), otherwise absolute, of any length. Answers
 // without a Kennung get a new one first (basis::Zufallszahl, lower-case hexadecimal), which they
 // keep. False, with a German message that names the plan and the cause, when it cannot be written

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -83,7 +84,9 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     EXPECT_EQ(zeile, "[Anordnung]");
     int schluessel = 0;
     while (std::getline(ein, zeile)) ++schluessel;
-    EXPECT_EQ(schluessel, 34);   // no Beobachtungen or Horizont line while no file is named
+    // No Beobachtungen or Horizont line while no file is named, and no line for the mirror's
+    // height while it lies on the sill.
+    EXPECT_EQ(schluessel, 38);
     // The first write made the plan's identity; the plan keeps it on every later write, and
     // another plan gets another one.
     const std::string kennung = antworten[TParam::Kennung];
@@ -100,6 +103,40 @@ TEST_F(PlanDatei, GeschriebenUndWiederGelesen) {
     ASSERT_TRUE(SchreibePlan((ordner / "andere.ini").string(), andere, meldung)) << meldung;
     EXPECT_TRUE(IstKennung(andere[TParam::Kennung]));
     EXPECT_NE(andere[TParam::Kennung], kennung);
+}
+
+TEST_F(PlanDatei, DerSpiegel) {
+    // The mirror mode as a letter or a word; the mirror's height may be left empty, which puts it
+    // on the sill, and is then not written; a height given is written and read back.
+    const std::string datei = Datei("spiegel.ini", "[Anordnung]\nProjektion=Spiegel\nZentrumAbstandSpiegel=0,2\n"
+                                                   "ZentrumHoeheSpiegel=\nSpiegelNeigung=-12.5\nUhrzeitSpiegel=12:45\n");
+    TAntworten gelesen = StandardAntworten();
+    std::string meldung;
+    ASSERT_TRUE(LiesPlan(datei, gelesen, meldung)) << meldung;
+    EXPECT_EQ(gelesen[TParam::Projektion], "s");
+    EXPECT_EQ(gelesen[TParam::ZentrumAbstandS], "0,2");
+    EXPECT_EQ(gelesen[TParam::ZentrumHoeheS], "");
+    EXPECT_EQ(gelesen[TParam::SpiegelNeigung], "-12.5");
+    EXPECT_EQ(gelesen[TParam::UhrzeitS], "12:45");
+    EXPECT_EQ(gelesen.Woher[Index(TParam::ZentrumHoeheS)].Art, THerkunft::Plan);
+    const std::string zurueck = (ordner / "zurueck.ini").string();
+    ASSERT_TRUE(SchreibePlan(zurueck, gelesen, meldung)) << meldung;
+    std::ifstream ein(zurueck);
+    std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\nProjektion=s\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nZentrumAbstandSpiegel=0,2\nZentrumRechtsSpiegel=0.6\nSpiegelNeigung=-12.5\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("ZentrumHoeheSpiegel"), std::string::npos) << text;
+    TAntworten wieder = StandardAntworten();
+    ASSERT_TRUE(LiesPlan(zurueck, wieder, meldung)) << meldung;
+    for (std::size_t i = 0; i < AnzahlParameter; ++i) {
+        SCOPED_TRACE(Parameter(static_cast<TParam>(i)).Schluessel);
+        EXPECT_EQ(wieder.Text[i], gelesen.Text[i]);
+    }
+    gelesen[TParam::ZentrumHoeheS] = "0,9";
+    ASSERT_TRUE(SchreibePlan(zurueck, gelesen, meldung)) << meldung;
+    ASSERT_TRUE(LiesPlan(zurueck, wieder, meldung)) << meldung;
+    EXPECT_EQ(wieder[TParam::ZentrumHoeheS], "0,9");
 }
 
 TEST_F(PlanDatei, DieMessdateiBeobachtungen) {
@@ -230,7 +267,10 @@ TEST_F(PlanDatei, StrengGelesen) {
          ", Zeile 2: Der Wert \"48;5\" von GeoBreite ist keine Zahl (gemeint ist etwa 52,25, mit Punkt oder Komma)."},
         {"Qt type", kopf + "Brennweite=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQImage)\n",
          ", Zeile 3: Der Wert \"@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQImage)\" von Brennweite ist keine Zahl"},
-        {"mode", kopf + "Projektion=Bodenmodus\n", ", Zeile 3: Der Wert \"Bodenmodus\" von Projektion ist weder b noch f."},
+        {"mode", kopf + "Projektion=Bodenmodus\n", ", Zeile 3: Der Wert \"Bodenmodus\" von Projektion ist weder b, f noch s."},
+        {"mirror's height not a number", kopf + "ZentrumHoeheSpiegel=Fensterbank\n",
+         ", Zeile 3: Der Wert \"Fensterbank\" von ZentrumHoeheSpiegel ist keine Zahl (gemeint ist etwa 0, mit Punkt oder "
+         "Komma)."},
         {"j/n", kopf + "Sonne=vielleicht\n", ", Zeile 3: Der Wert \"vielleicht\" von Sonne ist weder j noch n."},
         {"whole number", kopf + "Intervall=2,5\n", ", Zeile 3: Der Wert \"2,5\" von Intervall ist keine ganze Zahl."},
         {"zone out of the zone data", kopf + "Zeitzone=Europe/../../etc/passwd\n",

@@ -62,7 +62,15 @@ TSzene SzeneAufbauen(const TAnordnung& a) {
     s.FensterEcke[3] = Vektor(xF, yR, zU + a.FensterHoehe);
     s.Fensterebene = Ebene(s.FensterEcke[0], s.FensterEcke[1], s.FensterEcke[2], 0);
 
-    if (a.AufsFenster) {
+    if (a.MitSpiegel) {
+        // The mirror: its centre ZentrumHoehe above the floor; tilted by SpiegelNeigung about the
+        // line along y, its side towards the room (-x) raised for a positive tilt, so that its
+        // normal leans towards the window (+x).
+        s.Zentrum = Vektor(xF - a.ZentrumAbstand, yL - a.ZentrumRechts, -s.HalbeHoehe + a.ZentrumHoehe);
+        long double sinus = 0.0L, kosinus = 1.0L;
+        SinusKosinus(a.SpiegelNeigung, sinus, kosinus);
+        s.SpiegelNormale = Vektor(sinus, 0.0L, kosinus);
+    } else if (a.AufsFenster) {
         s.Zentrum = Vektor(xF - a.ZentrumAbstand, yL - a.ZentrumRechts, -s.HalbeHoehe + a.ZentrumHoehe);
         s.ZentrumFuss = Vektor(xF - a.ZentrumAbstand, yL - a.ZentrumRechts, -s.HalbeHoehe);
     } else {

@@ -33,7 +33,9 @@ struct TSzene {
     std::array<TVektor, 8> Ecke;
     // The window's corners: left top, left bottom, right bottom, right top.
     std::array<TVektor, 4> FensterEcke;
-    TVektor Zentrum;                    // the projection centre
+    TVektor Zentrum;                    // the projection centre (mirror mode: the mirror's centre)
+    TVektor SpiegelNormale;             // mirror mode: the unit normal of the mirror's upper face,
+                                        // (sin SpiegelNeigung, 0, cos SpiegelNeigung); else 0
     TVektor ZentrumFuss;                // the floor point below it (window mode; else the origin)
     TEbene Filmebene;                   // the 36 x 24 mm film in the plane x = -f behind the pinhole
     TEbene Bodenebene;                  // the floor, normal +z
@@ -70,8 +72,9 @@ struct TSzene {
 // the latitude and the deviation; camera, film (the focal length in metres), sky plane, corners,
 // floor, window corners, window, centre, the reveal's opening, the overhang, the side walls, the
 // house opposite and whether the horizon profile counts. Floor mode puts
-// the centre into the window plane, ZentrumHoehe above the window's lower edge. Changes nothing
-// else.
+// the centre into the window plane, ZentrumHoehe above the window's lower edge; mirror mode puts
+// it ZentrumAbstand into the room, ZentrumHoehe above the floor, and sets SpiegelNormale. Changes
+// nothing else.
 TSzene SzeneAufbauen(const TAnordnung& anordnung);
 
 }  // namespace raum

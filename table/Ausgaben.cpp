@@ -65,7 +65,7 @@ std::string Leerausgaben(const TZusatz& zusatz, const TAnordnung& anordnung, std
     const std::string was = vorlage && kalender ? "Vorlage und Kalender blieben leer; es wird nichts geschrieben. "
                             : vorlage           ? "Die Vorlage bliebe leer; es wird nichts geschrieben. "
                                                 : "Der Kalender bliebe leer; es wird nichts geschrieben. ";
-    return was + vorschlag::Erklaerung(anordnung, anzahl, vorschlag::Ursachen(tage));
+    return was + vorschlag::Erklaerung(anordnung, anzahl, vorschlag::Ursachen(tage, anordnung.MitSpiegel));
 }
 
 // The events a corrected calendar cancels, named by their days: those of the series that lost

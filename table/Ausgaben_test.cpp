@@ -477,7 +477,9 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
          "mehr als 400 Bl\xC3\xA4tter; so gro\xC3\x9F wird keine Vorlage (h\xC3\xB6" "chstens 400 Bl\xC3\xA4tter). Abhilfe: "
          "ein kleineres Loch (--loch)"},
         {"a year iCalendar cannot write", {"--start", "1.1.-5"}, "au\xC3\x9F" "erhalb der Jahre 1 bis 9999"},
-        {"a bad value of the table", {"--projektion", "x"}, "weder b (Boden) noch f (Fenster)"},
+        {"a bad value of the table", {"--projektion", "x"}, "weder b (Boden), f (Fenster) noch s (Spiegel)."},
+        {"a template of the mirror, which it does not draw yet", {"--projektion", "s"},
+         "--vorlage kennt den Spiegelmodus (Projektion s) noch nicht"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

@@ -44,13 +44,17 @@ long double Bogen(long double grad) { return grad * Pi / 180.0L; }
 // The room of every run, each value given as an option: 3.08 m wide, 2.87 m high, 7 m deep,
 // 11 degrees east of south; the window 1.2 x 2.08 m, 0.86 m from the left corner, 0.13 m above the
 // floor; window mode from a centre 0.785 m into the room, 0.15 m left of the window, on the floor;
-// floor mode with the mark 0.5 m right of and 0.5 m above the window's lower left corner.
+// floor mode with the mark 0.5 m right of and 0.5 m above the window's lower left corner; mirror
+// mode with the mirror 0.3 m into the room, 0.5 m right of the window's left edge, on the sill,
+// tilted 10 degrees.
 struct TRaum {
     long double W = 3.08L, H = 2.87L, D = 7.0L, Abweichung = -11.0L;
     long double B = 1.2L, F = 2.08L, L = 0.86L, U = 0.13L;
     bool fenster = true;
+    bool spiegel = false;                                              // with fenster false
     long double zAbstand = 0.785L, zRechts = -0.15L, zHoehe = 0.0L;   // window mode
     long double mRechts = 0.5L, mHoehe = 0.5L;                         // floor mode
+    long double sAbstand = 0.3L, sRechts = 0.5L, sNeigung = 10.0L;    // mirror mode, at the height U
     // What stands before the window.
     long double laibung = 0, vordachTiefe = 0, vordachAbstand = 0, links = 0, rechts = 0, abstand = 0, hoehe = 0;
     std::vector<std::pair<long double, long double>> horizont;   // degrees, azimuth increasing, counted on past 180
@@ -69,6 +73,9 @@ std::vector<std::string> Raumoptionen(const TRaum& r) {
     if (r.fenster)
         o.insert(o.end(), {"--projektion", "f", "--zentrum-abstand", Zahltext(r.zAbstand), "--zentrum-rechts", Zahltext(r.zRechts),
                            "--zentrum-hoehe", Zahltext(r.zHoehe)});
+    else if (r.spiegel)
+        o.insert(o.end(), {"--projektion", "s", "--zentrum-abstand", Zahltext(r.sAbstand), "--zentrum-rechts", Zahltext(r.sRechts),
+                           "--spiegel-neigung", Zahltext(r.sNeigung)});
     else
         o.insert(o.end(), {"--projektion", "b", "--zentrum-rechts", Zahltext(r.mRechts), "--zentrum-hoehe", Zahltext(r.mHoehe)});
     return o;
@@ -131,6 +138,11 @@ TUrteil Modell(const TRaum& m, long double azimut, long double hoehe) {
         const long double lambda = -m.zAbstand / st;
         pr = m.zRechts + lambda * sr;
         ph = m.zHoehe + lambda * sh;
+    } else if (m.spiegel) {
+        // From the mirror towards the Sun, as from a centre in the room.
+        const long double lambda = -m.sAbstand / st;
+        pr = m.sRechts + lambda * sr;
+        ph = m.U + lambda * sh;
     } else {
         pr = m.mRechts;
         ph = m.U + m.mHoehe;
@@ -141,6 +153,14 @@ TUrteil Modell(const TRaum& m, long double azimut, long double hoehe) {
         return x >= von && x <= bis;
     };
     const bool aufScheibe = zwischen(pr, 0.0L, m.B) && zwischen(ph, m.U, m.U + m.F);
+    if (m.spiegel) {
+        // The mirror sees the Sun only through the pane, and only above its plane: its normal
+        // leans by the tilt towards the window (-t).
+        const long double n = Bogen(m.sNeigung);
+        const long double sn = -st * std::sin(n) + sh * std::cos(n);
+        rand(sn, Bogen(Winkelrand));
+        if (!aufScheibe || !(sn > 0.0L)) return u;
+    }
     // What stops the line: the nearest along it (metres, the direction has length 1).
     std::vector<std::pair<long double, std::string>> stoppt;
     bool laibung = false;
@@ -181,19 +201,22 @@ TUrteil Modell(const TRaum& m, long double azimut, long double hoehe) {
     return u;
 }
 
-// Three arrangements people have, each in both modes, every day of a year at three clock times.
+// Three arrangements people have, each in every mode, every day of a year at three clock times.
 std::vector<std::pair<std::string, TRaum>> Anordnungen() {
     std::vector<std::pair<std::string, TRaum>> liste;
-    for (const bool fenster : {true, false}) {
-        const std::string modus = fenster ? ", window" : ", floor";
+    for (const char art : {'f', 'b', 's'}) {
+        const bool fenster = art == 'f';
+        const std::string modus = fenster ? ", window" : art == 'b' ? ", floor" : ", mirror";
         TRaum strasse;   // the first floor, 3 m above the street; eaves 12 m high 16 m away
         strasse.fenster = fenster;
+        strasse.spiegel = art == 's';
         strasse.laibung = 0.2L;
         strasse.abstand = 16.0L;
         strasse.hoehe = 9.0L;
         liste.push_back({"street canyon" + modus, strasse});
         TRaum loggia;
         loggia.fenster = fenster;
+        loggia.spiegel = art == 's';
         loggia.laibung = 0.3L;
         loggia.vordachTiefe = 1.6L;
         loggia.vordachAbstand = 0.25L;
@@ -202,6 +225,7 @@ std::vector<std::pair<std::string, TRaum>> Anordnungen() {
         liste.push_back({"loggia" + modus, loggia});
         TRaum huegel;   // a hill to the south-east and, across north, a row of trees
         huegel.fenster = fenster;
+        huegel.spiegel = art == 's';
         huegel.horizont = {{-80.0L, 0.0L}, {-60.0L, 12.0L}, {-45.0L, 16.5L}, {-20.0L, 4.0L}, {0.0L, 0.0L}};
         liste.push_back({"hill to the south-east" + modus, huegel});
     }

@@ -71,20 +71,31 @@ class Kalender(unittest.TestCase):
 
     def test_TermineWieDieTabelle(self):
         # One event for each day that gets its mark (its light falls on the pane, the floor or a
-        # wall: the table's Flaeche), in both modes; with --kalender-alle one for each day on
+        # wall: the table's Flaeche), in every mode; with --kalender-alle one for each day on
         # which the Sun can be seen. Hamburg's pane marks fewer days than see the Sun; on Munich's
         # floor (mark 0.5 m up, 9.00) the winter's spots fall on the right wall.
+        # The mirror on the sill throws its light onto the ceiling and the walls; tilted up 40
+        # degrees before a low window, in spring and autumn onto the window wall above it, in
+        # summer out through the pane (a day with the Sun and no spot).
         muenchen = ("--geo-breite", "48.14", "--geo-laenge", "11.58", "--abweichung", "37", "--uhrzeit", "9.00")
         hamburg = ("--geo-breite", "53.55", "--geo-laenge", "10", "--abweichung", "5")
+        steil = ("--fenster-unten", "0.8", "--fenster-hoehe", "1", "--zentrum-abstand", "0.4", "--spiegel-neigung", "40",
+                 "--intervall", "3", "--tage", "122")
         for modus, werte, ort, weniger in (("f", ("Rechts_cm", "Hoch_cm"), (), False),
                                            ("b", ("Abstand_cm", "Rechts_cm"), (), False),
                                            ("b", ("Abstand_cm", "Rechts_cm"), muenchen, False),
-                                           ("f", ("Rechts_cm", "Hoch_cm"), hamburg, True)):
+                                           ("f", ("Rechts_cm", "Hoch_cm"), hamburg, True),
+                                           ("s", None, (), False),
+                                           ("s", None, steil, True)):
             for alle in (False, True):
                 with self.subTest(modus=modus, ort=ort[:2], alle=alle):
                     lauf(self.ordner, "--projektion", modus, "--start", "22.12.2026", *ort, "--kalender", "k.ics",
                          "--ausgabe", "t.csv", *(("--kalender-alle",) if alle else ()))
                     self.pruefe_termine(werte, alle, weniger)
+                    if ort == steil:
+                        with open(self.pfad("t.csv"), encoding="utf-8") as datei:
+                            flaechen = {z["Flaeche"] for z in tabelle(datei.read())}
+                        self.assertLessEqual({"Decke", "Fensterwand", "-"}, flaechen)
 
     def pruefe_termine(self, werte, alle, weniger):
         with open(self.pfad("t.csv"), encoding="utf-8") as datei:
@@ -114,11 +125,22 @@ class Kalender(unittest.TestCase):
             self.assertEqual(e["DTEND"].dt - beginn, datetime.timedelta(minutes=10))
             self.assertIsNotNone(e.get("DTSTAMP"))
             beschreibung = str(e["DESCRIPTION"])
-            # A spot on a wall is described on its wall, by the light's values of the table.
+            # A spot on a wall is described on its wall, by the light's values of the table; so is
+            # the mirror's spot on every surface, and its light out through the pane is told.
+            flaeche = z["Flaeche"]
             wand = {"Wand_links": ("Licht_tief_cm", "Licht_hoch_cm"), "Wand_rechts": ("Licht_tief_cm", "Licht_hoch_cm"),
-                    "Rueckwand": ("Licht_rechts_cm", "Licht_hoch_cm")}.get(z["Flaeche"])
-            for wert in wand or werte:
+                    "Rueckwand": ("Licht_rechts_cm", "Licht_hoch_cm"), "Decke": ("Licht_tief_cm", "Licht_rechts_cm"),
+                    "Fensterwand": ("Licht_rechts_cm", "Licht_hoch_cm")}.get(flaeche)
+            if werte is None and flaeche == "Boden":
+                wand = ("Licht_tief_cm", "Licht_rechts_cm")
+            if werte is None and flaeche == "-":
+                self.assertIn("Das Licht des Spiegels fällt durch die Scheibe wieder hinaus.", beschreibung)
+            for wert in wand or werte or ():
                 self.assertIn(z[wert] + " cm", beschreibung)
+            ort = {"Decke": "an der Decke: ", "Fensterwand": "an der Fensterwand: ", "Rueckwand": "an der Rückwand: ",
+                   "Wand_links": "an der linken Wand: ", "Wand_rechts": "an der rechten Wand: "}.get(flaeche)
+            if ort:
+                self.assertIn("Lichtfleck " + ort, beschreibung)
             self.assertIn(z["Uhrzeit"] + " MEZ", beschreibung)
             alarme = list(e.walk("VALARM"))
             self.assertEqual(len(alarme), 1)

@@ -58,7 +58,7 @@ bool NimmBuchstaben(const TAufruf& aufruf, TAntworten& antworten) {
         const char b = Buchstabe(zeile, aufruf.Wert(p));
         if (b == 0) {
             Meldung("Der Wert " + Zitat(aufruf.Wert(p)) + " der Option " + zeile.Option + " ist weder " +
-                    (p == TParam::Projektion ? "b (Boden) noch f (Fenster)." : "j (ja) noch n (nein)."));
+                    Buchstabenliste(zeile, true) + ".");
             return false;
         }
         AusOption(aufruf, p, antworten);
@@ -70,19 +70,21 @@ bool NimmBuchstaben(const TAufruf& aufruf, TAntworten& antworten) {
 // The options of the answers' values over the answers; the mode decides which rows the centre
 // and clock options stand for.
 void NimmWerte(const TAufruf& aufruf, TAntworten& antworten) {
-    const bool fenster = antworten[TParam::Projektion] == "f" || antworten[TParam::Projektion] == "F";
+    const char modus = Buchstabe(Parameter(TParam::Projektion), antworten[TParam::Projektion]);
     for (std::size_t i = 0; i < AnzahlParameter; ++i) {
         const TParam p = static_cast<TParam>(i);
         const TParameter& zeile = Parameter(p);
         if (*zeile.Schluessel == '\0' || *zeile.Option == '\0' || zeile.Art == TArt::Zeichen || zeile.Art == TArt::Datei ||
             !aufruf.Gegeben(p))
             continue;
-        if (zeile.Modus == (fenster ? 'b' : 'f')) continue;
+        if (zeile.Modus != 0 && zeile.Modus != modus) continue;
         AusOption(aufruf, p, antworten);
     }
-    if (!fenster && aufruf.Gegeben(TParam::ZentrumAbstand))
-        Meldung("Hinweis: --zentrum-abstand gilt nur im Fenstermodus; im Bodenmodus liegt das Zentrum "
-                "auf der Scheibe (Abstand 0).");
+    if (modus == 'b' && aufruf.Gegeben(TParam::ZentrumAbstand))
+        Meldung("Hinweis: --zentrum-abstand gilt nur im Fenster- und im Spiegelmodus; im Bodenmodus liegt das "
+                "Zentrum auf der Scheibe (Abstand 0).");
+    if (modus != 's' && aufruf.Gegeben(TParam::SpiegelNeigung))
+        Meldung("Hinweis: --spiegel-neigung gilt nur im Spiegelmodus (--projektion s).");
 }
 
 // --start TT.MM.JJJJ over the answers Tag, Monat and Jahr. False after a message.
@@ -167,6 +169,20 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
     if (!NimmBuchstaben(aufruf, antworten)) return false;
     NimmWerte(aufruf, antworten);
     return NimmStart(aufruf, antworten) && Umgewandelt(aufruf, antworten, anordnung) && NimmTage(aufruf, anordnung, anzahl);
+}
+
+// Whether the outputs asked for know the arrangement's mode: the mirror mode has its table and
+// its calendar so far; the picture, the template, the proposal and the fit do not draw or search
+// it yet. False with the German reason for the first of them that is asked.
+bool KenntDenModus(const TAufruf& aufruf, const TAnordnung& anordnung, std::string& meldung) {
+    if (!anordnung.MitSpiegel) return true;
+    for (const TParam p : {TParam::Bild, TParam::Vorlage, TParam::Vorschlag, TParam::Einmessen}) {
+        if (!aufruf.Gegeben(p)) continue;
+        meldung = std::string(Parameter(p).Option) + " kennt den Spiegelmodus (Projektion s) noch nicht; in ihm gibt "
+                  "es bisher die Tabelle und den Kalender (--kalender). Es wird nichts geschrieben.";
+        return false;
+    }
+    return true;
 }
 
 // A whole number of 1 to 5 decimal digits, nothing else.
@@ -390,6 +406,10 @@ int Anordnung(TAusfuehrung& lauf) {
         Meldung(meldung);
         return 2;
     }
+    if (!KenntDenModus(aufruf, lauf.anordnung, meldung)) {
+        Meldung(meldung);
+        return 2;
+    }
     std::size_t kreuze = 0;
     if (!aufruf.Gegeben(TParam::Einmessen)) kreuze = PruefeBeobachtungen(lauf.antworten, lauf.anordnung.AufsFenster);
     if (!NimmZusatz(aufruf, lauf.anzahl, lauf.anordnung, lauf.zusatz, Meldung, meldung) ||
@@ -479,6 +499,7 @@ int Tabelle(const TAusfuehrung& lauf, const TSzene& szene, const std::string& vo
     TZeitzone zone;   // the site's, which Uebernimm found
     FindeZeitzone(lauf.anordnung.Zeitzone, zone);
     vorschlag::TUrsachen ursachen;   // why rows lose their mark
+    ursachen.Spiegel = lauf.anordnung.MitSpiegel;
     char zeile[ZeilenLaenge];
     for (std::int32_t nr = 0; nr < anzahl; ++nr) {
         NaechsterMesstag(szene, reihe);
