@@ -76,7 +76,9 @@ constexpr TParameter Tabelle[] = {
      "Die Tiefe der Laibung", "m", "M", "0", 0.0L, GroessteLaibung, Geschlossen, "",
      "Tiefe der Fensterlaibung in m: die \xD6" "ffnung au\xDF" "en in der Wand, so gro\xDF wie die\n"
      "Scheibe, liegt so weit vor ihr; Licht erreicht einen Punkt der Scheibe nur durch sie\n"
-     "(h\xF6" "chstens {Max}); Vorgabe {V} (keine)"},
+     "(h\xF6" "chstens {Max}); Vorgabe {V} (keine). In einer dicken Wand gelten alle Ma\xDF" "e in der\n"
+     "Ebene der Scheibe: das Fenster ist die \xD6" "ffnung an ihrem inneren Rand an der Scheibe,\n"
+     "Abst\xE4nde ins Zimmer z\xE4hlen von der Scheibe, die Laibung von der Scheibe bis au\xDF" "en"},
     {VordachTiefe, "VordachTiefe", "--vordach-tiefe", FuerWerkzeug, 0, Zahl,
      "Tiefe eines Vordachs oder Balkons \xFC" "ber dem Fenster in m (0: keines)", "Die Tiefe des Vordachs", "m",
      "M", "0", 0.0L, GroessteVordachlaenge, Geschlossen, "",
