@@ -327,7 +327,7 @@ TEST_F(Standbild, MitLaibungUndVordachGleichDemBildDesPlaners) {
     // the tool draws the same.
     const fs::path planer = PlanerBild({"f", "\n", "0,8", "0,2", "1", "3", "2027", "\n", "4", "j", "\n", "\n"}, true, 1);
     ASSERT_FALSE(planer.empty());
-    PlaneAntworten({"0,3", "1.1", "0,15"});
+    PlaneAntworten({"0,3", "1.1", "0,15", "\n", "\n", "\n", "\n", "\n"});
     TippeZeichen('l');
     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
     ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
@@ -353,6 +353,56 @@ TEST_F(Standbild, MitLaibungUndVordachGleichDemBildDesPlaners) {
     EXPECT_TRUE(Gleich(LiesTestBmp(neu), Werkzeugbild(optionen, "schatten.bmp")));
     // Days on the pane, then the balcony's shade: the day drawn last is shaded.
     EXPECT_EQ(P().Reihe.Tag.Schatten, TSchatten::Vordach);
+}
+
+TEST_F(Standbild, MitSeitenwaendenHausUndHorizontGleichDemBildDesPlaners) {
+    // "l" in the planner after a new input in window mode: no reveal or balcony now, side walls, a
+    // house opposite and a hill to the south-east from a file named relative to the folder the
+    // planner runs in; then days in the morning, some of which the hill or the house take. The
+    // tool draws the same picture from the options, the hill and the house on the pane, the band
+    // naming them.
+    std::ofstream(Standbild::ordner / "huegel.txt") << "Azimut;Hoehe\n-80;0\n-60;12\n-45;16,5\n-20;4\n0;0\n";
+    const fs::path erstes =
+        PlanerBild({"f", "1", "1,5", "1", "1", "11", "2026", "9.45", "7", "j", "n", "35"}, true, 1);
+    ASSERT_FALSE(erstes.empty());
+    PlaneAntworten({"0", "0", "\n", "0,2", "0,4", "18", "6,5", "huegel.txt"});
+    TippeZeichen('l');
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
+    ASSERT_TRUE(P().Szene.MitHorizont);
+    for (int tag = 2; tag < 16; ++tag) {
+        TippeZeichen('x');
+        ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 5000));
+    }
+    const std::set<fs::path> vorher = Bilder();
+    TippeZeichen('s');
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 5000));
+    fs::path neu;
+    for (const fs::path& p : Bilder())
+        if (!vorher.count(p)) neu = p;
+    ASSERT_FALSE(neu.empty());
+    // Of the 16 days drawn when the picture was saved (the key draws the next one after it), the
+    // hill and the house take some, and some have their dot.
+    std::int32_t huegel = 0, haus = 0, punkte = 0;
+    TReihe reihe = Reihenanfang(P().Szene);
+    for (int tag = 0; tag < 16; ++tag) {
+        NaechsterMesstag(P().Szene, reihe);
+        huegel += reihe.Tag.Schatten == TSchatten::Horizont;
+        haus += reihe.Tag.Schatten == TSchatten::Gegenueber;
+        punkte += reihe.Tag.Gefunden;
+    }
+    EXPECT_GT(huegel, 0);
+    EXPECT_GT(haus, 0);
+    EXPECT_GT(punkte, 3);
+    const std::vector<std::string> optionen = {
+        "--geo-breite", "47,37", "--geo-laenge", "8.54", "--zimmer-breite", "4.2", "--zimmer-hoehe", "2.6",
+        "--zimmer-tiefe", "5.0", "--abweichung", "12.5", "--fenster-breite", "1.6", "--fenster-hoehe", "1.4",
+        "--fenster-links", "1.1", "--fenster-unten", "0.8", "--zentrum-abstand", "1", "--zentrum-rechts", "1.5",
+        "--zentrum-hoehe", "1", "--start", "1.11.2026", "--uhrzeit", "9.45", "--intervall", "7", "--strahlen", "j",
+        "--sonne", "n", "--brennweite", "35", "--laibung", "0", "--vordach-tiefe", "0", "--vordach-abstand", "0.15",
+        "--seitenwand-links", "0.2", "--seitenwand-rechts", "0.4", "--gegenueber-abstand", "18",
+        "--gegenueber-hoehe", "6.5", "--horizont", "huegel.txt", "--schritte", "16"};
+    EXPECT_TRUE(Gleich(LiesTestBmp(neu), Werkzeugbild(optionen, "draussen.bmp")));
 }
 
 }  // namespace
