@@ -43,9 +43,10 @@ const char* const HinweisSuedrichtung =
     "Norden zeigt.";
 const char* const HinweisMittag =
     "Man kann sich auch im Internet (z. B.: www.sonnenverlauf.de) die Uhrzeit des lokalen Mittags berechnen lassen.";
+// No longer than the hint of the south direction, which fits the narrowest screen.
 const char* const HinweisSchatten =
-    "Eine tiefe Laibung, ein Vordach, Balkon oder Rollladenkasten, die Seitenw\xE4nde einer Loggia, das Haus "
-    "gegen\xFC" "ber, Berge oder B\xE4ume am Horizont: im Bild mit der Taste \"l\".";
+    "Was vor dem Fenster steht (Laibung, Vordach, Seitenw\xE4nde, Haus gegen\xFC" "ber, Horizont): im Bild mit der "
+    "Taste \"l\".";
 
 // How long the band shows it after an input (seconds).
 constexpr std::int32_t Merkmeldungsdauer = 10;

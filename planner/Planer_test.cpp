@@ -118,13 +118,26 @@ class Planer : public ::testing::Test {
 fs::path Planer::ordner;
 
 // The phases of one run of the program, in order; each one's fatal failures end only that phase.
+// Ink in the last columns of the window's upper half, when the mode is asked (the page, the
+// headings and every hint written by then): -1 before.
+std::int64_t TinteAmRand = -1;
+
 void ErsteEingabe() {
     // All 22 prompts, one number answered wrongly first.
     const std::vector<std::string> antworten = {
         "48,5", "11 Grad", "11.0", "4.0", "2.6", "5.5", "5", "1.4", "1.5", "1.0", "0.9",
         "f", "1.0", "0.3", "0.8", " 1", " 3", "2027", "12:00", "7", "n", "n", "28"};
     PlaneAntworten(antworten);
+    grafik::BeimFragen([] {
+        if (GestellteFragen().size() != 11) return;
+        TinteAmRand = 0;
+        for (std::int32_t y = 0; y < Hoehe / 2; ++y)
+            for (std::int32_t x = Breite - 8; x < Breite; ++x) TinteAmRand += LiesPixel(x, y) != Weiss;
+    });
     ASSERT_TRUE(WarteBis([] { return K().EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    grafik::BeimFragen({});
+    // No hint beside the questions of the window runs off the screen.
+    EXPECT_EQ(TinteAmRand, 0);
     const auto fragen = GestellteFragen();
     TDatum heute;
     Heute(heute.Tag, heute.Monat, heute.Jahr);
