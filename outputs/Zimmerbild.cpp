@@ -567,18 +567,23 @@ TTafel PlaneTafel(const TZeichenkontext& k, const TAnordnung& anordnung) {
     tafel.Tastenhilfe = Tastenhilfe(k, anordnung, k.MaxX());
     tafel.MitSchatten = MitSchatten(anordnung);
     // The line of what stands before the window in its longer words where they stand beside the
-    // left column, else in the shorter ones; one above the other in the fewest words where the
-    // shorter ones would leave the picture below the band less room than the key help over it
-    // takes. Without side walls, a house or a horizon the three are the same line.
+    // left column, else in the shorter ones; one above the other in the longer words where they
+    // take no more lines than the shorter ones, else in the shorter; and in the fewest words where
+    // those would leave the picture below the band less room than the key help over it takes.
+    // Without side walls, a house or a horizon the three are the same line.
+    std::array<TTafel, 3> formen;
     for (const TZeilenform form : {TZeilenform::Lang, TZeilenform::Kurz, TZeilenform::Knapp}) {
-        PlaneSpalten(k, anordnung, form, tafel);
-        PlaneZeilenUndBild(k, tafel);
-        if (!tafel.Gestapelt && form != TZeilenform::Knapp) break;
-        if (form == TZeilenform::Kurz &&
-            tafel.BildUnten - tafel.BildOben >= Anzahl(tafel.Tastenhilfe) * k.Zeilenhoehe)
-            break;
+        TTafel& t = formen[static_cast<std::size_t>(form)];
+        t = tafel;
+        PlaneSpalten(k, anordnung, form, t);
+        PlaneZeilenUndBild(k, t);
     }
-    return tafel;
+    const TTafel &lang = formen[0], &kurz = formen[1];
+    if (!lang.Gestapelt) return lang;
+    if (!kurz.Gestapelt) return kurz;
+    const TTafel& gestapelt = lang.ZeilenRechts <= kurz.ZeilenRechts ? lang : kurz;
+    if (gestapelt.BildUnten - gestapelt.BildOben >= Anzahl(gestapelt.Tastenhilfe) * k.Zeilenhoehe) return gestapelt;
+    return formen[2];
 }
 
 TZimmerbild ZimmerZeichnen(TZeichenkontext& k, const TSzene& szene) {

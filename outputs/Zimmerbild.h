@@ -43,7 +43,7 @@ enum class TLaufart { Einzelschritt, Dauerlauf, Pause };
 // The words of the band's line of what stands before the window (RechteBandzeilen): the longer
 // ones, the shorter ones of a narrow screen, the fewest (what there is, without its measures) of
 // a screen too small for more. They differ only where side walls, a house or a horizon are there.
-enum class TZeilenform { Lang, Kurz, Knapp };
+enum class TZeilenform : std::uint8_t { Lang, Kurz, Knapp };
 
 struct TTafel {
     // The viewport of the 36 x 24 mm film frame, in pixels (Bildbereich x1, x2, y1, y2). Where a

@@ -174,6 +174,12 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
         }
         EXPECT_EQ(hilfe.find("\"l\": Laibung und Vordach") != std::string::npos, mitSchatten && !f.draussen) << hilfe;
         EXPECT_EQ(hilfe.find("\"l\": was vor dem Fenster steht") != std::string::npos, f.draussen) << hilfe;
+        // The line of what stands before the window keeps its measures on a screen of 1280 pixels
+        // at 96 DPI and more; on the smallest, 1024 x 768 at 192 DPI (as 512 x 384), only the
+        // fewest words leave the picture room for the key help.
+        if (f.draussen && Dpi == 96 && Breite >= 1280) EXPECT_NE(t.Schattenform, TZeilenform::Knapp);
+        if (f.draussen && Dpi == 192 && Breite == 1024) EXPECT_EQ(t.Schattenform, TZeilenform::Knapp);
+        if (!f.draussen) EXPECT_EQ(t.Schattenform, TZeilenform::Lang);
     }
 }
 
