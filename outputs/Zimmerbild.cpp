@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <tuple>
 
 #include "basis/Numerik.h"
 #include "basis/Text.h"
 #include "basis/Zahlen.h"
 #include "geometry/Vektor.h"
 #include "graphics/FensterGraf.h"
+#include "graphics/Raster.h"
 #include "graphics/Welt.h"
 #include "outputs/Zeitzone.h"
 #include "room/Format.h"
+#include "room/Horizont.h"
 #include "room/Messreihe.h"
 #include "room/Sonnenstrahl.h"
 
@@ -27,16 +31,60 @@ namespace {
 // The degree sign behind an angle.
 std::string Grad() { return std::string(1, geometrie::GradZeichen); }
 
-// Whether the arrangement puts a reveal or an overhang before the window.
-bool MitSchatten(const TAnordnung& a) { return a.Laibung > 0.0L || a.VordachTiefe > 0.0L; }
+// Whether the arrangement has what stands farther out before the window: a side wall, a house
+// opposite, a horizon profile that rises above the horizontal somewhere (one of zeros hides no
+// Sun, and changes nothing).
+bool MitDraussen(const TAnordnung& a) {
+    return a.SeitenwandLinks > 0.0L || a.SeitenwandRechts > 0.0L || a.GegenueberHoehe > 0.0L ||
+           (a.Horizont != nullptr && UeberDerWaagrechten(*a.Horizont));
+}
 
-// The reveal and the overhang as the band names them, "" with neither.
-std::string Schattenzeile(const TAnordnung& a) {
+// Whether the arrangement puts anything before the window: a reveal, an overhang, or MitDraussen.
+bool MitSchatten(const TAnordnung& a) { return a.Laibung > 0.0L || a.VordachTiefe > 0.0L || MitDraussen(a); }
+
+std::string Meter(long double wert) { return Zahltext(wert) + " m"; }
+
+// The horizon file as the band names it: its name without the folder, Latin-1, cut to zeichen.
+std::string Horizontname(const std::string& datei, std::size_t zeichen) {
+    const std::string name = std::filesystem::path(datei).filename().string();
+    return basis::Gekuerzt(basis::Latin1AusUtf8(name.empty() ? datei : name), zeichen);
+}
+
+// What stands before the window as the band names it, "" with nothing: the reveal and the
+// overhang, then the side walls (left / right as seen from the room), the house opposite and the
+// horizon's file, in the words of the form (TZeilenform).
+std::string Schattenzeile(const TAnordnung& a, TZeilenform form) {
+    const bool links = a.SeitenwandLinks > 0.0L, rechts = a.SeitenwandRechts > 0.0L;
+    const bool haus = a.GegenueberHoehe > 0.0L, horizont = a.Horizont != nullptr && UeberDerWaagrechten(*a.Horizont);
+    if (form == TZeilenform::Knapp && MitDraussen(a)) {
+        std::string text;
+        const auto weiter = [&text](const char* teil) { text += (text.empty() ? "" : ", ") + std::string(teil); };
+        if (a.Laibung > 0.0L) weiter("Laibung");
+        if (a.VordachTiefe > 0.0L) weiter("Vordach");
+        if (links || rechts) weiter(links && rechts ? "Seitenw\xE4nde" : links ? "Seitenwand links" : "Seitenwand rechts");
+        if (haus) weiter("Haus");
+        if (horizont) weiter("Horizont");
+        return text;
+    }
+    const bool kurz = form != TZeilenform::Lang;
     std::string text;
-    if (a.Laibung > 0.0L) text = "Laibung " + Zahltext(a.Laibung) + " m";
+    if (a.Laibung > 0.0L) text = "Laibung " + Meter(a.Laibung);
     if (a.VordachTiefe > 0.0L)
         text += (text.empty() ? "Vordach " : "; Vordach ") + Zahltext(a.VordachTiefe) + " m tief, " +
                 Zahltext(a.VordachAbstand) + " m \xFC" "ber Fenster";
+    const auto weiter = [&text](const std::string& teil) { text += (text.empty() ? "" : "; ") + teil; };
+    if (links && rechts)
+        weiter("Seitenw\xE4nde " + (kurz ? Zahltext(a.SeitenwandLinks) + "/" + Meter(a.SeitenwandRechts)
+                                         : Meter(a.SeitenwandLinks) + " / " + Meter(a.SeitenwandRechts)));
+    else if (links || rechts)
+        weiter(links ? "Seitenwand links " + Meter(a.SeitenwandLinks) : "Seitenwand rechts " + Meter(a.SeitenwandRechts));
+    if (haus)
+        weiter((kurz ? "Haus " : "Haus gegen\xFC" "ber ") + Meter(a.GegenueberAbstand) + " entfernt, " +
+               Meter(a.GegenueberHoehe) + " hoch");
+    if (horizont)
+        weiter(a.Horizontdatei.empty() ? std::string("Horizont")
+                                       : (kurz ? "Horizont " : "Horizont aus ") +
+                                             Horizontname(a.Horizontdatei, kurz ? KurzerHorizontname : LangerHorizontname));
     return text;
 }
 
@@ -55,9 +103,11 @@ std::vector<TOrtsuhr> Ortsuhren(const TAnordnung& a) {
 
 constexpr const char* Tasten[] = {"\"e\": Einzelschritt an/aus", "\"p\": Pause", "\"s\": Bild speichern",
                                   "\"Esc\": neue Eingabe", "\"Strg-C\": Programmende"};
-// Named in the key help once the window has a reveal or an overhang; the dialogue tells of the
-// key beside the window's questions.
+// Named in the key help once something stands before the window; the dialogue tells of the key
+// beside the window's questions. With a reveal or an overhang alone the key help names those two,
+// as it always has.
 const char* const TasteSchatten = "\"l\": Laibung und Vordach";
+const char* const TasteDraussen = "\"l\": was vor dem Fenster steht";
 const char* const Weiter = " weiter mit beliebigem Tastendruck!";
 
 std::int32_t Anzahl(const std::vector<std::string>& zeilen) { return static_cast<std::int32_t>(zeilen.size()); }
@@ -171,7 +221,7 @@ std::vector<std::string> Tastenhilfe(const TZeichenkontext& k, const TAnordnung&
     std::vector<std::string> hilfe = {Weiter};
     std::string zeile;
     std::vector<std::string> tasten(std::begin(Tasten), std::end(Tasten));
-    if (MitSchatten(a)) tasten.insert(tasten.begin() + 3, TasteSchatten);
+    if (MitSchatten(a)) tasten.insert(tasten.begin() + 3, MitDraussen(a) ? TasteDraussen : TasteSchatten);
     for (const std::string& t : tasten) {
         const std::string laenger = zeile.empty() ? " " + t : zeile + ", " + t;
         if (!zeile.empty() && k.TextBreite(laenger) > W) {
@@ -185,19 +235,20 @@ std::vector<std::string> Tastenhilfe(const TZeichenkontext& k, const TAnordnung&
     return hilfe;
 }
 
-// The information lines' columns in the band: side by side when the left column ends before the
-// right one starts (at the window's middle as far as it can) and the right one ends on the
-// screen; one above the other, a column takes as many lines as its lines broken to the screen's
-// width, the left one as many as its longest clock line needs.
-void PlaneSpalten(const TZeichenkontext& k, const TAnordnung& a, TTafel& tafel) {
+// The information lines' columns in the band, the line of what stands before the window in the
+// words of form: side by side when the left column ends before the right one starts (at the
+// window's middle as far as it can) and the right one ends on the screen; one above the other, a
+// column takes as many lines as its lines broken to the screen's width, the left one as many as
+// its longest clock line needs.
+void PlaneSpalten(const TZeichenkontext& k, const TAnordnung& a, TZeilenform form, TTafel& tafel) {
     const std::int32_t W = k.MaxX();
-    const std::vector<std::string> rechteZeilen = RechteBandzeilen(a);
     const std::vector<TOrtsuhr> uhren = Ortsuhren(a);
     std::int32_t links = 0;
     for (const TOrtsuhr& uhr : uhren) links = std::max(links, Breitester(k, LinkeBandzeilen(a, uhr)));
-    const std::int32_t rechts = Breitester(k, rechteZeilen);
     tafel.RechteSpalte = std::max(W / 2 + 20, links + 2 * k.Zeichenbreite);
-    tafel.Gestapelt = tafel.RechteSpalte + rechts > W;
+    tafel.Schattenform = form;
+    const std::vector<std::string> rechteZeilen = RechteBandzeilen(a, form);
+    tafel.Gestapelt = tafel.RechteSpalte + Breitester(k, rechteZeilen) > W;
     tafel.ZeilenLinks = 0;
     for (const TOrtsuhr& uhr : uhren)
         tafel.ZeilenLinks = std::max(tafel.ZeilenLinks, Anzahl(Spaltenzeilen(k, LinkeBandzeilen(a, uhr), tafel.Gestapelt, true)));
@@ -243,12 +294,195 @@ void ZeichneWaende(TZeichenkontext& k, const TSzene& szene) {
         k.Linie(ecken[kante[0]].x, ecken[kante[0]].y, ecken[kante[1]].x, ecken[kante[1]].y, k.Schwarz);
 }
 
-// The pane, filled, with a frame three pixels wide (at 96 DPI).
+// A point of the pane's plane: y across the window wall (left positive, as the room frame), z up.
+struct TScheibenpunkt {
+    long double y = 0.0L, z = 0.0L;
+};
+using TScheibenvieleck = std::vector<TScheibenpunkt>;
+
+// The pane's rectangle in its plane.
+struct TScheibe {
+    long double x = 0.0L;              // the plane's x
+    long double rechts = 0.0L, links = 0.0L, unten = 0.0L, oben = 0.0L;
+};
+
+TScheibe Scheibe(const TSzene& szene) {
+    return {szene.FensterEcke[0].x, szene.FensterEcke[2].y, szene.FensterEcke[0].y, szene.FensterEcke[1].z,
+            szene.FensterEcke[0].z};
+}
+
+// The part of a polygon on one side of a line of the pane's plane (Sutherland-Hodgman, one edge):
+// drinnen(p) is the signed distance inside (0 on the line), schnitt the crossing of an edge.
+template <typename TDrinnen>
+TScheibenvieleck SchneideAn(const TScheibenvieleck& ecken, TDrinnen drinnen) {
+    TScheibenvieleck teil;
+    for (std::size_t i = 0; i < ecken.size(); ++i) {
+        const TScheibenpunkt& a = ecken[i];
+        const TScheibenpunkt& b = ecken[(i + 1) % ecken.size()];
+        const long double da = drinnen(a), db = drinnen(b);
+        if (da >= 0.0L) teil.push_back(a);
+        if ((da >= 0.0L) != (db >= 0.0L)) {
+            const long double t = da / (da - db);
+            teil.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
+        }
+    }
+    return teil;
+}
+
+// The polygon cut to the pane's rectangle: what of it a person sees through the pane.
+TScheibenvieleck AufDieScheibe(TScheibenvieleck ecken, const TScheibe& s) {
+    ecken = SchneideAn(ecken, [&s](const TScheibenpunkt& p) { return s.links - p.y; });
+    ecken = SchneideAn(ecken, [&s](const TScheibenpunkt& p) { return p.y - s.rechts; });
+    ecken = SchneideAn(ecken, [&s](const TScheibenpunkt& p) { return s.oben - p.z; });
+    ecken = SchneideAn(ecken, [&s](const TScheibenpunkt& p) { return p.z - s.unten; });
+    return ecken;
+}
+
+// Fills a polygon of the pane's plane where the camera sees it.
+void FuellScheibenvieleck(TZeichenkontext& k, const TSzene& szene, const TScheibe& s, TFarbe farbe,
+                          const TScheibenvieleck& ecken) {
+    if (ecken.size() < 3) return;
+    std::vector<TPixelpunkt> punkte;
+    for (const TScheibenpunkt& p : ecken) punkte.push_back(Bildpunkt(k, szene, geometrie::Vektor(s.x, p.y, p.z)));
+    FuellVieleck(k, farbe, static_cast<std::int32_t>(punkte.size()), punkte.data());
+}
+
+// Draws the line through the points of the pane's plane where it lies on the pane, in the colour
+// index farbe.
+void ScheibenLinie(TZeichenkontext& k, const TSzene& szene, const TScheibe& s, const TScheibenvieleck& linie,
+                   std::int32_t farbe) {
+    for (std::size_t i = 0; i + 1 < linie.size(); ++i) {
+        long double y1 = linie[i].y, z1 = linie[i].z, y2 = linie[i + 1].y, z2 = linie[i + 1].z;
+        if (!grafik::SchneideStrecke(y1, z1, y2, z2, s.rechts, s.links, s.unten, s.oben)) continue;
+        const TPixelpunkt a = Bildpunkt(k, szene, geometrie::Vektor(s.x, y1, z1));
+        const TPixelpunkt b = Bildpunkt(k, szene, geometrie::Vektor(s.x, y2, z2));
+        k.Linie(a.x, a.y, b.x, b.y, farbe);
+    }
+}
+
+// Where a person at the projection centre sees a point outside (q.x beyond the centre's) on the
+// pane's plane: the line from the centre to it crosses the plane there.
+TScheibenpunkt Durchblick(const TSzene& szene, const TScheibe& s, const TVektor& q) {
+    const TVektor& z = szene.Zentrum;
+    const long double t = (s.x - z.x) / (q.x - z.x);
+    return {z.y + t * (q.y - z.y), z.z + t * (q.z - z.z)};
+}
+
+// The same for a direction far away: relativ its azimuth from the room axis (positive towards the
+// west, on the right; |relativ| < 90 degrees), hoehe its altitude.
+TScheibenpunkt Durchblick(const TSzene& szene, const TScheibe& s, long double relativ, long double hoehe) {
+    const TVektor& z = szene.Zentrum;
+    const long double d = s.x - z.x;
+    return {z.y - d * std::tan(relativ), z.z + d * std::tan(hoehe) / std::cos(relativ)};
+}
+
+// The colours of what stands outside, quieter than the dots, rays and crosses drawn over them:
+// a muted green for the land below the skyline, a pale sandstone for the house opposite, a
+// greyish cream for the side walls; their edges in dark grey.
+constexpr TFarbe Horizontfarbe = grafik::RGBFarbe(184, 206, 176), Hausfarbe = grafik::RGBFarbe(216, 200, 186),
+                 Seitenwandfarbe = grafik::RGBFarbe(230, 226, 200);
+
+// The skyline as a person at the centre sees it across the pane, left to right: the profile's
+// height (Horizonthoehe) at azimuths from a little beyond the pane's left edge to a little beyond
+// its right one, at Skylinienschritte even steps, and at each point of the profile (its
+// azimuth, also a turn on) the heights just before it, on it and just after it, so that a step of
+// the skyline stands upright. Heights are held below the zenith, where the line would leave every
+// pane.
+constexpr std::int32_t Skylinienschritte = 512;
+
+TScheibenvieleck Skylinie(const TSzene& szene, const TScheibe& s) {
+    const TAnordnung& a = szene.Anordnung;
+    const THorizont& profil = *a.Horizont;
+    const long double d = s.x - szene.Zentrum.x;
+    constexpr long double Rand = 0.5L * basis::Grad, Grenze = 89.9L * basis::Grad, Steilste = 89.5L * basis::Grad;
+    const long double von = std::max(std::atan((szene.Zentrum.y - s.links) / d) - Rand, -Grenze);
+    const long double bis = std::min(std::atan((szene.Zentrum.y - s.rechts) / d) + Rand, Grenze);
+    // An azimuth of the room (relative to its axis) as the profile takes it, in (-pi, pi].
+    const auto azimut = [&a](long double relativ) {
+        long double az = relativ + a.Abweichung;
+        while (az > basis::Pi) az -= basis::ZweiPi;
+        while (az <= -basis::Pi) az += basis::ZweiPi;
+        return az;
+    };
+    const auto hoehe = [&](long double relativ) { return std::min(Horizonthoehe(profil, azimut(relativ)), Steilste); };
+    struct TStelle {
+        long double relativ, hoehe;
+        int folge;   // before, on, after a point of the profile
+    };
+    std::vector<TStelle> stellen;
+    for (std::int32_t i = 0; i <= Skylinienschritte; ++i) {
+        const long double r = von + (bis - von) * i / Skylinienschritte;
+        stellen.push_back({r, hoehe(r), 1});
+    }
+    constexpr long double Daneben = 1e-9L;   // radians: just before and after a point's azimuth
+    for (const THorizontpunkt& p : profil)
+        for (int runde = -2; runde <= 2; ++runde) {
+            const long double r = p.Azimut + runde * basis::ZweiPi - a.Abweichung;
+            if (r <= von || r >= bis) continue;
+            stellen.push_back({r, hoehe(r - Daneben), 0});
+            stellen.push_back({r, hoehe(r), 1});
+            stellen.push_back({r, hoehe(r + Daneben), 2});
+        }
+    std::stable_sort(stellen.begin(), stellen.end(), [](const TStelle& x, const TStelle& y) {
+        return x.relativ < y.relativ || (x.relativ == y.relativ && x.folge < y.folge);
+    });
+    TScheibenvieleck linie;
+    for (const TStelle& st : stellen) linie.push_back(Durchblick(szene, s, st.relativ, st.hoehe));
+    return linie;
+}
+
+// Window mode: what a person at the projection centre sees through the pane of what stands
+// outside, drawn on the pane where the camera sees it, farthest first: the land below the skyline
+// of a horizon profile, the house opposite below its top edge (its facade is parallel to the pane,
+// so the edge is level on it), the side walls beside the opening; the skyline and the house's edge
+// as thin lines. A day's dot lies where the same person sees the Sun, so a dot below the skyline
+// or the house's edge is one they hide. Draws nothing for what the scene does not have.
+void ZeichneDraussen(TZeichenkontext& k, const TSzene& szene) {
+    const TAnordnung& a = szene.Anordnung;
+    if (!a.AufsFenster || !(szene.MitHorizont || szene.MitGegenueber || szene.SeitenwandLinks.Gueltig ||
+                            szene.SeitenwandRechts.Gueltig))
+        return;
+    const TScheibe s = Scheibe(szene);
+    const std::int32_t kante = k.Dunkelgrau;
+    if (szene.MitHorizont) {
+        const TScheibenvieleck linie = Skylinie(szene, s);
+        long double tiefste = s.unten;
+        for (const TScheibenpunkt& p : linie) tiefste = std::min(tiefste, p.z);
+        TScheibenvieleck land = linie;
+        land.push_back({linie.back().y, tiefste - 1.0L});
+        land.push_back({linie.front().y, tiefste - 1.0L});
+        FuellScheibenvieleck(k, szene, s, Horizontfarbe, AufDieScheibe(land, s));
+        ScheibenLinie(k, szene, s, linie, kante);
+    }
+    if (szene.MitGegenueber) {
+        const long double oberkante =
+            Durchblick(szene, s, geometrie::Vektor(szene.GegenueberX, 0.0L, szene.GegenueberOben)).z;
+        const TScheibenvieleck haus = {{s.links + 1.0L, oberkante}, {s.links + 1.0L, s.unten - 1.0L},
+                                       {s.rechts - 1.0L, s.unten - 1.0L}, {s.rechts - 1.0L, oberkante}};
+        FuellScheibenvieleck(k, szene, s, Hausfarbe, AufDieScheibe(haus, s));
+        ScheibenLinie(k, szene, s, {{s.links, oberkante}, {s.rechts, oberkante}}, kante);
+    }
+    const long double xA = s.x + a.Laibung;
+    for (const auto& [wand, y, tiefe] : {std::tuple{&szene.SeitenwandLinks, s.links, a.SeitenwandLinks},
+                                         std::tuple{&szene.SeitenwandRechts, s.rechts, a.SeitenwandRechts}}) {
+        if (!wand->Gueltig) continue;
+        const TScheibenvieleck flaeche = {
+            Durchblick(szene, s, geometrie::Vektor(xA, y, szene.HalbeHoehe)),
+            Durchblick(szene, s, geometrie::Vektor(xA + tiefe, y, szene.HalbeHoehe)),
+            Durchblick(szene, s, geometrie::Vektor(xA + tiefe, y, -szene.HalbeHoehe)),
+            Durchblick(szene, s, geometrie::Vektor(xA, y, -szene.HalbeHoehe))};
+        FuellScheibenvieleck(k, szene, s, Seitenwandfarbe, AufDieScheibe(flaeche, s));
+    }
+}
+
+// The pane, filled, with what a person at the centre sees through it (window mode), and a frame
+// three pixels wide (at 96 DPI).
 void ZeichneScheibe(TZeichenkontext& k, const TSzene& szene) {
-    k.Stiftbreite(k.Skaliert(3));
     TPixelpunkt fenster[4];
     for (int i = 0; i < 4; ++i) fenster[i] = Bildpunkt(k, szene, szene.FensterEcke[i]);
     FuellVieleck(k, Scheibenfarbe, 4, fenster);
+    ZeichneDraussen(k, szene);
+    k.Stiftbreite(k.Skaliert(3));
     k.BewegeZu(fenster[0].x, fenster[0].y);
     for (int i : {1, 2, 3, 0}) k.LinieZu(fenster[i].x, fenster[i].y, k.Schwarz);
     k.Stiftbreite(k.Skaliert(1));
@@ -304,7 +538,7 @@ std::vector<std::string> LinkeBandzeilen(const TAnordnung& a, const TOrtsuhr& uh
     return {"  Geografische Lage: " + ort, "        Zimmerachse: " + achse, Uhrzeitzeile(a, uhr)};
 }
 
-std::vector<std::string> RechteBandzeilen(const TAnordnung& a) {
+std::vector<std::string> RechteBandzeilen(const TAnordnung& a, TZeilenform form) {
     std::vector<std::string> zeilen;
     if (a.AufsFenster)
         zeilen = {"Projektionszentrum, von der Fensterecke unten links:",
@@ -313,7 +547,7 @@ std::vector<std::string> RechteBandzeilen(const TAnordnung& a) {
     else
         zeilen = {"Marke auf der Scheibe, von der Fensterecke unten links:",
                   Zahltext(a.ZentrumRechts) + " m nach rechts, " + Zahltext(a.ZentrumHoehe) + " m \xFC" "ber der Unterkante"};
-    if (MitSchatten(a)) zeilen.push_back(Schattenzeile(a));
+    if (MitSchatten(a)) zeilen.push_back(Schattenzeile(a, form));
     return zeilen;
 }
 
@@ -331,10 +565,25 @@ std::string Uhrzeitzeile(const TAnordnung& anordnung, const TOrtsuhr& uhr) {
 TTafel PlaneTafel(const TZeichenkontext& k, const TAnordnung& anordnung) {
     TTafel tafel;
     tafel.Tastenhilfe = Tastenhilfe(k, anordnung, k.MaxX());
-    PlaneSpalten(k, anordnung, tafel);
     tafel.MitSchatten = MitSchatten(anordnung);
-    PlaneZeilenUndBild(k, tafel);
-    return tafel;
+    // The line of what stands before the window in its longer words where they stand beside the
+    // left column, else in the shorter ones; one above the other in the longer words where they
+    // take no more lines than the shorter ones, else in the shorter; and in the fewest words where
+    // those would leave the picture below the band less room than the key help over it takes.
+    // Without side walls, a house or a horizon the three are the same line.
+    std::array<TTafel, 3> formen;
+    for (const TZeilenform form : {TZeilenform::Lang, TZeilenform::Kurz, TZeilenform::Knapp}) {
+        TTafel& t = formen[static_cast<std::size_t>(form)];
+        t = tafel;
+        PlaneSpalten(k, anordnung, form, t);
+        PlaneZeilenUndBild(k, t);
+    }
+    const TTafel &lang = formen[0], &kurz = formen[1];
+    if (!lang.Gestapelt) return lang;
+    if (!kurz.Gestapelt) return kurz;
+    const TTafel& gestapelt = lang.ZeilenRechts <= kurz.ZeilenRechts ? lang : kurz;
+    if (gestapelt.BildUnten - gestapelt.BildOben >= Anzahl(gestapelt.Tastenhilfe) * k.Zeilenhoehe) return gestapelt;
+    return formen[2];
 }
 
 TZimmerbild ZimmerZeichnen(TZeichenkontext& k, const TSzene& szene) {
@@ -345,10 +594,6 @@ TZimmerbild ZimmerZeichnen(TZeichenkontext& k, const TSzene& szene) {
     k.Stiftbreite(k.Skaliert(1));
 
     bild.Tafel = PlaneTafel(k, szene.Anordnung);
-    // What stands farther out (side walls, a house opposite, a horizon profile) shades where the
-    // scene has it: the date line says when it does.
-    bild.Tafel.MitSchatten = bild.Tafel.MitSchatten || szene.SeitenwandLinks.Gueltig || szene.SeitenwandRechts.Gueltig ||
-                             szene.MitGegenueber || szene.MitHorizont;
     const TTafel& tafel = bild.Tafel;
     k.Bildbereich(tafel.BildLinks, tafel.BildRechts, tafel.BildOben, tafel.BildUnten);
     k.Weltfenster(-0.018L, 0.018L, -0.012L, 0.012L);
@@ -369,7 +614,8 @@ void InfoZeilen(TZeichenkontext& k, const TTafel& tafel, const TAnordnung& anord
     // Every line the column takes is drawn, an empty one too: a clock line broken in summer leaves
     // no second line behind in winter.
     std::vector<std::string> links = Spaltenzeilen(k, LinkeBandzeilen(anordnung, Ortsuhr(zone, jd)), tafel.Gestapelt, true),
-                             rechts = Spaltenzeilen(k, RechteBandzeilen(anordnung), tafel.Gestapelt, false);
+                             rechts = Spaltenzeilen(k, RechteBandzeilen(anordnung, tafel.Schattenform),
+                                                    tafel.Gestapelt, false);
     links.resize(static_cast<std::size_t>(std::max(tafel.ZeilenLinks, Anzahl(links))));
     const std::int32_t rechtsX = tafel.Gestapelt ? 0 : tafel.RechteSpalte;
     for (std::size_t i = 0; i < links.size(); ++i)

@@ -1,11 +1,12 @@
 #pragma once
 // The planner's picture of the room, drawn with the window framework: what the camera sees of the
-// empty room (the 36 x 24 mm film enlarged to the window, walls, floor, window, projection centre),
-// each measurement day's dot with its ray and the Sun's place, and the band above the picture:
-// the information lines (site, orientation, clock time with the site clock's reading, the centre's
-// place, the reveal and the overhang when there are any), the date of the day drawn last, the mode
-// line (single step, continuous, pause) and a
-// message line; the bottom of the window holds the key help. The planner and the table tool's
+// empty room (the 36 x 24 mm film enlarged to the window, walls, floor, window, projection centre;
+// in window mode on the pane what a person at the centre sees through it of the horizon, the house
+// opposite and the side walls), each measurement day's dot with its ray and the Sun's place, and
+// the band above the picture: the information lines (site, orientation, clock time with the site
+// clock's reading, the centre's place, what stands before the window when there is anything), the
+// date of the day drawn last, the mode line (single step, continuous, pause) and a message line;
+// the bottom of the window holds the key help. The planner and the table tool's
 // picture without a screen draw through these routines, so that the two pictures are the same.
 // Each draws on the drawing context it is given (the main window's, or a picture's of its own)
 // and reads every value it shows from the arrangement (the scene's), in the units the person
@@ -39,6 +40,11 @@ using vorschlag::TLeerhilfe;
 // How the series runs, as the mode line says it.
 enum class TLaufart { Einzelschritt, Dauerlauf, Pause };
 
+// The words of the band's line of what stands before the window (RechteBandzeilen): the longer
+// ones, the shorter ones of a narrow screen, the fewest (what there is, without its measures) of
+// a screen too small for more. They differ only where side walls, a house or a horizon are there.
+enum class TZeilenform : std::uint8_t { Lang, Kurz, Knapp };
+
 struct TTafel {
     // The viewport of the 36 x 24 mm film frame, in pixels (Bildbereich x1, x2, y1, y2). Where a
     // 3 : 2 frame of the window's full width leaves the band room enough, the frame spans the
@@ -56,11 +62,12 @@ struct TTafel {
     // (up to six) as a narrow window in a large font needs for two paragraphs of Meldungszeichen.
     std::int32_t ZeileMeldung = 0;
     std::int32_t Meldungszeilen = 2;
-    bool MitSchatten = false;                      // a reveal or an overhang: the right column has a
-                                                   // line for them, the key help names "l"; with them
-                                                   // or what the scene has farther out (side walls,
-                                                   // a house opposite, a horizon profile) the date
-                                                   // line says what shades a day
+    bool MitSchatten = false;                      // something before the window (a reveal, an
+                                                   // overhang, side walls, a house opposite, a
+                                                   // horizon profile): the right column has a line
+                                                   // for it, the key help names "l", the date line
+                                                   // says what shades a day
+    TZeilenform Schattenform = TZeilenform::Lang;  // the words of that line
     std::vector<std::string> Tastenhilfe;          // the key help's lines, top to bottom
 };
 
@@ -85,9 +92,19 @@ long double GradWieGegeben(long double bogen);
 // ("        Zimmerachse: 11\xB0 \xF6stlich von S\xFC" "den") and the clock line (Uhrzeitzeile) with
 // the reading of uhr, the labels right-aligned so that the colons line up. The right column: the
 // projection centre (window mode) or the mark (floor mode) from the window's lower left corner,
-// then, where there is one, the reveal and the overhang.
+// then, where something stands before the window, one line that names it, parts separated by
+// "; ": the reveal ("Laibung 0,3 m"), the overhang ("Vordach 1,25 m tief, 0,45 m \xFC" "ber Fenster"),
+// the side walls ("Seitenw\xE4nde 1,2 m / 0,8 m", left / right; one: "Seitenwand links 1,2 m"), the
+// house opposite ("Haus gegen\xFC" "ber 16 m entfernt, 12 m hoch") and the horizon profile where it
+// rises above the horizontal ("Horizont aus huegel.txt": the file's name without its folder, cut
+// to LangerHorizontname characters). TZeilenform::Kurz gives shorter words for the side walls, the house and the
+// horizon ("Seitenw\xE4nde 1,2/0,8 m; Haus 16 m entfernt, 12 m hoch; Horizont huegel.txt", the
+// name cut to KurzerHorizontname characters), the reveal and the overhang keeping theirs;
+// TZeilenform::Knapp, where one of those three is there, only what there is ("Laibung, Vordach,
+// Seitenw\xE4nde, Haus, Horizont"). Without them every form is the line of the longer words.
+inline constexpr std::size_t LangerHorizontname = 40, KurzerHorizontname = 16;
 std::vector<std::string> LinkeBandzeilen(const TAnordnung& anordnung, const TOrtsuhr& uhr);
-std::vector<std::string> RechteBandzeilen(const TAnordnung& anordnung);
+std::vector<std::string> RechteBandzeilen(const TAnordnung& anordnung, TZeilenform form = TZeilenform::Lang);
 
 // The clock line of the band: "Uhrzeit der Messung: 13:30 Uhr MEZ" for the arrangement's clock
 // time, and where the site's clock uhr shows another time what it shows, within the day:
@@ -96,16 +113,23 @@ std::vector<std::string> RechteBandzeilen(const TAnordnung& anordnung);
 std::string Uhrzeitzeile(const TAnordnung& anordnung, const TOrtsuhr& uhr);
 
 // The layout for the context's surface, its current font ("Courier" 12, which the room picture
-// sets) and the arrangement (the information lines' widths decide between two columns and one).
+// sets) and the arrangement (the information lines' widths decide between two columns and one,
+// and the words of the line of what stands before the window: TZeilenform).
 TTafel PlaneTafel(const TZeichenkontext& kontext, const TAnordnung& anordnung);
 
 // Draws the room picture of the scene (in "Courier" 12): the surface cleared, the film's frame,
-// the walls, floor and window, the centre with its foot line (window mode), the key help. Sets
-// the context's world mapping to the film, which the days' dots then use.
+// the walls, floor and window, the centre with its foot line (window mode), the key help. In
+// window mode the pane shows what a person at the centre sees through it of what the scene has
+// outside, each where the line from the centre to it crosses the pane, cut to the pane: the land
+// below a horizon profile's skyline (muted green), the house opposite below its top edge (pale
+// sandstone), the side walls beside the opening (greyish cream), the skyline and the house's edge
+// as dark grey lines; so a day's dot, where that person sees the Sun, lies below the skyline or
+// the edge exactly when they hide it. Without these the picture is as it always was. Sets the
+// context's world mapping to the film, which the days' dots then use.
 TZimmerbild ZimmerZeichnen(TZeichenkontext& kontext, const TSzene& szene);
 
 // Writes the information lines of the arrangement (site, axis and clock time in the degrees and
-// hh.mm it was given in, the centre or mark, the reveal and the overhang) and the mode line, each
+// hh.mm it was given in, the centre or mark, what stands before the window) and the mode line, each
 // line wiped first so that every step overwrites the previous one in place; jd (UT) is the
 // instant whose reading on a clock of the site's zone (the arrangement's Zeitzone) the clock
 // line gives where it is not CET.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "basis/Numerik.h"
@@ -109,6 +111,66 @@ TEST(Bandzeilen, AusDerAnordnungWieSieGegebenWurde) {
         EXPECT_EQ(RechteBandzeilen(f.a), f.rechts);
     }
     EXPECT_EQ(Zahltext(122.98765L), "122,9876");   // halves to even on the number as typed
+}
+
+TEST(Bandzeilen, WasVorDemFensterStehtLangKurzUndKnapp) {
+    // The right column's last line for what stands farther out, in the longer words, in the
+    // shorter ones of a narrow screen and in the fewest, worked out by hand; the first two lines
+    // stay those of the centre. A zero profile, a house of height 0 and walls of depth 0 are not
+    // there at all.
+    const auto profil = [](long double hoehe) {
+        return std::make_shared<const THorizont>(THorizont{{GradZuBogen(-80.0L), 0.0L}, {GradZuBogen(-45.0L), hoehe},
+                                                            {GradZuBogen(0.0L), 0.0L}});
+    };
+    struct Fall {
+        const char* was;
+        long double laibung, vordach, links, rechts, abstand, hoehe;
+        std::shared_ptr<const THorizont> horizont;
+        std::string datei, lang, kurz, knapp;   // "" for lang: no third line
+    };
+    const Fall faelle[] = {
+        {"all of them", 0.3L, 1.25L, 1.2L, 0.8L, 16.0L, 12.0L, profil(GradZuBogen(16.5L)), "/tmp/x/huegel.txt",
+         "Laibung 0,3 m; Vordach 1,25 m tief, 0 m \xFC" "ber Fenster; Seitenw\xE4nde 1,2 m / 0,8 m; Haus gegen\xFC" "ber 16 m "
+         "entfernt, 12 m hoch; Horizont aus huegel.txt",
+         "Laibung 0,3 m; Vordach 1,25 m tief, 0 m \xFC" "ber Fenster; Seitenw\xE4nde 1,2/0,8 m; Haus 16 m entfernt, 12 m hoch; "
+         "Horizont huegel.txt",
+         "Laibung, Vordach, Seitenw\xE4nde, Haus, Horizont"},
+        {"the right wall, a flat profile", 0, 0, 0, 0.5L, 0, 0, profil(0.0L), "flach.txt", "Seitenwand rechts 0,5 m",
+         "Seitenwand rechts 0,5 m", "Seitenwand rechts"},
+        {"the left wall alone", 0, 0, 1.25L, 0, 0, 0, nullptr, "", "Seitenwand links 1,25 m", "Seitenwand links 1,25 m",
+         "Seitenwand links"},
+        {"a distance without a house", 0, 0, 0, 0, 16.0L, 0, nullptr, "", "", "", ""},
+        {"a reveal alone keeps its measure", 0.35L, 0, 0, 0, 16.0L, 0, profil(0.0L), "flach.txt", "Laibung 0,35 m",
+         "Laibung 0,35 m", "Laibung 0,35 m"},
+        {"a house", 0, 0, 0, 0, 9.5L, 12.25L, nullptr, "", "Haus gegen\xFC" "ber 9,5 m entfernt, 12,25 m hoch",
+         "Haus 9,5 m entfernt, 12,25 m hoch", "Haus"},
+        {"a long name", 0, 0, 0, 0, 0, 0, profil(0.1L), "/a/ein_sehr_langer_name_des_horizonts_am_fenster_im_sueden.txt",
+         "Horizont aus ein_sehr_langer_name_des_horizonts_am_fe...", "Horizont ein_sehr_langer_...", "Horizont"},
+        {"a name in UTF-8", 0, 0, 0, 0, 0, 0, profil(0.1L), "/x/H\xC3\xBCgel.txt", "Horizont aus H\xFCgel.txt",
+         "Horizont H\xFCgel.txt", "Horizont"},
+        {"a profile without its file's name", 0, 0, 0, 0, 0, 0, profil(0.1L), "", "Horizont", "Horizont", "Horizont"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAnordnung a = Vorgabezimmer(true);
+        a.Laibung = f.laibung;
+        a.VordachTiefe = f.vordach;
+        a.SeitenwandLinks = f.links;
+        a.SeitenwandRechts = f.rechts;
+        a.GegenueberAbstand = f.abstand;
+        a.GegenueberHoehe = f.hoehe;
+        a.Horizont = f.horizont;
+        a.Horizontdatei = f.datei;
+        const std::vector<std::string> zentrum = {"Projektionszentrum, von der Fensterecke unten links:",
+                                                  "0,785 m ins Zimmer, 0,15 m nach links, 0 m \xFC" "ber dem Boden"};
+        for (const auto& [form, zeile, wie] : {std::tuple{TZeilenform::Lang, f.lang, "long"},
+                                               std::tuple{TZeilenform::Kurz, f.kurz, "short"},
+                                               std::tuple{TZeilenform::Knapp, f.knapp, "fewest"}}) {
+            std::vector<std::string> soll = zentrum;
+            if (!f.lang.empty()) soll.push_back(zeile);
+            EXPECT_EQ(RechteBandzeilen(a, form), soll) << wie;
+        }
+    }
 }
 
 }  // namespace

@@ -53,9 +53,12 @@ TEST_F(Planeraufruf, VersionUndHilfeOhneBildschirm) {
         for (const char* o : {"--neu", "--plan", "--menue"}) EXPECT_NE(hilfe.aus.find(o), std::string::npos) << o;
         EXPECT_NE(hilfe.aus.find("--version"), std::string::npos);
         EXPECT_NE(hilfe.aus.find("bildschirmf\xC3\xBCllend"), std::string::npos);   // UTF-8 for the terminal
-        // Every key of the room picture, "l" for the reveal and the overhang among them.
+        // Every key of the room picture, "l" for what stands before the window among them.
         for (const char* taste : {"\n  e\n", "\n  p\n", "\n  s\n", "\n  l\n      Laibung und Vordach", "\n  Esc\n"})
             EXPECT_NE(hilfe.aus.find(taste), std::string::npos) << taste;
+        for (const char* was : {"Seitenw\xC3\xA4nde links und\n      rechts", "Hauses gegen\xC3\xBC" "ber",
+                                "Datei eines Horizonts"})
+            EXPECT_NE(hilfe.aus.find(was), std::string::npos) << was;
     }
 }
 

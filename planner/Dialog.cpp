@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "basis/Text.h"
@@ -21,6 +23,7 @@
 #include "proposal/Vorschlag.h"
 #include "room/Anordnung.h"
 #include "room/Format.h"
+#include "room/Horizont.h"
 #include "room/Messtag.h"
 #include "room/Plan.h"
 
@@ -40,8 +43,9 @@ const char* const HinweisSuedrichtung =
     "Norden zeigt.";
 const char* const HinweisMittag =
     "Man kann sich auch im Internet (z. B.: www.sonnenverlauf.de) die Uhrzeit des lokalen Mittags berechnen lassen.";
+// No longer than the hint of the south direction, which fits the narrowest screen.
 const char* const HinweisSchatten =
-    "Eine tiefe Laibung oder ein Vordach, ein Balkon, ein Rollladenkasten \xFC" "ber dem Fenster: im Bild mit der "
+    "Was vor dem Fenster steht (Laibung, Vordach, Seitenw\xE4nde, Haus gegen\xFC" "ber, Horizont): im Bild mit der "
     "Taste \"l\".";
 
 // How long the band shows it after an input (seconds).
@@ -57,7 +61,8 @@ const char* Frage(TParam p) { return Parameter(p).Frage; }
 
 // A value the arrangement as it stands would take for the question, as people write it (52,25;
 // a clock time 13:30): the table's default, or where that does not fit the room and window given
-// so far, a value in the middle of what fits. "" when none of these is taken.
+// so far, a value in the middle of what fits. The distance of the house opposite must also let its
+// height as answered stand outside the wall. "" when none of these is taken.
 std::string Beispiel(const TPlaner& p, TParam frage) {
     const TAnordnung& a = p.Anordnung;
     long double vorgabe = 0.0L;
@@ -68,9 +73,12 @@ std::string Beispiel(const TPlaner& p, TParam frage) {
                                     (a.ZimmerHoehe - a.FensterHoehe) / 2.0L,
                                     a.ZimmerTiefe / 2.0L,
                                     a.ZimmerHoehe / 2.0L};
+    long double hoehe = 0.0L;
+    const bool mitHaus = frage == TParam::GegenueberAbstand && basis::WandleReal(p.Antworten[TParam::GegenueberHoehe], hoehe);
     for (const long double wert : versuche) {
         TAnordnung probe = a;
         if (!NimmWert(frage, wert, probe).empty()) continue;
+        if (mitHaus && !NimmWert(TParam::GegenueberHoehe, hoehe, probe).empty()) continue;
         if (Parameter(frage).Art != TArt::Uhrzeit) return Zahltext(wert);
         std::string uhr = Uhrzeittext(wert);
         if (uhr.size() == 5 && uhr[0] == '0') uhr.erase(0, 1);
@@ -122,15 +130,106 @@ char FrageZeichen(TPlaner& p, TParam frage, const std::string& hinweis = "") {
     return zeichen;
 }
 
-// Takes a remembered answer that the dialogue does not ask itself (the reveal and the overhang,
-// from the last run or a plan file); one that cannot be meant is asked with its reason.
+// Whether the house opposite's height zahl was refused for its distance (the facade would stand
+// within the reveal, or on the pane): the height itself lies in its range.
+bool HausZuNah(long double zahl) { return Bereichsgrund(Parameter(TParam::GegenueberHoehe), zahl).empty(); }
+
+// Asks the distance of the house opposite (grund under the field for the first asking, "" for
+// none), then its height, each until it is taken; a height that the distance does not allow asks
+// the distance again with the reason, and then the height again.
+void FrageHaus(TPlaner& p, std::string grund = "") {
+    for (;;) {
+        FrageWert(p, TParam::GegenueberAbstand, grund);
+        grund.clear();
+        const std::string beispiel = Beispiel(p, TParam::GegenueberHoehe);
+        for (;;) {
+            long double zahl = 0.0L;
+            EingabeReal(Frage(TParam::GegenueberHoehe), p.Antworten[TParam::GegenueberHoehe], zahl, grund,
+                        beispiel.empty() ? "1,5" : beispiel, Bereich(p, TParam::GegenueberHoehe));
+            grund = NimmWert(TParam::GegenueberHoehe, zahl, p.Anordnung);
+            if (grund.empty()) {
+                Merke(p);
+                return;
+            }
+            if (HausZuNah(zahl)) break;
+            if (!beispiel.empty()) grund += " Zum Beispiel: " + beispiel + ".";
+        }
+    }
+}
+
+// The heading above a remembered answer that the dialogue asks because it cannot be meant.
+const char* const VorDemFenster = "Vor dem Fenster";
+
+// Takes a remembered answer that the dialogue does not ask itself (what stands before the window,
+// from the last run or a plan file); one that cannot be meant is asked with its reason: a house's
+// height that its distance does not allow, the distance.
 void NimmGemerkt(TPlaner& p, TParam frage) {
     long double zahl = 0.0L;
-    const std::string grund = basis::WandleReal(p.Antworten[frage], zahl) ? NimmWert(frage, zahl, p.Anordnung)
-                                                                           : "Bitte eine Zahl eingeben.";
+    const bool zahlGelesen = basis::WandleReal(p.Antworten[frage], zahl);
+    const std::string grund = zahlGelesen ? NimmWert(frage, zahl, p.Anordnung) : "Bitte eine Zahl eingeben.";
     if (grund.empty()) return;
-    SchreibeZeile("Laibung und Vordach");
-    FrageWert(p, frage, grund);
+    SchreibeZeile(VorDemFenster);
+    if (frage == TParam::GegenueberHoehe && zahlGelesen && HausZuNah(zahl)) FrageHaus(p, grund);
+    else FrageWert(p, frage, grund);
+}
+
+// The horizon file as a prompt shows it and as it is kept: the name in the answers keeps the bytes
+// the system names the file by, the prompt shows them as Latin-1. An answer typed anew is taken as
+// UTF-8, the names' encoding; one left as shown keeps the bytes it had. Blanks alone are no name.
+// A name relative to the folder the planner runs in becomes absolute, so that the remembered
+// answers name the same file wherever the planner starts next.
+std::string Horizontantwort(const std::string& getippt, const std::string& gezeigt, const std::string& vorher) {
+    if (getippt.find_first_not_of(' ') == std::string::npos) return "";
+    const std::string name = getippt == gezeigt ? vorher : basis::Utf8AusLatin1(getippt);
+    std::error_code fehler;
+    const std::filesystem::path pfad = std::filesystem::absolute(name, fehler);
+    return fehler ? name : pfad.lexically_normal().string();
+}
+
+// Reads the horizon file datei into the arrangement: its profile and name, or none for an empty
+// name. "" or the German reason why it cannot be read or is refused; the arrangement has no
+// horizon then.
+std::string NimmHorizontdatei(TAnordnung& a, const std::string& datei, const std::string& genannt) {
+    a.Horizont = nullptr;
+    a.Horizontdatei.clear();
+    if (datei.empty()) return "";
+    THorizont profil;
+    std::string meldung;
+    if (!LiesHorizontdatei(datei, "Die Horizontdatei " + basis::Namenszitat(genannt), profil, meldung)) return meldung;
+    a.Horizont = std::make_shared<const THorizont>(std::move(profil));
+    a.Horizontdatei = datei;
+    return "";
+}
+
+// Asks the horizon file, the remembered answer as its default, until the answer is empty (no
+// horizon) or names a file whose profile is read; a refused name is asked again with the reason
+// under the field.
+void FrageHorizont(TPlaner& p) {
+    std::string& antwort = p.Antworten[TParam::Horizont];
+    const std::string gezeigt = basis::Latin1AusUtf8(antwort);
+    std::string text = gezeigt, grund;
+    for (;;) {
+        EingabeFeld(Frage(TParam::Horizont), text, grund);
+        const std::string datei = Horizontantwort(text, gezeigt, antwort);
+        grund = NimmHorizontdatei(p.Anordnung, datei, text);
+        if (grund.empty()) {
+            antwort = datei;
+            break;
+        }
+        grund += " Ohne Horizont: das Feld leeren.";
+    }
+    // Typed now: no longer the answer of a plan file's line.
+    p.Antworten.Woher[Index(TParam::Horizont)] = {};
+    p.Horizontgrund.clear();
+    Merke(p);
+}
+
+// The horizon file the answers name, read at the end of every input; why it cannot be read, if it
+// cannot, is kept for the band (TPlaner::Horizontgrund).
+void NimmGemerktenHorizont(TPlaner& p) {
+    const std::string& datei = p.Antworten[TParam::Horizont];
+    p.Horizontgrund = NimmHorizontdatei(p.Anordnung, datei, datei);
+    if (!p.Horizontgrund.empty()) p.Horizontgrund += " Das Bild zeigt keinen Horizont, und er beschattet keinen Tag.";
 }
 
 // Asks the start date, day, month and year, until it is a date of the calendar.
@@ -263,7 +362,8 @@ void FrageProjektion(TPlaner& p, TZeichenkontext& k) {
 }
 
 // The series (start, clock time of the mode, interval), what each day draws, the focal length,
-// and the reveal and the overhang as remembered.
+// and what stands before the window as remembered: the reveal, the overhang, the side walls, the
+// house opposite and the horizon's file.
 void FrageReihe(TPlaner& p, TZeichenkontext& k) {
     k.SchreibeZeile("Startzeitpunkt");
     FrageDatum(p);
@@ -275,15 +375,23 @@ void FrageReihe(TPlaner& p, TZeichenkontext& k) {
     p.Anordnung.MitSonne = JaAntwort(FrageZeichen(p, TParam::Sonne));
     Merke(p);
     FrageWert(p, TParam::Brennweite);
-    for (const TParam frage : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) NimmGemerkt(p, frage);
+    for (const TParam frage : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand, TParam::SeitenwandLinks,
+                               TParam::SeitenwandRechts, TParam::GegenueberAbstand, TParam::GegenueberHoehe})
+        NimmGemerkt(p, frage);
+    NimmGemerktenHorizont(p);
 }
 
 // The room picture of the arrangement as it stands, with the crosses of its observations, and
-// what it says in the band.
+// what it says in the band: why the series has no dot, or else why the horizon file or the
+// observation file cannot be read.
 void ZeichneZimmer(TPlaner& p) {
     std::string meldung;
     TZeichenkontext& k = Kontext();
     p.Bild = ausgaben::ZeichneAnordnung(k, p.Szene, Laufart(p), meldung);
+    if (meldung.empty() && !p.Horizontgrund.empty()) {
+        meldung = p.Horizontgrund;
+        SchreibeMeldungszeile(k, p.Bild.Tafel, meldung);
+    }
     ZeichneBeobachtungenDerAntworten(k, p.Szene, p.Antworten, p.Bild, meldung);
     NeuesBildMitMeldung(p, meldung);
 }
@@ -308,6 +416,10 @@ void ZeichneAnordnung(TPlaner& p) {
     p.Reihe = Reihenanfang(p.Szene);
     p.Einzelschritt = true;
     ZeichneZimmer(p);
+    // A horizon file that cannot be read, where the band says why the series has no dot: for a
+    // while before it.
+    if (!p.Horizontgrund.empty() && p.Meldung.Dauermeldung != p.Horizontgrund)
+        ZeigeMeldung(p, p.Horizontgrund, Merkmeldungsdauer);
     if (!p.Merkgrund.empty()) ZeigeMeldung(p, p.Merkgrund, Merkmeldungsdauer);
 }
 
@@ -412,12 +524,18 @@ void SchattenEingabe(TPlaner& p) {
     // Esc or "Abbruch" takes the questions back: the answers and the picture stay as they were.
     const TAntworten vorher = p.Antworten;
     const TAnordnung alt = p.Anordnung;
+    const std::string horizontgrund = p.Horizontgrund;
     try {
         const grafik::TAbbrechbar abbrechbar;
-        for (const TParam frage : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand}) FrageWert(p, frage);
+        for (const TParam frage : {TParam::Laibung, TParam::VordachTiefe, TParam::VordachAbstand, TParam::SeitenwandLinks,
+                                   TParam::SeitenwandRechts})
+            FrageWert(p, frage);
+        FrageHaus(p);
+        FrageHorizont(p);
     } catch (const grafik::TEingabeAbgebrochen&) {
         p.Antworten = vorher;
         p.Anordnung = alt;
+        p.Horizontgrund = horizontgrund;
         Merke(p);
         return;
     }

@@ -49,11 +49,17 @@ void UebernimmVorschlag(TPlaner& p);
 // German error text stands in its place, and the prompts follow.
 void ParameterEingabe(TPlaner& p);
 
-// The key "l" in the room picture: asks the reveal's depth, the overhang's depth and its height
-// above the window with the usual prompts, defaults and refusals, remembers each answer, and draws
-// the room and the days so far anew under the new shade (no day more). Esc or "Abbruch" in one of
-// these prompts takes them all back and leaves the picture as it was. The 22 prompts of the input
-// do not ask these; ParameterEingabe takes the remembered ones, and asks one that cannot be meant.
+// The key "l" in the room picture: asks what stands before the window with the usual prompts,
+// defaults and refusals: the reveal's depth, the overhang's depth and its height above the window,
+// the depths of the left and the right side wall, the distance and the height of the house
+// opposite (a height that its distance does not allow, the facade within the reveal, asks the
+// distance again with the reason), and the horizon's file (empty: none; one that cannot be read or
+// is refused is asked again with the reason, a relative name is kept absolute). It remembers each
+// answer and draws the room and the days so far anew under the new shade (no day more). Esc or
+// "Abbruch" in one of these prompts takes them all back and leaves the picture as it was. The 22
+// prompts of the input do not ask these; ParameterEingabe takes the remembered ones, asks a number
+// that cannot be meant, and reads the horizon's file: one that cannot be read leaves the
+// arrangement without a horizon, and the band says why.
 void SchattenEingabe(TPlaner& p);
 
 }  // namespace planer

@@ -64,7 +64,7 @@ void Eingabe() {
     }
 }
 
-// The prompts of the reveal and the overhang, which end the same way when they fail; the ticks
+// The prompts of what stands before the window, which end the same way when they fail; the ticks
 // that arrive meanwhile wait, as during a new input.
 void Schatten(TPlaner& p) {
     p.Abgebrochen = true;

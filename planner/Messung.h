@@ -14,8 +14,8 @@ namespace planer {
 void PlanerStart(const TStart& start = {});
 
 // One timer tick: the input dialogue while none has been completed; then at most one key
-// (Esc new input, e single-step on and off, p pause until the next key, s save the picture, l the
-// reveal and the overhang, + and - the focal length with the days so far drawn again and no new
+// (Esc new input, e single-step on and off, p pause until the next key, s save the picture, l what
+// stands before the window, + and - the focal length with the days so far drawn again and no new
 // day, v the proposal taken over with the series at its start, any other key a step in
 // single-step mode) and one measurement day unless paused or waiting for a key.
 // After a day the next one follows no sooner than 100 ms later; the ticks between return at once,

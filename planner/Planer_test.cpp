@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "planner/Messung.h"
 #include "planner/Zustand.h"
 #include "room/Format.h"
+#include "room/Horizont.h"
 #include "room/Messtag.h"
 #include "room/Parameter.h"
 #include "room/Plan.h"
@@ -34,6 +37,7 @@ using namespace raum;
 using namespace vorschlag;
 using namespace planer;
 using grafik::GestellteFragen;
+using grafik::GezeigteHinweise;
 using grafik::LiesPixel;
 using grafik::LiesTestBmp;
 using grafik::OffeneAntworten;
@@ -114,13 +118,26 @@ class Planer : public ::testing::Test {
 fs::path Planer::ordner;
 
 // The phases of one run of the program, in order; each one's fatal failures end only that phase.
+// Ink in the last columns of the window's upper half, when the mode is asked (the page, the
+// headings and every hint written by then): -1 before.
+std::int64_t TinteAmRand = -1;
+
 void ErsteEingabe() {
     // All 22 prompts, one number answered wrongly first.
     const std::vector<std::string> antworten = {
         "48,5", "11 Grad", "11.0", "4.0", "2.6", "5.5", "5", "1.4", "1.5", "1.0", "0.9",
         "f", "1.0", "0.3", "0.8", " 1", " 3", "2027", "12:00", "7", "n", "n", "28"};
     PlaneAntworten(antworten);
+    grafik::BeimFragen([] {
+        if (GestellteFragen().size() != 11) return;
+        TinteAmRand = 0;
+        for (std::int32_t y = 0; y < Hoehe / 2; ++y)
+            for (std::int32_t x = Breite - 8; x < Breite; ++x) TinteAmRand += LiesPixel(x, y) != Weiss;
+    });
     ASSERT_TRUE(WarteBis([] { return K().EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    grafik::BeimFragen({});
+    // No hint beside the questions of the window runs off the screen.
+    EXPECT_EQ(TinteAmRand, 0);
     const auto fragen = GestellteFragen();
     TDatum heute;
     Heute(heute.Tag, heute.Monat, heute.Jahr);
@@ -398,7 +415,7 @@ void LaibungUndVordach() {
     EXPECT_EQ(P().Reihe.Tag.Nummer, tage);
     EXPECT_TRUE(K().EingabeFertig);
     const std::size_t gefragt = GestellteFragen().size();
-    PlaneAntworten({"-1", "0,3", "1", "0,2"});
+    PlaneAntworten({"-1", "0,3", "1", "0,2", "\n", "\n", "\n", "\n", "\n"});
     TippeZeichen('l');
     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
     ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
@@ -406,7 +423,9 @@ void LaibungUndVordach() {
     const std::vector neu(alle.begin() + static_cast<long>(gefragt), alle.end());
     const std::vector<std::pair<std::string, std::string>> erwartet = {
         {Frage(TParam::Laibung), "0"}, {Frage(TParam::Laibung), "-1"}, {Frage(TParam::VordachTiefe), "0"},
-        {Frage(TParam::VordachAbstand), "0"}};
+        {Frage(TParam::VordachAbstand), "0"}, {Frage(TParam::SeitenwandLinks), "0"},
+        {Frage(TParam::SeitenwandRechts), "0"}, {Frage(TParam::GegenueberAbstand), "0"},
+        {Frage(TParam::GegenueberHoehe), "0"}, {Frage(TParam::Horizont), ""}};
     ASSERT_EQ(neu.size(), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         SCOPED_TRACE(i);
@@ -426,6 +445,120 @@ void LaibungUndVordach() {
     EXPECT_NE(gemerkt.find("\nLaibung=0,3\n"), std::string::npos) << gemerkt;
     EXPECT_NE(gemerkt.find("\nVordachTiefe=1\n"), std::string::npos);
     EXPECT_NE(gemerkt.find("\nVordachAbstand=0,2\n"), std::string::npos);
+}
+
+// The text of a file, "" when there is none.
+std::string Inhalt(const fs::path& datei) {
+    std::ifstream ein(datei);
+    return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+}
+
+// The horizon profile the phases read: a hill to the south-east.
+const char* const Huegel = "Azimut;Hoehe\n-80;0\n-60;12\n-45;16,5\n-20;4\n0;0\n";
+
+void VorDemFenster() {
+    // "l" asks, after the reveal and the overhang, the side walls, the house opposite and the
+    // horizon's file. A house that would stand within the reveal asks its distance again with the
+    // reason and an example that lets the height stand (the window is 1.4 m wide: 0.7); a horizon
+    // file that is missing or refused is asked again with the reason. The planner's arrangement and
+    // scene take them all, the days follow them, and the plan file keeps them.
+    std::ofstream(Planer::ordner / "huegel.txt") << Huegel;
+    std::ofstream(Planer::ordner / "kaputt.txt") << "Azimut;Hoehe\n-45;hoch\n";
+    const std::int32_t tage = P().Reihe.Tag.Nummer;
+    const std::size_t gefragt = GestellteFragen().size();
+    PlaneAntworten({"\n", "\n", "\n", "\n", "0,8", "0,2", "12", "16", "\n", "fehlt.txt", "kaputt.txt", "huegel.txt"});
+    TippeZeichen('l');
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000)) << OffeneAntworten();
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
+    const auto alle = GestellteFragen();
+    const auto hinweise = GezeigteHinweise();
+    const std::vector neu(alle.begin() + static_cast<long>(gefragt), alle.end());
+    const std::vector neueHinweise(hinweise.begin() + static_cast<long>(gefragt), hinweise.end());
+    const std::string ohne = " Ohne Horizont: das Feld leeren.";
+    const std::vector<std::tuple<std::string, std::string, std::string>> erwartet = {
+        {Frage(TParam::Laibung), "0,3", ""},
+        {Frage(TParam::VordachTiefe), "1", ""},
+        {Frage(TParam::VordachAbstand), "0,2", ""},
+        {Frage(TParam::SeitenwandLinks), "0", ""},
+        {Frage(TParam::SeitenwandRechts), "0", ""},
+        {Frage(TParam::GegenueberAbstand), "0", ""},
+        {Frage(TParam::GegenueberHoehe), "0", ""},
+        {Frage(TParam::GegenueberAbstand), "0,2",
+         "Das Haus gegen\xFC" "ber steht vor der Wand: sein Abstand von der Scheibe (0,2 m) muss gr\xF6\xDF" "er sein als "
+         "die Tiefe der Laibung (0,3 m). Zum Beispiel: 0,7."},
+        {Frage(TParam::GegenueberHoehe), "12", ""},
+        {Frage(TParam::Horizont), "", ""},
+        {Frage(TParam::Horizont), "fehlt.txt", "Die Horizontdatei \"fehlt.txt\" gibt es nicht." + ohne},
+        {Frage(TParam::Horizont), "kaputt.txt",
+         "Die Horizontdatei \"kaputt.txt\", Zeile 2: \"-45;hoch\" ist keine Zeile Azimut;Hoehe (zwei Zahlen in Grad mit "
+         "einem Semikolon dazwischen, etwa -45;12,5)." + ohne},
+    };
+    ASSERT_EQ(neu.size(), erwartet.size());
+    ASSERT_EQ(neueHinweise.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(neu[i].first, std::get<0>(erwartet[i]));
+        EXPECT_EQ(neu[i].second, std::get<1>(erwartet[i]));
+        EXPECT_EQ(neueHinweise[i], std::get<2>(erwartet[i]));
+    }
+    const std::string huegel = (Planer::ordner / "huegel.txt").string();
+    const TAnordnung& a = P().Anordnung;
+    EXPECT_EQ(a.SeitenwandLinks, 0.0L);
+    EXPECT_EQ(a.SeitenwandRechts, 0.8L);
+    EXPECT_EQ(a.GegenueberAbstand, 16.0L);
+    EXPECT_EQ(a.GegenueberHoehe, 12.0L);
+    ASSERT_NE(a.Horizont, nullptr);
+    EXPECT_EQ(a.Horizont->size(), 5u);
+    EXPECT_EQ(a.Horizontdatei, huegel);
+    EXPECT_EQ(P().Antworten[TParam::Horizont], huegel);   // absolute: it names the file wherever the planner starts
+    EXPECT_TRUE(!P().Szene.SeitenwandLinks.Gueltig && P().Szene.SeitenwandRechts.Gueltig);
+    EXPECT_TRUE(P().Szene.MitGegenueber);
+    EXPECT_TRUE(P().Szene.MitHorizont);
+    EXPECT_EQ(P().Reihe.Tag.Nummer, tage);   // the days so far, and no day more
+    EXPECT_TRUE(P().Bild.Tafel.MitSchatten);
+    std::string hilfe;
+    for (const std::string& zeile : P().Bild.Tafel.Tastenhilfe) hilfe += zeile;
+    EXPECT_NE(hilfe.find("\"l\": was vor dem Fenster steht"), std::string::npos) << hilfe;
+    // The days follow what stands before the window: the series of a scene built here from the
+    // answers and the file's text, day by day the same shade as the planner's, a year long; the
+    // house takes days of it (the reveal and the balcony the others the Sun does not reach).
+    TAnordnung b = P().Anordnung;
+    b.Horizont = nullptr;
+    TAblehnung ablehnung;
+    ASSERT_TRUE(Umwandeln(P().Antworten, b, ablehnung)) << ablehnung.Grund;
+    THorizont profil;
+    std::string meldung;
+    ASSERT_TRUE(LiesHorizont(Huegel, "Der Horizont", profil, meldung)) << meldung;
+    b.Horizont = std::make_shared<const THorizont>(profil);
+    const TSzene selbst = SzeneAufbauen(b);
+    TReihe planer = Reihenanfang(P().Szene), hier = Reihenanfang(selbst);
+    std::int32_t haus = 0;
+    for (int tag = 0; tag < 53; ++tag) {
+        NaechsterMesstag(P().Szene, planer);
+        NaechsterMesstag(selbst, hier);
+        ASSERT_EQ(planer.Tag.Schatten, hier.Tag.Schatten) << tag;
+        haus += hier.Tag.Schatten == TSchatten::Gegenueber;
+    }
+    EXPECT_GT(haus, 10);
+    // Remembered for the next start like every answer.
+    TAntworten gemerkt;
+    ASSERT_TRUE(LiesPlan(ZuletztDatei(), gemerkt, meldung)) << meldung;
+    EXPECT_EQ(gemerkt[TParam::SeitenwandLinks], "0");
+    EXPECT_EQ(gemerkt[TParam::SeitenwandRechts], "0,8");
+    EXPECT_EQ(gemerkt[TParam::GegenueberAbstand], "16");
+    EXPECT_EQ(gemerkt[TParam::GegenueberHoehe], "12");
+    EXPECT_EQ(gemerkt[TParam::Horizont], huegel);
+
+    // Esc in the fifth prompt takes them all back, the left wall typed in the fourth too.
+    PlaneAntworten({"\n", "\n", "\n", "0,5", "\x1b"});
+    TippeZeichen('l');
+    ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
+    ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
+    EXPECT_EQ(P().Anordnung.SeitenwandLinks, 0.0L);
+    EXPECT_EQ(P().Antworten[TParam::SeitenwandLinks], "0");
+    EXPECT_EQ(P().Anordnung.SeitenwandRechts, 0.8L);
+    EXPECT_NE(P().Anordnung.Horizont, nullptr);
+    EXPECT_NE(Inhalt(ZuletztDatei()).find("\nSeitenwandLinks=0\n"), std::string::npos);
 }
 
 // The Kennung line of the remembered answers, "" for none.
@@ -461,10 +594,16 @@ void Neustart() {
     EXPECT_EQ(neu[20].second, "28");     // focal length
     EXPECT_EQ(P().Antworten[TParam::Kennung], kennung);
     EXPECT_EQ(GemerkteKennung(), kennung);
-    // The reveal and the overhang are not asked again, but taken.
+    // What stands before the window is not asked again, but taken, the horizon read from its file.
     EXPECT_EQ(P().Anordnung.Laibung, 0.3L);
     EXPECT_EQ(P().Anordnung.VordachTiefe, 1.0L);
     EXPECT_TRUE(P().Szene.Vordach.Gueltig);
+    EXPECT_EQ(P().Anordnung.SeitenwandRechts, 0.8L);
+    EXPECT_EQ(P().Anordnung.GegenueberHoehe, 12.0L);
+    EXPECT_TRUE(P().Szene.MitGegenueber);
+    EXPECT_TRUE(P().Szene.MitHorizont);
+    EXPECT_EQ(P().Anordnung.Horizontdatei, (Planer::ordner / "huegel.txt").string());
+    EXPECT_EQ(P().Horizontgrund, "");
 }
 
 void PlanMitFremderZeitzone() {
@@ -514,10 +653,51 @@ std::int32_t RoteTinte(std::int32_t oben, std::int32_t unten) {
     return n;
 }
 
+void HausUndHorizontAusDerPlanDatei() {
+    // A plan file in a folder of its own puts the house opposite within the reveal and names a
+    // horizon file beside it that is not there: after the 22 prompts the planner asks the house's
+    // distance under the heading of what stands before the window, with the reason (and an example
+    // for the default window 1.2 m wide: 0.6), then its height; the horizon it leaves out and says
+    // why in the band.
+    fs::create_directories(Planer::ordner / "plaene");
+    std::ofstream(Planer::ordner / "plaene" / "strasse.ini")
+        << "[Anordnung]\nProjektion=f\nTag=1\nMonat=3\nJahr=2027\nLaibung=0,3\nGegenueberAbstand=0,2\n"
+           "GegenueberHoehe=12\nHorizont=fehlt.txt\n";
+    const std::size_t gefragt = GestellteFragen().size();
+    grafik::Programmstart();
+    PlanerStart({(Planer::ordner / "plaene" / "strasse.ini").string()});
+    std::vector<std::string> antworten(22, "\n");
+    antworten.insert(antworten.end(), {"16", "\n"});
+    PlaneAntworten(antworten);
+    ASSERT_TRUE(WarteBis([] { return K().EingabeFertig; }, 20000)) << OffeneAntworten() << " answers left";
+    const auto alle = GestellteFragen();
+    ASSERT_EQ(alle.size(), gefragt + 24);
+    EXPECT_EQ(alle[gefragt + 22], std::pair(Frage(TParam::GegenueberAbstand), std::string("0,2")));
+    EXPECT_EQ(GezeigteHinweise()[gefragt + 22],
+              "Das Haus gegen\xFC" "ber steht vor der Wand: sein Abstand von der Scheibe (0,2 m) muss gr\xF6\xDF" "er sein als "
+              "die Tiefe der Laibung (0,3 m). Zum Beispiel: 0,6.");
+    EXPECT_EQ(alle[gefragt + 23], std::pair(Frage(TParam::GegenueberHoehe), std::string("12")));
+    EXPECT_EQ(P().Anordnung.GegenueberAbstand, 16.0L);
+    EXPECT_EQ(P().Anordnung.GegenueberHoehe, 12.0L);
+    EXPECT_TRUE(P().Szene.MitGegenueber);
+    // The horizon file, named relative to the plan's folder, is missing: no horizon, and the band
+    // says why (for a while at least, before what it says of an empty series).
+    const std::string grund = "Die Horizontdatei \"" + (Planer::ordner / "plaene" / "fehlt.txt").string() +
+                              "\" gibt es nicht. Das Bild zeigt keinen Horizont, und er beschattet keinen Tag.";
+    EXPECT_EQ(P().Horizontgrund, grund);
+    EXPECT_EQ(P().Anordnung.Horizont, nullptr);
+    EXPECT_FALSE(P().Szene.MitHorizont);
+    EXPECT_TRUE(P().Meldung.Dauermeldung == grund || (P().Meldung.Laeuft && P().Meldung.Text == grund))
+        << P().Meldung.Dauermeldung;
+    const std::int32_t Z = K().Zeilenhoehe, y = P().Bild.Tafel.ZeileMeldung;
+    EXPECT_GT(RoteTinte(y - Z, y), 100);
+}
+
 void LeereScheibeUndVorschlag() {
-    // Without reveal and overhang, a window-mode series whose points all miss the pane: the
-    // centre on the floor 0.785 m into the room, 0.15 m left of the window; noon in winter.
-    PlaneAntworten({"0", "0", "0"});
+    // Without anything before the window (the house of the plan before taken away, its missing
+    // horizon file cleared), a window-mode series whose points all miss the pane: the centre on
+    // the floor 0.785 m into the room, 0.15 m left of the window; noon in winter.
+    PlaneAntworten({"0", "0", "0", "\n", "\n", "\n", "0", "\b"});
     TippeZeichen('l');
     ASSERT_TRUE(WarteBis([] { return OffeneAntworten() == 0 && !P().Abgebrochen; }, 20000));
     ASSERT_TRUE(WarteBis([] { return K().Tastenpuffer.empty(); }, 2000));
@@ -577,9 +757,11 @@ TEST_F(Planer, EinLaufVonDerErstenEingabeBisZurDritten) {
         {"keys in single-step mode", TastenImEinzelschritt},
         {"a burst of keys", Tastenstoss},
         {"reveal and overhang", LaibungUndVordach},
+        {"side walls, house and horizon", VorDemFenster},
         {"a new start", Neustart},
         {"a plan with a zone the system does not know", PlanMitFremderZeitzone},
         {"a reveal from a plan file that cannot be meant", UnmoeglicheLaibungAusDerPlanDatei},
+        {"a house and a missing horizon from a plan file", HausUndHorizontAusDerPlanDatei},
         {"an empty pane and its proposal", LeereScheibeUndVorschlag},
     };
     for (const TPhase& p : phasen) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ protected:
     }
     // The default arrangement in the given mode and zone, its room picture and six days;
     // mitSchatten puts a reveal and a balcony before the window, which the band names in a line of
-    // its own.
-    static void Zeichne(bool aufsFenster, bool mitSchatten = false, const char* zeitzone = "Europe/Berlin") {
+    // its own; draussen adds side walls, a house opposite and a horizon profile to that line.
+    static void Zeichne(bool aufsFenster, bool mitSchatten = false, const char* zeitzone = "Europe/Berlin",
+                        bool draussen = false) {
         Voreinstellung(P());
         P().Antworten[TParam::Zeitzone] = zeitzone;
         P().Anordnung = Vorgabezimmer(aufsFenster, {20, 6, 2027});   // summer: the clock line is at its longest
@@ -63,6 +65,15 @@ protected:
             P().Anordnung.Laibung = 0.35L;
             P().Anordnung.VordachTiefe = 1.25L;
             P().Anordnung.VordachAbstand = 0.45L;
+        }
+        if (draussen) {
+            P().Anordnung.SeitenwandLinks = 1.2L;
+            P().Anordnung.SeitenwandRechts = 0.85L;
+            P().Anordnung.GegenueberAbstand = 16.5L;
+            P().Anordnung.GegenueberHoehe = 12.25L;
+            P().Anordnung.Horizont = std::make_shared<const THorizont>(
+                THorizont{{-1.4L, 0.0L}, {-0.8L, 0.29L}, {-0.3L, 0.05L}, {0.0L, 0.0L}});
+            P().Anordnung.Horizontdatei = "/home/lehrerin/Planung/Horizont vom Schulhof.txt";
         }
         ZeichneAnordnung(P());
         for (int i = 0; i < 6; ++i) SchrittZeichnen(P());
@@ -96,14 +107,16 @@ TEST_F(Bildschirm, BildGanzImFensterUndDreiZuZwei) {
 TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
     // The zones' clock lines differ in length: "= 14:30 Uhr MESZ", "= 08:30 Uhr Sommerzeit" (New
     // York in summer), "= 18:15 Uhr Ortszeit" (Kathmandu).
-    struct Fall { bool aufsFenster, mitSchatten; const char* zeitzone; };
+    // With everything before the window its line is the longest the band has.
+    struct Fall { bool aufsFenster, mitSchatten; const char* zeitzone; bool draussen = false; };
     for (const Fall& f : {Fall{true, false, "Europe/Berlin"}, Fall{false, false, "Europe/Berlin"},
                           Fall{true, true, "Europe/Berlin"}, Fall{false, true, "Europe/Berlin"},
-                          Fall{true, false, "America/New_York"}, Fall{false, true, "Asia/Kathmandu"}}) {
+                          Fall{true, false, "America/New_York"}, Fall{false, true, "Asia/Kathmandu"},
+                          Fall{true, true, "Europe/Berlin", true}, Fall{false, true, "America/New_York", true}}) {
         const bool aufsFenster = f.aufsFenster, mitSchatten = f.mitSchatten;
         SCOPED_TRACE(std::string(aufsFenster ? "window mode, " : "floor mode, ") + f.zeitzone +
-                     (mitSchatten ? ", shaded" : ""));
-        Zeichne(aufsFenster, mitSchatten, f.zeitzone);
+                     (mitSchatten ? ", shaded" : "") + (f.draussen ? ", walls, house and horizon" : ""));
+        Zeichne(aufsFenster, mitSchatten, f.zeitzone, f.draussen);
         const TTafel& t = P().Bild.Tafel;
         const std::int32_t Z = K().Zeilenhoehe;
         // Every text line of the band ends above the picture's top line.
@@ -132,11 +145,13 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
         const std::int32_t hinterDatum = 14 * K().Zeichenbreite;
         EXPECT_EQ(Tinte(hinterDatum, t.ZeileDatum - Z + 1, Breite, t.ZeileDatum) > 0,
                   P().Reihe.Tag.Schatten != TSchatten::Keiner);
-        if (mitSchatten) {
+        if (mitSchatten && !f.draussen) {
             EXPECT_EQ(P().Reihe.Tag.Schatten, aufsFenster ? TSchatten::Laibung : TSchatten::Vordach);
         }
-        // Every line below the band's last line of text is free of ink down to the picture.
-        EXPECT_EQ(Tinte(0, t.ZeileMeldung + 1, Breite, t.BildOben - 1), 0);
+        // Every line below the band's last line of text (the message's last, where there is one) is
+        // free of ink down to the picture.
+        const std::int32_t letzte = P().Meldung.Dauermeldung.empty() ? t.ZeileMeldung : t.ZeileMeldung + (t.Meldungszeilen - 1) * Z;
+        EXPECT_EQ(Tinte(0, letzte + 1, Breite, t.BildOben - 1), 0) << P().Meldung.Dauermeldung;
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             for (std::size_t j = i + 1; j < zeilen.size(); ++j) EXPECT_NE(zeilen[i], zeilen[j]);
         // Side by side: the left column's ink ends before the right column starts.
@@ -157,7 +172,20 @@ TEST_F(Bildschirm, JedeZeileDesBandesAufDemSchirmOhneUeberdeckung) {
             EXPECT_LE(grafik::TextBreite(zeile), Breite) << zeile;
             hilfe += zeile;
         }
-        EXPECT_EQ(hilfe.find("\"l\": Laibung und Vordach") != std::string::npos, mitSchatten) << hilfe;
+        EXPECT_EQ(hilfe.find("\"l\": Laibung und Vordach") != std::string::npos, mitSchatten && !f.draussen) << hilfe;
+        EXPECT_EQ(hilfe.find("\"l\": was vor dem Fenster steht") != std::string::npos, f.draussen) << hilfe;
+        // The line of what stands before the window keeps its measures on a screen of 1280 pixels
+        // at 96 DPI and more; on the smallest, 1024 x 768 at 192 DPI (as 512 x 384), only the
+        // fewest words leave the picture room for the key help.
+        if (f.draussen && Dpi == 96 && Breite >= 1280) {
+            EXPECT_NE(t.Schattenform, TZeilenform::Knapp);
+        }
+        if (f.draussen && Dpi == 192 && Breite == 1024) {
+            EXPECT_EQ(t.Schattenform, TZeilenform::Knapp);
+        }
+        if (!f.draussen) {
+            EXPECT_EQ(t.Schattenform, TZeilenform::Lang);
+        }
     }
 }
 

@@ -65,6 +65,9 @@ struct TPlaner : grafik::TModulzustand {
 
     // Why the plan file of the start was not taken, "" when it was (or there was none).
     std::string Plangrund;
+    // Why the horizon file the answers name could not be read at the end of the last input, ""
+    // when it was (or there is none); the band says it.
+    std::string Horizontgrund;
     // Why the answers cannot be remembered, "" while they can; and whether that was told on
     // standard error already (once per run).
     std::string Merkgrund;

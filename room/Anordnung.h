@@ -70,6 +70,9 @@ struct TAnordnung {
     // horizon). Shared and never changed once made: copies of an arrangement (a search, a fit make
     // thousands) share the points.
     std::shared_ptr<const THorizont> Horizont;
+    // The file the profile was read from, its name as given (bytes as the system names it), for
+    // the texts a person reads; "" without a profile.
+    std::string Horizontdatei;
     bool AufsFenster = true;            // window mode: the centre is a point in the room; floor
                                         // mode: a mark on the pane
     bool MitSpiegel = false;            // mirror mode (AufsFenster false too): the centre is a small
@@ -179,8 +182,8 @@ struct TAblehnung {
 // the clock time of the mode, the interval, the two drawing questions and the focal length, then
 // the reveal and the overhang (which the dialogue asks on a key of their own), the side walls and
 // the house opposite. The horizon profile is no number: its file (the answer Horizont) is read by
-// the program, which puts the points into Horizont; Umwandeln leaves that field as it was. The answers of
-// the other mode are not looked at. Then the site's time zone, taken when it has the form of a
+// the program, which puts the points into Horizont and the file's name into Horizontdatei;
+// Umwandeln leaves those fields as they were. The answers of the other mode are not looked at. Then the site's time zone, taken when it has the form of a
 // zone's name (IstZonenname; whether the system knows it, the outputs judge where it is given),
 // and the plan's Kennung ("" or IstKennung). False, with the first refused answer in ablehnung,
 // when an answer is not a number (a date: not a calendar date; a zone: no name) or not taken.

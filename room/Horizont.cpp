@@ -1,10 +1,13 @@
 #include "room/Horizont.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
+#include "basis/Datei.h"
 #include "basis/Numerik.h"
 #include "basis/Text.h"
 #include "basis/Zahlen.h"
@@ -34,6 +37,24 @@ bool Buchstabe(char c) {
 }
 
 std::string Zitat(std::string_view zeile) { return "\"" + Gekuerzt(Latin1AusUtf8(std::string(zeile)), 40) + "\""; }
+
+// Why the file could not be read, as words after its name.
+std::string Lesegrund(const std::string& datei, int fehler) {
+    struct stat info {};
+    if (fehler == EINVAL && ::stat(datei.c_str(), &info) == 0) {
+        if (S_ISFIFO(info.st_mode)) return "ist eine FIFO (benannte Pipe), keine Horizontdatei";
+        return "ist ein Ger\xE4t, keine Horizontdatei";
+    }
+    switch (fehler) {
+        case ENOENT: return "gibt es nicht";
+        case EISDIR: return "ist ein Ordner, keine Horizontdatei";
+        case ELOOP: return "ist eine Schleife symbolischer Verkn\xFCpfungen";
+        case EACCES:
+        case EPERM: return "darf nicht gelesen werden (keine Leseberechtigung)";
+        case EFBIG: return "ist gr\xF6\xDF" "er als 1 MB und damit keine Horizontdatei";
+        default: return "kann nicht gelesen werden: " + Fehlergrund(fehler, TVorgang::Lesen);
+    }
+}
 
 }  // namespace
 
@@ -135,6 +156,16 @@ bool LiesHorizont(const std::string& text, const std::string& name, THorizont& p
     }
     profil = std::move(neu);
     return true;
+}
+
+bool LiesHorizontdatei(const std::string& datei, const std::string& name, THorizont& profil, std::string& meldung) {
+    std::string inhalt;
+    int fehler = 0;
+    if (!LiesGanzeDatei(datei, inhalt, fehler, HoechstensHorizontbytes)) {
+        meldung = name + " " + Lesegrund(datei, fehler) + ".";
+        return false;
+    }
+    return LiesHorizont(inhalt, name, profil, meldung);
 }
 
 long double Horizonthoehe(const THorizont& profil, long double azimut) {

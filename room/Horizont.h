@@ -1,7 +1,8 @@
 #pragma once
 // The horizon profile: the skyline far beyond the window (a hill, trees, the roofs of a town) as
 // heights over the azimuth, read from the text of a file, and its height at the Sun's azimuth.
-// The core reads no file: the program that is given the file reads its bytes and hands them here.
+// The computation reads no file: LiesHorizont takes the text; LiesHorizontdatei reads the file for
+// the programs that are given one (the table tool and the planner alike), as LiesPlan reads a plan.
 
 #include <cstddef>
 #include <string>
@@ -38,6 +39,13 @@ inline constexpr long double HoechsteHorizonthoehe = 90.0L;
 // the direction of the ones before, a profile that would go round the circle more than once, and
 // fewer than two points.
 bool LiesHorizont(const std::string& text, const std::string& name, THorizont& profil, std::string& meldung);
+
+// LiesHorizont for the file datei (its name as given, bytes as the system names it): at most
+// HoechstensHorizontbytes, and a regular file (opening never waits on a FIFO). name as there.
+// False, with the German reason behind name (Latin-1), when the file cannot be read: it does not
+// exist, is a folder, a FIFO or a device, a loop of symbolic links, may not be read or is larger
+// than 1 MB ("Die Horizontdatei \"h.txt\" gibt es nicht."); or when LiesHorizont refuses its text.
+bool LiesHorizontdatei(const std::string& datei, const std::string& name, THorizont& profil, std::string& meldung);
 
 // The height of the skyline at an azimuth, radians:
 //   profil  a profile as LiesHorizont makes it (fewer than two points: a flat horizon)

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "basis/Nahe.h"
@@ -150,6 +154,47 @@ TEST(LiesHorizont, DiePunkteInDerRundeAufsteigend) {
     const THorizont stufe = ProfilAus("10;0\n10;5\n20;5\n");
     EXPECT_EQ(stufe[0].Hoehe, 0.0L);
     EXPECT_TRUE(Nahe(BogenZuGrad(stufe[1].Hoehe), 5.0L, 1e-12L));
+}
+
+TEST(LiesHorizontdatei, DieDateiOderIhrGrund) {
+    // A folder of its own with a profile, a folder, a FIFO, a file over 1 MB and an empty one; the
+    // reasons as the sentence behind the file's name, the profile's own refusal with its line.
+    char muster[] = "/tmp/analemma-horizont-XXXXXX";
+    ASSERT_NE(::mkdtemp(muster), nullptr);
+    const std::filesystem::path ordner = muster;
+    std::ofstream(ordner / "huegel.txt") << "Azimut;Hoehe\n-80;0\n-45;16,5\n0;0\n";
+    std::ofstream(ordner / "leer.txt");
+    std::ofstream(ordner / "gross.txt") << std::string(HoechstensHorizontbytes + 1, '#');
+    std::filesystem::create_directory(ordner / "ordner.txt");
+    ASSERT_EQ(::mkfifo((ordner / "rohr.txt").c_str(), 0600), 0);
+    struct Fall { const char* datei; bool gelesen; std::string meldung; };
+    const Fall faelle[] = {
+        {"huegel.txt", true, ""},
+        {"fehlt.txt", false, "Die Horizontdatei \"h.txt\" gibt es nicht."},
+        {"ordner.txt", false, "Die Horizontdatei \"h.txt\" ist ein Ordner, keine Horizontdatei."},
+        {"rohr.txt", false, "Die Horizontdatei \"h.txt\" ist eine FIFO (benannte Pipe), keine Horizontdatei."},
+        {"gross.txt", false, "Die Horizontdatei \"h.txt\" ist gr\xF6\xDF" "er als 1 MB und damit keine Horizontdatei."},
+        {"leer.txt", false,
+         "Die Horizontdatei \"h.txt\" enth\xE4lt keinen Punkt; ein Horizont braucht mindestens zwei Zeilen Azimut;Hoehe."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        THorizont profil = {{0.5L, 0.25L}};
+        std::string meldung;
+        EXPECT_EQ(LiesHorizontdatei((ordner / f.datei).string(), Profilname, profil, meldung), f.gelesen);
+        EXPECT_EQ(meldung, f.meldung);
+        if (f.gelesen) {
+            // The points of the file, by hand: three, from -80 to 0 degrees, 16.5 at -45.
+            ASSERT_EQ(profil.size(), 3u);
+            EXPECT_TRUE(Nahe(BogenZuGrad(profil[1].Azimut), -45.0L, 1e-12L));
+            EXPECT_TRUE(Nahe(BogenZuGrad(profil[1].Hoehe), 16.5L, 1e-12L));
+        } else {
+            // A refused file leaves the profile as it was.
+            ASSERT_EQ(profil.size(), 1u);
+            EXPECT_EQ(profil[0].Azimut, 0.5L);
+        }
+    }
+    std::filesystem::remove_all(ordner);
 }
 
 TEST(UeberDerWaagrechten, NurEinProfilUeberNullZaehlt) {

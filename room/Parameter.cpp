@@ -111,7 +111,9 @@ constexpr TParameter Tabelle[] = {
      "Die H\xF6he des Hauses gegen\xFC" "ber", "m", "M", "0", 0.0L, GroessteLaenge, Geschlossen, "",
      "H\xF6he der Oberkante des Hauses gegen\xFC" "ber \xFC" "ber dem Boden des Zimmers in m, mit\n"
      "--gegenueber-abstand (h\xF6" "chstens {Max}); Vorgabe {V} (keines)"},
-    {Horizont, "Horizont", "--horizont", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen, "",
+    {Horizont, "Horizont", "--horizont", FuerWerkzeug, 0, Datei,
+     "Datei des Horizonts mit Zeilen Azimut;Hoehe in Grad (leer: keiner)", "", "", "DATEI", "", 0.0L, 0.0L,
+     Geschlossen, "",
      "der Horizont in der Ferne (Berge, B\xE4ume, D\xE4" "cher) aus einer Textdatei: je Zeile\n"
      "Azimut;Hoehe in Grad, der Azimut wie in der Spalte Azimut (von S\xFC" "den, nach Westen\n"
      "positiv, -180 bis 180), die H\xF6he -10 bis 90; Dezimalpunkt oder -komma, eine Kopfzeile\n"

@@ -276,7 +276,7 @@ std::string ZuletztDatei() {
 }
 
 std::int32_t IniWerte(const std::string& text, std::vector<TIniWert>& werte) {
-    TInihStrom strom{text, werte};
+    TInihStrom strom{text, werte, 0, 0, {}};
     const int falsch = ini_parse_stream(InihZeilenleser, &strom, InihSammler, &strom);
     // inih reads on after a line it cannot read and names the first: what comes after it is not
     // handed on.

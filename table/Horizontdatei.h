@@ -18,8 +18,8 @@ using raum::TAufruf;
 //   --horizont DATEI replaces the answer Horizont by the file's absolute name (so that a plan
 //   written from the answers names the same file), marked as given by the option;
 //   the file the answer names, when there is one, is read (at most raum::HoechstensHorizontbytes,
-//   a regular file) and its profile (raum::LiesHorizont) becomes anordnung.Horizont; without an
-//   answer the arrangement has no horizon.
+//   a regular file: raum::LiesHorizontdatei) and its profile becomes anordnung.Horizont, its name
+//   anordnung.Horizontdatei; without an answer the arrangement has no horizon.
 // False, with a German message (Latin-1) that names the file, where it was named (an option or a
 // plan file's line) and why it is refused: an empty name, a file that cannot be read (it does not
 // exist, is a folder, a FIFO or a device, may not be read, is larger than 1 MB) or that is no
