@@ -58,15 +58,53 @@ std::string Lesegrund(const std::string& datei, int fehler) {
 
 }  // namespace
 
-bool LiesHorizont(const std::string& text, const std::string& name, THorizont& profil, std::string& meldung) {
-    std::vector<TRohpunkt> punkte;
+namespace {
+
+// The fields of a line split at ';', blanks around each removed; empty ones behind the second (a
+// spreadsheet's export) do not count.
+std::vector<std::string_view> Felder(std::string_view zeile) {
+    std::vector<std::string_view> felder;
+    for (std::size_t a = 0;;) {
+        const std::size_t b = zeile.find(';', a);
+        felder.push_back(Gestutzt(zeile.substr(a, b == std::string_view::npos ? std::string_view::npos : b - a)));
+        if (b == std::string_view::npos) break;
+        a = b + 1;
+    }
+    while (felder.size() > 2 && felder.back().empty()) felder.pop_back();
+    return felder;
+}
+
+// The point of one line's fields into p; false with the reason (ort names the file and the line).
+bool Punkt(std::string_view zeile, const std::vector<std::string_view>& felder, const std::string& ort, TRohpunkt& p,
+           std::string& meldung) {
+    if (felder.size() != 2 || !WandleReal(std::string(felder[0]), p.Azimut) || !WandleReal(std::string(felder[1]), p.Hoehe)) {
+        meldung = ort + Zitat(zeile) +
+                  " ist keine Zeile Azimut;Hoehe (zwei Zahlen in Grad mit einem Semikolon dazwischen, etwa -45;12,5).";
+        return false;
+    }
+    if (!(p.Azimut >= -180.0L && p.Azimut <= 180.0L)) {
+        meldung = ort + "der Azimut " + Zitat(felder[0]) +
+                  " liegt nicht zwischen -180 und 180 Grad (von S\xFC" "den, nach Westen positiv, wie die Spalte "
+                  "Azimut der Tabelle).";
+        return false;
+    }
+    if (!(p.Hoehe >= TiefsteHorizonthoehe && p.Hoehe <= HoechsteHorizonthoehe)) {
+        meldung = ort + "die H\xF6he " + Zitat(felder[1]) + " liegt nicht zwischen " + Zahltext(TiefsteHorizonthoehe) +
+                  " und " + Zahltext(HoechsteHorizonthoehe) + " Grad.";
+        return false;
+    }
+    return true;
+}
+
+// The points of the text's lines, in their order: comment lines (#), empty lines and a header line
+// before the first point are skipped. False with the reason of the first line that is none.
+bool Punkte(const std::string& text, const std::string& name, std::vector<TRohpunkt>& punkte, std::string& meldung) {
     std::size_t nummer = 0;
     for (std::size_t anfang = 0; anfang < text.size();) {
         const std::size_t ende = std::min(text.find('\n', anfang), text.size());
         std::string_view zeile(text.data() + anfang, ende - anfang);
         anfang = ende + 1;
         ++nummer;
-        const std::string ort = name + ", Zeile " + std::to_string(nummer) + ": ";
         if (zeile.find('\0') != std::string_view::npos) {
             meldung = name + " enth\xE4lt ein Nullbyte (Zeile " + std::to_string(nummer) + ") und ist keine Textdatei.";
             return false;
@@ -74,38 +112,13 @@ bool LiesHorizont(const std::string& text, const std::string& name, THorizont& p
         if (nummer == 1 && zeile.substr(0, 3) == "\xEF\xBB\xBF") zeile.remove_prefix(3);
         zeile = Gestutzt(zeile);
         if (zeile.empty() || zeile.front() == '#') continue;
-        // Two fields; empty ones behind them (a spreadsheet's export) do not count.
-        std::vector<std::string_view> felder;
-        for (std::size_t a = 0;;) {
-            const std::size_t b = zeile.find(';', a);
-            felder.push_back(Gestutzt(zeile.substr(a, b == std::string_view::npos ? std::string_view::npos : b - a)));
-            if (b == std::string_view::npos) break;
-            a = b + 1;
-        }
-        while (felder.size() > 2 && felder.back().empty()) felder.pop_back();
+        const std::vector<std::string_view> felder = Felder(zeile);
         if (punkte.empty() && felder.size() == 2 && !felder[0].empty() && !felder[1].empty() &&
             Buchstabe(felder[0].front()) && Buchstabe(felder[1].front()))
             continue;   // the header line
         TRohpunkt p;
         p.Zeile = nummer;
-        if (felder.size() != 2 || !WandleReal(std::string(felder[0]), p.Azimut) ||
-            !WandleReal(std::string(felder[1]), p.Hoehe)) {
-            meldung = ort + Zitat(zeile) +
-                      " ist keine Zeile Azimut;Hoehe (zwei Zahlen in Grad mit einem Semikolon dazwischen, etwa "
-                      "-45;12,5).";
-            return false;
-        }
-        if (!(p.Azimut >= -180.0L && p.Azimut <= 180.0L)) {
-            meldung = ort + "der Azimut " + Zitat(felder[0]) +
-                      " liegt nicht zwischen -180 und 180 Grad (von S\xFC" "den, nach Westen positiv, wie die Spalte "
-                      "Azimut der Tabelle).";
-            return false;
-        }
-        if (!(p.Hoehe >= TiefsteHorizonthoehe && p.Hoehe <= HoechsteHorizonthoehe)) {
-            meldung = ort + "die H\xF6he " + Zitat(felder[1]) + " liegt nicht zwischen " + Zahltext(TiefsteHorizonthoehe) +
-                      " und " + Zahltext(HoechsteHorizonthoehe) + " Grad.";
-            return false;
-        }
+        if (!Punkt(zeile, felder, name + ", Zeile " + std::to_string(nummer) + ": ", p, meldung)) return false;
         punkte.push_back(p);
     }
     if (punkte.size() < 2) {
@@ -113,10 +126,15 @@ bool LiesHorizont(const std::string& text, const std::string& name, THorizont& p
                   "; ein Horizont braucht mindestens zwei Zeilen Azimut;Hoehe.";
         return false;
     }
+    return true;
+}
 
-    // Unrolled round the circle: each step the shorter way, all steps in one direction, together
-    // at most one turn.
-    std::vector<long double> rund(punkte.size());
+// The points' azimuths unrolled round the circle into rund (degrees): each step the shorter way,
+// all steps in one direction, together at most one turn; the points then in rising azimuth (the
+// order reversed where they fell). False with the reason.
+bool Abgerollt(const std::string& name, std::vector<TRohpunkt>& punkte, std::vector<long double>& rund,
+               std::string& meldung) {
+    rund.assign(punkte.size(), 0.0L);
     rund[0] = punkte[0].Azimut;
     int richtung = 0;
     for (std::size_t i = 1; i < punkte.size(); ++i) {
@@ -145,6 +163,15 @@ bool LiesHorizont(const std::string& text, const std::string& name, THorizont& p
         std::reverse(punkte.begin(), punkte.end());
         std::reverse(rund.begin(), rund.end());
     }
+    return true;
+}
+
+}  // namespace
+
+bool LiesHorizont(const std::string& text, const std::string& name, THorizont& profil, std::string& meldung) {
+    std::vector<TRohpunkt> punkte;
+    std::vector<long double> rund;
+    if (!Punkte(text, name, punkte, meldung) || !Abgerollt(name, punkte, rund, meldung)) return false;
     // The first point in (-180, 180], the others after it.
     long double verschiebung = 0.0L;
     if (rund[0] <= -180.0L) verschiebung = 360.0L;
