@@ -326,18 +326,6 @@ TEST(Leerhilfe, NenntDenNaechstenPunktNebenDerScheibe) {
     EXPECT_GT(gefunden, 60);
 }
 
-// The default room with its mirror on the sill, 0.15 m into the room and 0.6 m right of the
-// window's left edge.
-TAnordnung Spiegelzimmer(TDatum start = {1, 1, 2027}) {
-    TAnordnung a = Vorgabezimmer(false, start);
-    a.MitSpiegel = true;
-    a.ZentrumAbstand = 0.15L;
-    a.ZentrumRechts = 0.6L;
-    a.ZentrumHoehe = a.FensterUnten;
-    a.Uhrzeit = 12.30L;
-    return a;
-}
-
 TEST(Leerhilfe, DerWegDesSpiegellichts) {
     // The first step of the light's way that no day passes, at 52 degrees north (the Sun at most
     // 61 degrees high) unless said: the horizon, the window wall, the shade, the mirror's plane,
