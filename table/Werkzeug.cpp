@@ -339,10 +339,12 @@ struct TAusfuehrung {
 // The observation file a plan names (Beobachtungen), which the picture draws as crosses: when it
 // cannot be read or is refused, the reason on standard error (the run goes on; its picture lacks
 // the crosses). Returns the number of its observations.
-std::size_t PruefeBeobachtungen(const TAntworten& antworten, bool aufsFenster) {
+std::size_t PruefeBeobachtungen(const TAntworten& antworten, const TAnordnung& anordnung) {
     if (antworten[TParam::Einmessen].empty()) return 0;
     std::vector<einmessen::TBeobachtung> beobachtungen;
-    if (const std::string grund = einmessen::BeobachtungenDerAntworten(antworten, aufsFenster, beobachtungen); !grund.empty())
+    if (const std::string grund =
+            einmessen::BeobachtungenDerAntworten(antworten, einmessen::ModusDer(anordnung), beobachtungen);
+        !grund.empty())
         Meldung("Hinweis: " + grund + " Sie steht in " + Namenszitat(antworten.Planname) + " unter Beobachtungen (Zeile " +
                 std::to_string(antworten.Woher[Index(TParam::Einmessen)].Zeile) +
                 "); ohne sie zeigen Bild und Planer keine gemessenen Punkte.");
@@ -411,7 +413,7 @@ int Anordnung(TAusfuehrung& lauf) {
         return 2;
     }
     std::size_t kreuze = 0;
-    if (!aufruf.Gegeben(TParam::Einmessen)) kreuze = PruefeBeobachtungen(lauf.antworten, lauf.anordnung.AufsFenster);
+    if (!aufruf.Gegeben(TParam::Einmessen)) kreuze = PruefeBeobachtungen(lauf.antworten, lauf.anordnung);
     if (!NimmZusatz(aufruf, lauf.anzahl, lauf.anordnung, lauf.zusatz, Meldung, meldung) ||
         !NimmEinmessen(aufruf, lauf.anordnung, lauf.anzahl, lauf.einmessen, Meldung, meldung) ||
         (lauf.einmessen.MitEinmessen &&
