@@ -139,7 +139,7 @@ int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anz
     if (!meldung.empty()) return 2;
     std::vector<TZeichnung> zeichnungen;   // the template's, checked and labelled once
     if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch, zeichnungen);
-    if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage, zusatz.KalenderAlle);
+    if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage, zusatz.KalenderAlle, szene.Anordnung.MitSpiegel);
     if (!meldung.empty()) return 2;
     if (zusatz.MitVorlage) {
         TFortschritt fortschritt("Vorlage", "Seiten", 0);
