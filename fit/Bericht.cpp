@@ -34,14 +34,14 @@ std::string Fehlalarmtext() { return "1 von " + std::to_string(Ganzzahl(Gerundet
 // hundredths of a millimetre does not read as none.
 std::string Anzeige(TGroesse g, long double wert, bool unsicherheit = false) {
     const std::int32_t mehr = unsicherheit ? 1 : 0;
-    return g == TGroesse::Abweichung ? Dezimal(BogenZuGrad(wert), 3 + mehr) : Dezimal(wert * 100.0L, 2 + mehr);
+    return IstWinkel(g) ? Dezimal(BogenZuGrad(wert), 3 + mehr) : Dezimal(wert * 100.0L, 2 + mehr);
 }
 
-void Wertetabelle(const TAnpassung& a, bool fenster, std::string& text) {
+void Wertetabelle(const TAnpassung& a, TModus modus, std::string& text) {
     text += Feld("", 40) + "  " + Feld("vorher", 10) + "  " + Feld("nachher", 10) + "  " + Feld("Unsicherheit", 12) + "\n";
     for (const TAngepasst& w : a.Werte) {
-        const std::string einheit = w.Groesse == TGroesse::Abweichung ? " (Grad)" : " (cm)";
-        text += "  " + Feld(Kurzname(w.Groesse, fenster) + einheit, 38, false) + "  " + Feld(Anzeige(w.Groesse, w.Vorher), 10) +
+        const std::string einheit = IstWinkel(w.Groesse) ? " (Grad)" : " (cm)";
+        text += "  " + Feld(Kurzname(w.Groesse, modus) + einheit, 38, false) + "  " + Feld(Anzeige(w.Groesse, w.Vorher), 10) +
                 "  " + Feld(Anzeige(w.Groesse, w.Nachher), 10) + "  " +
                 Feld(a.MitUnsicherheit ? Anzeige(w.Groesse, w.Unsicherheit, true) : "-", 12) + "\n";
     }
@@ -63,14 +63,15 @@ struct TSpaltenwahl {
     std::array<TMass, 3> Masse{TMass::Rechts, TMass::Tief, TMass::Hoch};
 };
 
-TSpaltenwahl Spaltenwahl(const std::vector<TBeobachtung>& beobachtungen, bool fenster) {
+TSpaltenwahl Spaltenwahl(const std::vector<TBeobachtung>& beobachtungen, TModus modus) {
     TSpaltenwahl wahl;
-    const TFlaeche eigene = fenster ? TFlaeche::Scheibe : TFlaeche::Boden;
-    for (const TBeobachtung& b : beobachtungen) wahl.Eigene = wahl.Eigene && FlaecheDer(b, fenster) == eigene;
+    const TFlaeche eigene = EigeneFlaeche(modus);
+    for (const TBeobachtung& b : beobachtungen) wahl.Eigene = wahl.Eigene && FlaecheDer(b, modus) == eigene;
     return wahl;
 }
 
-std::string Tabellenkopf(const TSpaltenwahl& wahl, bool fenster) {
+std::string Tabellenkopf(const TSpaltenwahl& wahl, TModus modus) {
+    const bool fenster = modus == TModus::Fenster;
     std::string kopf = "  Zeile  Datum       Uhrzeit  ";
     if (wahl.Eigene)
         return kopf + Feld(fenster ? "Rechts_cm" : "Abstand_cm", 10) + "  " + Feld(fenster ? "Hoch_cm" : "Rechts_cm", 10) +
@@ -82,11 +83,11 @@ std::string Tabellenkopf(const TSpaltenwahl& wahl, bool fenster) {
 }
 
 // The measured values and the residuals of one observation, as the table's columns show them.
-std::string Tabellenwerte(const TSpaltenwahl& wahl, const TBeobachtung& b, const TRest& r, bool fenster) {
+std::string Tabellenwerte(const TSpaltenwahl& wahl, const TBeobachtung& b, const TRest& r, TModus modus) {
     if (wahl.Eigene)
         return Feld(Zentimeter(b.Wert1, 1), 10) + "  " + Feld(Zentimeter(b.Wert2, 1), 10) + "  " +
                Feld(Zentimeter(r.Rest1, 2), 8) + "  " + Feld(Zentimeter(r.Rest2, 2), 8);
-    const TFlaechenart& art = Flaechenart(FlaecheDer(b, fenster));
+    const TFlaechenart& art = Flaechenart(FlaecheDer(b, modus));
     std::string gemessen, rest;
     for (const TMass mass : wahl.Masse) {
         const bool erstes = art.Mass[0] == mass, zweites = art.Mass[1] == mass;
@@ -98,9 +99,9 @@ std::string Tabellenwerte(const TSpaltenwahl& wahl, const TBeobachtung& b, const
 
 void Resttabelle(const TEinmessung& e, const std::vector<TBeobachtung>& beobachtungen, std::string& text) {
     const TAnpassung& a = e.Alle;
-    const bool fenster = a.Anordnung.AufsFenster;
-    const TSpaltenwahl wahl = Spaltenwahl(beobachtungen, fenster);
-    text += "\nGemessen, und gemessen minus gerechnet in cm:\n" + Tabellenkopf(wahl, fenster);
+    const TModus modus = ModusDer(a.Anordnung);
+    const TSpaltenwahl wahl = Spaltenwahl(beobachtungen, modus);
+    text += "\nGemessen, und gemessen minus gerechnet in cm:\n" + Tabellenkopf(wahl, modus);
     for (std::size_t i = 0; i < a.Auswahl.size(); ++i) {
         const std::size_t k = a.Auswahl[i];
         const TBeobachtung& b = beobachtungen[k];
@@ -109,7 +110,7 @@ void Resttabelle(const TEinmessung& e, const std::vector<TBeobachtung>& beobacht
                                             [&](const TAuffaellig& x) { return x.Nummer == k; });
         text += "  " + Feld(std::to_string(b.Zeile), 5) + "  " + Datumstext(b.Datum) + "  " +
                 Feld(Uhrzeittext(b.MitUhrzeit ? b.Uhrzeit : a.Anordnung.Uhrzeit), 7, false) + "  " +
-                Tabellenwerte(wahl, b, r, fenster) + "  " + Feld(Zentimeter(r.Abstand, 2), 8) +
+                Tabellenwerte(wahl, b, r, modus) + "  " + Feld(Zentimeter(r.Abstand, 2), 8) +
                 (auffaellig ? "  auff\xE4llig" : "") + "\n";
     }
     text += "Quadratisches Mittel der Abweichungen: " + Zentimeter(a.Mittel, 2) + " cm\n";
@@ -174,26 +175,26 @@ void Auffaelligkeit(const TEinmessung& e, const std::vector<TBeobachtung>& beoba
 std::string Einmessbericht(const TEinmessung& e, const std::vector<TBeobachtung>& beobachtungen,
                            const std::string& name) {
     const TAnpassung& a = e.Alle;
-    const bool fenster = a.Anordnung.AufsFenster;
+    const TModus modus = ModusDer(a.Anordnung);
     const std::size_t n = a.Auswahl.size(), weitere = e.Doppelt.size() +
                                                       static_cast<std::size_t>(std::count_if(
                                                           e.Beschattet.begin(), e.Beschattet.end(),
                                                           [](const TBeschattet& s) { return !s.Angepasst; }));
     std::string text = "Einmessen nach " + std::to_string(n) + (n == 1 ? " Messung" : " Messungen") + " aus " +
-                       Dateiname(name) + " (" + (fenster ? "Fenstermodus" : "Bodenmodus") + "): " +
+                       Dateiname(name) + " (" + Modusname(modus) + "): " +
                        std::to_string(2 * n) + " Messwerte, " + std::to_string(a.Werte.size()) + " Unbekannte" +
                        (weitere == 0 ? std::string()
                                      : "; " + std::to_string(weitere) + (weitere == 1 ? " weitere Zeile z\xE4hlt" : " weitere Zeilen z\xE4hlen") +
                                            " nicht (unten)") +
                        ".\n\n";
-    Wertetabelle(a, fenster, text);
+    Wertetabelle(a, modus, text);
     Resttabelle(e, beobachtungen, text);
     text += "\n";
     Ausgelassene(e, beobachtungen, text);
     Auffaelligkeit(e, beobachtungen, text);
     if (e.OhneAuffaellige) {
         text += "\nOhne diese Messung (" + std::to_string(n - 1) + " Messungen):\n";
-        Wertetabelle(e.Ohne, fenster, text);
+        Wertetabelle(e.Ohne, modus, text);
         text += "Quadratisches Mittel der Abweichungen: " + Zentimeter(e.Ohne.Mittel, 2) + " cm\n";
         text += "Weiter gerechnet wird mit der Anpassung ohne sie.\n";
     } else if (e.Auffaellig.size() > 1) {

@@ -205,7 +205,7 @@ void Kovarianz(const TModell& m, TLoesung& l) {
         for (std::size_t j = 1; j < p; ++j)
             if (std::fabs(gsl_matrix_get(V.get(), j, schwach)) > std::fabs(gsl_matrix_get(V.get(), offen, schwach)))
                 offen = j;
-        l.Grund = "Die Messungen bestimmen " + Groessenname(m.Groessen[offen], m.Anordnung->AufsFenster) +
+        l.Grund = "Die Messungen bestimmen " + Groessenname(m.Groessen[offen], ModusDer(*m.Anordnung)) +
                   " nicht: " + (p > 1 ? "sie verschiebt die Punkte nicht anders als die \xFC" "brigen Werte zusammen"
                                 : "sie verschiebt keinen der Punkte") +
                   ". Weniger Werte anpassen oder Messungen von anderen Tagen hinzuf\xFC" "gen.";
@@ -243,6 +243,9 @@ std::string Sonnengrund(const TSzene& szene, const TModell& m, std::size_t k, TS
     if (!(tag.Hoehe > 0.0L)) return "die Sonne steht dann unter dem Horizont";
     if (!(tag.SonnenLinie.Richtung.x > 0.0L)) return "die Sonne steht dann hinter der Fensterwand";
     if (tag.Schatten == TSchatten::Horizont) return "die Sonne steht dann hinter dem Horizont der Horizontdatei";
+    const bool spiegel = szene.Anordnung.MitSpiegel;
+    if (spiegel && !tag.Fenster.Innen) return "der Spiegel sieht die Sonne dann nicht durch die Scheibe";
+    if (spiegel) return "die Sonne steht dann unter der Ebene des Spiegels";
     if (tag.Schatten != TSchatten::Keiner)
         return std::string(szene.Anordnung.AufsFenster ? "der Punkt" : "die Marke") +
                " liegt dann im Schatten " + SchattenGenitiv(tag.Schatten);
@@ -257,12 +260,11 @@ std::string Wann(const TAnordnung& a, const TBeobachtung& b) {
 
 // Why the observation's spot lies off its surface by more than Randtoleranz; "" when on it.
 std::string Flaechengrund(const TSzene& szene, const TBeobachtung& b) {
-    const bool fenster = szene.Anordnung.AufsFenster;
-    const TFlaeche flaeche = FlaecheDer(b, fenster);
+    const TModus modus = ModusDer(szene.Anordnung);
+    const TFlaeche flaeche = FlaecheDer(b, modus);
     const TFlaechenart& art = Flaechenart(flaeche);
-    if (!MessbarImModus(flaeche, fenster))
-        return std::string(" liegt ") + art.Ort + ": im " + (fenster ? "Fenstermodus" : "Bodenmodus") +
-               " wird dort nicht gemessen.";
+    if (!MessbarImModus(flaeche, modus))
+        return std::string(" liegt ") + art.Ort + ": im " + Modusname(modus) + " wird dort nicht gemessen.";
     long double von1, bis1, von2, bis2;
     Ausdehnung(szene, flaeche, von1, bis1, von2, bis2);
     const long double t = Randtoleranz;
@@ -294,13 +296,13 @@ std::string Vorpruefung(const TModell& m, TEinmessung& e) {
 // values as an earlier observation.
 void Auslassen(TModell& m, TEinmessung& e) {
     const std::vector<TBeobachtung>& b = *m.Beobachtungen;
-    const bool fenster = m.Anordnung->AufsFenster;
+    const TModus modus = ModusDer(*m.Anordnung);
     std::map<std::tuple<long double, TFlaeche, long double, long double>, std::size_t> erste;
     std::vector<std::size_t> auswahl;
     for (std::size_t k = 0; k < b.size(); ++k) {
         if (std::any_of(e.Beschattet.begin(), e.Beschattet.end(), [&](const TBeschattet& s) { return s.Nummer == k; }))
             continue;
-        const auto [stelle, neu] = erste.try_emplace({m.JD[k], FlaecheDer(b[k], fenster), b[k].Wert1, b[k].Wert2}, k);
+        const auto [stelle, neu] = erste.try_emplace({m.JD[k], FlaecheDer(b[k], modus), b[k].Wert1, b[k].Wert2}, k);
         if (neu) auswahl.push_back(k);
         else e.Doppelt.push_back({k, stelle->second});
     }
@@ -345,8 +347,8 @@ std::string Bestimmbar(const TModell& m, std::size_t ausgelassen) {
 // fertig; "" then, else the arrangement's reason, with anzeige and fertig unchanged.
 std::string AufDieGrenze(const TAnordnung& a, TGroesse g, long double unsicherheit, long double stelle,
                          long double& anzeige, TAnordnung& fertig) {
-    const bool grad = g == TGroesse::Abweichung;
-    const TParam zeile = Antwortzeile(g, a.AufsFenster);
+    const bool grad = IstWinkel(g);
+    const TParam zeile = Antwortzeile(g, ModusDer(a));
     const std::string grund = NimmWert(zeile, anzeige, fertig);
     if (grund.empty()) return grund;
     const long double vorher = grad ? BogenZuGrad(Groessenwert(a, g)) : Groessenwert(a, g);
@@ -383,15 +385,15 @@ std::string Werte(const TModell& m, const TLoesung& l, TAnordnung& fertig, TAnpa
         if (g == TGroesse::Abweichung) wert = std::remainder(wert, ZweiPi);   // within -180 ... 180 degrees
         // As the plan file writes it (0.001 degree, 0.1 mm): a fit that ends a rounding error
         // beyond an edge the arrangement allows (a centre on the floor, -1e-15 m high) stands on it.
-        const bool grad = g == TGroesse::Abweichung;
+        const bool grad = IstWinkel(g);
         const long double stelle = grad ? 1000.0L : 10000.0L;
         long double anzeige = std::round((grad ? BogenZuGrad(wert) : wert) * stelle) / stelle;
         const long double unsicherheit = faktor * std::sqrt(l.C[j * p + j]) * Einheit(g);
         const std::string grund = AufDieGrenze(a, g, unsicherheit, stelle, anzeige, fertig);
         wert = grad ? GradZuBogen(anzeige) : anzeige;
         if (!grund.empty())
-            return "Die Anpassung ergibt f\xFCr " + Groessenname(g, a.AufsFenster) + " " +
-                   (g == TGroesse::Abweichung ? Zahltext(anzeige) + " Grad" : Meter(anzeige)) +
+            return "Die Anpassung ergibt f\xFCr " + Groessenname(g, ModusDer(a)) + " " +
+                   (grad ? Zahltext(anzeige) + " Grad" : Meter(anzeige)) +
                    ", was die Anordnung nicht annimmt: " + grund;
         anpassung.Werte.push_back({g, Groessenwert(a, g), wert, unsicherheit});
     }
@@ -402,7 +404,7 @@ std::string Werte(const TModell& m, const TLoesung& l, TAnordnung& fertig, TAnpa
 // hint when it exceeds StarkeKorrelation.
 void Korrelation(const TModell& m, const TLoesung& l, TAnpassung& anpassung) {
     const std::size_t p = m.Groessen.size();
-    const bool fenster = m.Anordnung->AufsFenster;
+    const TModus modus = ModusDer(*m.Anordnung);
     anpassung.Korrelation = 0.0L;
     anpassung.Hinweis.clear();
     for (std::size_t i = 0; i < p; ++i)
@@ -412,7 +414,7 @@ void Korrelation(const TModell& m, const TLoesung& l, TAnpassung& anpassung) {
             anpassung.Korrelation = r;
             anpassung.Hinweis = std::fabs(r) <= StarkeKorrelation
                                     ? ""
-                                    : Kurzname(m.Groessen[i], fenster) + " und " + Kurzname(m.Groessen[j], fenster) +
+                                    : Kurzname(m.Groessen[i], modus) + " und " + Kurzname(m.Groessen[j], modus) +
                                           " lassen sich aus diesen Messungen kaum trennen (Korrelation " + Dezimal(r, 3) +
                                           "): Messungen aus weiter auseinander liegenden Wochen helfen.";
         }
@@ -566,28 +568,40 @@ TEinmessung Anpassen(const TAnordnung& anordnung, const std::vector<TBeobachtung
 
 // ---------------------------------------------------------------------------------------------
 
-std::string Kurzname(TGroesse g, bool fenster) {
+std::string Kurzname(TGroesse g, TModus modus) {
+    const bool fenster = modus == TModus::Fenster, spiegel = modus == TModus::Spiegel;
     switch (g) {
         case TGroesse::Abweichung: return "Abweichung der Zimmerachse";
-        case TGroesse::ZentrumRechts: return fenster ? "Zentrum rechts der Fensterkante" : "Marke rechts der Fensterkante";
-        case TGroesse::ZentrumHoehe: return fenster ? "H\xF6he des Zentrums \xFC" "ber dem Boden" : "H\xF6he der Marke \xFC" "ber der Unterkante";
-        case TGroesse::ZentrumAbstand: return "Abstand des Zentrums von der Wand";
+        case TGroesse::ZentrumRechts:
+            return spiegel ? "Spiegel rechts der Fensterkante"
+                   : fenster ? "Zentrum rechts der Fensterkante" : "Marke rechts der Fensterkante";
+        case TGroesse::ZentrumHoehe:
+            return spiegel   ? "H\xF6he des Spiegels \xFC" "ber dem Boden"
+                   : fenster ? "H\xF6he des Zentrums \xFC" "ber dem Boden" : "H\xF6he der Marke \xFC" "ber der Unterkante";
+        case TGroesse::ZentrumAbstand: return spiegel ? "Abstand des Spiegels von der Wand" : "Abstand des Zentrums von der Wand";
+        case TGroesse::SpiegelNeigung: return "Neigung des Spiegels";
     }
     return "";
 }
 
-std::string Groessenname(TGroesse g, bool fenster) {
+std::string Groessenname(TGroesse g, TModus modus) {
+    const bool fenster = modus == TModus::Fenster, spiegel = modus == TModus::Spiegel;
     switch (g) {
         case TGroesse::Abweichung: return "die Abweichung der Zimmerachse";
         case TGroesse::ZentrumRechts:
-            return fenster ? "den Abstand des Zentrums von der linken Fensterkante" : "den Abstand der Marke von der linken Fensterkante";
-        case TGroesse::ZentrumHoehe: return fenster ? "die H\xF6he des Zentrums" : "die H\xF6he der Marke";
-        case TGroesse::ZentrumAbstand: return "den Abstand des Zentrums von der Fensterwand";
+            return spiegel   ? "den Abstand des Spiegels von der linken Fensterkante"
+                   : fenster ? "den Abstand des Zentrums von der linken Fensterkante"
+                             : "den Abstand der Marke von der linken Fensterkante";
+        case TGroesse::ZentrumHoehe:
+            return spiegel ? "die H\xF6he des Spiegels" : fenster ? "die H\xF6he des Zentrums" : "die H\xF6he der Marke";
+        case TGroesse::ZentrumAbstand:
+            return spiegel ? "den Abstand des Spiegels von der Fensterwand" : "den Abstand des Zentrums von der Fensterwand";
+        case TGroesse::SpiegelNeigung: return "die Neigung des Spiegels";
     }
     return "";
 }
 
-bool LiesAnpassen(const std::string& liste, bool aufsFenster, std::vector<TGroesse>& groessen, std::string& meldung) {
+bool LiesAnpassen(const std::string& liste, TModus modus, std::vector<TGroesse>& groessen, std::string& meldung) {
     std::vector<TGroesse> gewaehlt = {TGroesse::Abweichung};
     for (std::size_t anfang = 0; anfang <= liste.size();) {
         const std::size_t ende = std::min(liste.find(',', anfang), liste.size());
@@ -598,13 +612,17 @@ bool LiesAnpassen(const std::string& liste, bool aufsFenster, std::vector<TGroes
         if (name == "abweichung") g = TGroesse::Abweichung;
         else if (name == "zentrum-rechts") g = TGroesse::ZentrumRechts;
         else if (name == "zentrum-hoehe") g = TGroesse::ZentrumHoehe;
-        else if (name == "zentrum-abstand" && aufsFenster) g = TGroesse::ZentrumAbstand;
+        else if (name == "zentrum-abstand" && modus != TModus::Boden) g = TGroesse::ZentrumAbstand;
+        else if (name == "spiegel-neigung" && modus == TModus::Spiegel) g = TGroesse::SpiegelNeigung;
         else {
             meldung = name == "zentrum-abstand"
-                          ? "zentrum-abstand in --anpassen gilt nur im Fenstermodus: im Bodenmodus liegt die Marke auf "
-                            "der Scheibe."
+                          ? "zentrum-abstand in --anpassen gilt nur im Fenster- und im Spiegelmodus: im Bodenmodus liegt "
+                            "die Marke auf der Scheibe."
+                      : name == "spiegel-neigung"
+                          ? "spiegel-neigung in --anpassen gilt nur im Spiegelmodus (--projektion s)."
                           : "Den Namen " + Zitat(name) + " in --anpassen gibt es nicht; erlaubt sind zentrum-rechts, "
-                            "zentrum-hoehe, zentrum-abstand (nur Fenstermodus) und abweichung, durch Kommas getrennt.";
+                            "zentrum-hoehe, zentrum-abstand (Fenster- und Spiegelmodus), spiegel-neigung (nur "
+                            "Spiegelmodus) und abweichung, durch Kommas getrennt.";
             return false;
         }
         if (std::find(gewaehlt.begin(), gewaehlt.end(), g) == gewaehlt.end()) gewaehlt.push_back(g);
@@ -619,22 +637,25 @@ long double Groessenwert(const TAnordnung& a, TGroesse g) {
         case TGroesse::ZentrumRechts: return a.ZentrumRechts;
         case TGroesse::ZentrumHoehe: return a.ZentrumHoehe;
         case TGroesse::ZentrumAbstand: return a.ZentrumAbstand;
+        case TGroesse::SpiegelNeigung: return a.SpiegelNeigung;
     }
     return 0.0L;
 }
 
-TParam Antwortzeile(TGroesse g, bool aufsFenster) {
+TParam Antwortzeile(TGroesse g, TModus modus) {
+    const char buchstabe = modus == TModus::Spiegel ? 's' : modus == TModus::Boden ? 'b' : 'f';
     switch (g) {
         case TGroesse::Abweichung: return TParam::Abweichung;
-        case TGroesse::ZentrumRechts: return ImModus(TParam::ZentrumRechtsF, aufsFenster);
-        case TGroesse::ZentrumHoehe: return ImModus(TParam::ZentrumHoeheF, aufsFenster);
-        case TGroesse::ZentrumAbstand: return TParam::ZentrumAbstand;
+        case TGroesse::ZentrumRechts: return ImModus(TParam::ZentrumRechtsF, buchstabe);
+        case TGroesse::ZentrumHoehe: return ImModus(TParam::ZentrumHoeheF, buchstabe);
+        case TGroesse::ZentrumAbstand: return ImModus(TParam::ZentrumAbstand, buchstabe);
+        case TGroesse::SpiegelNeigung: return TParam::SpiegelNeigung;
     }
     return TParam::Abweichung;
 }
 
 std::string Antworttext(TGroesse g, long double wert) {
-    std::string text = g == TGroesse::Abweichung ? Dezimal(BogenZuGrad(wert), 3) : Dezimal(wert, 4);
+    std::string text = IstWinkel(g) ? Dezimal(BogenZuGrad(wert), 3) : Dezimal(wert, 4);
     // No trailing zeros, and no comma without decimals.
     if (text.find(',') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
@@ -655,7 +676,7 @@ TEinmessung Einmessen(const TAnordnung& anordnung, const std::vector<TBeobachtun
 }
 
 TVektor Beobachtungspunkt(const TSzene& szene, const TBeobachtung& b) {
-    return Raumpunkt(szene, FlaecheDer(b, szene.Anordnung.AufsFenster), b.Wert1, b.Wert2);
+    return Raumpunkt(szene, FlaecheDer(b, ModusDer(szene.Anordnung)), b.Wert1, b.Wert2);
 }
 
 }  // namespace einmessen

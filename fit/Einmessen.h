@@ -3,14 +3,15 @@
 // or from a map, and one degree off moves a winter floor spot by centimetres; after the first
 // sunny measurement days the marked spots say better. The observations (a semicolon file like the
 // table, with the measured centimetres) are fitted by nonlinear least squares (GSL's trust-region
-// Levenberg-Marquardt): the bearing always, and on request the centre's or mark's place. The
-// model of a parameter vector is the program's own: an arrangement with those values, its scene,
+// Levenberg-Marquardt): the bearing always, and on request the centre's, mark's or mirror's place
+// and the mirror's tilt. The model of a parameter vector is the program's own: an arrangement with those values, its scene,
 // and the measurement day at each observation's instant. Qt-free.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "fit/Flaechen.h"
 #include "fit/Messdatei.h"
 #include "fit/Statistik.h"
 #include "room/Anordnung.h"
@@ -26,22 +27,23 @@ using raum::TParam;
 using raum::TSzene;
 
 // What a fit may change of the arrangement (TAnordnung's fields of the same names).
-enum class TGroesse : std::uint8_t { Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand };
+enum class TGroesse : std::uint8_t { Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand, SpiegelNeigung };
 
 // The unknowns of a fit from the list of --anpassen (names separated by commas, blanks around a
-// name dropped): zentrum-rechts, zentrum-hoehe, zentrum-abstand (window mode only), abweichung.
-// The bearing is always among them, first; a name given twice counts once. An empty list gives
-// the bearing alone. False, with the German reason naming the allowed names, for an unknown name
-// or zentrum-abstand in floor mode.
-bool LiesAnpassen(const std::string& liste, bool aufsFenster, std::vector<TGroesse>& groessen, std::string& meldung);
+// name dropped): zentrum-rechts, zentrum-hoehe, zentrum-abstand (window and mirror mode),
+// spiegel-neigung (mirror mode), abweichung. The bearing is always among them, first; a name
+// given twice counts once. An empty list gives the bearing alone. False, with the German reason
+// naming the allowed names, for an unknown name, zentrum-abstand in floor mode or spiegel-neigung
+// outside mirror mode.
+bool LiesAnpassen(const std::string& liste, TModus modus, std::vector<TGroesse>& groessen, std::string& meldung);
 
 // The value of a quantity in an arrangement, in its SI unit (radians, metres).
 long double Groessenwert(const TAnordnung& anordnung, TGroesse groesse);
 
 // A quantity's name in a sentence ("die H\xF6he der Marke") and in a table ("H\xF6he der Marke \xFC"
 // "ber der Unterkante"), in the mode. Latin-1.
-std::string Groessenname(TGroesse groesse, bool aufsFenster);
-std::string Kurzname(TGroesse groesse, bool aufsFenster);
+std::string Groessenname(TGroesse groesse, TModus modus);
+std::string Kurzname(TGroesse groesse, TModus modus);
 
 // One fitted value: before, after, and its standard uncertainty (SI units: radians, metres).
 struct TAngepasst {
@@ -112,7 +114,8 @@ struct TEinmessung {
 //   no observation; fewer measured values (two per observation) than unknowns; for two unknowns
 //   or more, every observation on one day;
 //   an instant outside the years -4712 to 9999; a day on which the Sun cannot shine on the spot
-//   (below the horizon, behind the window wall), with the given or the fitted arrangement; a
+//   (below the horizon, behind the window wall; in mirror mode also not seen from the mirror
+//   through the pane, or below the mirror's plane), with the given or the fitted arrangement; a
 //   measured spot off its surface (the pane, the floor, a wall) by more than 1 cm; a surface that
 //   the mode has no spot on;
 //   unknowns that the observations do not determine (a Jacobian of numerically lower rank), a fit
@@ -125,11 +128,15 @@ struct TEinmessung {
 TEinmessung Einmessen(const TAnordnung& anordnung, const std::vector<TBeobachtung>& beobachtungen,
                       const std::vector<TGroesse>& groessen);
 
-// The fitted value as a plan file and the answers write it: the bearing in degrees to 0.001, a
-// length in metres to 0.0001 (0.1 mm), decimal comma, no trailing zeros.
+// The fitted value as a plan file and the answers write it: the bearing and the tilt in degrees to
+// 0.001, a length in metres to 0.0001 (0.1 mm), decimal comma, no trailing zeros.
 std::string Antworttext(TGroesse groesse, long double wert);
 // The answer row of a quantity in the mode.
-TParam Antwortzeile(TGroesse groesse, bool aufsFenster);
+TParam Antwortzeile(TGroesse groesse, TModus modus);
+
+// Whether a quantity is an angle (the bearing, the tilt: radians, shown in degrees) rather than a
+// length.
+inline bool IstWinkel(TGroesse groesse) { return groesse == TGroesse::Abweichung || groesse == TGroesse::SpiegelNeigung; }
 
 // The report of a fit for people (Latin-1), as the table tool prints it: each fitted value before
 // and after with its standard uncertainty, each observation's difference from the fitted model in
@@ -139,7 +146,8 @@ std::string Einmessbericht(const TEinmessung& einmessung, const std::vector<TBeo
                            const std::string& name);
 
 // Where the camera sees an observed spot of the scene's arrangement: the point in the room frame
-// on the plane of its surface (the window's in window mode, the floor's or a wall's in floor mode).
+// on the plane of its surface (the window's in window mode, the floor's or a wall's in floor mode,
+// the ceiling's or another face's in mirror mode).
 TVektor Beobachtungspunkt(const TSzene& szene, const TBeobachtung& beobachtung);
 
 }  // namespace einmessen

@@ -27,12 +27,12 @@ namespace {
 // The arrangement a person gives for the room: the default room with the room's site, centre
 // or mark and clock time, and the bearing and height as they believe them.
 TAnordnung Gegeben(const TZimmer& z, long double abweichung, long double hoehe, TDatum start) {
-    TAnordnung a = Vorgabezimmer(z.fenster, start);
+    TAnordnung a = z.spiegel ? Spiegelzimmer(start) : Vorgabezimmer(z.fenster, start);
     a.GeoBreite = z.breite * Grad;
     a.GeoLaenge = z.laenge * Grad;
     a.Abweichung = abweichung * Grad;
     a.FensterUnten = z.fu;
-    a.ZentrumAbstand = z.fenster ? z.za : 0.0L;
+    a.ZentrumAbstand = z.fenster || z.spiegel ? z.za : 0.0L;
     a.ZentrumRechts = z.zr;
     a.ZentrumHoehe = hoehe;
     const long double stunden = std::trunc(z.uhrzeit);
@@ -545,7 +545,7 @@ TEST(Einmessen, KorrelationUeber095GibtDenHinweis) {
             stark += staerke > StarkeKorrelation && staerke < 0.99L;
             schwach += staerke < StarkeKorrelation;
             if (staerke > StarkeKorrelation) {
-                EXPECT_EQ(e.Alle.Hinweis, "Abweichung der Zimmerachse und " + Kurzname(TGroesse::ZentrumRechts, z.fenster) +
+                EXPECT_EQ(e.Alle.Hinweis, "Abweichung der Zimmerachse und " + Kurzname(TGroesse::ZentrumRechts, ModusDer(z.fenster)) +
                                               " lassen sich aus diesen Messungen kaum trennen (Korrelation " +
                                               Dezimal(e.Alle.Korrelation, 3) +
                                               "): Messungen aus weiter auseinander liegenden Wochen helfen.");
@@ -731,6 +731,125 @@ TEST(Einmessen, WandmarkenBestimmenDieAbweichung) {
               std::string::npos);
 }
 
+// A mirror on the sill of the default room in Hannover at 12:30, the window wall 12.6 degrees
+// east of south, the mirror 0.18 m into the room and 0.55 m right of the window's left edge, not
+// quite level: its side towards the room 1.5 degrees up. From spring to autumn its light falls on
+// the ceiling, in winter on the left wall and the back wall.
+const TZimmer Spiegelraum = {"mirror, Hannover, noon", false, 52.25L, 9.75L, -12.6L, 0.18L, 0.55L, 0.13L, 0.13L, 12.5L,
+                             0.86L, 3.08L, 7.0L, true, 1.5L, 2.87L};
+
+// Marks of the mirror's room every k-th week from start, to the millimetre; a ceiling's from the
+// mode's own columns (Flaeche Keine), as a copy of the table gives them.
+std::vector<TBeobachtung> Spiegelflecke(const TZimmer& z, TDatum start, int anzahl, int wochen) {
+    std::vector<TBeobachtung> b;
+    for (int k = 0; k < anzahl; ++k) {
+        const TDatum d = Nach(start, 7 * wochen * k);
+        b.push_back(Fleck(z, d.Tag, d.Monat, d.Jahr, k + 2));
+        if (b.back().Flaeche == TFlaeche::Decke) b.back().Flaeche = TFlaeche::Keine;
+    }
+    return b;
+}
+
+TEST(Einmessen, DerSpiegelAusMarkenAnDerDecke) {
+    // The bearing given 3 degrees off, the mirror's place by centimetres and the mirror taken for
+    // level: the ceiling's marks from March to September bring them back, the tilt too.
+    const TZimmer& z = Spiegelraum;
+    const TDatum start = {1, 3, 2027};
+    const std::vector<TBeobachtung> decke = Spiegelflecke(z, start, 10, 3);
+    for (const TBeobachtung& b : decke) ASSERT_EQ(FlaecheDer(b, TModus::Spiegel), TFlaeche::Decke);
+    using enum TGroesse;
+    struct Fall {
+        const char* was;
+        std::vector<TGroesse> g;
+        long double neigung;   // degrees, as given
+    };
+    const Fall faelle[] = {
+        {"the bearing alone, the tilt right", {Abweichung}, z.neigung},
+        {"bearing, place and tilt", {Abweichung, ZentrumAbstand, ZentrumRechts, SpiegelNeigung}, 0.0L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (const long double falsch : {-3.0L, 3.0L}) {
+            TAnordnung a = Gegeben(z, z.abweichung + falsch, z.zh, start);
+            a.SpiegelNeigung = GradZuBogen(f.neigung);
+            if (f.g.size() > 1) {
+                a.ZentrumAbstand = z.za - 0.02L;
+                a.ZentrumRechts = z.zr + 0.03L;
+            }
+            const TEinmessung e = Einmessen(a, decke, f.g);
+            ASSERT_EQ(e.Grund, "");
+            const TAnordnung& fertig = e.Ergebnis().Anordnung;
+            EXPECT_TRUE(Nahe(BogenZuGrad(fertig.Abweichung), z.abweichung, 0.03L));
+            EXPECT_LT(e.Ergebnis().Mittel, 0.002L);
+            EXPECT_TRUE(e.Auffaellig.empty());
+            if (f.g.size() > 1) {
+                EXPECT_TRUE(Nahe(fertig.ZentrumAbstand, z.za, 0.005L));
+                EXPECT_TRUE(Nahe(fertig.ZentrumRechts, z.zr, 0.005L));
+                EXPECT_TRUE(Nahe(BogenZuGrad(fertig.SpiegelNeigung), z.neigung, 0.05L));
+                EXPECT_EQ(e.Alle.Werte[3].Groesse, SpiegelNeigung);
+                EXPECT_TRUE(Nahe(e.Alle.Werte[3].Vorher, 0.0L, 1e-18L));
+            }
+        }
+    }
+    // Without the tilt among the unknowns, a mirror 1.5 degrees off level is no right fit: the
+    // light turns by twice that, some 15 cm over the 2.7 m to a ceiling seen at 50 degrees. The
+    // bearing alone leaves centimetres; with the place as well, the place would have to go
+    // behind the window wall.
+    const TAnordnung eben = Gegeben(z, z.abweichung, z.zh, start);
+    const TEinmessung allein = Einmessen(eben, decke, {Abweichung});
+    EXPECT_EQ(allein.Grund.rfind("Nach der Anpassung weichen die Messungen im quadratischen Mittel um ", 0), 0u) << allein.Grund;
+    const TEinmessung ohne = Einmessen(eben, decke, {Abweichung, ZentrumAbstand, ZentrumRechts});
+    EXPECT_EQ(ohne.Grund.rfind("Die Anpassung ergibt f\xFCr den Abstand des Spiegels von der Fensterwand -", 0), 0u) << ohne.Grund;
+    // The report names the mode and the mirror's values, the tilt in degrees.
+    TAnordnung a = Gegeben(z, z.abweichung + 3.0L, z.zh, start);
+    const TEinmessung e = Einmessen(a, decke, {Abweichung, SpiegelNeigung});
+    ASSERT_EQ(e.Grund, "");
+    const std::string bericht = Einmessbericht(e, decke, "decke.csv");
+    for (const char* teil : {"(Spiegelmodus): 20 Messwerte, 2 Unbekannte.", "  Neigung des Spiegels (Grad)",
+                             "  Zeile  Datum       Uhrzeit  Abstand_cm   Rechts_cm   Abstand    rechts  zusammen\n"})
+        EXPECT_NE(bericht.find(teil), std::string::npos) << teil << " in\n" << bericht;
+    EXPECT_EQ(Antwortzeile(SpiegelNeigung, TModus::Spiegel), TParam::SpiegelNeigung);
+    EXPECT_EQ(Antwortzeile(ZentrumAbstand, TModus::Spiegel), TParam::ZentrumAbstandS);
+    EXPECT_EQ(Antwortzeile(ZentrumRechts, TModus::Spiegel), TParam::ZentrumRechtsS);
+    EXPECT_EQ(Antwortzeile(ZentrumHoehe, TModus::Spiegel), TParam::ZentrumHoeheS);
+}
+
+TEST(Einmessen, DerSpiegelAusMarkenAnWandUndDecke) {
+    // The winter's marks on the left and the back wall with the ceiling's of the spring, and the
+    // wall's marks alone: each gives the bearing and the mirror's height above the floor.
+    const TZimmer& z = Spiegelraum;
+    const TDatum start = {1, 11, 2026};
+    const std::vector<TBeobachtung> alle = Spiegelflecke(z, start, 16, 2);
+    std::vector<TBeobachtung> waende;
+    for (const TBeobachtung& b : alle)
+        if (b.Flaeche == TFlaeche::WandLinks || b.Flaeche == TFlaeche::Rueckwand) waende.push_back(b);
+    ASSERT_GE(waende.size(), 4u);
+    ASSERT_LT(waende.size(), alle.size() - 3);
+    for (const auto& b : {alle, waende}) {
+        SCOPED_TRACE(b.size());
+        TAnordnung a = Gegeben(z, z.abweichung - 2.5L, z.zh + 0.02L, start);
+        a.SpiegelNeigung = GradZuBogen(z.neigung);
+        const TEinmessung e = Einmessen(a, b, {TGroesse::Abweichung, TGroesse::ZentrumHoehe});
+        ASSERT_EQ(e.Grund, "");
+        EXPECT_TRUE(Nahe(BogenZuGrad(e.Ergebnis().Anordnung.Abweichung), z.abweichung, 0.05L));
+        EXPECT_TRUE(Nahe(e.Ergebnis().Anordnung.ZentrumHoehe, z.zh, 0.005L));
+        EXPECT_LT(e.Ergebnis().Mittel, 0.002L);
+    }
+    // A mark on the pane the mirror's light leaves through, or one read as a ceiling's that lies
+    // beyond the room, is refused.
+    std::vector<TBeobachtung> scheibe = alle;
+    scheibe[0].Flaeche = TFlaeche::Scheibe;
+    TAnordnung a = Gegeben(z, z.abweichung, z.zh, start);
+    a.SpiegelNeigung = GradZuBogen(z.neigung);
+    EXPECT_NE(Einmessen(a, scheibe, {TGroesse::Abweichung}).Grund.find("liegt auf der Scheibe: im Spiegelmodus wird dort nicht gemessen."),
+              std::string::npos);
+    std::vector<TBeobachtung> weit = alle;
+    weit[0].Flaeche = TFlaeche::Keine;
+    weit[0].Wert1 = 7.5L;
+    EXPECT_NE(Einmessen(a, weit, {TGroesse::Abweichung}).Grund.find("liegt nicht an der Decke (7 m tief, 3,08 m breit)"),
+              std::string::npos);
+}
+
 TEST(Einmessen, LichtImSchattenZaehltNicht) {
     // The floor room in Zurich from April to June at 11:15, below an overhang 1 m deep and 0.1 m
     // above the window, or in a window with a reveal 0.8 m deep: when the Sun stands high the
@@ -833,7 +952,7 @@ TEST(BeobachtungenAusText, EineKopieDerTabelleUndEigeneDateien) {
         SCOPED_TRACE(f.was);
         std::vector<TBeobachtung> b;
         std::string meldung;
-        ASSERT_TRUE(BeobachtungenAusText(f.text, "m.csv", f.fenster, b, meldung)) << meldung;
+        ASSERT_TRUE(BeobachtungenAusText(f.text, "m.csv", ModusDer(f.fenster), b, meldung)) << meldung;
         ASSERT_EQ(b.size(), f.soll.size());
         for (std::size_t i = 0; i < b.size(); ++i) {
             SCOPED_TRACE(i);
@@ -889,7 +1008,7 @@ TEST(BeobachtungenAusText, FalschesMitZeileUndGrund) {
         SCOPED_TRACE(f.was);
         std::vector<TBeobachtung> b = {TBeobachtung{}};
         std::string meldung;
-        EXPECT_FALSE(BeobachtungenAusText(f.text, "m.csv", true, b, meldung));
+        EXPECT_FALSE(BeobachtungenAusText(f.text, "m.csv", TModus::Fenster, b, meldung));
         EXPECT_EQ(meldung, "Die Messdatei \"m.csv\"" + f.meldung);
         EXPECT_EQ(b.size(), 1u);   // unchanged
     }
@@ -898,30 +1017,38 @@ TEST(BeobachtungenAusText, FalschesMitZeileUndGrund) {
 TEST(LiesAnpassen, NamenUndFalsche) {
     struct Fall {
         const char* liste;
-        bool fenster;
+        TModus modus;
         std::vector<TGroesse> soll;
     };
     using enum TGroesse;
     const Fall gut[] = {
-        {"", true, {Abweichung}},
-        {"zentrum-hoehe", false, {Abweichung, ZentrumHoehe}},
-        {"abweichung, zentrum-rechts,zentrum-abstand,zentrum-rechts", true, {Abweichung, ZentrumRechts, ZentrumAbstand}},
-        {"zentrum-hoehe,abweichung,", true, {Abweichung, ZentrumHoehe}},
+        {"", TModus::Fenster, {Abweichung}},
+        {"zentrum-hoehe", TModus::Boden, {Abweichung, ZentrumHoehe}},
+        {"abweichung, zentrum-rechts,zentrum-abstand,zentrum-rechts", TModus::Fenster,
+         {Abweichung, ZentrumRechts, ZentrumAbstand}},
+        {"zentrum-hoehe,abweichung,", TModus::Fenster, {Abweichung, ZentrumHoehe}},
+        {"spiegel-neigung, zentrum-abstand,zentrum-rechts", TModus::Spiegel,
+         {Abweichung, SpiegelNeigung, ZentrumAbstand, ZentrumRechts}},
     };
     for (const Fall& f : gut) {
         SCOPED_TRACE(f.liste);
         std::vector<TGroesse> g;
         std::string meldung;
-        ASSERT_TRUE(LiesAnpassen(f.liste, f.fenster, g, meldung)) << meldung;
+        ASSERT_TRUE(LiesAnpassen(f.liste, f.modus, g, meldung)) << meldung;
         EXPECT_EQ(g, f.soll);
     }
     std::vector<TGroesse> g;
     std::string meldung;
-    EXPECT_FALSE(LiesAnpassen("zentrum-hoehe,hoehe", true, g, meldung));
+    EXPECT_FALSE(LiesAnpassen("zentrum-hoehe,hoehe", TModus::Fenster, g, meldung));
     EXPECT_EQ(meldung, "Den Namen \"hoehe\" in --anpassen gibt es nicht; erlaubt sind zentrum-rechts, zentrum-hoehe, "
-                       "zentrum-abstand (nur Fenstermodus) und abweichung, durch Kommas getrennt.");
-    EXPECT_FALSE(LiesAnpassen("zentrum-abstand", false, g, meldung));
-    EXPECT_EQ(meldung.rfind("zentrum-abstand in --anpassen gilt nur im Fenstermodus", 0), 0u);
+                       "zentrum-abstand (Fenster- und Spiegelmodus), spiegel-neigung (nur Spiegelmodus) und abweichung, "
+                       "durch Kommas getrennt.");
+    EXPECT_FALSE(LiesAnpassen("zentrum-abstand", TModus::Boden, g, meldung));
+    EXPECT_EQ(meldung.rfind("zentrum-abstand in --anpassen gilt nur im Fenster- und im Spiegelmodus", 0), 0u);
+    for (const TModus modus : {TModus::Fenster, TModus::Boden}) {
+        EXPECT_FALSE(LiesAnpassen("spiegel-neigung", modus, g, meldung));
+        EXPECT_EQ(meldung, "spiegel-neigung in --anpassen gilt nur im Spiegelmodus (--projektion s).");
+    }
 }
 
 TEST(Antworttext, WieDiePlanDateiSchreibt) {
@@ -934,6 +1061,7 @@ TEST(Antworttext, WieDiePlanDateiSchreibt) {
         {TGroesse::Abweichung, GradZuBogen(-14.30249L), "-14,302"}, {TGroesse::Abweichung, GradZuBogen(3.0L), "3"},
         {TGroesse::Abweichung, GradZuBogen(-0.0001L), "0"},        {TGroesse::ZentrumHoehe, 0.53256L, "0,5326"},
         {TGroesse::ZentrumRechts, -0.15L, "-0,15"},                {TGroesse::ZentrumAbstand, 1.0L, "1"},
+        {TGroesse::SpiegelNeigung, GradZuBogen(-7.48751L), "-7,488"}, {TGroesse::SpiegelNeigung, GradZuBogen(10.0L), "10"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(Antworttext(f.groesse, f.wert), f.text);
 }

@@ -14,12 +14,14 @@ namespace {
 using enum TMass;
 
 // One row per surface, in the order of TFlaeche (Keine, the first, has none).
-constexpr std::array<TFlaechenart, 5> Arten = {{
+constexpr std::array<TFlaechenart, 7> Arten = {{
     {TFlaeche::Scheibe, "Scheibe", "auf der Scheibe", {Rechts, HochUeberUnterkante}, 0},
     {TFlaeche::Boden, "Boden", "auf dem Boden", {Tief, Rechts}, 2},
     {TFlaeche::WandLinks, "Wand_links", "an der linken Wand", {Tief, Hoch}, 1},
     {TFlaeche::WandRechts, "Wand_rechts", "an der rechten Wand", {Tief, Hoch}, 1},
     {TFlaeche::Rueckwand, "Rueckwand", "an der R\xFC" "ckwand", {Rechts, Hoch}, 0},
+    {TFlaeche::Decke, "Decke", "an der Decke", {Tief, Rechts}, 2},
+    {TFlaeche::Fensterwand, "Fensterwand", "an der Fensterwand", {Rechts, Hoch}, 0},
 }};
 
 constexpr bool InDerReihe() {
@@ -37,6 +39,8 @@ std::array<TVektor, 4> Ecken(const TSzene& szene, TFlaeche flaeche) {
         case TFlaeche::WandLinks: return {e[2], e[3], e[6], e[7]};
         case TFlaeche::WandRechts: return {e[0], e[1], e[4], e[5]};
         case TFlaeche::Rueckwand: return {e[0], e[1], e[2], e[3]};
+        case TFlaeche::Decke: return {e[1], e[2], e[5], e[6]};
+        case TFlaeche::Fensterwand: return {e[4], e[5], e[6], e[7]};
         default: return szene.FensterEcke;
     }
 }
@@ -50,10 +54,27 @@ const TFlaechenart& Flaechenart(TFlaeche flaeche) {
     return Arten[i >= 1 && i <= Arten.size() ? i - 1 : 0];
 }
 
-bool MessbarImModus(TFlaeche flaeche, bool aufsFenster) {
-    if (aufsFenster) return flaeche == TFlaeche::Scheibe;
-    return flaeche == TFlaeche::Boden || flaeche == TFlaeche::WandLinks || flaeche == TFlaeche::WandRechts ||
-           flaeche == TFlaeche::Rueckwand;
+TModus ModusDer(const raum::TAnordnung& a) {
+    return a.MitSpiegel ? TModus::Spiegel : a.AufsFenster ? TModus::Fenster : TModus::Boden;
+}
+
+TFlaeche EigeneFlaeche(TModus modus) {
+    return modus == TModus::Fenster ? TFlaeche::Scheibe : modus == TModus::Boden ? TFlaeche::Boden : TFlaeche::Decke;
+}
+
+const char* Modusname(TModus modus) {
+    return modus == TModus::Fenster ? "Fenstermodus" : modus == TModus::Boden ? "Bodenmodus" : "Spiegelmodus";
+}
+
+bool MessbarImModus(TFlaeche flaeche, TModus modus) {
+    const bool wand = flaeche == TFlaeche::WandLinks || flaeche == TFlaeche::WandRechts || flaeche == TFlaeche::Rueckwand;
+    switch (modus) {
+        case TModus::Fenster: return flaeche == TFlaeche::Scheibe;
+        case TModus::Boden: return flaeche == TFlaeche::Boden || wand;
+        case TModus::Spiegel:
+            return flaeche == TFlaeche::Decke || flaeche == TFlaeche::Fensterwand || flaeche == TFlaeche::Boden || wand;
+    }
+    return false;
 }
 
 bool FlaecheAusWort(const std::string& wort, TFlaeche& flaeche) {

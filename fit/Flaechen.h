@@ -9,6 +9,7 @@
 #include <string>
 
 #include "geometry/Vektor.h"
+#include "room/Anordnung.h"
 #include "room/Messtag.h"
 #include "room/Szene.h"
 
@@ -17,6 +18,23 @@ namespace einmessen {
 using geometrie::TVektor;
 using raum::TFlaeche;
 using raum::TSzene;
+
+// The projection mode of an arrangement, as the fit reads and models its observations: window
+// mode (the pane), floor mode (the floor and the walls behind a mark) and mirror mode (the
+// ceiling, the walls, the window wall and the floor that a mirror on the sill lights).
+enum class TModus : std::uint8_t { Fenster, Boden, Spiegel };
+
+// The mode of an arrangement (MitSpiegel, AufsFenster).
+TModus ModusDer(const raum::TAnordnung& anordnung);
+// Window or floor mode, as a caller that knows only these two says it.
+inline TModus ModusDer(bool aufsFenster) { return aufsFenster ? TModus::Fenster : TModus::Boden; }
+
+// The surface a mode's own two columns measure (Rechts_cm;Hoch_cm on the pane, Abstand_cm;Rechts_cm
+// on the floor and, in mirror mode, on the ceiling).
+TFlaeche EigeneFlaeche(TModus modus);
+
+// The mode's name in a sentence: "Fenstermodus", "Bodenmodus", "Spiegelmodus".
+const char* Modusname(TModus modus);
 
 // A length a person measures in the room, metres, seen from inside facing the window wall.
 enum class TMass : std::uint8_t {
@@ -36,15 +54,17 @@ struct TFlaechenart {
 };
 
 // The surfaces of the room a spot can be measured on, in the order of TFlaeche without Keine.
-// The pane (window mode) and the floor, the left, right and back wall (floor mode).
+// The pane (window mode), the floor, the left, right and back wall (floor mode), the ceiling and
+// the window wall (mirror mode).
 const TFlaechenart& Flaechenart(TFlaeche flaeche);
 
 // Whether a spot can be measured on the surface in the mode: the pane in window mode; the floor
-// and the three walls the light through the mark can reach in floor mode.
-bool MessbarImModus(TFlaeche flaeche, bool aufsFenster);
+// and the three walls the light through the mark can reach in floor mode; in mirror mode every
+// face of the room but the pane, through which the mirror's light leaves.
+bool MessbarImModus(TFlaeche flaeche, TModus modus);
 
-// The surface of a table word (Boden, Wand_links, Wand_rechts, Rueckwand, Scheibe); false for any
-// other text.
+// The surface of a table word (Boden, Wand_links, Wand_rechts, Rueckwand, Scheibe, Decke,
+// Fensterwand); false for any other text.
 bool FlaecheAusWort(const std::string& wort, TFlaeche& flaeche);
 
 // The length mass of the room point punkt in the scene (metres), and its derivative with respect

@@ -94,17 +94,18 @@ struct TSpalte {
 
 // The columns a mode reads.
 struct TSpalten {
-    bool AufsFenster = true;
+    TModus Modus = TModus::Fenster;
     TSpalte Datum{"Datum"}, Uhrzeit{"Uhrzeit"};
-    // The mode's own two: the spot on the pane (window mode) or the floor (floor mode).
+    // The mode's own two: the spot on the pane (window mode), the floor (floor mode) or the
+    // ceiling (mirror mode).
     TSpalte Eigen[2] = {{""}, {""}};
     TFlaeche EigeneFlaeche = TFlaeche::Scheibe;
-    // Floor mode: the surface and the light's three lengths, as the table writes them.
+    // Floor and mirror mode: the surface and the light's three lengths, as the table writes them.
     TSpalte Flaeche{"Flaeche"}, LichtRechts{"Licht_rechts_cm"}, LichtTief{"Licht_tief_cm"}, LichtHoch{"Licht_hoch_cm"};
     const char* Fremd = "";   // the other mode's column, named when a column is missing
     std::vector<TSpalte*> Alle() {
         std::vector<TSpalte*> alle = {&Datum, &Uhrzeit, &Eigen[0], &Eigen[1]};
-        if (!AufsFenster) alle.insert(alle.end(), {&Flaeche, &LichtRechts, &LichtTief, &LichtHoch});
+        if (Modus != TModus::Fenster) alle.insert(alle.end(), {&Flaeche, &LichtRechts, &LichtTief, &LichtHoch});
         return alle;
     }
     // The light's column of a length.
@@ -113,13 +114,14 @@ struct TSpalten {
     }
 };
 
-TSpalten SpaltenDesModus(bool aufsFenster) {
+TSpalten SpaltenDesModus(TModus modus) {
     TSpalten s;
-    s.AufsFenster = aufsFenster;
-    s.Eigen[0].Name = aufsFenster ? "Rechts_cm" : "Abstand_cm";
-    s.Eigen[1].Name = aufsFenster ? "Hoch_cm" : "Rechts_cm";
-    s.EigeneFlaeche = aufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden;
-    s.Fremd = aufsFenster ? "Abstand_cm" : "Hoch_cm";
+    const bool fenster = modus == TModus::Fenster;
+    s.Modus = modus;
+    s.Eigen[0].Name = fenster ? "Rechts_cm" : "Abstand_cm";
+    s.Eigen[1].Name = fenster ? "Hoch_cm" : "Rechts_cm";
+    s.EigeneFlaeche = EigeneFlaeche(modus);
+    s.Fremd = fenster ? "Abstand_cm" : "Hoch_cm";
     return s;
 }
 
@@ -135,15 +137,19 @@ std::string Trennzeichengrund(const std::string& zeile, const char* was) {
 
 // Why the header lacks a column the mode needs; "" when it has them.
 std::string FehlendeSpalte(const std::string& zeile, const TSpalten& spalten, bool fremdeSpalte) {
-    const bool fenster = spalten.AufsFenster;
+    const bool fenster = spalten.Modus == TModus::Fenster;
     const TSpalte* fehlt = !spalten.Datum.Da() ? &spalten.Datum : nullptr;
     if (!fehlt && spalten.Eigen[0].Da() != spalten.Eigen[1].Da()) fehlt = spalten.Eigen[0].Da() ? &spalten.Eigen[1] : &spalten.Eigen[0];
     if (!fehlt && !spalten.Eigen[0].Da() && (fenster || !spalten.Flaeche.Da())) fehlt = &spalten.Eigen[0];
     if (fehlt)
         return std::string("die Spalte ") + fehlt->Name + " fehlt in der Kopfzeile " + Zitat(zeile) +
-               "; gebraucht werden im " + (fenster ? "Fenstermodus" : "Bodenmodus") + " Datum, " + spalten.Eigen[0].Name +
+               "; gebraucht werden im " + Modusname(spalten.Modus) + " Datum, " + spalten.Eigen[0].Name +
                " und " + spalten.Eigen[1].Name + " (wahlweise Uhrzeit" +
-               (fenster ? "" : "; f\xFCr Punkte an den W\xE4nden Flaeche, Licht_rechts_cm, Licht_tief_cm und Licht_hoch_cm") +
+               (fenster ? ""
+                : spalten.Modus == TModus::Boden
+                    ? "; f\xFCr Punkte an den W\xE4nden Flaeche, Licht_rechts_cm, Licht_tief_cm und Licht_hoch_cm"
+                    : "; f\xFCr Punkte an den W\xE4nden und auf dem Boden Flaeche, Licht_rechts_cm, Licht_tief_cm und "
+                      "Licht_hoch_cm") +
                ")." +
                (fremdeSpalte ? std::string(" Die Spalte ") + spalten.Fremd + " geh\xF6rt zum " +
                                    (fenster ? "Bodenmodus (--projektion b)." : "Fenstermodus (--projektion f).")
@@ -189,14 +195,17 @@ std::array<const TSpalte*, 2> Wertspalten(const TSpalten& spalten, TFlaeche flae
     return {&spalten.Licht(art.Mass[0]), &spalten.Licht(art.Mass[1])};
 }
 
-// The surface a row names (floor mode: its Flaeche; empty or "-" is the floor): "" or the reason.
+// The surface a row names (floor and mirror mode: its Flaeche; empty or "-" is the mode's own
+// surface): "" or the reason.
 std::string LiesFlaeche(const std::string& wort, const TSpalten& spalten, TFlaeche& flaeche) {
     flaeche = spalten.EigeneFlaeche;
-    if (spalten.AufsFenster || wort.empty() || wort == "-") return "";
-    if (FlaecheAusWort(wort, flaeche) && MessbarImModus(flaeche, false)) return "";
+    if (spalten.Modus == TModus::Fenster || wort.empty() || wort == "-") return "";
+    if (FlaecheAusWort(wort, flaeche) && MessbarImModus(flaeche, spalten.Modus)) return "";
     flaeche = spalten.EigeneFlaeche;
-    return "die Fl\xE4" "che " + Zitat(wort) + " gibt es f\xFC" "r eine Messung nicht: in der Spalte Flaeche stehen "
-           "Boden, Wand_links, Wand_rechts oder Rueckwand, wie in der Tabelle.";
+    return "die Fl\xE4" "che " + Zitat(wort) + " gibt es f\xFC" "r eine Messung nicht: in der Spalte Flaeche stehen " +
+           (spalten.Modus == TModus::Boden ? "Boden, Wand_links, Wand_rechts oder Rueckwand"
+                                           : "im Spiegelmodus Decke, Wand_links, Wand_rechts, Rueckwand, Fensterwand oder Boden") +
+           ", wie in der Tabelle.";
 }
 
 // A row below the header into b: "" with gemessen when it is a measurement, "" without when it
@@ -231,14 +240,14 @@ std::string LiesZeile(const std::string& zeile, const std::vector<std::string>& 
 
 }  // namespace
 
-TFlaeche FlaecheDer(const TBeobachtung& beobachtung, bool aufsFenster) {
+TFlaeche FlaecheDer(const TBeobachtung& beobachtung, TModus modus) {
     if (beobachtung.Flaeche != TFlaeche::Keine) return beobachtung.Flaeche;
-    return aufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden;
+    return EigeneFlaeche(modus);
 }
 
 std::string Dateiname(const std::string& datei) { return "\"" + Gekuerzt(Latin1AusUtf8(datei), 80) + "\""; }
 
-bool BeobachtungenAusText(const std::string& text, const std::string& name, bool aufsFenster,
+bool BeobachtungenAusText(const std::string& text, const std::string& name, TModus modus,
                           std::vector<TBeobachtung>& beobachtungen, std::string& meldung) {
     const std::string datei = "Die Messdatei " + Dateiname(name);
     std::string_view rest(text);
@@ -247,7 +256,7 @@ bool BeobachtungenAusText(const std::string& text, const std::string& name, bool
         meldung = datei + " enth\xE4lt ein Nullbyte und ist keine Textdatei.";
         return false;
     }
-    TSpalten spalten = SpaltenDesModus(aufsFenster);
+    TSpalten spalten = SpaltenDesModus(modus);
     bool kopf = false;
     std::vector<TBeobachtung> gelesen;
     for (std::int32_t nummer = 1; !rest.empty(); ++nummer) {
@@ -287,7 +296,7 @@ bool BeobachtungenAusText(const std::string& text, const std::string& name, bool
     return true;
 }
 
-bool LiesBeobachtungen(const std::string& datei, bool aufsFenster, std::vector<TBeobachtung>& beobachtungen,
+bool LiesBeobachtungen(const std::string& datei, TModus modus, std::vector<TBeobachtung>& beobachtungen,
                        std::string& meldung) {
     std::string inhalt;
     int fehler = 0;
@@ -295,16 +304,21 @@ bool LiesBeobachtungen(const std::string& datei, bool aufsFenster, std::vector<T
         meldung = "Die Messdatei " + Dateiname(datei) + " " + Lesegrund(datei, fehler) + ".";
         return false;
     }
-    return BeobachtungenAusText(inhalt, datei, aufsFenster, beobachtungen, meldung);
+    return BeobachtungenAusText(inhalt, datei, modus, beobachtungen, meldung);
 }
 
-std::string BeobachtungenDerAntworten(const TAntworten& antworten, bool aufsFenster,
+std::string BeobachtungenDerAntworten(const TAntworten& antworten, TModus modus,
                                       std::vector<TBeobachtung>& beobachtungen) {
     beobachtungen.clear();
     const std::string& datei = antworten[TParam::Einmessen];
     std::string meldung;
-    if (datei.empty() || LiesBeobachtungen(datei, aufsFenster, beobachtungen, meldung)) return "";
+    if (datei.empty() || LiesBeobachtungen(datei, modus, beobachtungen, meldung)) return "";
     return meldung;
+}
+
+std::string BeobachtungenDerAntworten(const TAntworten& antworten, bool aufsFenster,
+                                      std::vector<TBeobachtung>& beobachtungen) {
+    return BeobachtungenDerAntworten(antworten, ModusDer(aufsFenster), beobachtungen);
 }
 
 }  // namespace einmessen

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/Kalender.h"
+#include "fit/Flaechen.h"
 #include "room/Anordnung.h"
 #include "room/Messtag.h"
 
@@ -32,8 +33,9 @@ struct TBeobachtung {
     raum::TFlaeche Flaeche = raum::TFlaeche::Keine;
 };
 
-// The surface of an observation in the mode: its own, or the pane (window mode) or the floor.
-raum::TFlaeche FlaecheDer(const TBeobachtung& beobachtung, bool aufsFenster);
+// The surface of an observation in the mode: its own, or the mode's (the pane, the floor, the
+// ceiling: EigeneFlaeche).
+raum::TFlaeche FlaecheDer(const TBeobachtung& beobachtung, TModus modus);
 
 // The most bytes an observation file may have: a copy of ten years' daily table is 400 kB.
 inline constexpr std::size_t HoechstensBeobachtungsbytes = 16u << 20;
@@ -50,7 +52,10 @@ inline constexpr std::size_t HoechstensBeobachtungen = 1000;
 //   Licht_rechts_cm, Licht_tief_cm and Licht_hoch_cm for spots on a wall (the two lengths along
 //   the wall; the one across it is not read) or, without Abstand_cm and Rechts_cm, on the floor
 //   too (Licht_tief_cm and Licht_rechts_cm). A row's Flaeche names its surface (Boden,
-//   Wand_links, Wand_rechts, Rueckwand; empty or "-" is the floor).
+//   Wand_links, Wand_rechts, Rueckwand; empty or "-" is the floor);
+//   mirror mode: as floor mode, with the ceiling in the place of the floor: Abstand_cm and
+//   Rechts_cm for spots on the ceiling, the Licht columns for the other surfaces (Decke,
+//   Wand_links, Wand_rechts, Rueckwand, Fensterwand, Boden; empty or "-" is the ceiling).
 // Below, one row per measurement: the date TT.MM.JJJJ, the centimetres with a decimal point or
 // comma, the clock time in MEZ as 13.34 or 13:34 (empty: the series' clock time). A row whose
 // measured values are empty (a cloudy day) is skipped, and so is an empty line; a row shorter
@@ -61,16 +66,19 @@ inline constexpr std::size_t HoechstensBeobachtungen = 1000;
 // 9999, a value that is no number, a surface the mode has no spot on, a clock time outside 0.00
 // to 24.00 or with 60 minutes or more, and more than HoechstensBeobachtungen measurements;
 // beobachtungen is unchanged then.
-bool BeobachtungenAusText(const std::string& text, const std::string& name, bool aufsFenster,
+bool BeobachtungenAusText(const std::string& text, const std::string& name, TModus modus,
                           std::vector<TBeobachtung>& beobachtungen, std::string& meldung);
 
 // The same from the file datei (bytes as given): also False with the reason when it cannot be
 // read (missing, a folder, a FIFO or a device, no permission, more than HoechstensBeobachtungsbytes).
-bool LiesBeobachtungen(const std::string& datei, bool aufsFenster, std::vector<TBeobachtung>& beobachtungen,
+bool LiesBeobachtungen(const std::string& datei, TModus modus, std::vector<TBeobachtung>& beobachtungen,
                        std::string& meldung);
 
 // The observations an arrangement's answers name (the plan key Beobachtungen), in the mode:
 // none when no file is named. "" or the German reason why the file cannot be read or is refused.
+std::string BeobachtungenDerAntworten(const TAntworten& antworten, TModus modus,
+                                      std::vector<TBeobachtung>& beobachtungen);
+// The same in window or floor mode.
 std::string BeobachtungenDerAntworten(const TAntworten& antworten, bool aufsFenster,
                                       std::vector<TBeobachtung>& beobachtungen);
 

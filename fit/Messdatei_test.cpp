@@ -62,7 +62,7 @@ TEST(BeobachtungenAusText, MarkenAnDenWaenden) {
         SCOPED_TRACE(f.was);
         std::vector<TBeobachtung> b;
         std::string meldung;
-        ASSERT_TRUE(BeobachtungenAusText(f.text, "m.csv", false, b, meldung)) << meldung;
+        ASSERT_TRUE(BeobachtungenAusText(f.text, "m.csv", TModus::Boden, b, meldung)) << meldung;
         ASSERT_EQ(b.size(), f.soll.size());
         for (std::size_t i = 0; i < b.size(); ++i) {
             SCOPED_TRACE(i);
@@ -77,11 +77,51 @@ TEST(BeobachtungenAusText, MarkenAnDenWaenden) {
     std::vector<TBeobachtung> b;
     std::string meldung;
     ASSERT_TRUE(BeobachtungenAusText("Datum;Rechts_cm;Hoch_cm;Flaeche;Licht_hoch_cm\n1.12.2026;30,5;9,4;Wand_rechts;22,4\n",
-                                     "m.csv", true, b, meldung))
+                                     "m.csv", TModus::Fenster, b, meldung))
         << meldung;
     ASSERT_EQ(b.size(), 1u);
-    EXPECT_EQ(FlaecheDer(b[0], true), TFlaeche::Scheibe);
+    EXPECT_EQ(FlaecheDer(b[0], TModus::Fenster), TFlaeche::Scheibe);
     EXPECT_TRUE(Nahe(b[0].Wert2, 0.094L, 1e-15L));
+}
+
+TEST(BeobachtungenAusText, MarkenDesSpiegels) {
+    // A copy of a mirror's table: its ceiling marks in Abstand_cm and Rechts_cm (surface Decke, or
+    // none where the table has none), every other surface's in the light's columns; the pane,
+    // through which the mirror's light leaves, is none.
+    const std::string text =
+        "Nr;Datum;Uhrzeit;Azimut;Hoehe;Treffer;Abstand_cm;Rechts_cm;Film_x_mm;Film_y_mm;Im_Bild;Sonne_sichtbar;Flaeche;"
+        "Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm;Schatten\n"
+        "1;01.03.2027;12:30;-3,1;30,3;ja;480,4;80,1;1,0;2,0;ja;ja;Decke;81,0;481,0;287,0;-\n"
+        "2;08.12.2026;12:30;-2,5;14,9;ja;1100,0;95,0;1,0;2,0;ja;ja;Rueckwand;92,5;700,0;150,2;-\n"
+        "3;15.12.2026;12:30;-2,0;14,5;ja;1100,0;-100,0;1,0;2,0;ja;ja;Wand_links;-86,0;650,5;270,2;-\n"
+        "4;22.12.2026;12:30;-2,0;14,5;ja;-30,0;40,0;1,0;2,0;ja;ja;Fensterwand;40,5;0,0;250,0;-\n"
+        "5;29.12.2026;12:30;-2,0;14,5;ja;300,0;40,0;1,0;2,0;ja;ja;Boden;41,0;120,5;0,0;-\n"
+        "6;05.01.2027;12:30;-2,0;14,5;ja;350,5;45,5;1,0;2,0;ja;nein;-;;;;Vordach\n";
+    std::vector<TBeobachtung> b;
+    std::string meldung;
+    ASSERT_TRUE(BeobachtungenAusText(text, "m.csv", TModus::Spiegel, b, meldung)) << meldung;
+    const TSoll soll[] = {{2, TFlaeche::Decke, 4.804L, 0.801L},     {3, TFlaeche::Rueckwand, 0.925L, 1.502L},
+                          {4, TFlaeche::WandLinks, 6.505L, 2.702L}, {5, TFlaeche::Fensterwand, 0.405L, 2.5L},
+                          {6, TFlaeche::Boden, 1.205L, 0.41L},      {7, TFlaeche::Decke, 3.505L, 0.455L}};
+    ASSERT_EQ(b.size(), std::size(soll));
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b[i].Zeile, soll[i].zeile);
+        EXPECT_EQ(FlaecheDer(b[i], TModus::Spiegel), soll[i].flaeche);
+        EXPECT_TRUE(Nahe(b[i].Wert1, soll[i].wert1, 1e-15L));
+        EXPECT_TRUE(Nahe(b[i].Wert2, soll[i].wert2, 1e-15L));
+    }
+    // The pane is refused, and a header without the ceiling's columns names the mirror's.
+    EXPECT_FALSE(BeobachtungenAusText("Datum;Flaeche;Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm\n1.11.2026;Scheibe;1;0;3\n",
+                                      "m.csv", TModus::Spiegel, b, meldung));
+    EXPECT_EQ(meldung, "Die Messdatei \"m.csv\", Zeile 2: die Fl\xE4" "che \"Scheibe\" gibt es f\xFCr eine Messung nicht: in "
+                       "der Spalte Flaeche stehen im Spiegelmodus Decke, Wand_links, Wand_rechts, Rueckwand, Fensterwand oder "
+                       "Boden, wie in der Tabelle.");
+    EXPECT_FALSE(BeobachtungenAusText("Datum;Rechts_cm;Hoch_cm\n", "m.csv", TModus::Spiegel, b, meldung));
+    EXPECT_EQ(meldung, "Die Messdatei \"m.csv\", Zeile 1: die Spalte Abstand_cm fehlt in der Kopfzeile \"Datum;Rechts_cm;"
+                       "Hoch_cm\"; gebraucht werden im Spiegelmodus Datum, Abstand_cm und Rechts_cm (wahlweise Uhrzeit; f\xFCr "
+                       "Punkte an den W\xE4nden und auf dem Boden Flaeche, Licht_rechts_cm, Licht_tief_cm und Licht_hoch_cm). "
+                       "Die Spalte Hoch_cm geh\xF6rt zum Fenstermodus (--projektion f).");
 }
 
 TEST(BeobachtungenAusText, FalscheWandspaltenUndTrennzeichen) {
@@ -123,16 +163,16 @@ TEST(BeobachtungenAusText, FalscheWandspaltenUndTrennzeichen) {
         SCOPED_TRACE(f.was);
         std::vector<TBeobachtung> b = {TBeobachtung{}};
         std::string meldung;
-        EXPECT_FALSE(BeobachtungenAusText(f.text, "m.csv", f.fenster, b, meldung));
+        EXPECT_FALSE(BeobachtungenAusText(f.text, "m.csv", ModusDer(f.fenster), b, meldung));
         EXPECT_EQ(meldung.rfind("Die Messdatei \"m.csv\"" + f.meldung, 0), 0u) << meldung;
         EXPECT_EQ(b.size(), 1u);   // unchanged
     }
     // A single column of a header is no separator's fault, nor a comma inside a field.
     std::vector<TBeobachtung> b;
     std::string meldung;
-    EXPECT_FALSE(BeobachtungenAusText("Datum\n", "m.csv", true, b, meldung));
+    EXPECT_FALSE(BeobachtungenAusText("Datum\n", "m.csv", TModus::Fenster, b, meldung));
     EXPECT_EQ(meldung.find("Trennzeichen"), std::string::npos) << meldung;
-    EXPECT_TRUE(BeobachtungenAusText("Datum;Rechts_cm;Hoch_cm;Notiz\n1.12.2026;34,2;9,9;sonnig, windig\n", "m.csv", true, b,
+    EXPECT_TRUE(BeobachtungenAusText("Datum;Rechts_cm;Hoch_cm;Notiz\n1.12.2026;34,2;9,9;sonnig, windig\n", "m.csv", TModus::Fenster, b,
                                      meldung))
         << meldung;
     EXPECT_EQ(b.size(), 1u);

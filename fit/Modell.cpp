@@ -24,6 +24,7 @@ void SetzeGroesse(TAnordnung& a, TGroesse g, long double wert) {
         case TGroesse::ZentrumRechts: a.ZentrumRechts = wert; break;
         case TGroesse::ZentrumHoehe: a.ZentrumHoehe = wert; break;
         case TGroesse::ZentrumAbstand: a.ZentrumAbstand = wert; break;
+        case TGroesse::SpiegelNeigung: a.SpiegelNeigung = wert; break;
     }
 }
 
@@ -42,7 +43,12 @@ TLinie Kreuzung(const TSzene& szene, const TModell& m, std::size_t k) {
     geometrie::TStrahl linie;
     Sonnenlinie(szene, m.Sonne[k], linie);
     const TMessform& form = m.Form[k];
-    TLinie x{{linie.Ursprung.x, linie.Ursprung.y, linie.Ursprung.z}, {linie.Richtung.x, linie.Richtung.y, linie.Richtung.z}};
+    // In mirror mode the spot lies on the light the mirror reflects, as the day's record has it.
+    const bool spiegel = szene.Anordnung.MitSpiegel;
+    const geometrie::TStrahl licht = spiegel ? Spiegelstrahl(szene, linie) : linie;
+    TLinie x{{licht.Ursprung.x, licht.Ursprung.y, licht.Ursprung.z}, {licht.Richtung.x, licht.Richtung.y, licht.Richtung.z},
+             {linie.Richtung.x, linie.Richtung.y, linie.Richtung.z}, spiegel};
+    if (!licht.Gueltig) return x;
     const long double quer = x.s[form.Achse];
     if (quer == 0.0L) return x;
     x.Gekreuzt = true;
@@ -58,7 +64,7 @@ long double Wert(const TLaengenform& form, const long double* punkt) {
 
 }  // namespace
 
-long double Einheit(TGroesse g) { return g == TGroesse::Abweichung ? Grad : Zentimeter; }
+long double Einheit(TGroesse g) { return g == TGroesse::Abweichung || g == TGroesse::SpiegelNeigung ? Grad : Zentimeter; }
 
 TModell Modell(const TAnordnung& anordnung, const std::vector<TBeobachtung>& beobachtungen,
                const std::vector<TGroesse>& groessen) {
@@ -72,7 +78,7 @@ TModell Modell(const TAnordnung& anordnung, const std::vector<TBeobachtung>& beo
         m.Auswahl.push_back(k);
         m.JD.push_back(astro::JulDatum(b.Datum, b.MitUhrzeit ? b.Uhrzeit : anordnung.Uhrzeit));
         m.Sonne.push_back(Messsonne(gegeben, m.JD.back()));
-        const TFlaeche flaeche = FlaecheDer(b, anordnung.AufsFenster);
+        const TFlaeche flaeche = FlaecheDer(b, ModusDer(anordnung));
         const TFlaechenart& art = Flaechenart(flaeche);
         m.Form.push_back({art.Achse, Ebenenlage(gegeben, flaeche), {Form(gegeben, art.Mass[0]), Form(gegeben, art.Mass[1])}});
     }
@@ -124,12 +130,17 @@ void Jacobi(const TModell& m, const long double* x, long double* J) {
 void Jacobi(const TModell& m, const TLinien& linien, long double* J) {
     const std::size_t p = m.Groessen.size();
     const TAnordnung& a = linien.Anordnung;
-    const TVektor zentrum = SzeneAufbauen(a).Zentrum;
-    // How the centre or mark moves per scaled unit of each unknown, as the scene places it (a
-    // length moves it along one axis; the bearing does not move it in the room frame).
+    const TSzene szene = SzeneAufbauen(a);
+    const TVektor zentrum = szene.Zentrum;
+    // The mirror's normal, and how it turns per degree of tilt (it leans by the tilt towards the
+    // window, about the room's y axis).
+    const long double n[3] = {szene.SpiegelNormale.x, szene.SpiegelNormale.y, szene.SpiegelNormale.z};
+    const long double dn[3] = {n[2] * Grad, 0.0L, -n[0] * Grad};
+    // How the centre, mark or mirror moves per scaled unit of each unknown, as the scene places it
+    // (a length moves it along one axis; the bearing and the tilt do not move it in the room frame).
     std::vector<std::array<long double, 3>> zentrumNach(p, {0.0L, 0.0L, 0.0L});
     for (std::size_t j = 0; j < p; ++j) {
-        if (m.Groessen[j] == TGroesse::Abweichung) continue;
+        if (m.Groessen[j] == TGroesse::Abweichung || m.Groessen[j] == TGroesse::SpiegelNeigung) continue;
         TAnordnung weiter = a;
         SetzeGroesse(weiter, m.Groessen[j], Groessenwert(a, m.Groessen[j]) + 1.0L);
         const TVektor z1 = SzeneAufbauen(weiter).Zentrum;
@@ -150,10 +161,22 @@ void Jacobi(const TModell& m, const TLinien& linien, long double* J) {
             // The bearing turns the direction towards the Sun about the vertical (the room axis
             // turned by a towards the west sees the Sun turned by a the other way in the room);
             // a length moves the centre or mark. The crossing Z + t s stays in the plane: t moves
-            // so that its coordinate across it does not.
+            // so that its coordinate across it does not. In mirror mode the line's direction is
+            // the reflected light d' = 2 (S . n) n - S of the Sun's direction S: it turns by
+            // 2 (dS . n) n - dS with the bearing and by 2 ((S . dn) n + (S . n) dn) with the
+            // tilt. (The reflection keeps d' a unit vector: its normalisation adds nothing.)
             long double dP1, dP2;
-            if (m.Groessen[j] == TGroesse::Abweichung) {
-                const long double ds[3] = {-c.s[1] * Grad, c.s[0] * Grad, 0.0L};
+            if (m.Groessen[j] == TGroesse::Abweichung || m.Groessen[j] == TGroesse::SpiegelNeigung) {
+                long double ds[3] = {0.0L, 0.0L, 0.0L};
+                if (m.Groessen[j] == TGroesse::Abweichung) {
+                    const long double dS[3] = {-c.Sonne[1] * Grad, c.Sonne[0] * Grad, 0.0L};
+                    const long double dSn = (dS[0] * n[0] + dS[1] * n[1]) + dS[2] * n[2];
+                    for (int i = 0; i < 3; ++i) ds[i] = c.Spiegel ? 2.0L * dSn * n[i] - dS[i] : dS[i];
+                } else {
+                    const long double Sn = (c.Sonne[0] * n[0] + c.Sonne[1] * n[1]) + c.Sonne[2] * n[2];
+                    const long double Sdn = (c.Sonne[0] * dn[0] + c.Sonne[1] * dn[1]) + c.Sonne[2] * dn[2];
+                    for (int i = 0; i < 3; ++i) ds[i] = 2.0L * (Sdn * n[i] + Sn * dn[i]);
+                }
                 const long double dt = -c.t * ds[quer] * kehrwert;
                 dP1 = c.t * ds[a1] + dt * c.s[a1];
                 dP2 = c.t * ds[a2] + dt * c.s[a2];

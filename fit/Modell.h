@@ -11,6 +11,7 @@
 
 #include "astro/Sonnenstand.h"
 #include "fit/Einmessen.h"
+#include "fit/Flaechen.h"
 
 namespace einmessen {
 
@@ -63,9 +64,12 @@ TAnordnung MitWerten(const TModell& modell, const long double* x);
 std::vector<long double> Startwerte(const TModell& modell);
 
 // The line of one observation's day for trial values, and where it crosses the plane of the
-// observation's surface: at Z + t s (room frame, metres; s the unit direction towards the Sun).
+// observation's surface: at Z + t s (room frame, metres; s the unit direction towards the Sun,
+// in mirror mode the direction of the light the mirror reflects, raum::Spiegelstrahl).
 struct TLinie {
     long double Z[3] = {}, s[3] = {};
+    long double Sonne[3] = {};  // the unit direction towards the Sun: s but in mirror mode
+    bool Spiegel = false;       // mirror mode: s is the Sun's light reflected at the mirror
     bool Gekreuzt = false;     // false: the line runs parallel to the plane
     long double t = 0.0L;
     long double P[3] = {};     // the crossing
@@ -87,9 +91,11 @@ void Reste(const TModell& modell, const long double* x, long double* f);
 void Reste(const TModell& modell, const TLinien& linien, long double* f);
 
 // The Jacobian of Reste at x into J (row-major, 2 * |Auswahl| rows of one column per unknown),
-// worked out from the same line: the centre's or mark's place moves with its own coordinates as
-// the scene places it, the bearing turns the Sun's direction about the vertical, and the crossing
-// with the surface's plane follows both. Zero rows where the line runs parallel to the plane.
+// worked out from the same line: the centre's, mark's or mirror's place moves with its own
+// coordinates as the scene places it, the bearing turns the Sun's direction about the vertical,
+// in mirror mode the reflected light turns with it (d' = 2 (s . n) n - s) and with the mirror's
+// tilt, which turns its normal n; the crossing with the surface's plane follows. Zero rows where
+// the line runs parallel to the plane.
 void Jacobi(const TModell& modell, const long double* x, long double* J);
 void Jacobi(const TModell& modell, const TLinien& linien, long double* J);
 

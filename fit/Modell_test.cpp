@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ std::vector<TBeobachtung> Gesehen(const TAnordnung& a, int anzahl, int abstand) 
         x.Zeile = static_cast<std::int32_t>(b.size() + 2);
         x.Datum = tag.Datum;
         x.Flaeche = a.AufsFenster ? TFlaeche::Keine : tag.Flaeche;
-        const TFlaechenart& art = Flaechenart(FlaecheDer(x, a.AufsFenster));
+        // A mirror's spots on the ceiling are read from the mode's own columns, as from a table.
+        if (a.MitSpiegel && tag.Flaeche == TFlaeche::Decke) x.Flaeche = TFlaeche::Keine;
+        const TFlaechenart& art = Flaechenart(FlaecheDer(x, ModusDer(a)));
         x.Wert1 = Laenge(szene, art.Mass[0], tag.Licht) + 0.003L;
         x.Wert2 = Laenge(szene, art.Mass[1], tag.Licht) - 0.002L;
         b.push_back(x);
@@ -46,35 +49,56 @@ std::vector<TBeobachtung> Gesehen(const TAnordnung& a, int anzahl, int abstand) 
 TEST(Jacobi, WieDieDifferenzenDerReste) {
     struct Fall {
         const char* was;
-        bool fenster, refraktion;
+        TModus modus;
+        bool refraktion;
         std::vector<TGroesse> groessen;
         TDatum start;
         long double uhrzeit;
+        long double neigung = 0.0L;   // the mirror's, degrees
+        // The surfaces besides the mode's own that some of the days must reach.
+        std::vector<TFlaeche> auch = {};
     };
     using enum TGroesse;
+    using enum TModus;
     const Fall faelle[] = {
-        {"window, the bearing", true, false, {Abweichung}, {1, 12, 2026}, 13.30L},
-        {"window, all four", true, false, {Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand}, {1, 12, 2026}, 13.30L},
-        {"window, all four, refraction", true, true, {Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand}, {1, 12, 2026},
-         13.30L},
-        {"floor, winter, walls and floor", false, false, {Abweichung, ZentrumRechts, ZentrumHoehe}, {1, 11, 2026}, 9.00L},
-        {"floor, the year round, refraction", false, true, {Abweichung, ZentrumHoehe}, {1, 1, 2027}, 12.00L},
+        {"window, the bearing", Fenster, false, {Abweichung}, {1, 12, 2026}, 13.30L},
+        {"window, all four", Fenster, false, {Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand}, {1, 12, 2026}, 13.30L},
+        {"window, all four, refraction", Fenster, true, {Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand},
+         {1, 12, 2026}, 13.30L},
+        {"floor, winter, walls and floor", Boden, false, {Abweichung, ZentrumRechts, ZentrumHoehe}, {1, 11, 2026}, 9.00L,
+         0.0L, {TFlaeche::WandRechts}},
+        {"floor, the year round, refraction", Boden, true, {Abweichung, ZentrumHoehe}, {1, 1, 2027}, 12.00L},
+        // The mirror: its place moves the reflected light as the centre moves the line, the
+        // bearing turns it twice over the mirror's normal, the tilt turns the normal.
+        {"mirror, level, the bearing", Spiegel, false, {Abweichung}, {1, 3, 2027}, 12.30L},
+        {"mirror, level, all five, ceiling and walls", Spiegel, false,
+         {Abweichung, ZentrumRechts, ZentrumHoehe, ZentrumAbstand, SpiegelNeigung}, {1, 10, 2026}, 12.30L, 0.0L,
+         {TFlaeche::WandLinks}},
+        {"mirror, tilted up, window wall, refraction", Spiegel, true, {Abweichung, ZentrumAbstand, SpiegelNeigung},
+         {1, 1, 2027}, 11.00L, 40.0L, {TFlaeche::Fensterwand}},
+        {"mirror, tilted down, floor", Spiegel, false, {Abweichung, ZentrumRechts, SpiegelNeigung}, {1, 1, 2027}, 12.30L,
+         -25.0L, {TFlaeche::Boden}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        TAnordnung a = Vorgabezimmer(f.fenster, f.start);
+        const bool fenster = f.modus == Fenster;
+        TAnordnung a = f.modus == Spiegel ? Spiegelzimmer(f.start) : Vorgabezimmer(fenster, f.start);
         a.Uhrzeit = f.uhrzeit;
         a.MitRefraktion = f.refraktion;
-        if (f.fenster) a.ZentrumHoehe = 0.9L;
+        a.SpiegelNeigung = GradZuBogen(f.neigung);
+        if (fenster) a.ZentrumHoehe = 0.9L;
+        if (f.neigung > 0.0L) {
+            // A low window, the mirror deeper on its sill: the light goes back to the wall above it.
+            a.FensterUnten = a.ZentrumHoehe = 0.8L;
+            a.FensterHoehe = 1.0L;
+            a.ZentrumAbstand = 0.4L;
+        }
         const std::vector<TBeobachtung> b = Gesehen(a, 12, 11);
         ASSERT_EQ(b.size(), 12u);
-        if (!f.fenster) {
-            // The floor's winter days throw the light on the walls too: both kinds of rows are tried.
-            std::size_t wand = 0;
-            for (const TBeobachtung& x : b) wand += x.Flaeche != TFlaeche::Boden;
-            if (f.start.Monat == 11) {
-                EXPECT_GT(wand, 0u);
-            }
+        // Both kinds of rows are tried: the mode's own surface and the others the light reaches.
+        for (const TFlaeche auch : f.auch) {
+            EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](const TBeobachtung& x) { return x.Flaeche == auch; }))
+                << Flaechenart(auch).Wort;
         }
         const TModell m = Modell(a, b, f.groessen);
         const std::size_t n = 2 * b.size(), p = f.groessen.size();
@@ -104,10 +128,11 @@ TEST(Jacobi, WieDieDifferenzenDerReste) {
 TEST(Reste, GemessenMinusGerechnetAufDerFlaeche) {
     // At the arrangement's own values the residuals are the few millimetres the spots were moved:
     // the crossing with the surface's plane is the day's light.
-    for (const bool fenster : {true, false}) {
-        SCOPED_TRACE(fenster ? "window" : "floor");
-        const TAnordnung a = Vorgabezimmer(fenster, {1, 11, 2026});
+    for (const TModus modus : {TModus::Fenster, TModus::Boden, TModus::Spiegel}) {
+        SCOPED_TRACE(Modusname(modus));
+        const TAnordnung a = modus == TModus::Spiegel ? Spiegelzimmer({1, 11, 2026}) : Vorgabezimmer(modus == TModus::Fenster, {1, 11, 2026});
         const std::vector<TBeobachtung> b = Gesehen(a, 10, 13);
+        ASSERT_EQ(b.size(), 10u);
         const TModell m = Modell(a, b, {TGroesse::Abweichung});
         std::vector<long double> f(2 * b.size());
         Reste(m, Startwerte(m).data(), f.data());
@@ -130,7 +155,8 @@ TEST(Flaechen, LaengenUndPunkteDerFlaechen) {
     const Fall faelle[] = {
         {TFlaeche::Scheibe, 0.0L, 1.2L, 0.0L, 2.08L},        {TFlaeche::Boden, 0.0L, 7.0L, -0.86L, 2.22L},
         {TFlaeche::WandLinks, 0.0L, 7.0L, 0.0L, 2.87L},     {TFlaeche::WandRechts, 0.0L, 7.0L, 0.0L, 2.87L},
-        {TFlaeche::Rueckwand, -0.86L, 2.22L, 0.0L, 2.87L},
+        {TFlaeche::Rueckwand, -0.86L, 2.22L, 0.0L, 2.87L},  {TFlaeche::Decke, 0.0L, 7.0L, -0.86L, 2.22L},
+        {TFlaeche::Fensterwand, -0.86L, 2.22L, 0.0L, 2.87L},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(Flaechenart(f.flaeche).Wort);
@@ -149,33 +175,43 @@ TEST(Flaechen, LaengenUndPunkteDerFlaechen) {
         const long double quer = art.Achse == 0 ? punkt.x : art.Achse == 1 ? punkt.y : punkt.z;
         EXPECT_EQ(quer, Ebenenlage(szene, f.flaeche));
     }
-    // The right wall is the room's y = -w/2, the back wall x = d/2, the floor z = -h/2.
+    // The right wall is the room's y = -w/2, the back wall x = d/2, the floor z = -h/2, the
+    // ceiling z = h/2, the window wall x = 3d/2.
     EXPECT_TRUE(Nahe(Ebenenlage(szene, TFlaeche::WandRechts), -1.54L, 1e-15L));
     EXPECT_TRUE(Nahe(Ebenenlage(szene, TFlaeche::Rueckwand), 3.5L, 1e-15L));
     EXPECT_TRUE(Nahe(Ebenenlage(szene, TFlaeche::Boden), -1.435L, 1e-15L));
+    EXPECT_TRUE(Nahe(Ebenenlage(szene, TFlaeche::Decke), 1.435L, 1e-15L));
+    EXPECT_TRUE(Nahe(Ebenenlage(szene, TFlaeche::Fensterwand), 10.5L, 1e-15L));
 }
 
 TEST(Flaechen, WoerterDerTabelle) {
     struct Fall {
         const char* wort;
         TFlaeche flaeche;
-        bool fenster, boden;
+        bool fenster, boden, spiegel;
     };
+    // The mirror's light leaves through the pane and reaches every other face of the room.
     const Fall faelle[] = {
-        {"Scheibe", TFlaeche::Scheibe, true, false},         {"Boden", TFlaeche::Boden, false, true},
-        {"Wand_links", TFlaeche::WandLinks, false, true},    {"Wand_rechts", TFlaeche::WandRechts, false, true},
-        {"Rueckwand", TFlaeche::Rueckwand, false, true},
+        {"Scheibe", TFlaeche::Scheibe, true, false, false},       {"Boden", TFlaeche::Boden, false, true, true},
+        {"Wand_links", TFlaeche::WandLinks, false, true, true},   {"Wand_rechts", TFlaeche::WandRechts, false, true, true},
+        {"Rueckwand", TFlaeche::Rueckwand, false, true, true},    {"Decke", TFlaeche::Decke, false, false, true},
+        {"Fensterwand", TFlaeche::Fensterwand, false, false, true},
     };
     for (const Fall& f : faelle) {
         TFlaeche flaeche = TFlaeche::Keine;
         EXPECT_TRUE(FlaecheAusWort(f.wort, flaeche));
         EXPECT_EQ(flaeche, f.flaeche);
         EXPECT_STREQ(Flaechenart(f.flaeche).Wort, f.wort);
-        EXPECT_EQ(MessbarImModus(f.flaeche, true), f.fenster);
-        EXPECT_EQ(MessbarImModus(f.flaeche, false), f.boden);
+        EXPECT_EQ(MessbarImModus(f.flaeche, TModus::Fenster), f.fenster);
+        EXPECT_EQ(MessbarImModus(f.flaeche, TModus::Boden), f.boden);
+        EXPECT_EQ(MessbarImModus(f.flaeche, TModus::Spiegel), f.spiegel);
     }
     TFlaeche flaeche = TFlaeche::Keine;
-    for (const char* falsch : {"", "-", "boden", "Decke", "Wand"}) EXPECT_FALSE(FlaecheAusWort(falsch, flaeche));
+    for (const char* falsch : {"", "-", "boden", "decke", "Wand", "Keine"}) EXPECT_FALSE(FlaecheAusWort(falsch, flaeche));
+    // The mode's own surface, which its two columns measure.
+    EXPECT_EQ(EigeneFlaeche(TModus::Fenster), TFlaeche::Scheibe);
+    EXPECT_EQ(EigeneFlaeche(TModus::Boden), TFlaeche::Boden);
+    EXPECT_EQ(EigeneFlaeche(TModus::Spiegel), TFlaeche::Decke);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Observation files and fits: the input is one byte that picks an arrangement and the unknowns
-// (six kinds: the window and the floor room of the defaults, a floor room whose winter light
-// falls on a wall, one under an overhang and in a reveal), followed by the bytes of an
-// observation file.
+// (eight kinds: the window and the floor room of the defaults, a floor room whose winter light
+// falls on a wall, one under an overhang and in a reveal, and the default room's mirror on the
+// sill, level or tilted), followed by the bytes of an observation file.
 // Checked, reading: read, every observation has a date of the years -4712 to 9999, finite values
 // within 10 km, rising lines, a surface of its mode, at most HoechstensBeobachtungen of them, and
 // the same bytes read from a file give the same observations; refused, the observations are as
@@ -46,7 +46,7 @@ TFall Fall(std::uint8_t wahl) {
     using enum TGroesse;
     TFall art;
     TAnordnung& a = art.Anordnung;
-    switch (wahl % 6) {
+    switch (wahl % 8) {
         case 0: a = Vorgabezimmer(true, {1, 12, 2026}), art.Groessen = {Abweichung}; break;
         case 1:
             a = Vorgabezimmer(true, {1, 12, 2026});
@@ -64,6 +64,12 @@ TFall Fall(std::uint8_t wahl) {
             a.ZentrumHoehe = 0.6L;
             a.Uhrzeit = 9.00L;
             art.Groessen = {Abweichung, ZentrumHoehe};
+            break;
+        case 6: a = Spiegelzimmer({1, 3, 2027}), art.Groessen = {Abweichung}; break;
+        case 7:
+            a = Spiegelzimmer({1, 11, 2026});
+            a.SpiegelNeigung = basis::GradZuBogen(5.0L);
+            art.Groessen = {Abweichung, ZentrumAbstand, ZentrumRechts, SpiegelNeigung};
             break;
         default:
             a = Vorgabezimmer(false, {1, 4, 2027});
@@ -105,7 +111,7 @@ void PruefeMeldung(const std::string& meldung, const std::string& eingabe, const
     }
 }
 
-void PruefeGelesen(const std::vector<TBeobachtung>& b, bool fenster) {
+void PruefeGelesen(const std::vector<TBeobachtung>& b, TModus modus) {
     Pruefe(b.size() <= HoechstensBeobachtungen, "more than the most observations");
     std::int32_t zeile = 0;
     for (const TBeobachtung& x : b) {
@@ -115,7 +121,7 @@ void PruefeGelesen(const std::vector<TBeobachtung>& b, bool fenster) {
         Pruefe(NimmDatum(x.Datum, probe).empty(), "a date that is none");
         Pruefe(std::isfinite(x.Wert1) && std::isfinite(x.Wert2) && std::fabs(x.Wert1) <= 1e6L && std::fabs(x.Wert2) <= 1e6L,
                "a value out of bounds");
-        Pruefe(MessbarImModus(FlaecheDer(x, fenster), fenster), "a surface of another mode");
+        Pruefe(MessbarImModus(FlaecheDer(x, modus), modus), "a surface of another mode");
         Pruefe(!x.MitUhrzeit || (x.Uhrzeit >= 0.0L && x.Uhrzeit <= 24.0L), "a clock time out of the day");
     }
 }
@@ -137,7 +143,7 @@ void PruefeAnpassung(const TAnpassung& a, const TAnordnung& gegeben, std::size_t
         long double zahl = 0.0L;
         Pruefe(basis::WandleReal(Antworttext(w.Groesse, w.Nachher), zahl), "a fitted value's text is no number");
         TAnordnung probe = gegeben;
-        const std::string grund = NimmWert(Antwortzeile(w.Groesse, gegeben.AufsFenster), zahl, probe);
+        const std::string grund = NimmWert(Antwortzeile(w.Groesse, ModusDer(gegeben)), zahl, probe);
         Pruefe(grund.empty(), "the arrangement refuses a fitted value: " + grund);
     }
     Pruefe(a.Reste.size() == a.Auswahl.size(), "not one residual per observation counted");
@@ -185,21 +191,21 @@ void PruefeEinmessung(const TEinmessung& e, const std::vector<TBeobachtung>& b, 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
     if (laenge == 0 || laenge > HoechstensBeobachtungsbytes) return -1;
     const TFall art = Fall(daten[0]);
-    const bool fenster = art.Anordnung.AufsFenster;
+    const TModus modus = ModusDer(art.Anordnung);
     const std::string text(reinterpret_cast<const char*>(daten + 1), laenge - 1);
     std::vector<TBeobachtung> b = {TBeobachtung{}};
     std::string meldung;
-    if (!BeobachtungenAusText(text, "messung.csv", fenster, b, meldung)) {
+    if (!BeobachtungenAusText(text, "messung.csv", modus, b, meldung)) {
         Pruefe(b.size() == 1 && b[0].Zeile == 0, "a refused file changed the observations");
         Pruefe(meldung.rfind("Die Messdatei \"messung.csv\"", 0) == 0, "the message does not name the file: " + meldung);
         PruefeMeldung(meldung, text, "a refused file");
         return 0;
     }
-    PruefeGelesen(b, fenster);
+    PruefeGelesen(b, modus);
     // The same bytes from a file.
     const std::string datei = fuzz::LegeDateiAn("messung.csv", daten + 1, laenge - 1);
     std::vector<TBeobachtung> ausDatei;
-    Pruefe(LiesBeobachtungen(datei, fenster, ausDatei, meldung), "the file is refused: " + meldung);
+    Pruefe(LiesBeobachtungen(datei, modus, ausDatei, meldung), "the file is refused: " + meldung);
     Pruefe(Gleich(b, ausDatei), "the file reads otherwise than its bytes");
     fuzz::LeereArbeitsordner();
     if (b.size() > HoechstensAngepasst) b.resize(HoechstensAngepasst);

@@ -206,7 +206,7 @@ icalcomponent* Absage(const TAlterTermin& alt, std::int32_t folge, const icaltim
 
 bool ImKalender(const TMesstag& tag, bool alle) { return alle ? tag.SonneSichtbar : Markiert(tag); }
 
-std::string KalenderPruefen(const std::vector<TMesstag>& tage, bool alle) {
+std::string KalenderPruefen(const std::vector<TMesstag>& tage, bool alle, bool spiegel) {
     if (tage.size() > static_cast<std::size_t>(HoechstensTage))
         return "Ein Kalender nimmt h\xF6" "chstens " + std::to_string(HoechstensTage) + " Messtage auf (--tage), nicht " +
                std::to_string(tage.size()) + ".";
@@ -222,8 +222,9 @@ std::string KalenderPruefen(const std::vector<TMesstag>& tage, bool alle) {
     bool sichtbar = false;
     for (const TMesstag& tag : tage) sichtbar = sichtbar || tag.SonneSichtbar;
     if (!sichtbar) return "An keinem Messtag ist die Sonne zu sehen; der Kalender bliebe leer.";
-    return "Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt auf der Scheibe, dem Boden oder einer Wand); der "
-           "Kalender bliebe leer. --kalender-alle nimmt jeden Tag, an dem die Sonne zu sehen ist.";
+    return std::string("Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt ") +
+           (spiegel ? "an der Decke, an einer Wand oder auf dem Boden" : "auf der Scheibe, dem Boden oder einer Wand") +
+           "); der Kalender bliebe leer. --kalender-alle nimmt jeden Tag, an dem die Sonne zu sehen ist.";
 }
 
 std::string Reihenkennung(const TAnordnung& anordnung) {
@@ -366,7 +367,7 @@ std::int32_t NaechsteFolgenummer(std::time_t jetzt, std::int32_t mindestens) {
 
 std::string SchreibeKalender(const std::string& datei, const TAnordnung& anordnung, const std::vector<TMesstag>& tage,
                              bool alle, std::vector<TAlterTermin>* abgesagt) {
-    const std::string grund = KalenderPruefen(tage, alle);
+    const std::string grund = KalenderPruefen(tage, alle, anordnung.MitSpiegel);
     if (!grund.empty()) return grund;
     // A calendar of this program that the new one replaces: what the new one lacks is cancelled.
     std::string alterText;

@@ -20,8 +20,9 @@ bool ImKalender(const TMesstag& tag, bool alle);
 
 // Why the series tage cannot become a calendar, as a German sentence (Latin-1), or "" when it
 // can: it has no day that becomes an event (ImKalender; a calendar must hold one), more than
-// HoechstensTage days, or such a day outside the years 1 to 9999 that iCalendar writes.
-std::string KalenderPruefen(const std::vector<TMesstag>& tage, bool alle);
+// HoechstensTage days, or such a day outside the years 1 to 9999 that iCalendar writes. spiegel:
+// the series is a mirror's, whose points lie on the ceiling, a wall or the floor.
+std::string KalenderPruefen(const std::vector<TMesstag>& tage, bool alle, bool spiegel = false);
 
 // The identity the events of the arrangement are known by, 16 hexadecimal digits: the plan's
 // Kennung; without one a hash of what stays when a plan is corrected, the site, the room, its

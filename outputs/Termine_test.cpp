@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -282,6 +284,17 @@ TEST(KalenderPruefen, EinKalenderHaeltEinenTermin) {
     EXPECT_EQ(KalenderPruefen(tage, false),
               "Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt auf der Scheibe, dem Boden oder einer Wand); der "
               "Kalender bliebe leer. --kalender-alle nimmt jeden Tag, an dem die Sonne zu sehen ist.");
+    // A mirror tilted up 45 degrees throws the light of every day back out through the tall pane:
+    // it sees the Sun and marks nothing, and the refusal names the surfaces a mirror's light
+    // falls on.
+    TAnordnung spiegel = Spiegelzimmer();
+    spiegel.SpiegelNeigung = GradZuBogen(45.0L);
+    const std::vector<TMesstag> hinaus = Messreihe(SzeneAufbauen(spiegel), 10);
+    ASSERT_TRUE(std::all_of(hinaus.begin(), hinaus.end(), [](const TMesstag& t) { return t.SonneSichtbar && !Markiert(t); }));
+    EXPECT_EQ(KalenderPruefen(hinaus, false, true),
+              "Kein Messtag bekommt seinen Punkt (die Sonne zu sehen und der Punkt an der Decke, an einer Wand oder auf dem "
+              "Boden); der Kalender bliebe leer. --kalender-alle nimmt jeden Tag, an dem die Sonne zu sehen ist.");
+    EXPECT_EQ(KalenderPruefen(hinaus, true, true), "");
 }
 
 }  // namespace

@@ -369,6 +369,7 @@ class TVorlage {
     }
 
     std::string Moduswort() const {
+        if (z_.Spiegel) return mitWaenden_ ? "an der Decke, an einer Wand oder auf dem Boden" : "an der Decke";
         return z_.Fenster ? "auf der Scheibe" : mitWaenden_ ? "auf dem Boden oder an einer Wand" : "auf dem Boden";
     }
 
@@ -421,7 +422,7 @@ class TVorlage {
                 if (!HatBlatt(z, spalte, zeile)) continue;
                 const TKasten r = Rahmen(z, spalte, zeile);
                 if (p.x >= r.Min.x && p.x <= r.Max.x && p.y >= r.Min.y && p.y <= r.Max.y)
-                    namen += (namen.empty() ? "" : " ") + Blattname(spalte, zeile, z.Flaeche);
+                    namen += (namen.empty() ? "" : " ") + Blattname(spalte, zeile, z);
             }
         return namen;
     }
@@ -453,6 +454,35 @@ class TVorlage {
         return {x, y, text, punkte, fett, false, s_.Textkasten(x, y, text, punkte, fett, ausrichtung)};
     }
 
+    // The overview's first paragraph in mirror mode: what the sheets show and how they are seen.
+    std::string Spiegelabsatz() const {
+        return std::string("Spiegelmodus: die Lichtflecke an der Decke, wie man sie von unten sieht, zum Fenster "
+                           "gewandt: die Fensterwand am oberen Rand der Bl\xE4tter, die linke Wand links. Jeder rote Kreis "
+                           "ist die Mitte des Lichtflecks, den der Spiegel auf der Fensterbank am Messtag zur Messzeit an "
+                           "die Decke wirft.") +
+               (mitWaenden_ ? " Wo das Licht an eine Wand f\xE4llt, steht sein Kreis auf den Bl\xE4ttern dieser Wand, von "
+                              "innen gesehen, der Boden unten; f\xE4llt es auf den Boden, auf den Bl\xE4ttern des Bodens, "
+                              "von oben gesehen, die Fensterwand oben."
+                            : "");
+    }
+
+    // How the mirror's sheets go on.
+    std::string Spiegelanleitung() const {
+        return std::string("Anlegen: an die Decke, die bedruckte Seite nach unten, so dass man sie unter der Decke "
+                           "stehend und zum Fenster blickend liest: die Fensterwand oben. Die blauen Linien (Fensterwand "
+                           "und Linie der linken Fensterkante) auf ihren Ort an der Decke legen, das blaue Dreieck \xBBLot "
+                           "\xFC" "ber dem Spiegel\xAB senkrecht \xFC" "ber die Mitte des Spiegels (mit einem Lot); sonst nach "
+                           "den Zentimetern am Kopf jedes Blatts (von der Fensterwand, rechts der linken Fensterkante).") +
+               (mitWaenden_ ? " Die Bl\xE4tter einer Wand (L- linke Wand, R- rechte Wand, H- R\xFC" "ckwand, F- Fensterwand) "
+                              "aufrecht an die Wand, von innen gesehen: die oberste Reihe h\xE4ngt an der Decke, die blaue "
+                              "Linie der Fensterwand liegt in der Zimmerecke (an der R\xFC" "ckwand unter der linken "
+                              "Fensterkante, an der Fensterwand liegen die blauen Fensterkanten auf den Kanten des "
+                              "Fensters); die Bl\xE4tter des Bodens (B-) auf den Boden, die Fensterwand oben. Die \xDC"
+                              "bersicht zeigt das Zimmer aufgeklappt, von unten gesehen: jede Wand um ihre Deckenkante nach "
+                              "au\xDF" "en gelegt, die Fensterwand mit dem Fenster oben, der Boden hinter der R\xFC" "ckwand."
+                            : "");
+    }
+
     // --- Page 1 ---
     void Uebersicht() {
         const double breite = SeitenBreite - 2.0 * RandLinks;
@@ -460,6 +490,7 @@ class TVorlage {
         s_.Text(SeitenBreite - RandLinks, 18.0, Seitentext(1), 8.0, false, TAusrichtung::Rechts);
         double y = 25.0;
         y = s_.Absatz(RandLinks, y, breite,
+                      z_.Spiegel ? Spiegelabsatz() :
                       z_.Fenster ? "Fenstermodus: die Punkte auf der Fensterscheibe, von innen gesehen (oben ist oben). "
                                    "Jeder rote Kreis ist der Ort, an dem man am Messtag zur Messzeit die Sonne sieht, "
                                    "wenn das Auge im Projektionszentrum steht."
@@ -482,6 +513,7 @@ class TVorlage {
             std::string("Zusammensetzen: Bl\xE4tter mit einem Nachbarn rechts oder unten dort an der gestrichelten Linie "
                         "abschneiden und auf den Nachbarn legen, bis die Schnittkante auf dessen gepunkteter Linie "
                         "liegt und Kreuze und Gitterlinien durchlaufen (1 cm \xDC" "berlappung)."),
+            z_.Spiegel ? Spiegelanleitung() :
             z_.Fenster ? std::string("Anlegen: von innen an die Scheibe. Die blauen Fensterkanten auf die Kanten der "
                                      "Scheibe legen; wo keine Kante auf ein Blatt f\xE4llt, nach den Zentimetern am "
                                      "Kopf jedes Blatts (rechts der linken, \xFC" "ber der unteren Fensterkante).")
@@ -636,7 +668,9 @@ class TVorlage {
     void Aufgeklappt(double x0, double y0, double b, double h) {
         const TFlach flach = Ausschnitt(x0, y0, b, h);
         const std::vector<TRaumteil> teile = Raumteile();
-        const TText fenster = Fensterschild(flach({0.0L, 0.0L}), flach({anordnung_.FensterBreite, 0.0L}), flach, x0, y0, b);
+        const TText fenster = z_.Spiegel ? Fensterschild(flach)
+                                         : Fensterschild(flach({0.0L, 0.0L}), flach({anordnung_.FensterBreite, 0.0L}), flach,
+                                                         x0, y0, b);
         Raumumriss(flach, teile, fenster);
         for (const TZeichnung& z : flaechen_) {
             const auto ort = [&](TPunkt2 p) { return flach(Ausgebreitet(anordnung_, z.Flaeche, p)); };
@@ -673,7 +707,7 @@ class TVorlage {
     TFlach Ausschnitt(double x0, double y0, double b, double h) const {
         const TAnordnung& a = anordnung_;
         const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe, L = a.FensterLinks;
-        TPunkt2 min{-L - H, 0.0L}, max{W - L + H, D + H};
+        TPunkt2 min{-L - H, z_.Spiegel ? -H : 0.0L}, max{W - L + H, D + H + (ZeichnungDer(TFlaeche::Boden) && z_.Spiegel ? D : 0.0L)};
         const auto umfasse = [&](TPunkt2 p) {
             min = {std::min(min.x, p.x), std::min(min.y, p.y)};
             max = {std::max(max.x, p.x), std::max(max.y, p.y)};
@@ -792,27 +826,77 @@ class TVorlage {
     std::vector<TRaumteil> Raumteile() const {
         const TAnordnung& a = anordnung_;
         const long double W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe, L = a.FensterLinks;
+        if (z_.Spiegel) {
+            // The ceiling in the middle, the walls about it, the floor beyond the back wall where
+            // it has a drawing.
+            std::vector<TRaumteil> teile = {{{-L, 0.0L}, {W - L, D}, TFlaeche::Decke},
+                                            {{-L - H, 0.0L}, {-L, D}, TFlaeche::WandLinks},
+                                            {{W - L, 0.0L}, {W - L + H, D}, TFlaeche::WandRechts},
+                                            {{-L, D}, {W - L, D + H}, TFlaeche::Rueckwand},
+                                            {{-L, -H}, {W - L, 0.0L}, TFlaeche::Fensterwand}};
+            if (ZeichnungDer(TFlaeche::Boden)) teile.push_back({{-L, D + H}, {W - L, D + H + D}, TFlaeche::Boden});
+            return teile;
+        }
         return {{{-L, 0.0L}, {W - L, D}, TFlaeche::Boden},
                 {{-L - H, 0.0L}, {-L, D}, TFlaeche::WandLinks},
                 {{W - L, 0.0L}, {W - L + H, D}, TFlaeche::WandRechts},
                 {{-L, D}, {W - L, D + H}, TFlaeche::Rueckwand}};
     }
 
+    // The window in the window wall laid out flat (mirror mode), page mm: its corners.
+    QRectF Fensterfeld(const TFlach& flach) const {
+        const TAnordnung& a = anordnung_;
+        const QPointF p = flach(Ausgebreitet(a, TFlaeche::Fensterwand, {0.0L, -(a.FensterUnten + a.FensterHoehe)}));
+        const QPointF q = flach(Ausgebreitet(a, TFlaeche::Fensterwand, {a.FensterBreite, -a.FensterUnten}));
+        return QRectF(QPointF(std::min(p.x(), q.x()), std::min(p.y(), q.y())), QPointF(std::max(p.x(), q.x()), std::max(p.y(), q.y())));
+    }
+
+    // The window's name in the window wall laid out flat (mirror mode): in the window's middle.
+    TText Fensterschild(const TFlach& flach) const {
+        const QRectF feld = Fensterfeld(flach);
+        return Setze(feld.center().x(), feld.center().y() + s_.Oben(6.5) / 2.0, "Fenster", 6.5, false, TAusrichtung::Mitte);
+    }
+
     // The surfaces, each a pale field with its outline and name, and the window in the window
-    // wall's line.
+    // wall's line (mirror mode: the window's outline in the window wall).
     void Raumumriss(const TFlach& flach, const std::vector<TRaumteil>& teile, const TText& fenster) {
         for (const auto& teil : teile) {
             const QPointF p = flach(teil.Von), q = flach(teil.Bis);
             s_.Maler().fillRect(QRectF(TSeite::P(p.x(), p.y()), TSeite::P(q.x(), q.y())), QColor(246, 246, 240));
             s_.Stift(0.2, Grau);
             s_.Rechteck(p.x(), p.y(), q.x() - p.x(), q.y() - p.y());
-            s_.Text((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.Flaeche), 7.0, false,
-                    TAusrichtung::Mitte, Grau);
+            const QPointF ort = Teilnamenort(flach, teil);
+            s_.Text(ort.x(), ort.y(), Flaechenname(teil.Flaeche), 7.0, false, TAusrichtung::Mitte, Grau);
         }
         s_.Stift(0.8, Blau);
-        const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({anordnung_.FensterBreite, 0.0L});
-        s_.Linie(f0.x(), f0.y(), f1.x(), f1.y());
+        if (z_.Spiegel) {
+            const QRectF feld = Fensterfeld(flach);
+            s_.Rechteck(feld.x(), feld.y(), feld.width(), feld.height());
+        } else {
+            const QPointF f0 = flach({0.0L, 0.0L}), f1 = flach({anordnung_.FensterBreite, 0.0L});
+            s_.Linie(f0.x(), f0.y(), f1.x(), f1.y());
+        }
         s_.Text(fenster.x, fenster.y, fenster.Text, fenster.Punkte, false, TAusrichtung::Mitte, Blau);
+    }
+
+    // Where a surface's name stands laid out flat (page mm, its baseline's middle): in the middle
+    // of the surface; the window wall's (mirror mode), which has the window in its middle, in the
+    // middle of the first of its strips between the window and the ceiling, left and right of the
+    // window that holds the name, else in the middle.
+    QPointF Teilnamenort(const TFlach& flach, const TRaumteil& teil) const {
+        const QPointF p = flach(teil.Von), q = flach(teil.Bis);
+        const QPointF mitte((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0);
+        if (!z_.Spiegel || teil.Flaeche != TFlaeche::Fensterwand) return mitte;
+        const QRectF wand(p, q), fenster = Fensterfeld(flach);
+        const QRectF streifen[] = {QRectF(QPointF(wand.left(), fenster.bottom()), wand.bottomRight()),
+                                   QRectF(wand.topLeft(), QPointF(fenster.left(), wand.bottom())),
+                                   QRectF(QPointF(fenster.right(), wand.top()), wand.bottomRight())};
+        const std::string name = Flaechenname(teil.Flaeche);
+        for (const QRectF& f : streifen) {
+            const QPointF ort(f.center().x(), f.center().y() + s_.Oben(7.0) / 2.0);
+            if (f.contains(s_.Textkasten(ort.x(), ort.y(), name, 7.0, false, TAusrichtung::Mitte))) return ort;
+        }
+        return mitte;
     }
 
     // The boxes of the names Raumumriss writes (page mm): the sheets' names and the dates keep off
@@ -820,9 +904,8 @@ class TVorlage {
     std::vector<TKasten> Raumnamen(const TFlach& flach, const std::vector<TRaumteil>& teile, const TText& fenster) const {
         std::vector<TKasten> namen;
         for (const auto& teil : teile) {
-            const QPointF p = flach(teil.Von), q = flach(teil.Bis);
-            namen.push_back(Kasten(s_.Textkasten((p.x() + q.x()) / 2.0, (p.y() + q.y()) / 2.0, Flaechenname(teil.Flaeche), 7.0,
-                                                 false, TAusrichtung::Mitte)));
+            const QPointF ort = Teilnamenort(flach, teil);
+            namen.push_back(Kasten(s_.Textkasten(ort.x(), ort.y(), Flaechenname(teil.Flaeche), 7.0, false, TAusrichtung::Mitte)));
         }
         namen.push_back(Kasten(fenster.Kasten));
         return namen;
@@ -843,12 +926,12 @@ class TVorlage {
                 s_.Stift(0.25, Grau);
                 s_.Rechteck(l, o, bb, hh);
                 const double x = l + bb / 2.0, y = o + hh / 2.0 + namensGroesse * 0.12;
-                const QRectF textkasten = s_.Textkasten(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true,
+                const QRectF textkasten = s_.Textkasten(x, y, Blattname(spalte, zeile, z), namensGroesse, true,
                                                         TAusrichtung::Mitte);
                 const TKasten kasten = Kasten(textkasten);
                 const bool frei = std::none_of(namen.begin(), namen.end(), [&](const TKasten& n) { return Ueberlappen(n, kasten); });
                 if (textkasten.width() > bb || textkasten.height() > hh || !frei) continue;
-                s_.Text(x, y, Blattname(spalte, zeile, z.Flaeche), namensGroesse, true, TAusrichtung::Mitte, Grau);
+                s_.Text(x, y, Blattname(spalte, zeile, z), namensGroesse, true, TAusrichtung::Mitte, Grau);
                 namen.push_back(kasten);
             }
     }
@@ -918,7 +1001,7 @@ class TVorlage {
     void Liste(std::int32_t nummer) {
         s_.Text(RandLinks, 18.0, "Die Messtage", 14.0, true);
         s_.Text(SeitenBreite - RandLinks, 18.0, Seitentext(2 + nummer), 8.0, false, TAusrichtung::Rechts);
-        if (mitWaenden_) {
+        if (mitWaenden_ || z_.Spiegel) {
             ListeMitWaenden(nummer);
             return;
         }
@@ -969,8 +1052,9 @@ class TVorlage {
         s_.Massstab(Pruefhinweis);
     }
 
-    // The list of a floor-mode template with walls: the light's point in the room (as the
-    // table's Licht columns), the surface it falls on or what shades it, and its sheet.
+    // The list of a floor-mode template with walls, and of a mirror's: the light's point in the
+    // room (as the table's Licht columns), the surface it falls on or what shades it, and its
+    // sheet.
     void ListeMitWaenden(std::int32_t nummer) {
         s_.Absatz(RandLinks, 24.0, SeitenBreite - 2.0 * RandLinks,
                   "Zentimeter des Lichtflecks im Zimmer wie Licht_tief, Licht_rechts und Licht_hoch in der Tabelle: "
@@ -1029,7 +1113,7 @@ class TVorlage {
                     Wasserzeichen);
         Gitter(z, rahmen);
         for (const TBezug& bezug : z.Bezuege) Bezugslinie(bezug, ort, rahmen);
-        if (z.MitMarke) Fusspunkt(ort(z.Marke));
+        if (z.MitMarke) Fusspunkt(ort(z.Marke), Fussname(z));
         Kreise(z, ort, rahmen);
         Daten(z, ort, rahmen);
         Naehte(z, platz, ort, nachbarn);
@@ -1091,11 +1175,11 @@ class TVorlage {
         s_.Stumm(true);
         Gitter(z, rahmen);
         for (const TBezug& bezug : z.Bezuege) Bezugslinie(bezug, ort, rahmen);
-        if (z.MitMarke) Fusspunkt(ort(z.Marke));
+        if (z.MitMarke) Fusspunkt(ort(z.Marke), Fussname(z));
         s_.Stumm(false);
         planen_ = false;
         naechster_ = 0;
-        wasserzeichen_ = Wasserzeichenort(Blattname(platz.Spalte, platz.Zeile, z.Flaeche));
+        wasserzeichen_ = Wasserzeichenort(Blattname(platz.Spalte, platz.Zeile, z));
     }
 
     // Whether a box on the page (mm) keeps clear of the texts placed on the sheet: of a date with a
@@ -1130,10 +1214,11 @@ class TVorlage {
     TKopf Blattkopf(const TZeichnung& z, const TBlattplatz& platz, const TNachbarn& nachbarn, const TKasten& rahmen,
                     std::int32_t seite) const {
         TKopf kopf;
-        const std::string name = "Blatt " + Blattname(platz.Spalte, platz.Zeile, z.Flaeche);
+        const std::string name = "Blatt " + Blattname(platz.Spalte, platz.Zeile, z);
         kopf.Zeilen.push_back(Setze(RandLinks, 13.8, name, 12.0, true));
         kopf.Zeilen.push_back(Setze(RandLinks + s_.Breite(name, 12.0, true) + 4.0, 13.8,
-                                    "(" + (Wand(z.Flaeche) ? Flaechenname(z.Flaeche) + ", " : std::string()) + "Spalte " +
+                                    "(" + (Wand(z.Flaeche) || z.Spiegel ? Flaechenname(z.Flaeche) + ", " : std::string()) +
+                                        "Spalte " +
                                         std::to_string(platz.Spalte + 1) + " von " + std::to_string(z.Spalten) + ", Reihe " +
                                         std::to_string(platz.Zeile + 1) + " von " + std::to_string(z.Zeilen) + ")",
                                     8.0, false));
@@ -1150,7 +1235,9 @@ class TVorlage {
         return kopf;
     }
 
-    static bool Wand(TFlaeche flaeche) { return flaeche != TFlaeche::Scheibe && flaeche != TFlaeche::Boden; }
+    static bool Wand(TFlaeche flaeche) {
+        return flaeche != TFlaeche::Scheibe && flaeche != TFlaeche::Boden && flaeche != TFlaeche::Decke;
+    }
 
     // The room coordinates of the frame r: across, right of the window's left edge (on a side wall
     // from the window wall, the smaller value first), and along, above the pane's lower edge, from
@@ -1163,7 +1250,8 @@ class TVorlage {
         if (Wand(z.Flaeche)) {
             const long double von = z.QuerZeichen * r.Min.x, bis = z.QuerZeichen * r.Max.x;
             quer = Zentimeter(std::min(von, bis)) + " bis " + Zentimeter(std::max(von, bis)) +
-                   (z.Flaeche == TFlaeche::Rueckwand ? " cm rechts der linken Fensterkante" : " cm von der Fensterwand");
+                   (z.Flaeche == TFlaeche::Rueckwand || z.Flaeche == TFlaeche::Fensterwand ? " cm rechts der linken Fensterkante"
+                                                                                            : " cm von der Fensterwand");
             laengs = Zentimeter(-r.Max.y) + " bis " + Zentimeter(-r.Min.y) + " cm \xFC" "ber dem Boden";
         }
         return quer + " und von " + laengs;
@@ -1173,7 +1261,7 @@ class TVorlage {
     static std::string Nachbartext(const TZeichnung& z, const TBlattplatz& platz, const TNachbarn& nachbarn) {
         std::string text;
         const auto nachbar = [&](bool da, const char* wo, std::int32_t spalte, std::int32_t zeile) {
-            if (da) text += std::string(text.empty() ? "" : ", ") + wo + " " + Blattname(spalte, zeile, z.Flaeche);
+            if (da) text += std::string(text.empty() ? "" : ", ") + wo + " " + Blattname(spalte, zeile, z);
         };
         nachbar(nachbarn.Oben, "oben", platz.Spalte, platz.Zeile - 1);
         nachbar(nachbarn.Unten, "unten", platz.Spalte, platz.Zeile + 1);
@@ -1189,6 +1277,8 @@ class TVorlage {
             case TFlaeche::Boden: return "Boden von oben, Fensterwand oben. ";
             case TFlaeche::WandLinks: return "Linke Wand von innen, Boden unten, Fensterwand rechts. ";
             case TFlaeche::WandRechts: return "Rechte Wand von innen, Boden unten, Fensterwand links. ";
+            case TFlaeche::Decke: return "Decke von unten, zum Fenster hin gesehen: Fensterwand oben, linke Wand links. ";
+            case TFlaeche::Fensterwand: return "Fensterwand von innen, Boden unten, linke Wand links. ";
             default: return "R\xFC" "ckwand von innen, Boden unten, linke Wand rechts. ";
         }
     }
@@ -1255,12 +1345,19 @@ class TVorlage {
         return {};
     }
 
-    // The foot of the mark on the window wall's line (floor mode): a small triangle at p (page mm)
-    // and its name where it is free.
-    void Fusspunkt(QPointF m) {
+    // The name of a drawing's mark point: the foot of the mark on the window wall's line (floor
+    // mode), the point plumb above the mirror on the ceiling or below it on the floor (mirror mode).
+    static std::string Fussname(const TZeichnung& z) {
+        if (!z.Spiegel) return "Fu\xDF" "punkt der Marke";
+        return z.Flaeche == TFlaeche::Boden ? "Lot unter dem Spiegel" : "Lot \xFC" "ber dem Spiegel";
+    }
+
+    // The mark point: a small triangle at p (page mm), its tip on the point, and its name where it
+    // is free.
+    void Fusspunkt(QPointF m, const std::string& name) {
         s_.Stift(0.3, Blau);
         s_.Zug({{m.x() - 2.0, m.y() + 3.5}, {m.x(), m.y()}, {m.x() + 2.0, m.y() + 3.5}}, true);
-        Beitext(m.x() + 3.0, m.y() + 8.0, "Fu\xDF" "punkt der Marke", 6.5, TAusrichtung::Links, Blau);
+        Beitext(m.x() + 3.0, m.y() + 8.0, name, 6.5, TAusrichtung::Links, Blau);
     }
 
     // The marks that fall on the frame (drawing coordinates): the Merktage's pale fill, the
@@ -1351,9 +1448,9 @@ class TVorlage {
         std::string hinweis = Pruefhinweis;
         if (n.Rechts || n.Unten) {
             hinweis += " Gestrichelt: abschneiden und auf ";
-            if (n.Rechts) hinweis += Blattname(platz.Spalte + 1, platz.Zeile, z.Flaeche);
+            if (n.Rechts) hinweis += Blattname(platz.Spalte + 1, platz.Zeile, z);
             if (n.Rechts && n.Unten) hinweis += " und ";
-            if (n.Unten) hinweis += Blattname(platz.Spalte, platz.Zeile + 1, z.Flaeche);
+            if (n.Unten) hinweis += Blattname(platz.Spalte, platz.Zeile + 1, z);
             hinweis += " legen, die Kante auf die gepunktete Linie.";
         }
         return hinweis;
@@ -1576,7 +1673,8 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
                           std::to_string(k * a.Intervall) + " --tage " + std::to_string(tageWeiter) + ")";
             return "Mit --loch zeichnet eine Vorlage h\xF6" "chstens " + std::to_string(HoechstensFlecke) +
                    " Lichtflecke, diese Reihe h\xE4tte " + std::to_string(flecke) +
-                   " (einen je Tag mit Licht auf Boden oder Wand). Abhilfe: " + ausweg +
+                   (a.MitSpiegel ? " (einen je Tag mit Licht an Decke, Wand oder Boden). Abhilfe: "
+                                 : " (einen je Tag mit Licht auf Boden oder Wand). Abhilfe: ") + ausweg +
                    " oder die Vorlage ohne --loch.";
         }
     }
@@ -1602,9 +1700,12 @@ std::string VorlagePruefen(const TSzene& szene, const std::vector<TMesstag>& tag
         return "Die Zeichnung br\xE4" "uchte mehr als " + std::to_string(HoechstensBlaetter) +
                " Bl\xE4tter; so gro\xDF" " wird keine Vorlage (h\xF6" "chstens " + std::to_string(HoechstensBlaetter) +
                " Bl\xE4tter). Abhilfe: " +
-               (loch > 0.0L && !a.AufsFenster ? "ein kleineres Loch (--loch), " : "") + "weniger Tage (--tage) oder " +
-               (a.AufsFenster ? "ein Projektionszentrum n\xE4her an der Scheibe (--zentrum-abstand)."
-                              : "eine tiefere Marke (--zentrum-hoehe).");
+               (loch > 0.0L && !a.AufsFenster ? (a.MitSpiegel ? "ein kleinerer Spiegel (--loch), " : "ein kleineres Loch (--loch), ")
+                                              : "") +
+               "weniger Tage (--tage) oder " +
+               (a.MitSpiegel    ? "ein h\xF6her liegender Spiegel, n\xE4her an der Decke (--zentrum-hoehe)."
+                : a.AufsFenster ? "ein Projektionszentrum n\xE4her an der Scheibe (--zentrum-abstand)."
+                                : "eine tiefere Marke (--zentrum-hoehe).");
     }
     return "";
 }

@@ -121,15 +121,18 @@ int RotImKasten(const TBild& bild, const TKasten& k) {
 }
 
 // A day's point on its surface's sheets, metres, from the day's own values: the pane seen from
-// inside (Rechts, up is up), the floor from above (Rechts, from the window wall down the sheet),
-// a wall from inside with the floor down (the left wall's window wall on the right, the right
-// wall's on the left, the back wall's left wall on the right).
+// inside (Rechts, up is up), the floor from above and the ceiling from below facing the window
+// (right of the window's left edge, from the window wall down the sheet), a wall from inside with
+// the floor down (the left wall's window wall on the right, the right wall's on the left, the
+// back wall's left wall on the right, the window wall's left wall on the left).
 TPunkt2 Ort(const TMesstag& t) {
     switch (t.Flaeche) {
         case TFlaeche::Scheibe: return {t.Rechts, -t.Hoch};
-        case TFlaeche::Boden: return {t.Rechts, t.Abstand};
+        case TFlaeche::Boden:
+        case TFlaeche::Decke: return {t.LichtRechts, t.LichtTief};
         case TFlaeche::WandLinks: return {-t.LichtTief, -t.LichtHoch};
         case TFlaeche::WandRechts: return {t.LichtTief, -t.LichtHoch};
+        case TFlaeche::Fensterwand: return {t.LichtRechts, -t.LichtHoch};
         default: return {-t.LichtRechts, -t.LichtHoch};
     }
 }
@@ -160,6 +163,11 @@ void Hamburg(TAnordnung& a) {
     a.Abweichung = GradZuBogen(5.0L);
 }
 void Nahe(TAnordnung& a) { a.ZentrumAbstand = 0.25L; }   // a small, dense figure
+void Spiegel(TAnordnung& a) {   // the mirror on the sill, level: the ceiling, in winter walls
+    const std::int32_t intervall = a.Intervall;
+    a = Spiegelzimmer(a.Start);
+    a.Intervall = intervall;
+}
 void RechteWand(TAnordnung& a) {   // Munich, the winter morning light on the right wall
     a.GeoBreite = GradZuBogen(48.14L);
     a.GeoLaenge = GradZuBogen(11.58L);
@@ -197,6 +205,7 @@ TEST_P(Beschriftung, KeinDatumUeberEinemAnderenOderEinemKreis) {
     const std::vector<TMesstag> tage = Messreihe(szene, f.tage);
     const std::string pdf = (ordner / "vorlage.pdf").string();
     ASSERT_EQ(SchreibeVorlage(pdf, szene, tage, 0.0L), "");
+    const TFlaeche haupt = a.MitSpiegel ? TFlaeche::Decke : f.fenster ? TFlaeche::Scheibe : TFlaeche::Boden;
 
     const std::vector<std::vector<TWort>> seiten = Woerter(pdf);
     std::vector<std::string> texte;
@@ -206,7 +215,7 @@ TEST_P(Beschriftung, KeinDatumUeberEinemAnderenOderEinemKreis) {
     }
     ASSERT_GE(texte.size(), seiten.size());
     const TMuster datum("^[0-9]{2}\\.[0-9]{2}\\.(-?[0-9]+)?$");
-    const TMuster kopf("Blatt (([LRH])-)?[A-Z]+[0-9]+ ");
+    const TMuster kopf("Blatt (([LRHFB])-)?[A-Z]+[0-9]+ ");
     const TMuster rahmen("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm [^0-9]* und von (-?[0-9]+,[0-9]) bis "
                          "(-?[0-9]+,[0-9]) cm");
     const TMuster schritt("Beschriftet (ist jeder ([0-9]+\\. )?Messtag|sind nur die Merktage)");
@@ -248,13 +257,29 @@ TEST_P(Beschriftung, KeinDatumUeberEinemAnderenOderEinemKreis) {
         const TFlaeche fl = k[2] == "L"   ? TFlaeche::WandLinks
                             : k[2] == "R" ? TFlaeche::WandRechts
                             : k[2] == "H" ? TFlaeche::Rueckwand
-                                          : f.fenster ? TFlaeche::Scheibe
-                                                      : TFlaeche::Boden;
-        // The frame's corner from the header's centimetres.
+                            : k[2] == "F" ? TFlaeche::Fensterwand
+                            : k[2] == "B" ? TFlaeche::Boden
+                                          : haupt;
+        // The frame's corner from the header's centimetres. A frame that the surface's edge cuts
+        // (shorter than the 19 x 24.6 cm cell, from the edge on) lies at the far side of its cell.
         const long double quer0 = Komma(r[1]) / 100.0L, quer1 = Komma(r[2]) / 100.0L;
         const long double laengs0 = Komma(r[3]) / 100.0L, laengs1 = Komma(r[4]) / 100.0L;
-        const TPunkt2 ecke = {fl == TFlaeche::WandLinks || fl == TFlaeche::Rueckwand ? -quer1 : quer0,
-                              fl == TFlaeche::Boden ? laengs0 : -laengs1};
+        const bool gespiegelt = fl == TFlaeche::WandLinks || fl == TFlaeche::Rueckwand;
+        const bool liegend = fl == TFlaeche::Boden || fl == TFlaeche::Decke;
+        const long double x0 = gespiegelt ? -quer1 : quer0, x1 = gespiegelt ? -quer0 : quer1;
+        const long double y0 = liegend ? laengs0 : -laengs1, y1 = liegend ? laengs1 : -laengs0;
+        // The surface's first edge across and along, in the sheets' coordinates.
+        const long double L = a.FensterLinks, W = a.ZimmerBreite, D = a.ZimmerTiefe, H = a.ZimmerHoehe;
+        const long double kanteX = liegend || fl == TFlaeche::Fensterwand ? -L
+                                   : fl == TFlaeche::WandLinks            ? -D
+                                   : fl == TFlaeche::WandRechts           ? 0.0L
+                                   : fl == TFlaeche::Rueckwand            ? -(W - L)
+                                                                          : -1e9L;
+        const long double kanteY = liegend ? 0.0L : fl == TFlaeche::Scheibe ? -1e9L : -H;
+        const auto anfang = [](long double v0, long double v1, long double zelle, long double kante) {
+            return v1 - v0 < zelle - 0.0005L && std::fabs(v0 - kante) < 0.0005L ? v1 - zelle : v0;
+        };
+        const TPunkt2 ecke = {anfang(x0, x1, 0.19L, kanteX), anfang(y0, y1, 0.246L, kanteY)};
         const auto seitenort = [&](const TMesstag& t) {
             const TPunkt2 p = Ort(t);
             return TPunkt2{10.0L + (p.x - ecke.x) * 1000.0L, 26.0L + (p.y - ecke.y) * 1000.0L};
@@ -396,6 +421,8 @@ const TAnordnungsfall Faelle[] = {
     {"floor_weekly_right_wall", false, {1, 1, 2027}, 7, 53, RechteWand},
     {"window_daily_dense", true, {1, 1, 2027}, 1, 365, Nahe},
     {"window_two_daily_years", true, {1, 1, 2026}, 1, 730, Nichts},
+    {"mirror_weekly_ceiling_and_walls", false, {21, 12, 2026}, 7, 53, Spiegel},
+    {"mirror_daily", false, {1, 1, 2027}, 1, 365, Spiegel},
 };
 
 INSTANTIATE_TEST_SUITE_P(Vorlage, Beschriftung, ::testing::ValuesIn(Faelle),
@@ -451,6 +478,24 @@ std::vector<TVorlagenfall> Wandfaelle() {
     balkon.VordachTiefe = 1.5L;
     balkon.VordachAbstand = 0.3L;
     TAnordnung vorgabe = Vorgabezimmer(false, {22, 12, 2026});
+    // The mirror on the sill: level, in winter on the left and the back wall; tilted up 40
+    // degrees in a room with a low window, back to the window wall above it; tilted down 40
+    // degrees below a tall window, onto the floor.
+    TAnordnung spiegel = Spiegelzimmer({21, 12, 2026});
+    spiegel.Intervall = 7;
+    TAnordnung zurueck = Spiegelzimmer({1, 1, 2027});
+    zurueck.Intervall = 14;
+    zurueck.FensterUnten = zurueck.ZentrumHoehe = 0.8L;
+    zurueck.FensterHoehe = 1.0L;
+    zurueck.ZentrumAbstand = 0.4L;
+    zurueck.SpiegelNeigung = GradZuBogen(40.0L);
+    zurueck.Uhrzeit = 11.00L;
+    TAnordnung runter = zurueck;
+    runter.FensterHoehe = 2.0L;
+    runter.ZentrumAbstand = 0.3L;
+    runter.ZentrumRechts = 0.2L;
+    runter.SpiegelNeigung = GradZuBogen(-40.0L);
+    runter.Uhrzeit = 12.30L;
     return {
         {"Munich 9.00 every 15 days: the floor's sheet at the right wall", Muenchen(9.00L, 15), 25, 0.0L},
         {"Munich 9.00 weekly with a 4 mm hole", Muenchen(9.00L, 7), 53, 0.004L},
@@ -459,6 +504,9 @@ std::vector<TVorlagenfall> Wandfaelle() {
         {"Munich 15.30, 4 m deep: the back wall", rueck, 53, 0.0L},
         {"Munich 12.00 with a 30 cm wall and a balcony", balkon, 53, 0.0L},
         {"the default floor: its right wall 222 cm right of the window", vorgabe, 73, 0.0L},
+        {"a level mirror: ceiling, left wall and back wall, a 15 mm mirror", spiegel, 53, 0.015L},
+        {"a mirror tilted up: ceiling and window wall", zurueck, 27, 0.0L},
+        {"a mirror tilted down: the floor", runter, 27, 0.01L},
     };
 }
 
@@ -469,7 +517,7 @@ std::vector<TVorlagenfall> Wandfaelle() {
 // from 207 to 226 cm right of the window's left edge in a room whose right wall is at 210 cm.
 TEST(Vorlage, KeinBlattReichtUeberEineWand) {
     TOrdner ordner;
-    const TMuster kopf("Blatt (([LRH])-)?[A-Z]+[0-9]+ ");
+    const TMuster kopf("Blatt (([LRHFB])-)?[A-Z]+[0-9]+ ");
     const TMuster rahmen("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm ([^0-9]*) und von (-?[0-9]+,[0-9]) bis "
                          "(-?[0-9]+,[0-9]) cm");
     int geschnitten = 0, geprueft = 0;
@@ -490,10 +538,11 @@ TEST(Vorlage, KeinBlattReichtUeberEineWand) {
             const std::vector<std::string> r = rahmen.Suche(texte[s]);
             ASSERT_FALSE(r.empty()) << texte[s];
             const long double a = Komma(r[1]), b = Komma(r[2]), c = Komma(r[4]), d = Komma(r[5]);
-            // Across and along: on the floor right of the window's left edge and from the window
-            // wall; on a side wall from the window wall and above the floor; on the back wall
-            // right of the window's left edge and above the floor.
-            const bool boden = k[2].empty(), rueckwand = k[2] == "H";
+            // Across and along: on the floor and the ceiling right of the window's left edge and
+            // from the window wall; on a side wall from the window wall and above the floor; on
+            // the back wall and the window wall right of the window's left edge and above the
+            // floor.
+            const bool boden = k[2].empty() || k[2] == "B", rueckwand = k[2] == "H" || k[2] == "F";
             const long double quer0 = boden || rueckwand ? -L : 0.0L, quer1 = boden || rueckwand ? R : D;
             const long double laengs1 = boden ? D : H;
             EXPECT_GE(a, quer0 - 0.05L) << r[0];
@@ -569,7 +618,7 @@ TEST(Vorlage, KeinTextLiegtAufEinemAnderen) {
     breit.ZimmerBreite = 6.0L;
     breit.FensterLinks = 0.2L;
     faelle.push_back({"a wide room, the window near its left corner", breit, 53, 0.0L});
-    const TMuster name("^([LRH]-)?[A-Z]+[0-9]+$");
+    const TMuster name("^([LRHFB]-)?[A-Z]+[0-9]+$");
     int seiten = 0, mitte = 0, zeichen = 0;
     for (const TVorlagenfall& f : faelle) {
         SCOPED_TRACE(f.was);

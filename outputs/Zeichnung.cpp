@@ -25,13 +25,16 @@ TPunkt2 AufWand(TFlaeche wand, long double rechts, long double tief, long double
     switch (wand) {
         case TFlaeche::WandLinks: return {-tief, -hoch};
         case TFlaeche::WandRechts: return {tief, -hoch};
+        case TFlaeche::Fensterwand: return {rechts, -hoch};
         default: return {-rechts, -hoch};
     }
 }
 
-
+// The upright walls of the room a spot can lie on: the side walls, the back wall and (the
+// mirror's light) the window wall.
 bool Wand(TFlaeche flaeche) {
-    return flaeche == TFlaeche::WandLinks || flaeche == TFlaeche::WandRechts || flaeche == TFlaeche::Rueckwand;
+    return flaeche == TFlaeche::WandLinks || flaeche == TFlaeche::WandRechts || flaeche == TFlaeche::Rueckwand ||
+           flaeche == TFlaeche::Fensterwand;
 }
 
 void Umfasse(TPunkt2& min, TPunkt2& max, TPunkt2 p) {
@@ -75,11 +78,13 @@ constexpr int Stuetzen = 48;   // points on the hole's rim and on the Sun's rim
 
 // The rays of a spot of light: from a point of the hole's rim (or its centre) towards a point of
 // the Sun's rim, followed to the plane of the surface that takes the light, and where they meet it
-// as the sheets show it.
+// as the sheets show it. In mirror mode the hole is the round mirror, and each ray from the Sun's
+// rim is reflected at it.
 class TFleckstrahlen {
   public:
     TFleckstrahlen(const TSzene& szene, const TMesstag& tag, long double durchmesser)
-        : szene_(szene), flaeche_(tag.Flaeche), r_(0.5L * durchmesser), boden_(-szene.HalbeHoehe) {
+        : szene_(szene), flaeche_(tag.Flaeche), r_(0.5L * durchmesser), boden_(-szene.HalbeHoehe),
+          spiegel_(szene.Anordnung.MitSpiegel) {
         // The light travels along l, away from the Sun; e1 and e2 complete it to a frame, e1 level.
         TVektor l = tag.SonnenLinie.Richtung;
         Skaliere(l, -1.0L);
@@ -100,10 +105,12 @@ class TFleckstrahlen {
         ebene_ = flaeche_ == TFlaeche::WandLinks    ? szene.Ecke[3].y
                  : flaeche_ == TFlaeche::WandRechts ? szene.Ecke[0].y
                                                     : szene.Ecke[0].x;
+        if (spiegel_) Gespiegelt(szene);
     }
 
     // Whether ray i of the Sun's rim runs towards the surface (on the floor: does not rise).
     bool Gueltig(int i) const {
+        if (spiegel_) return Richtung(i) > 0.0L;
         if (!Wand(flaeche_)) return d_[i].z < 0.0L;
         const long double richtung = flaeche_ == TFlaeche::Rueckwand ? d_[i].x : d_[i].y;
         return flaeche_ == TFlaeche::WandLinks ? richtung > 0.0L : richtung < 0.0L;
@@ -115,9 +122,66 @@ class TFleckstrahlen {
     TPunkt2 Mitte(int i) const { return Auftreffen(i, 0.0L, 0.0L); }
 
   private:
+    // Mirror mode: the rays reflected at the mirror (d' = d - 2 (d . n) n), the mirror's rim in
+    // its plane (across along the room's y, the tilt's axis, and up the mirror towards the window
+    // along (cos t, 0, -sin t)), and the plane of the surface: its coordinate along the axis
+    // across it, ceiling and floor z = +-h/2, the window wall x = 3d/2.
+    void Gespiegelt(const TSzene& szene) {
+        const TVektor& n = szene.SpiegelNormale;
+        for (TVektor& d : d_) {
+            const long double dn = (d.x * n.x + d.y * n.y) + d.z * n.z;
+            d = Vektor(d.x - 2.0L * dn * n.x, d.y - 2.0L * dn * n.y, d.z - 2.0L * dn * n.z);
+        }
+        laengs_ = Vektor(n.z, 0.0L, -n.x);
+        switch (flaeche_) {
+            case TFlaeche::Decke: ebene_ = szene.HalbeHoehe; break;
+            case TFlaeche::Boden: ebene_ = -szene.HalbeHoehe; break;
+            case TFlaeche::Fensterwand: ebene_ = szene.FensterEcke[0].x; break;
+            default: break;
+        }
+    }
+
+    // Mirror mode: the room frame's axis across the surface, and how far ray i runs along it
+    // towards the surface per unit of its length (above 0: it reaches the surface).
+    int Achse() const {
+        switch (flaeche_) {
+            case TFlaeche::WandLinks:
+            case TFlaeche::WandRechts: return 1;
+            case TFlaeche::Rueckwand:
+            case TFlaeche::Fensterwand: return 0;
+            default: return 2;
+        }
+    }
+    long double Richtung(int i) const {
+        const TVektor& d = d_[i];
+        switch (flaeche_) {
+            case TFlaeche::WandLinks: return d.y;
+            case TFlaeche::WandRechts: return -d.y;
+            case TFlaeche::Rueckwand: return -d.x;
+            case TFlaeche::Fensterwand: return d.x;
+            case TFlaeche::Boden: return -d.z;
+            default: return d.z;
+        }
+    }
+
+    // Mirror mode: from the point of the mirror quer along its tilt's axis and laengs up it.
+    TPunkt2 VomSpiegel(int i, long double quer, long double laengs) const {
+        const TVektor& m = szene_.Zentrum;
+        const TVektor& d = d_[i];
+        const long double hx = m.x + laengs * laengs_.x, hy = m.y + quer, hz = m.z + laengs * laengs_.z;
+        const int achse = Achse();
+        const long double von = achse == 0 ? hx : achse == 1 ? hy : hz;
+        const long double t = (ebene_ - von) / (achse == 0 ? d.x : achse == 1 ? d.y : d.z);
+        const long double x = hx + t * d.x, y = hy + t * d.y, z = hz + t * d.z;
+        const long double rechts = szene_.FensterEcke[0].y - y, tief = szene_.FensterEcke[0].x - x;
+        if (Wand(flaeche_)) return AufWand(flaeche_, rechts, tief, z - boden_);
+        return {rechts, tief};
+    }
+
     // From the point of the pane that lies quer to the right (room y) and hoch above (room z) of
     // the hole's centre.
     TPunkt2 Auftreffen(int i, long double quer, long double hoch) const {
+        if (spiegel_) return VomSpiegel(i, quer, hoch);
         const TVektor& zentrum = szene_.Zentrum;
         const TVektor& d = d_[i];
         const long double hx = zentrum.x, hy = zentrum.y + quer, hz = zentrum.z + hoch;
@@ -135,6 +199,8 @@ class TFleckstrahlen {
     const TSzene& szene_;
     TFlaeche flaeche_;
     long double r_, boden_, ebene_ = 0.0L;
+    bool spiegel_;
+    TVektor laengs_;   // mirror mode: up the mirror's plane towards the window, a unit vector
     std::array<TVektor, Stuetzen> d_;
     std::array<long double, Stuetzen> sinRand_, cosRand_;
 };
@@ -232,7 +298,9 @@ TKasten Markenkasten(const TMarke& m) {
 bool Flaechenbereich(const TAnordnung& a, TFlaeche flaeche, TKasten& bereich) {
     const long double D = a.ZimmerTiefe, H = a.ZimmerHoehe, links = a.FensterLinks, rechts = a.ZimmerBreite - a.FensterLinks;
     switch (flaeche) {
-        case TFlaeche::Boden: bereich = {{-links, 0.0L}, {rechts, D}}; return true;
+        case TFlaeche::Boden:
+        case TFlaeche::Decke: bereich = {{-links, 0.0L}, {rechts, D}}; return true;
+        case TFlaeche::Fensterwand: bereich = {{-links, -H}, {rechts, 0.0L}}; return true;
         case TFlaeche::WandLinks: bereich = {{-D, -H}, {0.0L, 0.0L}}; return true;
         case TFlaeche::WandRechts: bereich = {{0.0L, -H}, {D, 0.0L}}; return true;
         case TFlaeche::Rueckwand: bereich = {{-rechts, -H}, {links, 0.0L}}; return true;
@@ -253,7 +321,8 @@ using TBelegung = std::map<std::pair<std::int32_t, std::int32_t>, std::vector<st
 
 // The marks of the days whose light falls on the surface z.Flaeche, in date order: each day's
 // point, its date (with the year when the marked days span a year or more), whether it is a
-// Merktag, and in floor mode with a hole (loch > 0) the outline of its spot.
+// Merktag, and in floor and mirror mode with a hole (loch > 0: the mirror's diameter) the outline
+// of its spot.
 void Marken(TZeichnung& z, const TSzene& szene, const std::vector<TMesstag>& tage, long double loch,
             const std::vector<bool>& merktage) {
     std::vector<std::size_t> markiert;
@@ -274,8 +343,8 @@ void Marken(TZeichnung& z, const TSzene& szene, const std::vector<TMesstag>& tag
 }
 
 // What the circles and spots of the marks cover. Without a mark: the pane (window mode), the
-// first 20 cm of the floor in front of the window (floor mode); on a wall an empty box (its Min
-// above its Max).
+// first 20 cm of the floor (floor mode) or the ceiling (mirror mode) in front of the window; on a
+// wall an empty box (its Min above its Max).
 TKasten Kern(const TZeichnung& z, const TAnordnung& a) {
     TKasten kern{{1e30L, 1e30L}, {-1e30L, -1e30L}};
     for (const TMarke& m : z.Marken) {
@@ -285,7 +354,7 @@ TKasten Kern(const TZeichnung& z, const TAnordnung& a) {
     }
     if (!z.Marken.empty()) return kern;
     if (z.Flaeche == TFlaeche::Scheibe) return {{0.0L, -a.FensterHoehe}, {a.FensterBreite, 0.0L}};
-    if (z.Flaeche == TFlaeche::Boden) return {{0.0L, 0.0L}, {a.FensterBreite, 0.2L}};
+    if (z.Flaeche == TFlaeche::Boden || z.Flaeche == TFlaeche::Decke) return {{0.0L, 0.0L}, {a.FensterBreite, 0.2L}};
     return kern;
 }
 
@@ -303,12 +372,53 @@ TPunkt2 Mitte(const TZeichnung& z) {
     return mitte;
 }
 
+// Bezugslinien in mirror mode.
+void Spiegelbezuege(TZeichnung& z, const TAnordnung& a) {
+    const long double D = a.ZimmerTiefe, H = a.ZimmerHoehe, links = a.FensterLinks, rechts = a.ZimmerBreite - a.FensterLinks;
+    switch (z.Flaeche) {
+        case TFlaeche::Decke:
+        case TFlaeche::Boden:
+            z.Bezuege = {{{-links, 0.0L}, {rechts, 0.0L}, "Fensterwand", 1},
+                         {{0.0L, 0.0L}, {0.0L, D}, "Linie der linken Fensterkante", 1}};
+            z.MitMarke = true;
+            z.Marke = {a.ZentrumRechts, a.ZentrumAbstand};
+            return;
+        case TFlaeche::Fensterwand: {
+            const long double oben = -(a.FensterUnten + a.FensterHoehe), unten = -a.FensterUnten, b = a.FensterBreite;
+            z.Bezuege = {{{-links, -H}, {rechts, -H}, "Decke", 1},
+                         {{0.0L, oben}, {b, oben}, "obere Fensterkante", -1},
+                         {{0.0L, unten}, {b, unten}, "untere Fensterkante", 1},
+                         {{0.0L, oben}, {0.0L, unten}, "linke Fensterkante", -1},
+                         {{b, oben}, {b, unten}, "rechte Fensterkante", 1}};
+            return;
+        }
+        default: {
+            const long double von = z.Flaeche == TFlaeche::WandLinks ? -D : z.Flaeche == TFlaeche::WandRechts ? 0.0L : -rechts;
+            const long double bis = z.Flaeche == TFlaeche::WandLinks ? 0.0L : z.Flaeche == TFlaeche::WandRechts ? D : links;
+            z.Bezuege = {{{von, -H}, {bis, -H}, "Decke", 1},
+                         {{0.0L, -H}, {0.0L, 0.0L},
+                          z.Flaeche == TFlaeche::Rueckwand ? "Linie der linken Fensterkante" : "Fensterwand",
+                          z.Flaeche == TFlaeche::WandLinks ? -1 : 1}};
+            z.QuerZeichen = z.Flaeche == TFlaeche::WandRechts ? 1.0L : -1.0L;
+            return;
+        }
+    }
+}
+
 // The reference lines of the surface: the pane's four edges, ticks into the pane; on the floor
 // the window wall and the line of the window's left edge, and the mark's foot on the wall line;
 // on a wall the floor below, ticks up into the wall, and the corner with the window wall, ticks
-// into the wall (on the back wall the line below the window's left edge).
+// into the wall (on the back wall the line below the window's left edge). In mirror mode the
+// ceiling and the floor have the window wall, the line of the window's left edge and the point
+// plumb above or below the mirror; a wall the ceiling above, ticks down into the wall, where its
+// lattice hangs, and the corner or the line as in floor mode; the window wall the ceiling and the
+// window's upper, left and right edges, ticks away from the window.
 void Bezugslinien(TZeichnung& z, const TAnordnung& a) {
     const long double D = a.ZimmerTiefe, H = a.ZimmerHoehe, links = a.FensterLinks, rechts = a.ZimmerBreite - a.FensterLinks;
+    if (z.Spiegel) {
+        Spiegelbezuege(z, a);
+        return;
+    }
     if (z.Flaeche == TFlaeche::Scheibe) {
         const TPunkt2 ul{0.0L, 0.0L}, ur{a.FensterBreite, 0.0L}, ol{0.0L, -a.FensterHoehe}, orr{a.FensterBreite, -a.FensterHoehe};
         z.Bezuege = {{ol, orr, "obere Fensterkante", 1}, {ul, ur, "untere Fensterkante", -1},
@@ -347,9 +457,19 @@ void Raster(TZeichnung& z, const TAnordnung& a, TPunkt2 von, TPunkt2 bis) {
         z.Zeilen = Anzahl(bis.y - z.Ursprung.y, Rahmenhoehe);
         return;
     }
-    z.Zeilen = Anzahl(-von.y, Rahmenhoehe);
-    z.Ursprung.y = -Rasterlaenge(z.Zeilen, Rahmenhoehe);
-    if (z.Flaeche == TFlaeche::WandLinks) {
+    if (z.Spiegel) {
+        // The mirror's light reaches a wall high up: its lattice hangs from the ceiling.
+        z.Zeilen = Anzahl(bis.y + a.ZimmerHoehe, Rahmenhoehe);
+        z.Ursprung.y = -a.ZimmerHoehe;
+    } else {
+        z.Zeilen = Anzahl(-von.y, Rahmenhoehe);
+        z.Ursprung.y = -Rasterlaenge(z.Zeilen, Rahmenhoehe);
+    }
+    if (z.Flaeche == TFlaeche::Fensterwand) {
+        // From the left wall's corner, as the window wall is seen from inside.
+        z.Ursprung.x = -a.FensterLinks;
+        z.Spalten = Anzahl(bis.x - z.Ursprung.x, Rahmenbreite);
+    } else if (z.Flaeche == TFlaeche::WandLinks) {
         z.Spalten = Anzahl(-von.x, Rahmenbreite);
         z.Ursprung.x = -Rasterlaenge(z.Spalten, Rahmenbreite);
     } else {
@@ -531,10 +651,12 @@ void Blaetter(TZeichnung& z, TBelegung& blaetter) {
 }
 
 // The edges of the surface that the cell of a printed sheet reaches past, as reference lines:
-// there its frame ends (Rahmen). On the floor the side walls and the back wall (the window wall is
-// one already), on a side wall its corner with the back wall and the ceiling, on the back wall its
-// corners with the side walls and the ceiling; the floor and the window wall's corner, where the
-// lattice of a wall starts, are reference lines already.
+// there its frame ends (Rahmen). On the floor and the ceiling the side walls and the back wall
+// (the window wall is one already), on a side wall its corner with the back wall and the ceiling,
+// on the back wall its corners with the side walls and the ceiling, on the window wall its corner
+// with the right wall; the floor and the window wall's corner, where the lattice of a wall starts,
+// are reference lines already. A wall's lattice that hangs from the ceiling (mirror mode) may
+// reach past the floor.
 void Kanten(TZeichnung& z) {
     if (!z.MitBereich) return;
     const TKasten& b = z.Bereich;
@@ -556,6 +678,7 @@ void Kanten(TZeichnung& z) {
     const char* const rueckwandecke = "Ecke mit der R\xFC" "ckwand";
     switch (z.Flaeche) {
         case TFlaeche::Boden:
+        case TFlaeche::Decke:
             if (links) senkrecht(b.Min.x, "linke Wand", 1);
             if (rechts) senkrecht(b.Max.x, "rechte Wand", -1);
             if (unten) waagrecht(b.Max.y, rueckwand, -1);
@@ -563,15 +686,22 @@ void Kanten(TZeichnung& z) {
         case TFlaeche::WandLinks:
             if (links) senkrecht(b.Min.x, rueckwandecke, 1);
             if (oben) waagrecht(b.Min.y, "Decke", 1);
+            if (unten) waagrecht(b.Max.y, "Boden", -1);
             break;
         case TFlaeche::WandRechts:
             if (rechts) senkrecht(b.Max.x, rueckwandecke, -1);
             if (oben) waagrecht(b.Min.y, "Decke", 1);
+            if (unten) waagrecht(b.Max.y, "Boden", -1);
             break;
         case TFlaeche::Rueckwand:
             if (links) senkrecht(b.Min.x, "Ecke mit der rechten Wand", 1);
             if (rechts) senkrecht(b.Max.x, "Ecke mit der linken Wand", -1);
             if (oben) waagrecht(b.Min.y, "Decke", 1);
+            if (unten) waagrecht(b.Max.y, "Boden", -1);
+            break;
+        case TFlaeche::Fensterwand:
+            if (rechts) senkrecht(b.Max.x, "Ecke mit der rechten Wand", -1);
+            if (unten) waagrecht(b.Max.y, "Boden", -1);
             break;
         default: break;
     }
@@ -586,6 +716,7 @@ TZeichnung Flaechenzeichnung(const TSzene& szene, const std::vector<TMesstag>& t
     const TAnordnung& a = szene.Anordnung;
     TZeichnung z;
     z.Fenster = a.AufsFenster;
+    z.Spiegel = a.MitSpiegel;
     z.Flaeche = flaeche;
     z.MitBereich = Flaechenbereich(a, flaeche, z.Bereich);
     Marken(z, szene, tage, loch, merktage);
@@ -757,7 +888,9 @@ bool AufBlatt(const TMarke& m, const TKasten& rahmen) {
 TPunkt2 Blattort(TFlaeche flaeche, const TMesstag& tag) {
     switch (flaeche) {
         case TFlaeche::Scheibe: return {tag.Rechts, -tag.Hoch};
-        case TFlaeche::Boden: return {tag.Rechts, tag.Abstand};
+        // In floor mode the crossing is the light on the floor; in mirror mode it is the ceiling's.
+        case TFlaeche::Boden: return tag.Spiegelstrahl.Gueltig ? TPunkt2{tag.LichtRechts, tag.LichtTief} : TPunkt2{tag.Rechts, tag.Abstand};
+        case TFlaeche::Decke: return {tag.LichtRechts, tag.LichtTief};
         default: return AufWand(flaeche, tag.LichtRechts, tag.LichtTief, tag.LichtHoch);
     }
 }
@@ -767,8 +900,7 @@ TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, lon
 }
 
 TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, const TSchriftmass& schrift) {
-    return Flaechenzeichnung(szene, tage, loch, szene.Anordnung.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden, schrift,
-                             Merktage(tage));
+    return Flaechenzeichnung(szene, tage, loch, Hauptflaeche(szene.Anordnung), schrift, Merktage(tage));
 }
 
 TZeichnung Wandzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche wand) {
@@ -787,15 +919,35 @@ std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMess
 std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch,
                                     const TSchriftmass& schrift) {
     const std::vector<bool> merk = Merktage(tage);
-    std::vector<TZeichnung> zeichnungen = {
-        Flaechenzeichnung(szene, tage, loch, szene.Anordnung.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden, schrift, merk)};
-    for (const TFlaeche wand : {TFlaeche::WandLinks, TFlaeche::WandRechts, TFlaeche::Rueckwand})
+    std::vector<TZeichnung> zeichnungen = {Flaechenzeichnung(szene, tage, loch, Hauptflaeche(szene.Anordnung), schrift, merk)};
+    const bool spiegel = szene.Anordnung.MitSpiegel;
+    for (const TFlaeche wand : {TFlaeche::WandLinks, TFlaeche::WandRechts, TFlaeche::Rueckwand, TFlaeche::Fensterwand,
+                                TFlaeche::Boden}) {
+        if (!spiegel && (wand == TFlaeche::Fensterwand || wand == TFlaeche::Boden)) continue;
         if (std::any_of(tage.begin(), tage.end(), [wand](const TMesstag& t) { return t.Flaeche == wand; }))
             zeichnungen.push_back(Flaechenzeichnung(szene, tage, loch, wand, schrift, merk));
+    }
     return zeichnungen;
 }
 
+TFlaeche Hauptflaeche(const TAnordnung& a) {
+    return a.MitSpiegel ? TFlaeche::Decke : a.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden;
+}
+
 TPunkt2 Ausgebreitet(const TAnordnung& a, TFlaeche flaeche, TPunkt2 p) {
+    if (a.MitSpiegel) {
+        // About the ceiling's edges: the distance below the ceiling, H - height = H + p.y, goes
+        // outwards; the floor beyond the back wall, which it meets at the back wall's foot.
+        const long double H = a.ZimmerHoehe, unterDecke = H + p.y;
+        switch (flaeche) {
+            case TFlaeche::WandLinks: return {-a.FensterLinks - unterDecke, -p.x};
+            case TFlaeche::WandRechts: return {(a.ZimmerBreite - a.FensterLinks) + unterDecke, p.x};
+            case TFlaeche::Rueckwand: return {-p.x, a.ZimmerTiefe + unterDecke};
+            case TFlaeche::Fensterwand: return {p.x, -unterDecke};
+            case TFlaeche::Boden: return {p.x, a.ZimmerTiefe + H + (a.ZimmerTiefe - p.y)};
+            default: return p;
+        }
+    }
     switch (flaeche) {
         case TFlaeche::WandLinks: return {-a.FensterLinks + p.y, -p.x};
         case TFlaeche::WandRechts: return {(a.ZimmerBreite - a.FensterLinks) - p.y, p.x};
@@ -828,11 +980,18 @@ TPunkt2 BlattEcke(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t
             zeichnung.Ursprung.y + zeile * (Rahmenhoehe - Ueberlappung)};
 }
 
+std::string Blattname(std::int32_t spalte, std::int32_t zeile, const TZeichnung& zeichnung) {
+    // In mirror mode the ceiling's sheets are the plain ones; the floor's are the B- sheets.
+    if (zeichnung.Spiegel && zeichnung.Flaeche == TFlaeche::Boden) return "B-" + Blattname(spalte, zeile);
+    return Blattname(spalte, zeile, zeichnung.Flaeche);
+}
+
 std::string Blattname(std::int32_t spalte, std::int32_t zeile, TFlaeche flaeche) {
-    std::string buchstaben = flaeche == TFlaeche::WandLinks    ? "L-"
-                             : flaeche == TFlaeche::WandRechts ? "R-"
-                             : flaeche == TFlaeche::Rueckwand  ? "H-"
-                                                               : "";
+    std::string buchstaben = flaeche == TFlaeche::WandLinks     ? "L-"
+                             : flaeche == TFlaeche::WandRechts  ? "R-"
+                             : flaeche == TFlaeche::Rueckwand   ? "H-"
+                             : flaeche == TFlaeche::Fensterwand ? "F-"
+                                                                : "";
     const std::size_t vorne = buchstaben.size();
     for (std::int32_t s = spalte + 1; s > 0; s = (s - 1) / 26)
         buchstaben.insert(buchstaben.begin() + static_cast<std::ptrdiff_t>(vorne), static_cast<char>('A' + (s - 1) % 26));

@@ -8,7 +8,11 @@
 //   y = Abstand (from the wall into the room);
 //   a wall (floor mode), seen from inside the room, the floor down (y = -LichtHoch): the left
 //   wall with the window wall on the right (x = -LichtTief), the right wall with it on the left
-//   (x = LichtTief), the back wall with the room's left wall on the right (x = -LichtRechts).
+//   (x = LichtTief), the back wall with the room's left wall on the right (x = -LichtRechts);
+//   the ceiling (mirror mode), as a person sees it looking up while facing the window, the window
+//   wall at the top edge and the left wall on the left: x = LichtRechts, y = LichtTief, the same
+//   as the floor's from above; the window wall (mirror mode) from inside, the floor down:
+//   x = LichtRechts, y = -LichtHoch; the walls and the floor as in floor mode.
 
 #include <array>
 #include <cstdint>
@@ -99,7 +103,9 @@ struct TBezug {
 
 struct TZeichnung {
     bool Fenster = true;              // window mode
-    TFlaeche Flaeche = TFlaeche::Scheibe;   // the surface: Scheibe, Boden or one of the walls
+    bool Spiegel = false;             // mirror mode: the ceiling's light; a wall's lattice hangs
+                                      // from the ceiling
+    TFlaeche Flaeche = TFlaeche::Scheibe;   // the surface: Scheibe, Boden, Decke or one of the walls
     std::vector<TMarke> Marken;       // the days marked on this surface (Flaeche), in date order
     std::vector<TBezug> Bezuege;      // window mode: the pane's four edges; floor mode: the window
                                       // wall across the room and the line of the window's left edge;
@@ -107,11 +113,14 @@ struct TZeichnung {
                                       // or the line of the window's left edge (back wall); then each
                                       // edge of the surface that a printed sheet's cell reaches past
                                       // (a side wall or the back wall beside the floor, a wall's far
-                                      // corner or the ceiling), where its frame ends
+                                      // corner or the ceiling), where its frame ends. Mirror mode:
+                                      // the ceiling and the floor as the floor; a wall the ceiling
+                                      // in the floor's place; the window wall the ceiling and the
+                                      // window's four edges
     long double QuerZeichen = 1.0L;   // the grid's numbers across the sheet are QuerZeichen * x: the
                                       // distance from the window wall on a side wall, Rechts else
-    bool MitMarke = false;            // floor mode: the mark's foot on the wall line is drawn
-    TPunkt2 Marke;
+    bool MitMarke = false;            // floor mode: the mark's foot on the wall line is drawn;
+    TPunkt2 Marke;                    // mirror mode: the point plumb above (below) the mirror
     // The regular subset of labelled days (Beschrifte): every Schritt-th day of the series from
     // day 1, besides the Merktage; 0: the Merktage alone (the circles lie too close for more).
     std::int32_t Schritt = 1;
@@ -120,9 +129,11 @@ struct TZeichnung {
     std::int32_t Spalten = 0, Zeilen = 0;   // the grid of sheets over the extent: columns A, B, ...
                                             // rows 1, 2, ... (each at most 1000000)
     TPunkt2 Ursprung;                 // top left corner of the frame of sheet A1: on whole cm on the
-                                      // pane and the floor; on a wall the lowest row of frames ends
-                                      // on the floor, and the first frame's edge on the window wall
-                                      // (side walls) or on the right wall's corner (back wall)
+                                      // pane, the floor and the ceiling; on a wall the lowest row of
+                                      // frames ends on the floor (mirror mode: the highest starts at
+                                      // the ceiling), and the first frame's edge on the window wall
+                                      // (side walls), on the right wall's corner (back wall) or on
+                                      // the left wall's (window wall)
     // The surface's extent where it has edges (the floor, a wall; not the pane): a frame ends at
     // them (Rahmen), and the labels stay inside.
     bool MitBereich = false;
@@ -147,28 +158,34 @@ TPunkt2 Blattort(TFlaeche flaeche, const TMesstag& tag);
 // 0 or 180 degrees.
 std::vector<bool> Merktage(const std::vector<TMesstag>& tage);
 
-// The drawing of the series tage of the scene on the pane (window mode) or the floor (floor mode).
-//   loch    floor mode: diameter of the hole in the mark (m); 0 draws no spots
+// The surface a mode's template is first of all for: the pane, the floor, the ceiling.
+TFlaeche Hauptflaeche(const TAnordnung& anordnung);
+
+// The drawing of the series tage of the scene on the pane (window mode), the floor (floor mode)
+// or the ceiling (mirror mode).
+//   loch    floor mode: diameter of the hole in the mark (m); mirror mode: the round mirror's
+//           diameter (m); 0 draws no spots
 //   schrift the labels' font (Standardschrift when not given)
 // Days whose light does not fall on that surface get no mark here. Each mark's label is placed
 // by Beschrifte: the Merktage always, the others of the first step of Beschriftungsschritte whose
 // every label finds room within BeschriftungWeite, no label on another label, a circle or a
 // leader line, each wholly on one sheet and on the surface (the floor, a wall; anywhere around the
 // pane). A sheet's frame ends at the surface's edges (Rahmen). With no marked day there is no
-// sheet, and the extent is the pane (window mode) or the first 20 cm of the floor in front of the
-// window (floor mode).
+// sheet, and the extent is the pane (window mode) or the first 20 cm of the floor (the ceiling) in
+// front of the window.
 TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch);
 TZeichnung Zeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, const TSchriftmass& schrift);
 
-// The drawing of the series tage on one wall (WandLinks, WandRechts, Rueckwand), floor mode: its
-// marks, the floor line and the window wall's corner or the window's left edge, and the grid
-// of sheets that stands on the floor. With no marked day there is no sheet.
+// The drawing of the series tage on one wall (WandLinks, WandRechts, Rueckwand; in mirror mode also
+// Fensterwand, and Boden): its marks, the floor line (mirror mode: the ceiling line) and the
+// window wall's corner or the window's left edge, and the grid of sheets that stands on the floor
+// (mirror mode: hangs from the ceiling). With no marked day there is no sheet.
 TZeichnung Wandzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche wand);
 TZeichnung Wandzeichnung(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch, TFlaeche wand,
                          const TSchriftmass& schrift);
 
-// Every drawing of a template: the pane's or the floor's first, always, then each wall that has
-// a mark, in the order left, right, back.
+// Every drawing of a template: the mode's Hauptflaeche first, always, then each wall that has a
+// mark, in the order left, right, back, and in mirror mode the window wall and the floor.
 std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch);
 std::vector<TZeichnung> Zeichnungen(const TSzene& szene, const std::vector<TMesstag>& tage, long double loch,
                                     const TSchriftmass& schrift);
@@ -204,7 +221,10 @@ bool AufBlatt(const TMarke& marke, const TKasten& rahmen);
 // A point of a drawing of flaeche in the room laid out flat, seen from above: the floor as its
 // drawing has it (x = Rechts, y = Abstand), each wall folded down outwards about its floor edge,
 // so that its inner face looks up: the left wall left of the floor, the right wall right of it,
-// the back wall below it. Metres; the pane stays as it is.
+// the back wall below it. Metres; the pane stays as it is. In mirror mode the room laid out flat
+// on the ceiling, seen from below facing the window: the ceiling as its drawing has it, each wall
+// folded up outwards about its ceiling edge (the window wall above the ceiling, the window in
+// it), and the floor beyond the back wall, folded about the back wall's foot.
 TPunkt2 Ausgebreitet(const TAnordnung& anordnung, TFlaeche flaeche, TPunkt2 p);
 
 // Whether sheet (spalte, zeile) is one of zeichnung.Blaetter.
@@ -215,22 +235,29 @@ bool HatBlatt(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zei
 TPunkt2 BlattEcke(const TZeichnung& zeichnung, std::int32_t spalte, std::int32_t zeile);
 
 // A sheet's name: column letters and row number from 1, "A1", "B2", "Z3", "AA1"; on a wall after
-// its letter, "L-A1" (left wall), "R-B2" (right wall), "H-A1" (back wall).
+// its letter, "L-A1" (left wall), "R-B2" (right wall), "H-A1" (back wall), "F-A1" (window wall).
 std::string Blattname(std::int32_t spalte, std::int32_t zeile, TFlaeche flaeche = TFlaeche::Boden);
+// The same for a sheet of the drawing: in mirror mode the ceiling's sheets are "A1", ..., the
+// floor's "B-A1", ....
+std::string Blattname(std::int32_t spalte, std::int32_t zeile, const TZeichnung& zeichnung);
 
 // The surface as the template names it, Latin-1: "Scheibe", "Boden", "linke Wand", "rechte Wand",
-// "R\xFC" "ckwand"; "" for Keine.
+// "R\xFC" "ckwand", "Decke", "Fensterwand"; "" for Keine.
 std::string Flaechenname(TFlaeche flaeche);
 
 // The outline of the spot of light that the Sun's disc throws on the floor or a wall through a
-// round hole in the pane centred on the mark (the scene's Zentrum), floor mode.
+// round hole in the pane centred on the mark (the scene's Zentrum), floor mode; in mirror mode the
+// spot a round mirror centred on the scene's Zentrum throws: the mirror's shape widened by the
+// Sun's disc, along the reflected light.
 //   tag          a day with Gekreuzt and SonneSichtbar; its Flaeche (a wall) or else the floor
-//                takes the spot
-//   durchmesser  the hole's diameter (m), above 0
-// Every ray from a point of the hole's rim towards a point of the Sun's rim is followed to the
-// surface's plane (48 of each); the result is the convex outline of these points, in order around
-// it, in the surface's drawing coordinates (metres). Rays that do not run towards the surface
-// (on the floor: that rise, for a Sun less than its radius above the horizon) are left out.
+//                takes the spot (mirror mode: a day with SonneSichtbar and its Flaeche)
+//   durchmesser  the hole's (the mirror's) diameter (m), above 0
+// Every ray from a point of the hole's rim towards a point of the Sun's rim (mirror mode: from a
+// point of the mirror's rim, in its tilted plane, along the ray of a point of the Sun's rim
+// reflected at the mirror) is followed to the surface's plane (48 of each); the result is the
+// convex outline of these points, in order around it, in the surface's drawing coordinates
+// (metres). Rays that do not run towards the surface (on the floor: that rise, for a Sun less
+// than its radius above the horizon) are left out.
 std::vector<TPunkt2> Lichtfleck(const TSzene& szene, const TMesstag& tag, long double durchmesser);
 
 }  // namespace ausgaben

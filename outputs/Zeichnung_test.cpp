@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -31,6 +32,16 @@ TEST(Blattname, SpaltenbuchstabenUndReihe) {
     EXPECT_EQ(Blattname(26, 2, TFlaeche::WandRechts), "R-AA3");
     EXPECT_EQ(Blattname(1, 1, TFlaeche::Rueckwand), "H-B2");
     EXPECT_EQ(Blattname(1, 1, TFlaeche::Scheibe), "B2");
+    EXPECT_EQ(Blattname(2, 0, TFlaeche::Fensterwand), "F-C1");
+    // In mirror mode the ceiling's sheets are the plain ones, the floor's B- ones; in floor mode
+    // the floor's are plain.
+    TZeichnung decke, boden, bodenmodus;
+    decke.Spiegel = boden.Spiegel = true;
+    decke.Flaeche = TFlaeche::Decke;
+    boden.Flaeche = bodenmodus.Flaeche = TFlaeche::Boden;
+    EXPECT_EQ(Blattname(1, 3, decke), "B4");
+    EXPECT_EQ(Blattname(1, 3, boden), "B-B4");
+    EXPECT_EQ(Blattname(1, 3, bodenmodus), "B4");
 }
 
 // Munich, a room 3 m wide and 4 m deep whose axis points 37 deg west of south, the window 0.9 m
@@ -200,6 +211,88 @@ TEST(Ausgebreitet, DieWaendeUmIhreBodenkanteHinausgeklappt) {
         EXPECT_TRUE(Nahe(p.x, f.soll.x, 1e-15L));
         EXPECT_TRUE(Nahe(p.y, f.soll.y, 1e-15L));
     }
+}
+
+TEST(Ausgebreitet, DieWaendeDesSpiegelsUmIhreDeckenkanteHinausgeklappt) {
+    // The same room 2.87 m high with its mirror: seen from below facing the window, each wall
+    // folded up about its edge with the ceiling; a point 2.5 m above the floor lies 0.37 m out.
+    const TAnordnung a = Spiegelzimmer();
+    struct Fall { const char* was; TFlaeche f; TPunkt2 p, soll; };
+    const Fall faelle[] = {
+        {"ceiling stays", TFlaeche::Decke, {0.5L, 3.0L}, {0.5L, 3.0L}},
+        {"left wall, 1 m from the window wall, 2.5 m up", TFlaeche::WandLinks, {-1.0L, -2.5L}, {-1.23L, 1.0L}},
+        {"left wall at the ceiling meets the ceiling's left edge", TFlaeche::WandLinks, {-2.0L, -2.87L}, {-0.86L, 2.0L}},
+        {"right wall, 2 m in, 2 m up", TFlaeche::WandRechts, {2.0L, -2.0L}, {3.09L, 2.0L}},
+        {"back wall, 0.3 m right of the window's edge, 2.47 m up", TFlaeche::Rueckwand, {-0.3L, -2.47L}, {0.3L, 7.4L}},
+        {"window wall, 0.4 m right of the window's edge, 2.5 m up: above the ceiling", TFlaeche::Fensterwand,
+         {0.4L, -2.5L}, {0.4L, -0.37L}},
+        {"floor, 1 m from the window wall: beyond the back wall", TFlaeche::Boden, {0.5L, 1.0L}, {0.5L, 15.87L}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const TPunkt2 p = Ausgebreitet(a, f.f, f.p);
+        EXPECT_TRUE(Nahe(p.x, f.soll.x, 1e-15L));
+        EXPECT_TRUE(Nahe(p.y, f.soll.y, 1e-15L));
+    }
+}
+
+// The mirror's drawings: the ceiling seen from below facing the window, with the same lattice as
+// the floor's; a wall's lattice hangs from the ceiling, its reference line the ceiling.
+TEST(Zeichnungen, DesSpiegelsDieDeckeZuerstDannJedeWandMitLicht) {
+    TAnordnung a = Spiegelzimmer({21, 12, 2026});
+    a.Intervall = 7;
+    const TSzene szene = SzeneAufbauen(a);
+    const std::vector<TMesstag> tage = Messreihe(szene, 53);
+    const std::vector<TZeichnung> z = Zeichnungen(szene, tage, 0.0L);
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[0].Flaeche, TFlaeche::Decke);
+    EXPECT_EQ(z[1].Flaeche, TFlaeche::WandLinks);
+    EXPECT_EQ(z[2].Flaeche, TFlaeche::Rueckwand);
+    std::size_t marken = 0;
+    for (const TZeichnung& d : z) {
+        EXPECT_TRUE(d.Spiegel);
+        marken += d.Marken.size();
+    }
+    EXPECT_EQ(static_cast<long>(marken), std::count_if(tage.begin(), tage.end(), Markiert));
+    // On the ceiling a day's point is its crossing: x to the right of the window's left edge,
+    // y from the window wall; the grid starts on a whole centimetre.
+    const TZeichnung& decke = z[0];
+    ASSERT_GT(decke.Marken.size(), 20u);
+    for (const TMarke& m : decke.Marken) {
+        const TMesstag& tag = tage[static_cast<std::size_t>(m.Nummer - 1)];
+        EXPECT_EQ(m.Ort.x, tag.Rechts);
+        EXPECT_EQ(m.Ort.y, tag.Abstand);
+    }
+    EXPECT_TRUE(Nahe(decke.Ursprung.x * 100.0L, std::round(decke.Ursprung.x * 100.0L), 1e-9L));
+    EXPECT_TRUE(Nahe(decke.Ursprung.y * 100.0L, std::round(decke.Ursprung.y * 100.0L), 1e-9L));
+    ASSERT_GE(decke.Bezuege.size(), 2u);
+    EXPECT_EQ(decke.Bezuege[0].Name, "Fensterwand");
+    EXPECT_EQ(decke.Bezuege[0].A.y, 0.0L);
+    EXPECT_EQ(decke.Bezuege[1].Name, "Linie der linken Fensterkante");
+    EXPECT_EQ(decke.Bezuege[1].A.x, 0.0L);
+    // The point plumb above the mirror.
+    EXPECT_TRUE(decke.MitMarke);
+    EXPECT_EQ(decke.Marke.x, a.ZentrumRechts);
+    EXPECT_EQ(decke.Marke.y, a.ZentrumAbstand);
+    // A wall's first row starts at the ceiling, 2.87 m up; its reference lines are the ceiling
+    // and the window wall's corner (the back wall: the line below the window's left edge).
+    for (const TZeichnung* w : {&z[1], &z[2]}) {
+        SCOPED_TRACE(Flaechenname(w->Flaeche));
+        EXPECT_TRUE(Nahe(BlattEcke(*w, 0, 0).y, -2.87L, 1e-15L));
+        ASSERT_GE(w->Bezuege.size(), 2u);
+        EXPECT_EQ(w->Bezuege[0].Name, "Decke");
+        EXPECT_EQ(w->Bezuege[0].A.y, -2.87L);
+        EXPECT_EQ(w->Bezuege[0].Seite, 1);
+        EXPECT_EQ(w->Bezuege[1].A.x, 0.0L);
+        for (const TMarke& m : w->Marken) {
+            const TMesstag& tag = tage[static_cast<std::size_t>(m.Nummer - 1)];
+            EXPECT_EQ(m.Ort.x, w->Flaeche == TFlaeche::WandLinks ? -tag.LichtTief : -tag.LichtRechts);
+            EXPECT_EQ(m.Ort.y, -tag.LichtHoch);
+            // The mirror's light on a wall comes up from below the ceiling: within the top rows.
+            EXPECT_GT(m.Ort.y, -2.87L);
+        }
+    }
+    EXPECT_EQ(z[1].QuerZeichen, -1.0L);
 }
 
 TEST(Zeichnung, JederMarkierteTagLiegtGanzAufEinemBlatt) {
@@ -435,6 +528,121 @@ TEST(Lichtfleck, AnDerRueckwand) {
     EXPECT_TRUE(Nahe(-0.5L * (maxX + minX), a.ZentrumRechts, 1e-4L));   // x = -Rechts on the back wall
 }
 
+TEST(Lichtfleck, VomSpiegelAnDieDecke) {
+    // A level mirror 20 mm across, the Sun straight in front of the window in June: its light goes
+    // into the room at the Sun's altitude h and reaches the ceiling, which lies parallel to the
+    // mirror, D = 2.74 m above it. Along the room the spot runs from the mirror's near edge seen
+    // along the steepest ray to its far edge along the flattest; across it is the mirror widened
+    // by the Sun's image at the distance L.
+    TAnordnung a = Spiegelzimmer({21, 6, 2027});
+    a.Abweichung = Messreihe(SzeneAufbauen(a), 1).front().Azimut;
+    const TSzene szene = SzeneAufbauen(a);
+    const TMesstag tag = Messreihe(szene, 1).front();
+    ASSERT_EQ(tag.Flaeche, TFlaeche::Decke);
+    ASSERT_TRUE(Nahe(tag.LichtRechts, a.ZentrumRechts, 1e-12L));
+    const long double d = 0.02L, r = d / 2.0L, D = a.ZimmerHoehe - a.ZentrumHoehe, rho = Sonnenradius;
+    const std::vector<TPunkt2> fleck = Lichtfleck(szene, tag, d);
+    ASSERT_GE(fleck.size(), 10u);
+    long double minX = 1e9L, maxX = -1e9L, minY = 1e9L, maxY = -1e9L;
+    for (const TPunkt2& p : fleck) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    EXPECT_TRUE(Nahe(minY, a.ZentrumAbstand - r + D / std::tan(tag.Hoehe + rho), 1e-9L));
+    EXPECT_TRUE(Nahe(maxY, a.ZentrumAbstand + r + D / std::tan(tag.Hoehe - rho), 1e-9L));
+    const long double L = D / std::sin(tag.Hoehe);
+    EXPECT_TRUE(Nahe(maxX - minX, d + 2.0L * L * std::tan(rho), 0.02L * (d + 2.0L * L * std::tan(rho))));
+    EXPECT_TRUE(Nahe(0.5L * (maxX + minX), a.ZentrumRechts, 1e-4L));
+    // Tilted up by t (its side towards the room raised) the mirror turns the light by 2 t: the
+    // steepest ray rises at h + rho + 2 t, and the mirror's edge towards the window lies r cos t
+    // nearer the window and r sin t lower.
+    TAnordnung gekippt = a;
+    const long double t = GradZuBogen(5.0L);
+    gekippt.SpiegelNeigung = t;
+    const TSzene kipp = SzeneAufbauen(gekippt);
+    const TMesstag ktag = Messreihe(kipp, 1).front();
+    ASSERT_EQ(ktag.Flaeche, TFlaeche::Decke);
+    long double naechster = 1e9L;
+    for (const TPunkt2& p : Lichtfleck(kipp, ktag, d)) naechster = std::min(naechster, p.y);
+    EXPECT_TRUE(Nahe(naechster, a.ZentrumAbstand - r * std::cos(t) + (D + r * std::sin(t)) / std::tan(tag.Hoehe + rho + 2.0L * t),
+                     1e-9L));
+}
+
+// The convex hull of points (Andrew's monotone chain), counterclockwise from the least x.
+std::vector<TPunkt2> HuelleSchlicht(std::vector<TPunkt2> p) {
+    const auto kreuz = [](TPunkt2 o, TPunkt2 a, TPunkt2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::sort(p.begin(), p.end(), [](TPunkt2 a, TPunkt2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (p.size() < 3) return p;
+    std::vector<TPunkt2> h(2 * p.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && kreuz(h[k - 2], h[k - 1], p[i]) <= 0.0L) --k;
+        h[k++] = p[i];
+    }
+    for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && kreuz(h[k - 2], h[k - 1], p[i - 1]) <= 0.0L) --k;
+        h[k++] = p[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+// The mirror's spot plainly: each of 48 rays of the Sun's rim (about the light's direction l,
+// in the frame e1, e2) reflected at the mirror, from each of 48 points of the mirror's rim (a
+// circle of radius r in its tilted plane), to the plane of the day's surface, and the hull.
+std::vector<TPunkt2> SpiegelfleckSchlicht(const TSzene& szene, const TMesstag& tag, long double r, const geometrie::TVektor& l,
+                                          const geometrie::TVektor& e1, const geometrie::TVektor& e2, long double sinRho,
+                                          long double cosRho) {
+    using namespace geometrie;
+    constexpr int Stuetzen = 48;
+    const TVektor& n = szene.SpiegelNormale;
+    const TVektor& m = szene.Zentrum;
+    const TFlaeche f = tag.Flaeche;
+    // The surface's plane: the coordinate along the axis across it.
+    const int achse = f == TFlaeche::WandLinks || f == TFlaeche::WandRechts ? 1
+                      : f == TFlaeche::Rueckwand || f == TFlaeche::Fensterwand ? 0
+                                                                              : 2;
+    const long double ebene = f == TFlaeche::WandLinks     ? szene.Ecke[3].y
+                              : f == TFlaeche::WandRechts  ? szene.Ecke[0].y
+                              : f == TFlaeche::Rueckwand   ? szene.Ecke[0].x
+                              : f == TFlaeche::Fensterwand ? szene.Ecke[4].x
+                              : f == TFlaeche::Boden       ? szene.Ecke[0].z
+                                                           : szene.Ecke[1].z;
+    const auto teil = [](const TVektor& v, int a) { return a == 0 ? v.x : a == 1 ? v.y : v.z; };
+    std::vector<TPunkt2> p;
+    for (int i = 0; i < Stuetzen; ++i) {
+        long double s, c;
+        SinusKosinus(ZweiPi * i / Stuetzen, s, c);
+        TVektor d = Vektor(cosRho * l.x + sinRho * (c * e1.x + s * e2.x), cosRho * l.y + sinRho * (c * e1.y + s * e2.y),
+                           cosRho * l.z + sinRho * (c * e1.z + s * e2.z));
+        const long double dn = Skalarprodukt(d, n);
+        d = Vektor(d.x - 2.0L * dn * n.x, d.y - 2.0L * dn * n.y, d.z - 2.0L * dn * n.z);
+        // Towards the surface: away from the room's inside across its plane.
+        const long double hin = teil(d, achse) * (ebene - teil(m, achse));
+        if (!(hin > 0.0L)) continue;
+        for (int j = 0; j < Stuetzen; ++j) {
+            long double sj, cj;
+            SinusKosinus(ZweiPi * j / Stuetzen, sj, cj);
+            // Across along y, the tilt's axis; along the mirror up towards the window.
+            const TVektor h = Vektor(m.x + r * sj * n.z, m.y + r * cj, m.z - r * sj * n.x);
+            const long double t = (ebene - teil(h, achse)) / teil(d, achse);
+            const TVektor q = Vektor(h.x + t * d.x, h.y + t * d.y, h.z + t * d.z);
+            const long double rechts = szene.FensterEcke[0].y - q.y, tief = szene.FensterEcke[0].x - q.x;
+            const long double hoch = q.z - szene.Ecke[0].z;
+            switch (f) {
+                case TFlaeche::WandLinks: p.push_back({-tief, -hoch}); break;
+                case TFlaeche::WandRechts: p.push_back({tief, -hoch}); break;
+                case TFlaeche::Rueckwand: p.push_back({-rechts, -hoch}); break;
+                case TFlaeche::Fensterwand: p.push_back({rechts, -hoch}); break;
+                default: p.push_back({rechts, tief}); break;
+            }
+        }
+    }
+    return HuelleSchlicht(p);
+}
+
 // The spot of light as it was first written, plainly: every ray from each of 48 points of the
 // hole's rim towards each of 48 points of the Sun's rim to the surface's plane, and the convex
 // hull of all 2304 points (Andrew's monotone chain).
@@ -454,6 +662,7 @@ std::vector<TPunkt2> LichtfleckSchlicht(const TSzene& szene, const TMesstag& tag
     const TFlaeche f = tag.Flaeche;
     const bool wand = f == TFlaeche::WandLinks || f == TFlaeche::WandRechts || f == TFlaeche::Rueckwand;
     std::vector<TPunkt2> p;
+    if (szene.Anordnung.MitSpiegel) return SpiegelfleckSchlicht(szene, tag, r, l, e1, e2, sinRho, cosRho);
     for (int i = 0; i < Stuetzen; ++i) {
         long double s, c;
         SinusKosinus(ZweiPi * i / Stuetzen, s, c);
@@ -502,6 +711,19 @@ TEST(Lichtfleck, DieselbenEckenWieAlleStrahlen) {
     struct Fall { const char* was; TAnordnung a; long double uhrzeit; std::int32_t intervall, tage; };
     TAnordnung schmal = Muenchen(9.00L);
     schmal.ZimmerTiefe = 1.5L;
+    // The mirror: level; tilted up 40 degrees before a low window, its light back to the window
+    // wall; tilted down 40 degrees, onto the floor.
+    const TAnordnung spiegel = Spiegelzimmer({1, 1, 2027});
+    TAnordnung zurueck = Spiegelzimmer({1, 1, 2027});
+    zurueck.FensterUnten = zurueck.ZentrumHoehe = 0.8L;
+    zurueck.FensterHoehe = 1.0L;
+    zurueck.ZentrumAbstand = 0.4L;
+    zurueck.SpiegelNeigung = GradZuBogen(40.0L);
+    TAnordnung runter = zurueck;
+    runter.FensterHoehe = 2.0L;
+    runter.ZentrumAbstand = 0.3L;
+    runter.ZentrumRechts = 0.2L;
+    runter.SpiegelNeigung = GradZuBogen(-40.0L);
     const Fall faelle[] = {
         {"floor at 10.00", Vorgabezimmer(false, {1, 1, 2027}), 10.00L, 5, 73},
         {"floor at 8.45: low winter Suns", Vorgabezimmer(false, {1, 1, 2027}), 8.45L, 5, 73},
@@ -510,8 +732,12 @@ TEST(Lichtfleck, DieselbenEckenWieAlleStrahlen) {
         {"left wall at 17.00", Muenchen(17.00L), 17.00L, 5, 73},
         {"back wall at 15.30", Muenchen(15.30L), 15.30L, 5, 73},
         {"back wall of a shallow room", schmal, 12.00L, 5, 73},
+        {"a level mirror: ceiling, left wall, back wall", spiegel, 12.30L, 5, 73},
+        {"a mirror tilted up: ceiling and window wall", zurueck, 11.00L, 7, 53},
+        {"a mirror tilted down: the floor", runter, 12.30L, 7, 53},
     };
     int flecke = 0;
+    std::array<int, 8> spiegelflecke{};   // the mirror's, by surface
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         TAnordnung a = f.a;
@@ -528,10 +754,13 @@ TEST(Lichtfleck, DieselbenEckenWieAlleStrahlen) {
                     ASSERT_EQ(ist[k].y, soll[k].y) << Datumstext(tag.Datum) << ", corner " << k;
                 }
                 ++flecke;
+                if (a.MitSpiegel) ++spiegelflecke[static_cast<std::size_t>(tag.Flaeche)];
             }
         }
     }
     EXPECT_GT(flecke, 1000);
+    for (const TFlaeche f : {TFlaeche::Decke, TFlaeche::Fensterwand, TFlaeche::Boden, TFlaeche::WandLinks})
+        EXPECT_GT(spiegelflecke[static_cast<std::size_t>(f)], 3) << Flaechenname(f);
     // The Sun less than its radius above the horizon on a winter morning, where the floor takes
     // only the rays that fall: the first minute after 8.00 at which the Sun is up.
     bool gefunden = false;

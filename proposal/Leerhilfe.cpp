@@ -307,6 +307,8 @@ bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag) {
 
 std::string Vorschlagsoptionen(const TAnordnung& a, const TVorschlag& v) {
     std::string o = "--uhrzeit " + Optionsuhrzeit(v.Uhrzeit);
+    if (v.Spiegel)
+        return o + " --zentrum-abstand " + Optionszahl(v.ZentrumAbstand) + " --zentrum-rechts " + Optionszahl(v.ZentrumRechts);
     if (a.AufsFenster)
         return o + " --zentrum-abstand " + Optionszahl(v.ZentrumAbstand) + " --zentrum-rechts " +
                Optionszahl(v.ZentrumRechts) + " --zentrum-hoehe " + Optionszahl(v.ZentrumHoehe);
@@ -319,32 +321,41 @@ std::string OhneVorschlagText(bool aufsFenster) {
                        : "Keine Uhrzeit des Tageslichts am Ort und keine Marke bringt einen Lichtfleck auf den Boden.";
 }
 
+std::string OhneSpiegelvorschlagText() {
+    return "Keine Uhrzeit des Tageslichts am Ort und kein Platz auf der Fensterbank bringt Licht an die Decke.";
+}
+
 std::string Erklaerung(const TAnordnung& anordnung, std::int32_t anzahl, const TUrsachen& ursachen) {
     if (ursachen.Verloren() == 0) return "";
-    const bool fenster = anordnung.AufsFenster;
+    const bool fenster = anordnung.AufsFenster, spiegel = anordnung.MitSpiegel;
     std::string text = Ursachentext(ursachen, anordnung.Uhrzeit, fenster);
-    // The search places a centre or a mark, no mirror.
-    if (anordnung.MitSpiegel) return text;
     const TSuche suche = Kurzsuche(anordnung, anzahl);
-    if (suche.Vorschlaege.empty()) return ursachen.Markiert == 0 ? text + " " + OhneVorschlagText(fenster) : text;
+    if (suche.Vorschlaege.empty())
+        return ursachen.Markiert == 0 ? text + " " + (spiegel ? OhneSpiegelvorschlagText() : OhneVorschlagText(fenster)) : text;
     const TVorschlag& v = suche.Vorschlaege.front();
     // The proposal's days counted on the whole series where it is not too long to compute again,
     // else on the search's.
     std::int32_t markiert = v.Tage, tage = Suchtage(anzahl);
     if (anzahl <= HoechstensTage) {
-        markiert = Ursachen(Messreihe(SzeneAufbauen(MitVorschlag(anordnung, v)), anzahl)).Markiert;
+        markiert = Ursachen(Messreihe(SzeneAufbauen(MitVorschlag(anordnung, v)), anzahl), spiegel).Markiert;
         tage = anzahl;
     }
     if (static_cast<long double>(markiert) * ursachen.Tage <= static_cast<long double>(ursachen.Markiert) * tage)
         return text;
     return text + " Vorschlag: " + Vorschlagstext(v, fenster) + "; damit " + std::to_string(markiert) + " von " +
            std::to_string(tage) + (tage == anzahl ? " Messtagen" : " Tagen der Suche") + " mit " +
-           (fenster ? "Punkt auf der Scheibe" : "Lichtfleck auf dem Boden oder einer Wand") + " (" +
+           (fenster   ? "Punkt auf der Scheibe"
+            : spiegel ? "Lichtfleck an der Decke, einer Wand oder auf dem Boden"
+                      : "Lichtfleck auf dem Boden oder einer Wand") +
+           " (" +
            Vorschlagsoptionen(anordnung, v) + ").";
 }
 
 std::string Vorschlagstext(const TVorschlag& v, bool aufsFenster) {
     const std::string uhr = Uhrzeittext(v.Uhrzeit) + " MEZ, ";
+    if (v.Spiegel)
+        return uhr + "Spiegel " + Zahltext(v.ZentrumAbstand) + " m vor der Fensterwand, " + Zahltext(v.ZentrumRechts) +
+               " m rechts der linken Fensterkante";
     if (aufsFenster)
         return uhr + "Zentrum " + Zahltext(v.ZentrumAbstand) + " m ins Zimmer, " + Seitentext(v.ZentrumRechts) + ", " +
                Zahltext(v.ZentrumHoehe) + " m \xFC" "ber dem Boden";
@@ -358,8 +369,13 @@ TLeerhilfe Leerhilfe(const TSzene& szene) {
     if (tage.empty() || std::any_of(tage.begin(), tage.end(), [](const TMesstag& t) { return t.Gefunden; })) return hilfe;
     hilfe.Ursachen = Ursachen(tage, a.MitSpiegel);
     if (a.MitSpiegel) {
+        // The planner does not place a mirror: the proposal in words, for the table tool.
         hilfe.Warum = Spiegelgrund(szene, tage, hilfe.Ursachen);
-        hilfe.Hilfe = "Einen Vorschlag gibt es f\xFCr den Spiegel nicht; Uhrzeit, Platz und Neigung bestimmen die Flecke.";
+        const TSuche suche = Kurzsuche(a, static_cast<std::int32_t>(tage.size()));
+        const std::string text = suche.Vorschlaege.empty() ? "" : Vorschlagstext(suche.Vorschlaege.front(), false);
+        hilfe.Hilfe = suche.Vorschlaege.empty()
+                          ? OhneSpiegelvorschlagText()
+                          : Passend({"Vorschlag (analemma-tabelle --vorschlag): " + text, "Vorschlag: " + text});
         return hilfe;
     }
     // Where the days have their mark, only the camera does not see it.

@@ -69,25 +69,29 @@ inline constexpr std::int32_t HoechstensSuchtage = 122;
 TSuche Kurzsuche(const TAnordnung& anordnung, std::int32_t anzahl);
 
 // The proposal (the first of Kurzsuche) for the scene's series in its first year, the days
-// ZaehleTage counts. False when no clock time marks a day, and for a mirror, which the search does
-// not place.
+// ZaehleTage counts, for the planner, which takes it over (key v). False when no clock time marks
+// a day, and for a mirror, which the planner does not place.
 bool SucheVorschlag(const TSzene& szene, TVorschlag& vorschlag);
 
 // The options of the table tool that give the proposal: "--uhrzeit 15.45 --zentrum-hoehe 0.28";
 // in window mode with --zentrum-abstand and --zentrum-rechts, in floor mode with
-// --zentrum-rechts where the mark had to move from anordnung's place. Numbers with a point.
+// --zentrum-rechts where the mark had to move from anordnung's place; a mirror's (Spiegel) with
+// --zentrum-abstand and --zentrum-rechts alone. Numbers with a point.
 std::string Vorschlagsoptionen(const TAnordnung& anordnung, const TVorschlag& vorschlag);
 
 // The explanation of the series of anzahl days of the arrangement whose days ursachen counts, as
 // the table tool gives it (Latin-1): "" when every day has its mark; otherwise Ursachentext, then
 // the proposal of Kurzsuche with its days and options, where it marks more days than the series
 // has ("Vorschlag: 15:45 MEZ, Marke 0,28 m \xFC" "ber der Unterkante; damit 52 von 52 Messtagen mit
-// Lichtfleck auf dem Boden (--uhrzeit 15.45 --zentrum-hoehe 0.28)."), or, where no day has its
-// mark and the search finds nothing, OhneVorschlagText.
+// Lichtfleck auf dem Boden (--uhrzeit 15.45 --zentrum-hoehe 0.28)."; a mirror's with its place on
+// the sill), or, where no day has its mark and the search finds nothing, OhneVorschlagText (a
+// mirror's: OhneSpiegelvorschlagText).
 std::string Erklaerung(const TAnordnung& anordnung, std::int32_t anzahl, const TUrsachen& ursachen);
 
 // That the search found no clock time and no centre (mark) that gives a point.
 std::string OhneVorschlagText(bool aufsFenster);
+// The same for a mirror: no clock time and no place on the sill gives a spot on the ceiling.
+std::string OhneSpiegelvorschlagText();
 
 struct TLeerhilfe {
     std::string Warum;              // "" when some day of the first year gets its dot
@@ -108,7 +112,8 @@ struct TLeerhilfe {
 // In mirror mode the first step of the light's way that no day passes: the Sun above the horizon,
 // in front of the window wall, seen from the mirror through the pane (else where its line passes
 // the wall nearest the pane), above the mirror's plane, unshaded, its light not out through the
-// pane again, the spot in the picture. No proposal is searched for a mirror: Hilfe says so.
+// pane again, the spot in the picture. The planner does not place a mirror: Hilfe gives the
+// proposal of the table tool's search in words (MitVorschlag stays false), or that there is none.
 TLeerhilfe Leerhilfe(const TSzene& szene);
 
 // The text of the band: Warum and Hilfe on a line each ("" when Warum is empty). Each line fits a
@@ -117,7 +122,8 @@ std::string Leertext(const TLeerhilfe& hilfe);
 
 // The proposal in words, as the band and the message after taking it over say it: the clock
 // time and the centre (window mode) or the mark (floor mode), e.g. "12:15 MEZ, Zentrum 1,16 m ins
-// Zimmer, 1,71 m nach rechts, 0,06 m über dem Boden".
+// Zimmer, 1,71 m nach rechts, 0,06 m über dem Boden"; a mirror's place (Spiegel): "12:30 MEZ,
+// Spiegel 0,2 m vor der Fensterwand, 0,45 m rechts der linken Fensterkante".
 std::string Vorschlagstext(const TVorschlag& vorschlag, bool aufsFenster);
 
 }  // namespace vorschlag

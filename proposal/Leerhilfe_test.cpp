@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
 
 #include "basis/Numerik.h"
+#include "basis/TestMuster.h"
+#include "basis/Zahlen.h"
 #include "room/Horizont.h"
 #include "room/Messreihe.h"
 #include "room/Messtag.h"
@@ -326,48 +329,40 @@ TEST(Leerhilfe, NenntDenNaechstenPunktNebenDerScheibe) {
     EXPECT_GT(gefunden, 60);
 }
 
-// The default room with its mirror on the sill, 0.15 m into the room and 0.6 m right of the
-// window's left edge.
-TAnordnung Spiegelzimmer(TDatum start = {1, 1, 2027}) {
-    TAnordnung a = Vorgabezimmer(false, start);
-    a.MitSpiegel = true;
-    a.ZentrumAbstand = 0.15L;
-    a.ZentrumRechts = 0.6L;
-    a.ZentrumHoehe = a.FensterUnten;
-    a.Uhrzeit = 12.30L;
-    return a;
-}
-
 TEST(Leerhilfe, DerWegDesSpiegellichts) {
     // The first step of the light's way that no day passes, at 52 degrees north (the Sun at most
     // 61 degrees high) unless said: the horizon, the window wall, the shade, the mirror's plane,
-    // the pane the light leaves through, the picture. No proposal for a mirror.
+    // the pane the light leaves through, the picture. The planner does not place a mirror: the
+    // band names the table tool's proposal, whose place puts spots on the ceiling, or that there
+    // is none.
     struct Fall {
         const char* was;
         void (*aendern)(TAnordnung&);
         const char* warum;
+        bool vorschlag;   // some clock time and place throws light on the ceiling
     };
     const Fall faelle[] = {
         {"night", [](TAnordnung& a) { a.Uhrzeit = 2.00L; },
-         "Kein Lichtfleck im Zimmer: um 02:00 MEZ steht die Sonne an allen 73 Tagen unter dem Horizont."},
+         "Kein Lichtfleck im Zimmer: um 02:00 MEZ steht die Sonne an allen 73 Tagen unter dem Horizont.", true},
         {"north window", [](TAnordnung& a) { a.Abweichung = GradZuBogen(180.0L); },
-         "Kein Lichtfleck im Zimmer: um 12:30 MEZ steht die Sonne an allen 73 Tagen hinter der Fensterwand."},
+         "Kein Lichtfleck im Zimmer: um 12:30 MEZ steht die Sonne an allen 73 Tagen hinter der Fensterwand.", false},
         // Through a reveal 10 m deep even the lowest Sun, 14 degrees high at 12:30, rises 2.5 m:
-        // more than the opening's 2.08 m.
+        // more than the opening's 2.08 m; a lower Sun, off the room's axis by more than the
+        // opening's 1.2 m over 10 m, 7 degrees, misses it across at any clock time.
         {"a deep reveal", [](TAnordnung& a) { a.Laibung = 10.0L; },
-         "Kein Lichtfleck im Zimmer: an allen 73 Tagen liegt der Spiegel im Schatten der Laibung."},
+         "Kein Lichtfleck im Zimmer: an allen 73 Tagen liegt der Spiegel im Schatten der Laibung.", false},
         // At 70 degrees north the Sun stands at most 43.4 degrees high, near the room's axis at
         // 12:30: below a mirror tilted 45 degrees down towards the room.
         {"tilted down, far north", [](TAnordnung& a) { a.GeoBreite = GradZuBogen(70.0L), a.SpiegelNeigung = GradZuBogen(-45.0L); },
-         "Kein Lichtfleck im Zimmer: die Sonne steht nie \xFC" "ber der Ebene des Spiegels (Neigung -45\xB0)."},
+         "Kein Lichtfleck im Zimmer: die Sonne steht nie \xFC" "ber der Ebene des Spiegels (Neigung -45\xB0).", false},
         // Tilted up 45 degrees the mirror throws the light back towards the window at 90 degrees
         // less the Sun's altitude, at most 76 degrees in winter: 0.15 m from the wall it meets the
         // pane at most 0.6 m above the sill, 2.08 m below its top.
         {"tilted up, before a tall pane", [](TAnordnung& a) { a.SpiegelNeigung = GradZuBogen(45.0L); },
-         "Kein Lichtfleck im Zimmer: das Licht des Spiegels f\xE4llt an jedem Messtag durch die Scheibe hinaus."},
+         "Kein Lichtfleck im Zimmer: das Licht des Spiegels f\xE4llt an jedem Messtag durch die Scheibe hinaus.", true},
         // A 500 mm lens sees a little of the back wall only.
         {"a long lens", [](TAnordnung& a) { a.Brennweite = 0.5L; },
-         "Die Lichtflecke liegen im Zimmer, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr."},
+         "Die Lichtflecke liegen im Zimmer, aber au\xDF" "erhalb des Bildes; Taste - zeigt mehr.", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -376,8 +371,26 @@ TEST(Leerhilfe, DerWegDesSpiegellichts) {
         const TLeerhilfe h = Leerhilfe(SzeneAufbauen(a));
         EXPECT_EQ(h.Warum, f.warum);
         EXPECT_FALSE(h.MitVorschlag);
-        EXPECT_EQ(h.Hilfe, "Einen Vorschlag gibt es f\xFCr den Spiegel nicht; Uhrzeit, Platz und Neigung bestimmen die Flecke.");
         PasstInsBand(h);
+        if (!f.vorschlag) {
+            EXPECT_EQ(h.Hilfe, "Keine Uhrzeit des Tageslichts am Ort und kein Platz auf der Fensterbank bringt Licht an die Decke.");
+        } else {
+            // "Vorschlag: 12:15 MEZ, Spiegel 0,05 m vor der Fensterwand, 0,91 m rechts der linken
+            // Fensterkante": that arrangement's series throws light on the ceiling.
+            const std::vector<std::string> m =
+                TMuster("^Vorschlag: ([0-9]{2}):([0-9]{2}) MEZ, Spiegel ([0-9]+(,[0-9]+)?) m vor der Fensterwand, "
+                        "([0-9]+(,[0-9]+)?) m rechts der linken Fensterkante$")
+                    .Suche(h.Hilfe);
+            ASSERT_FALSE(m.empty()) << h.Hilfe;
+            TAnordnung b = a;
+            b.Uhrzeit = std::stoi(m[1]) + std::stoi(m[2]) / 100.0L;
+            long double abstand = 0.0L, rechts = 0.0L;
+            ASSERT_TRUE(WandleReal(m[3], abstand) && WandleReal(m[5], rechts));
+            b.ZentrumAbstand = abstand;
+            b.ZentrumRechts = rechts;
+            const std::vector<TMesstag> tage = ErstesJahr(SzeneAufbauen(b));
+            EXPECT_GT(std::count_if(tage.begin(), tage.end(), [](const TMesstag& t) { return t.Flaeche == TFlaeche::Decke; }), 0);
+        }
         TVorschlag v;
         EXPECT_FALSE(SucheVorschlag(SzeneAufbauen(a), v));
     }

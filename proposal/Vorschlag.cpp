@@ -8,6 +8,7 @@
 #include "astro/Sonnenstand.h"
 #include "basis/Numerik.h"
 #include "room/Messtag.h"
+#include "room/Parameter.h"
 #include "room/Szene.h"
 
 namespace vorschlag {
@@ -99,14 +100,15 @@ TVorschlag Bewerte(const TAnordnung& a, const TUhrzeitreihe& reihe, long double 
     v.ZentrumAbstand = a.ZentrumAbstand;
     v.ZentrumRechts = a.ZentrumRechts;
     v.ZentrumHoehe = a.ZentrumHoehe;
+    v.Spiegel = a.MitSpiegel;
     const TSzene szene = SzeneAufbauen(a);
-    const TFlaeche ziel = a.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden;
+    const TFlaeche ziel = a.MitSpiegel ? TFlaeche::Decke : a.AufsFenster ? TFlaeche::Scheibe : TFlaeche::Boden;
     long double links = 0.0L, rechts = 0.0L, unten = 0.0L, oben = 0.0L;
     TMesstag tag;
     for (std::size_t k = 0; k < reihe.JD.size(); ++k) {
         BerechneMesstag(szene, static_cast<std::int32_t>(k + 1), reihe.JD[k], reihe.Sonne[k], tag);
-        // The figure on the pane or the floor that the Sun really reaches; a spot on a wall does
-        // not count towards it.
+        // The figure on the pane, the floor or the ceiling that the Sun really reaches; a spot on
+        // a wall does not count towards it.
         if (tag.Flaeche != ziel) continue;
         const long double rand = Innenabstand(a, tag);
         if (a.AufsFenster && rand < scheibenrand) continue;
@@ -271,6 +273,92 @@ void Bodenversuch(const TAnordnung& basis, const TMarkenbereich& bereich, const 
     vorschlaege.push_back(bester);
 }
 
+// Mirror mode: the places of the mirror tried, whole centimetres from the window's left edge
+// (across) and from the window wall (into the room).
+struct TSpiegelbereich {
+    std::int64_t Links = 0, Rechts = 0;   // across
+    std::int64_t Vorn = 0, Hinten = 0;    // into the room
+};
+
+TSpiegelbereich Spiegelbereich(const TAnordnung& a, long double rand) {
+    TSpiegelbereich b;
+    const long double breite = a.FensterBreite * 100.0L, r = rand * 100.0L;
+    if (breite > 2.0L * r) {
+        b.Links = static_cast<std::int64_t>(std::ceil(r - 1e-9L));
+        b.Rechts = static_cast<std::int64_t>(std::floor(breite - r + 1e-9L));
+    }
+    if (b.Rechts < b.Links) b.Links = b.Rechts = std::llround(breite / 2.0L);
+    // On the sill: off the window wall, at most the deepest sill from it, before the back wall.
+    const long double tiefste = std::min(TiefsteFensterbank * 100.0L, a.ZimmerTiefe * 100.0L - 1.0L);
+    b.Vorn = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(r - 1e-9L)));
+    b.Hinten = static_cast<std::int64_t>(std::floor(tiefste + 1e-9L));
+    if (b.Hinten < b.Vorn) b.Vorn = b.Hinten = std::max<std::int64_t>(1, b.Hinten);
+    return b;
+}
+
+// The steps of the mirror's search in whole centimetres, as Bodenschritte: grob over the whole
+// sill in both directions, fein around the best of each clock time.
+TBodenschritte Spiegelschritte(const TSpiegelbereich& bereich, std::int64_t uhrzeiten, std::int64_t tage,
+                               std::int64_t budget) {
+    TBodenschritte s;
+    const std::int64_t quer = bereich.Rechts - bereich.Links + 1, tief = bereich.Hinten - bereich.Vorn + 1;
+    const std::int64_t jeOrt = std::max<std::int64_t>(1, uhrzeiten * tage);
+    const auto grob = [&](std::int64_t g) { return ((quer + g - 1) / g) * ((tief + g - 1) / g); };
+    const auto fein = [&](std::int64_t g, std::int64_t f) {
+        const std::int64_t k = 2 * ((g - 1) / f) + 1;
+        return k * k - 1;
+    };
+    while (grob(s.Grob) * jeOrt > budget / 2 && s.Grob < std::max(quer, tief)) ++s.Grob;
+    while (fein(s.Grob, s.Fein) * jeOrt > budget / 2 && s.Fein < s.Grob) ++s.Fein;
+    s.Versuche = grob(s.Grob) + fein(s.Grob, s.Fein);
+    return s;
+}
+
+// The mirror at whole centimetres across and into the room, at the clock time of reihe.
+TVorschlag Spiegelort(const TAnordnung& basis, const TUhrzeitreihe& reihe, std::int64_t quer, std::int64_t tief,
+                      TZaehler& zaehler) {
+    TAnordnung a = basis;
+    a.Uhrzeit = reihe.Uhrzeit;
+    a.ZentrumRechts = quer / 100.0L;
+    a.ZentrumAbstand = tief / 100.0L;
+    return Bewerte(a, reihe, 0.0L, zaehler);
+}
+
+// Whether the mirror's place a comes before b: the better proposal, and among alike the one
+// nearer the window wall, then nearer the window's middle (mitte, m).
+bool Vorzug(const TVorschlag& a, const TVorschlag& b, long double rand, long double mitte) {
+    if (Besser(a, b, rand)) return true;
+    if (Besser(b, a, rand)) return false;
+    if (a.ZentrumAbstand != b.ZentrumAbstand) return a.ZentrumAbstand < b.ZentrumAbstand;
+    return std::fabs(a.ZentrumRechts - mitte) < std::fabs(b.ZentrumRechts - mitte);
+}
+
+// Mirror mode at one clock time: the places in steps of grob, then every fein around the best.
+void Spiegelversuch(const TAnordnung& basis, const TSpiegelbereich& bereich, const TBodenschritte& schritte,
+                    const TUhrzeitreihe& reihe, long double rand, TZaehler& zaehler, std::vector<TVorschlag>& vorschlaege) {
+    if (reihe.VorDerWand == 0) return;
+    const long double mitte = basis.FensterBreite / 2.0L;
+    TVorschlag bester;
+    std::int64_t besterQuer = 0, besterTief = 0;
+    const auto versuche = [&](std::int64_t quer, std::int64_t tief) {
+        if (quer < bereich.Links || quer > bereich.Rechts || tief < bereich.Vorn || tief > bereich.Hinten) return;
+        const TVorschlag v = Spiegelort(basis, reihe, quer, tief, zaehler);
+        if (v.Tage > 0 && (bester.Tage == 0 || Vorzug(v, bester, rand, mitte))) {
+            bester = v;
+            besterQuer = quer;
+            besterTief = tief;
+        }
+    };
+    for (std::int64_t tief = bereich.Vorn; tief <= bereich.Hinten; tief += schritte.Grob)
+        for (std::int64_t quer = bereich.Links; quer <= bereich.Rechts; quer += schritte.Grob) versuche(quer, tief);
+    if (bester.Tage == 0) return;
+    const std::int64_t mitteQuer = besterQuer, mitteTief = besterTief;
+    for (std::int64_t dt = -(schritte.Grob - 1) / schritte.Fein; dt <= (schritte.Grob - 1) / schritte.Fein; ++dt)
+        for (std::int64_t dq = -(schritte.Grob - 1) / schritte.Fein; dq <= (schritte.Grob - 1) / schritte.Fein; ++dq)
+            if (dt != 0 || dq != 0) versuche(mitteQuer + dq * schritte.Fein, mitteTief + dt * schritte.Fein);
+    vorschlaege.push_back(bester);
+}
+
 // Where some candidates of a number of days keep the margin, those that do not are left out; the
 // rest best first.
 void Ordne(std::vector<TVorschlag>& vorschlaege, long double rand) {
@@ -325,7 +413,9 @@ TSuche Vorschlagssuche(const TAnordnung& anordnung, std::int32_t anzahl, long do
     // search from its start.
     const std::int64_t budget = HoechstensVersuchstage - Suchuhrzeiten * tage;
     const TMarkenbereich bereich = Markenbereich(anordnung, rand);
+    const TSpiegelbereich spiegel = Spiegelbereich(anordnung, rand);
     const auto versuche = [&](std::int64_t uhrzeiten) {
+        if (anordnung.MitSpiegel) return Spiegelschritte(spiegel, uhrzeiten, tage, budget).Versuche;
         return anordnung.AufsFenster ? std::clamp<std::int64_t>(budget / (uhrzeiten * tage), 1, Fensterversuche)
                                      : Bodenschritte(bereich, uhrzeiten, tage, budget).Versuche;
     };
@@ -350,8 +440,11 @@ TSuche Vorschlagssuche(const TAnordnung& anordnung, std::int32_t anzahl, long do
     const std::int64_t uhrzeiten = std::max<std::int64_t>(1, static_cast<std::int64_t>(reihen.size()));
     zaehler.Alle = Suchuhrzeiten * tage + uhrzeiten * versuche(uhrzeiten) * tage;
     const TBodenschritte schritte = Bodenschritte(bereich, uhrzeiten, tage, budget);
+    const TBodenschritte spiegelschritte = Spiegelschritte(spiegel, uhrzeiten, tage, budget);
     for (const TUhrzeitreihe& reihe : reihen) {
-        if (anordnung.AufsFenster)
+        if (anordnung.MitSpiegel)
+            Spiegelversuch(anordnung, spiegel, spiegelschritte, reihe, rand, zaehler, suche.Vorschlaege);
+        else if (anordnung.AufsFenster)
             Fensterversuch(anordnung, reihe, static_cast<std::int32_t>(versuche(uhrzeiten)), rand, zaehler,
                            suche.Vorschlaege);
         else

@@ -1,8 +1,9 @@
 #pragma once
 // The search for an arrangement that makes a good figure: the clock time, and in window mode the
-// place of the projection centre, in floor mode the height of the mark, with which the most days
-// of the series get their mark, and among those the largest figure that keeps a margin from the
-// edges of the pane or the floor.
+// place of the projection centre, in floor mode the height of the mark, in mirror mode the
+// mirror's place on the sill, with which the most days of the series get their mark, and among
+// those the largest figure that keeps a margin from the edges of the pane, the floor or the
+// ceiling.
 
 #include <cstdint>
 #include <functional>
@@ -18,8 +19,9 @@ using raum::TAnordnung;
 // default of --rand.
 inline constexpr long double GenugRand = 0.05L;
 
-// The most measurement days one search tries: clock times times centres or marks times days.
-// A search that would need more takes fewer heights of the mark (floor mode); it never exceeds it.
+// The most measurement days one search tries: clock times times centres, marks or mirrors times
+// days. A search that would need more takes fewer heights of the mark (floor mode) or places of
+// the mirror (mirror mode); it never exceeds it.
 inline constexpr std::int64_t HoechstensVersuchstage = 2000000;
 
 // The clock times a search looks at: every quarter of an hour of the CET day, 0.00 to 23.45.
@@ -30,18 +32,23 @@ struct TVorschlag {
     long double Uhrzeit = 0.0L;         // CET clock value, hh.mm
     // Window mode: the centre found (from the window wall into the room, right of the window's
     // left edge, above the floor); floor mode: the mark (Abstand 0, right of the window's left
-    // edge, above the window's lower edge). Metres, on whole centimetres; the mark's place to the
-    // right is the one given unless it had to move to keep the margin.
+    // edge, above the window's lower edge); mirror mode: the mirror's centre on the sill (from the
+    // window wall into the room, right of the window's left edge; its height the one given).
+    // Metres, on whole centimetres; the mark's place to the right is the one given unless it had
+    // to move to keep the margin.
     long double ZentrumAbstand = 0.0L, ZentrumRechts = 0.0L, ZentrumHoehe = 0.0L;
+    bool Spiegel = false;               // a mirror's place (mirror mode)
     std::int32_t Tage = 0;              // days of the series whose light the Sun really brings to
-                                        // the pane (window mode) or the floor (floor mode): Flaeche
-                                        // Scheibe or Boden, unshaded; a spot on a wall is not counted,
-                                        // nor in window mode a point nearer an edge of the pane
-                                        // than the margin
+                                        // the pane (window mode), the floor (floor mode) or the
+                                        // ceiling (mirror mode): Flaeche Scheibe, Boden or Decke,
+                                        // unshaded; a spot on a wall is not counted, nor in window
+                                        // mode a point nearer an edge of the pane than the margin
     long double Breite = 0.0L;          // the extent of their points along the wall (Rechts), m
-    long double Hoehe = 0.0L;           // and up the pane (window mode) or into the room (floor mode), m
+    long double Hoehe = 0.0L;           // and up the pane (window mode) or into the room (floor and
+                                        // mirror mode), m
     long double Rand = 0.0L;            // the least distance of one of them from an edge of the pane
-                                        // (window mode) or of the floor (floor mode), m
+                                        // (window mode), the floor (floor mode) or the ceiling
+                                        // (mirror mode), m
 };
 
 // A whole search: the proposals, and the clock times it spanned.
@@ -55,7 +62,7 @@ struct TSuche {
     long double Von = 0.0L, Bis = 0.0L;
 };
 
-// The arrangement of a proposal: anordnung with its clock time and centre or mark.
+// The arrangement of a proposal: anordnung with its clock time and centre, mark or mirror.
 TAnordnung MitVorschlag(const TAnordnung& anordnung, const TVorschlag& vorschlag);
 
 // Tries the clock times of the site's daylight, each quarter hour of the CET day at which the Sun
@@ -72,12 +79,19 @@ TAnordnung MitVorschlag(const TAnordnung& anordnung, const TVorschlag& vorschlag
 //   centimetre around the best of each clock time (both coarser where HoechstensVersuchstage
 //   would be exceeded), the mark everywhere at least rand from each edge of the pane (moved in
 //   from a given place to the right nearer than that; a pane too narrow for the margin takes the
-//   mark in its middle).
+//   mark in its middle);
+//   mirror mode: places of the mirror on the sill, at least rand from the window's side edges
+//   (on a window too narrow for that, its middle) and from the window wall, at most
+//   raum::TiefsteFensterbank from it and inside the room, in steps of 5 cm across and into the
+//   room, then every centimetre around the best of each clock time (both coarser where
+//   HoechstensVersuchstage would be exceeded); its height and tilt stay as given; only the spots
+//   on the ceiling count.
 // In window mode the margin is 0 on a pane no larger than twice it.
 // Returns the best candidate of each clock time that marks at least one day, best first: the most
 // marked days; among as many, those that keep the margin rand before those that do not (which are
 // left out where some do), the larger figure (width times height) first, then the wider margin,
-// then the earlier clock time of the search (from the start of the daylight) and the lower mark.
+// then the earlier clock time of the search (from the start of the daylight) and the lower mark
+// (the mirror nearer the window wall, then nearer the window's middle).
 // fortschritt, when given, is called now and then with the days computed so far and in all.
 std::vector<TVorschlag> Vorschlaege(const TAnordnung& anordnung, std::int32_t anzahl, long double rand = GenugRand,
                                     const std::function<void(std::int64_t getan, std::int64_t alle)>& fortschritt = {});

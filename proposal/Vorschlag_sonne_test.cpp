@@ -1,5 +1,5 @@
-// How often the search computes the Sun: once for each distinct instant it looks at, in both
-// modes, whatever the number of centres or marks it tries. Every call of astro::Sonnenstand is
+// How often the search computes the Sun: once for each distinct instant it looks at, in every
+// mode, whatever the number of centres, marks or mirrors it tries. Every call of astro::Sonnenstand is
 // counted at the link (astro/TestSonnenzaehler.h).
 
 #include <gtest/gtest.h>
@@ -16,15 +16,16 @@ using namespace vorschlag;
 namespace {
 
 TEST(Vorschlaege, DieSonneJeZeitpunktEinmal) {
-    struct Fall { const char* was; bool fenster; std::int32_t tage, intervall; long double laibung; };
+    struct Fall { const char* was; bool fenster; std::int32_t tage, intervall; long double laibung; bool spiegel = false; };
     const Fall faelle[] = {
         {"window mode, a year", true, 73, 5, 0.0L},
         {"floor mode, a year", false, 73, 5, 0.0L},
         {"floor mode with a reveal, daily", false, 200, 1, 0.3L},
+        {"mirror mode, a year", false, 73, 5, 0.0L, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        TAnordnung a = Vorgabezimmer(f.fenster, {1, 1, 2027});
+        TAnordnung a = f.spiegel ? Spiegelzimmer({1, 1, 2027}) : Vorgabezimmer(f.fenster, {1, 1, 2027});
         a.Intervall = f.intervall;
         a.Laibung = f.laibung;
         astro::Sonnenzaehlung().Neu();

@@ -386,3 +386,102 @@ TEST(Vorschlaege, MeldenIhrenFortschritt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mirror's spots on the ceiling with the Sun, counted from the series of an arrangement.
+TGezaehlt Deckenflecke(const TAnordnung& a, std::int32_t anzahl) {
+    TGezaehlt g;
+    long double links = 1e9L, rechts = -1e9L, vorn = 1e9L, hinten = -1e9L;
+    for (const TMesstag& t : Messreihe(SzeneAufbauen(a), anzahl)) {
+        if (t.Flaeche != TFlaeche::Decke) continue;
+        ++g.Tage;
+        links = std::min(links, t.LichtRechts);
+        rechts = std::max(rechts, t.LichtRechts);
+        vorn = std::min(vorn, t.LichtTief);
+        hinten = std::max(hinten, t.LichtTief);
+        g.Rand = std::min({g.Rand, t.LichtRechts + a.FensterLinks, a.ZimmerBreite - a.FensterLinks - t.LichtRechts,
+                           t.LichtTief, a.ZimmerTiefe - t.LichtTief});
+    }
+    g.Breite = rechts - links;
+    g.Hoehe = hinten - vorn;
+    return g;
+}
+
+TEST(Vorschlaege, DesSpiegelsPlatzAufDerFensterbank) {
+    // The level mirror of the default room in winter and spring: its light reaches the back wall
+    // and the left wall on the darkest days at the arrangement's place. The proposals place the
+    // mirror on the sill: on whole centimetres, at least the margin from the window's side edges
+    // and from the window wall, at most 0.5 m into the room, at the height given; each counts the
+    // days on the ceiling as its own series does, with their figure and margin.
+    TAnordnung a = Spiegelzimmer({1, 11, 2026});
+    a.Intervall = 7;
+    const std::int32_t tage = 26;
+    const TGezaehlt gegeben = Deckenflecke(a, tage);
+    const std::vector<TVorschlag> v = Vorschlaege(a, tage);
+    ASSERT_FALSE(v.empty());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        SCOPED_TRACE(v[i].Uhrzeit);
+        EXPECT_TRUE(v[i].Spiegel);
+        EXPECT_TRUE(SonneVorDemFenster(a, v[i].Uhrzeit, tage));
+        EXPECT_TRUE(AufZentimetern(v[i].ZentrumAbstand) && AufZentimetern(v[i].ZentrumRechts));
+        EXPECT_GE(v[i].ZentrumRechts, GenugRand - 1e-12L);
+        EXPECT_LE(v[i].ZentrumRechts, a.FensterBreite - GenugRand + 1e-12L);
+        EXPECT_GE(v[i].ZentrumAbstand, GenugRand - 1e-12L);
+        EXPECT_LE(v[i].ZentrumAbstand, TiefsteFensterbank + 1e-12L);
+        EXPECT_EQ(v[i].ZentrumHoehe, a.ZentrumHoehe);
+        if (i < 5) {
+            const TGezaehlt g = Deckenflecke(MitVorschlag(a, v[i]), tage);
+            EXPECT_EQ(v[i].Tage, g.Tage);
+            EXPECT_TRUE(Nahe(v[i].Breite, g.Breite, 1e-12L));
+            EXPECT_TRUE(Nahe(v[i].Hoehe, g.Hoehe, 1e-12L));
+            EXPECT_TRUE(Nahe(v[i].Rand, g.Rand, 1e-12L));
+        }
+        if (i > 0) {
+            EXPECT_LE(v[i].Tage, v[i - 1].Tage);
+        }
+    }
+    // The best takes more days to the ceiling than the place given, and no place of the 5 cm grid
+    // over the sill at its clock time takes more.
+    const TVorschlag& b = v.front();
+    EXPECT_GT(b.Tage, gegeben.Tage);
+    for (std::int32_t tief = 5; tief <= 50; tief += 5)
+        for (std::int32_t quer = 5; quer <= 115; quer += 5) {
+            TVorschlag x = b;
+            x.ZentrumAbstand = tief / 100.0L;
+            x.ZentrumRechts = quer / 100.0L;
+            EXPECT_LE(Deckenflecke(MitVorschlag(a, x), tage).Tage, b.Tage) << tief << " cm in, " << quer << " cm right";
+        }
+}
+
+TEST(Vorschlaege, DesSpiegelsImSchattenUndInIhrerGrenze) {
+    // Below a balcony 1.5 m deep the mirror's line to the high Sun meets the balcony's underside on
+    // part of the year: the proposals count only the ceiling's spots the Sun really reaches. A
+    // daily series keeps within the bound of the search's days.
+    TAnordnung a = Spiegelzimmer({1, 3, 2027});
+    a.Intervall = 7;
+    a.VordachTiefe = 1.5L;
+    std::int32_t beschattet = 0;
+    for (const TVorschlag& v : Vorschlaege(a, 30)) {
+        std::int32_t decke = 0;
+        for (const TMesstag& t : Messreihe(SzeneAufbauen(MitVorschlag(a, v)), 30)) {
+            decke += t.Flaeche == TFlaeche::Decke;
+            beschattet += t.Schatten == TSchatten::Vordach;
+        }
+        EXPECT_EQ(v.Tage, decke) << v.Uhrzeit;
+    }
+    EXPECT_GT(beschattet, 0);
+    TAnordnung taeglich = Spiegelzimmer({1, 1, 2027});
+    taeglich.Intervall = 1;
+    std::int64_t alle = 0, getan = 0;
+    const std::vector<TVorschlag> v = Vorschlaege(taeglich, 365, GenugRand, [&](std::int64_t g, std::int64_t a) {
+        getan = g;
+        alle = a;
+    });
+    ASSERT_FALSE(v.empty());
+    EXPECT_LE(alle, HoechstensVersuchstage);
+    EXPECT_EQ(getan, alle);
+    for (const TVorschlag& x : v) EXPECT_TRUE(AufZentimetern(x.ZentrumAbstand) && AufZentimetern(x.ZentrumRechts));
+}
+
+}  // namespace

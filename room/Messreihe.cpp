@@ -104,7 +104,8 @@ std::vector<std::string> Anordnungstext(const TAnordnung& a, const std::vector<T
                        " rechts der linken Fensterkante, " + Meter(a.ZentrumHoehe) + " \xFC" "ber dem Boden; " +
                        (a.SpiegelNeigung == 0.0L ? std::string("waagrecht")
                                                  : "zum Zimmer hin um " + Winkel(std::fabs(a.SpiegelNeigung)) +
-                                                       (a.SpiegelNeigung > 0.0L ? " angehoben" : " gesenkt")));
+                                                       (a.SpiegelNeigung > 0.0L ? " angehoben" : " gesenkt")) +
+                       (loch > 0.0L ? "; rund, " + DezimalKnapp(loch * 1000.0L, 2) + " mm Durchmesser" : std::string()));
     } else if (a.AufsFenster) {
         text.push_back("Fenstermodus: Punkte auf der Scheibe, gesehen vom Projektionszentrum");
         text.push_back("Projektionszentrum: " + Meter(a.ZentrumAbstand) + " vor der Fensterwand, " +

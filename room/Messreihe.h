@@ -45,7 +45,8 @@ const char* SchattenGenitiv(TSchatten schatten);
 // Every value of the arrangement as lines a person reads (Latin-1): site, room, window, what shades
 // it (Schattentext, when there is something), mode and centre or mark (or mirror, with its tilt),
 // series, camera, refraction. For the series tage of the arrangement; loch is
-// the diameter of the hole in the mark (m, 0: none), named in floor mode only.
+// the diameter of the hole in the mark (m, 0: none), named in floor mode, or of the round mirror,
+// named in mirror mode.
 std::vector<std::string> Anordnungstext(const TAnordnung& anordnung, const std::vector<TMesstag>& tage, long double loch);
 
 }  // namespace raum

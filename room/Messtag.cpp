@@ -183,9 +183,8 @@ void Spiegeltag(const TSzene& szene, TMesstag& tag) {
     const TVektor& m = szene.Zentrum;
     const TVektor& s = tag.SonnenLinie.Richtung;
     const TVektor& n = szene.SpiegelNormale;
-    // The light travels along d = -s; reflected, d' = d - 2 (d . n) n = 2 (s . n) n - s.
     const long double sn = (s.x * n.x + s.y * n.y) + s.z * n.z;
-    tag.Spiegelstrahl = Strahl(m, Vektor(2.0L * sn * n.x - s.x, 2.0L * sn * n.y - s.y, 2.0L * sn * n.z - s.z));
+    tag.Spiegelstrahl = Spiegelstrahl(szene, tag.SonnenLinie);
     const TVektor& d = tag.Spiegelstrahl.Richtung;
     // The crossing with the ceiling's plane, measured as on the floor.
     if (tag.Spiegelstrahl.Gueltig && d.z != 0.0L) {
@@ -363,6 +362,14 @@ void BerechneMesstag(const TSzene& szene, std::int32_t nummer, long double jd, c
                      TMesstag& tag) {
     tag = TMesstag{};
     Berechne(szene, nummer, jd, sonne, tag);
+}
+
+TStrahl Spiegelstrahl(const TSzene& szene, const TStrahl& linie) {
+    const TVektor& s = linie.Richtung;
+    const TVektor& n = szene.SpiegelNormale;
+    // The light travels along d = -s; reflected, d' = d - 2 (d . n) n = 2 (s . n) n - s.
+    const long double sn = (s.x * n.x + s.y * n.y) + s.z * n.z;
+    return Strahl(linie.Ursprung, Vektor(2.0L * sn * n.x - s.x, 2.0L * sn * n.y - s.y, 2.0L * sn * n.z - s.z));
 }
 
 void Sonnenlinie(const TSzene& szene, const astro::TSonnenstand& sonne, TStrahl& linie) {

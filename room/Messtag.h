@@ -155,6 +155,12 @@ TFlaeche ErsteWand(const TVektor& m, const TVektor& s, long double links, long d
 // What a fit needs of a day, without the hits, the shade and the camera.
 void Sonnenlinie(const TSzene& szene, const astro::TSonnenstand& sonne, TStrahl& linie);
 
+// Mirror mode: the light of the day's line (its SonnenLinie from the mirror's centre towards the
+// Sun, s) reflected at the mirror's upper face, as Spiegelstrahl holds it: from the mirror along
+// d' = 2 (s . n) n - s, n the scene's SpiegelNormale. Whether the Sun reaches that face is not
+// looked at here.
+TStrahl Spiegelstrahl(const TSzene& szene, const TStrahl& linie);
+
 // A series of measurement days being stepped: the instant of its current day and that day.
 struct TReihe {
     long double JD = 0.0L;   // Julian Date (UT) of the current day; before the first step the

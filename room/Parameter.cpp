@@ -238,19 +238,19 @@ constexpr TParameter Tabelle[] = {
      60.0L, Geschlossen, "", "Lufttemperatur f\xFCr --refraktion in \xB0" "C, {Min} bis {Max}; Vorgabe {V}"},
     {Vorlage, "", "--vorlage", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.pdf", "", 0.0L, 0.0L, Geschlossen, "",
      "Vorlage im Ma\xDF" "stab 1 : 1 als PDF in diese Datei: A4-Bl\xE4tter zum Aufkleben auf\n"
-     "Scheibe, Boden oder Wand; ohne --ausgabe dann keine Tabelle. Beschriftet sind stets die\n"
-     "Merktage (Monatserste, Sonnenwenden, Tagundnachtgleichen), dazu jeder Messtag oder,\n"
-     "wo die Kreise zu dicht liegen, jeder 2., 3., 5., ... Messtag. H\xF6" "chstens 3660 Messtage\n"
+     "Scheibe, Boden, Decke oder Wand; ohne --ausgabe dann keine Tabelle. Beschriftet sind\n"
+     "stets die Merktage (Monatserste, Sonnenwenden, Tagundnachtgleichen), dazu jeder Messtag\n"
+     "oder, wo die Kreise zu dicht liegen, jeder 2., 3., 5., ... Messtag. H\xF6" "chstens 3660 Messtage\n"
      "und 400 Bl\xE4tter; eine gr\xF6\xDF" "ere Vorlage wird abgelehnt, bevor etwas geschrieben ist"},
     {Loch, "", "--loch", FuerWerkzeug, 0, Zahl, "", "Der Durchmesser des Lochs", "mm", "MM", "0", 0.0L, 100.0L,
      Geschlossen, "",
-     "nur Bodenmodus, f\xFCr --vorlage: Durchmesser des Lochs in der Marke in mm, bis {Max};\n"
-     "zeichnet den Umriss jedes Lichtflecks, h\xF6" "chstens 1000 Flecke (Tage mit Licht auf\n"
-     "Boden oder Wand) je Vorlage; Vorgabe {V} (aus)"},
+     "nur Boden- und Spiegelmodus, f\xFCr --vorlage: Durchmesser des Lochs in der Marke (des\n"
+     "runden Spiegels) in mm, bis {Max}; zeichnet den Umriss jedes Lichtflecks,\n"
+     "h\xF6" "chstens 1000 Flecke (Tage mit Licht auf Boden, Decke oder Wand) je Vorlage; Vorgabe {V} (aus)"},
     {Kalender, "", "--kalender", FuerWerkzeug, 0, Datei, "", "", "", "DATEI.ics", "", 0.0L, 0.0L, Geschlossen, "",
      "die Messtage als Kalender (iCalendar) in diese Datei: ein Termin an jedem Tag, dessen\n"
-     "Punkt auf Scheibe, Boden oder Wand f\xE4llt und an dem die Sonne zu sehen ist, Erinnerung\n"
-     "15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
+     "Punkt auf Scheibe, Boden, Decke oder Wand f\xE4llt und an dem die Sonne zu sehen ist,\n"
+     "Erinnerung 15 Minuten vorher; ohne --ausgabe dann keine Tabelle"},
     {KalenderAlle, "", "--kalender-alle", FuerWerkzeug, 0, Schalter, "", "", "", "", "", 0.0L, 0.0L, Geschlossen, "",
      "mit --kalender: ein Termin an jedem Tag, an dem die Sonne zu sehen ist, auch wenn sein\n"
      "Punkt nicht auf Scheibe, Boden oder Wand f\xE4llt"},
@@ -258,9 +258,10 @@ constexpr TParameter Tabelle[] = {
      "probiert jede Viertelstunde (MEZ), zu der die Sonne am Ort an einem der Messtage \xFC" "ber\n"
      "dem Horizont und vor der Fensterwand steht, im Fenstermodus dazu den Ort des\n"
      "Projektionszentrums im Zimmer, im Bodenmodus die H\xF6he der Marke in Schritten von 5 cm\n"
-     "und um die beste jeder Uhrzeit zentimeterweise (bei sehr vielen Tagen gr\xF6" "ber:\n"
-     "h\xF6" "chstens 2000000 Messtage je Suche), und listet je Uhrzeit die beste: zuerst die\n"
-     "meisten Punkte auf Scheibe oder Boden, dann die gr\xF6\xDFte Figur, die den Rand (--rand)\n"
+     "und um die beste jeder Uhrzeit zentimeterweise, im Spiegelmodus den Platz des Spiegels\n"
+     "auf der Fensterbank ebenso (bei sehr vielen Tagen gr\xF6" "ber: h\xF6" "chstens 2000000\n"
+     "Messtage je Suche), und listet je Uhrzeit die beste: zuerst die meisten Punkte auf\n"
+     "Scheibe, Boden oder Decke, dann die gr\xF6\xDFte Figur, die den Rand (--rand)\n"
      "h\xE4lt, mit den Optionen dazu; die erste Zeile sagt, wie viele Tage die gegebene\n"
      "Uhrzeit verliert und wodurch"},
     {Rand, "", "--rand", FuerWerkzeug, 0, Zahl, "", "Der Rand", "cm", "CM", "5", 0.0L, 100.0L, Geschlossen, "",
@@ -271,7 +272,8 @@ constexpr TParameter Tabelle[] = {
      Geschlossen, "",
      "passt die Abweichung des Zimmers an die in DATEI gemessenen Punkte an (Semikolon-Datei\n"
      "mit Kopfzeile wie die Tabelle: Datum und Rechts_cm;Hoch_cm im Fenstermodus oder\n"
-     "Abstand_cm;Rechts_cm im Bodenmodus, Punkte an einer Wand mit Flaeche und den Spalten\n"
+     "Abstand_cm;Rechts_cm im Boden- und im Spiegelmodus (dort an der Decke), Punkte an einer\n"
+     "Wand (im Spiegelmodus auch an der Fensterwand und auf dem Boden) mit Flaeche und den Spalten\n"
      "Licht_rechts_cm;Licht_tief_cm;Licht_hoch_cm, wahlweise Uhrzeit; Messungen aus den Jahren\n"
      "der Reihe, h\xF6" "chstens 1000); nennt vorher, nachher und Unsicherheit, die Abweichung\n"
      "jeder Messung und eine auff\xE4llige; weichen die Messungen danach im quadratischen Mittel\n"
@@ -279,7 +281,8 @@ constexpr TParameter Tabelle[] = {
      "Aufrufs gelten dann f\xFCr die angepasste Anordnung"},
     {Anpassen, "", "--anpassen", FuerWerkzeug, 0, Liste, "", "", "", "LISTE", "", 0.0L, 0.0L, Geschlossen, "",
      "mit --einmessen: was au\xDF" "er der Abweichung angepasst wird, durch Kommas getrennt:\n"
-     "zentrum-rechts, zentrum-hoehe, zentrum-abstand (nur Fenstermodus), abweichung"},
+     "zentrum-rechts, zentrum-hoehe, zentrum-abstand (Fenster- und Spiegelmodus),\n"
+     "spiegel-neigung (nur Spiegelmodus), abweichung"},
     {PlanAusgabe, "", "--plan-ausgabe", FuerWerkzeug, 0, Datei, "", "", "", "DATEI", "", 0.0L, 0.0L, Geschlossen,
      "",
      "die ganze Anordnung, mit --einmessen die angepasste, als Plan-Datei schreiben, die\n"

@@ -37,4 +37,16 @@ inline TAnordnung Vorgabezimmer(bool aufsFenster, TDatum start = {22, 12, 2026})
     return a;
 }
 
+// The default room with a mirror on the sill: 0.15 m into the room, 0.6 m right of the window's
+// left edge, at the height of the window's lower edge, level, measured at 12:30.
+inline TAnordnung Spiegelzimmer(TDatum start = {1, 1, 2027}) {
+    TAnordnung a = Vorgabezimmer(false, start);
+    a.MitSpiegel = true;
+    a.ZentrumAbstand = 0.15L;
+    a.ZentrumRechts = 0.6L;
+    a.ZentrumHoehe = a.FensterUnten;
+    a.Uhrzeit = 12.30L;
+    return a;
+}
+
 }  // namespace raum

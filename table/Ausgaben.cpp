@@ -116,7 +116,8 @@ bool NimmZusatz(const TAufruf& aufruf, std::int32_t anzahl, TAnordnung& anordnun
     zusatz.KalenderAlle = aufruf.Gegeben(TParam::KalenderAlle);
     if (zusatz.KalenderAlle && !zusatz.MitKalender) melde("Hinweis: --kalender-alle wirkt nur mit --kalender.");
     if (aufruf.Gegeben(TParam::Loch) && (anordnung.AufsFenster || !zusatz.MitVorlage))
-        melde("Hinweis: --loch zeichnet Lichtflecke nur in der Vorlage des Bodenmodus (--projektion b --vorlage).");
+        melde("Hinweis: --loch zeichnet Lichtflecke nur in der Vorlage des Boden- und des Spiegelmodus (--projektion b "
+              "oder s, --vorlage).");
 
     zusatz.Vorschlag = aufruf.Gegeben(TParam::Vorschlag);
     if (zusatz.Vorschlag && (zusatz.MitVorlage || zusatz.MitKalender)) {
@@ -139,7 +140,7 @@ int ZusatzSchreiben(const TZusatz& zusatz, const TSzene& szene, std::int32_t anz
     if (!meldung.empty()) return 2;
     std::vector<TZeichnung> zeichnungen;   // the template's, checked and labelled once
     if (zusatz.MitVorlage) meldung = VorlagePruefen(szene, tage, zusatz.Loch, zeichnungen);
-    if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage, zusatz.KalenderAlle);
+    if (meldung.empty() && zusatz.MitKalender) meldung = KalenderPruefen(tage, zusatz.KalenderAlle, szene.Anordnung.MitSpiegel);
     if (!meldung.empty()) return 2;
     if (zusatz.MitVorlage) {
         TFortschritt fortschritt("Vorlage", "Seiten", 0);

@@ -478,8 +478,9 @@ TEST_F(Ausgaben, FalscheEingabeSchreibtNichts) {
          "ein kleineres Loch (--loch)"},
         {"a year iCalendar cannot write", {"--start", "1.1.-5"}, "au\xC3\x9F" "erhalb der Jahre 1 bis 9999"},
         {"a bad value of the table", {"--projektion", "x"}, "weder b (Boden), f (Fenster) noch s (Spiegel)."},
-        {"a template of the mirror, which it does not draw yet", {"--projektion", "s"},
-         "--vorlage kennt den Spiegelmodus (Projektion s) noch nicht"},
+        {"a mirror whose light leaves through the pane", {"--projektion", "s", "--spiegel-neigung", "45"},
+         "Vorlage und Kalender blieben leer; es wird nichts geschrieben. Um 12:30 Uhr MEZ bekommt keiner der 73 Messtage "
+         "seinen Punkt: an allen f\xC3\xA4llt das Licht des Spiegels durch die Scheibe hinaus."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -577,5 +578,187 @@ TEST_F(Ausgaben, DateinamenMitUmlautenBleibenWieGetippt) {
     for (const std::string& name : {vorlage, kalender, tabelle}) EXPECT_TRUE(fs::exists(ordner / name)) << name;
     EXPECT_FALSE(fs::exists(ordner / "\xDC" "bung \xE4.pdf"));
 }
+
+}  // namespace
+
+namespace {
+
+// The mirror's template: each sheet's surface and place in the room from its header, each red
+// circle on it where the table puts the day's spot (the ceiling's by Abstand_cm and Rechts_cm, a
+// wall's and the floor's by the light's columns), seen as the header says; the list of days as
+// the table's light columns.
+struct TSpiegelfall {
+    const char* was;
+    std::vector<std::string> anordnung;
+    std::vector<std::string> flaechen;   // the table's surfaces that must have sheets
+};
+
+const TSpiegelfall Spiegelfaelle[] = {
+    // Tilted 10 degrees, the year's light on the ceiling 0.5 to 4.1 m from the window wall.
+    {"tilted up 10 degrees: the ceiling", {"--spiegel-neigung", "10", "--start", "21.12.2026", "--intervall", "7"}, {"Decke"}},
+    // Level, with a round mirror of 15 mm: in winter on the left and the back wall.
+    {"level: ceiling and walls", {"--start", "21.12.2026", "--intervall", "14", "--tage", "27", "--loch", "15"},
+     {"Decke", "Wand_links", "Rueckwand"}},
+    // A low window, the mirror 0.4 m into the room tilted 40 degrees: the light goes back to
+    // the wall above the window.
+    {"tilted up 40 degrees: the window wall",
+     {"--fenster-unten", "0.8", "--fenster-hoehe", "1", "--zentrum-abstand", "0.4", "--zentrum-hoehe", "0.8",
+      "--spiegel-neigung", "40", "--uhrzeit", "11.00", "--start", "1.1.2027", "--intervall", "14", "--tage", "27"},
+     {"Decke", "Fensterwand"}},
+    // Tilted down 40 degrees below a tall window: on the floor.
+    {"tilted down: the floor",
+     {"--fenster-unten", "0.8", "--fenster-hoehe", "2", "--zentrum-abstand", "0.3", "--zentrum-hoehe", "0.8",
+      "--zentrum-rechts", "0.2", "--spiegel-neigung", "-40", "--start", "1.1.2027", "--intervall", "14", "--tage", "27"},
+     {"Boden"}},
+};
+
+void PrintTo(const TSpiegelfall& f, std::ostream* aus) { *aus << f.was; }
+
+class Spiegelvorlage : public Ausgaben, public ::testing::WithParamInterface<TSpiegelfall> {};
+
+TEST_P(Spiegelvorlage, BlaetterUndListeWieDieTabelle) {
+    // A sheet's header: its prefix, name and surface; the part of the room its frame covers.
+    const TMuster kopf("Blatt (([LRHFB])-)?([A-Z]+[0-9]+) \\((Decke|linke Wand|rechte Wand|R\xC3\xBC" "ckwand|Fensterwand|"
+                       "Boden), Spalte");
+    const TMuster flach("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm rechts der linken Fensterkante und von "
+                        "(-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm von der Fensterwand");
+    const TMuster wand("reicht von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm (von der Fensterwand|rechts der linken "
+                       "Fensterkante) und von (-?[0-9]+,[0-9]) bis (-?[0-9]+,[0-9]) cm \xC3\xBC" "ber dem Boden");
+    const std::map<std::string, std::string> wort = {{"Decke", "Decke"},
+                                                     {"linke Wand", "Wand_links"},
+                                                     {"rechte Wand", "Wand_rechts"},
+                                                     {"R\xC3\xBC" "ckwand", "Rueckwand"},
+                                                     {"Fensterwand", "Fensterwand"},
+                                                     {"Boden", "Boden"}};
+    const std::map<std::string, std::string> ansicht = {
+        {"Decke", "Decke von unten, zum Fenster hin gesehen: Fensterwand oben, linke Wand links."},
+        {"Wand_links", "Linke Wand von innen, Boden unten, Fensterwand rechts."},
+        {"Rueckwand", "R\xC3\xBC" "ckwand von innen, Boden unten, linke Wand rechts."},
+        {"Fensterwand", "Fensterwand von innen, Boden unten, linke Wand links."},
+        {"Boden", "Boden von oben, Fensterwand oben."}};
+    const std::map<std::string, std::string> vorsilbe = {{"Decke", ""},       {"Wand_links", "L"}, {"Rueckwand", "H"},
+                                                         {"Fensterwand", "F"}, {"Boden", "B"}};
+    {
+        const TSpiegelfall& f = GetParam();
+        std::vector<std::string> anordnung = {"--projektion", "s"};
+        anordnung.insert(anordnung.end(), f.anordnung.begin(), f.anordnung.end());
+        const TLauf tabelle = Lauf(anordnung);
+        ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+        const std::vector<TZeile> zeilen = Tabelle(tabelle.aus);
+        std::vector<std::string> mit = anordnung;
+        mit.insert(mit.end(), {"--vorlage", "spiegel.pdf"});
+        const TLauf lauf = Lauf(mit);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, "");
+        const int seiten = Seiten("spiegel.pdf");
+        std::vector<bool> gefunden(zeilen.size(), false);
+        std::map<std::string, int> blaetter;
+        int listenzeilen = 0;
+        for (int s = 1; s <= seiten; ++s) {
+            SCOPED_TRACE("page " + std::to_string(s));
+            const std::string text = Text("spiegel.pdf", s);
+            std::string einzeilig = text;
+            std::replace(einzeilig.begin(), einzeilig.end(), '\n', ' ');
+            if (s == 1) {
+                EXPECT_NE(einzeilig.find("Spiegelmodus: die Lichtflecke an der Decke"), std::string::npos);
+                EXPECT_NE(einzeilig.find("die Fensterwand am oberen Rand der Bl\xC3\xA4tter, die linke Wand links"),
+                          std::string::npos);
+            }
+            if (text.find("Die Messtage") != std::string::npos) {
+                // The list gives each day's surface (or shade) and its light's point as the table.
+                std::istringstream ein(Text("spiegel.pdf", s, true));
+                const TMuster zeile("^[[:space:]]*([0-9]+)[[:space:]]+[0-9.]{10}.*[[:space:]](-?[0-9]+,[0-9])[[:space:]]+"
+                                    "(-?[0-9]+,[0-9])[[:space:]]+(-?[0-9]+,[0-9])[[:space:]]+(ja|nein)([[:space:]]+"
+                                    "(Decke|Boden|linke Wand|rechte Wand|R\xC3\xBC" "ckwand|Fensterwand|Schatten: [A-Za-z]+))?");
+                for (std::string z; std::getline(ein, z);) {
+                    const std::vector<std::string> m = zeile.Suche(z);
+                    if (m.empty()) continue;
+                    ++listenzeilen;
+                    const TZeile& t = zeilen.at(std::stoul(m[1]) - 1);
+                    ASSERT_NE(t.at("Licht_tief_cm"), "") << z;
+                    EXPECT_EQ(m[2], t.at("Licht_tief_cm")) << z;
+                    EXPECT_EQ(m[3], t.at("Licht_rechts_cm")) << z;
+                    EXPECT_EQ(m[4], t.at("Licht_hoch_cm")) << z;
+                    EXPECT_EQ(m[5], t.at("Sonne_sichtbar")) << z;
+                    if (m[7].rfind("Schatten", 0) != 0) {
+                        EXPECT_EQ(m[7].empty() ? "-" : wort.at(m[7]), t.at("Flaeche")) << z;
+                    }
+                }
+            }
+            const std::vector<std::string> k = kopf.Suche(text);
+            if (k.empty()) continue;
+            const std::string flaeche = wort.at(k[4]);
+            ++blaetter[flaeche];
+            EXPECT_EQ(k[2], vorsilbe.at(flaeche));
+            EXPECT_NE(einzeilig.find(ansicht.at(flaeche)), std::string::npos) << einzeilig.substr(0, 400);
+            const bool liegend = flaeche == "Decke" || flaeche == "Boden";
+            const std::vector<std::string> r = liegend ? flach.Suche(text) : wand.Suche(text);
+            ASSERT_FALSE(r.empty()) << text;
+            // Where a room length lies on the page (mm): the frame spans von to bis cm of it; the
+            // length grows along the page (richtung +1) or against it; a frame the surface's edge
+            // cuts (shorter than its cell, voll cm, ending on an edge of the surface, von 0 to bis
+            // cm) lies against the other side of its cell, which starts at anfang mm.
+            const auto seite = [](long double wert, long double von, long double bis, int richtung, long double voll,
+                                  long double anfang, long double kante0, long double kante1) {
+                const long double beginn = richtung > 0 ? von : bis, ende = richtung > 0 ? bis : von;
+                const bool geschnitten = bis - von < voll - 0.05L &&
+                                         (std::fabs(beginn - kante0) < 0.05L || std::fabs(beginn - kante1) < 0.05L);
+                if (geschnitten) return anfang + voll * 10.0L - richtung * (ende - wert) * 10.0L;
+                return anfang + richtung * (wert - beginn) * 10.0L;
+            };
+            const long double quer0 = Zahl(r[1]), quer1 = Zahl(r[2]);
+            const long double laengs0 = liegend ? Zahl(r[3]) : Zahl(r[4]), laengs1 = liegend ? Zahl(r[4]) : Zahl(r[5]);
+            if (!liegend) {
+                // A wall's lattice hangs from the ceiling, 287 cm above the floor: a frame's top
+                // lies whole steps of 23.6 cm (a frame less the overlap) below it.
+                const long double unter = 287.0L - Zahl(r[5]);
+                EXPECT_LT(std::fabs(unter - 23.6L * std::round(unter / 23.6L)), 0.01L) << r[5];
+                EXPECT_EQ(r[3], flaeche == "Rueckwand" || flaeche == "Fensterwand" ? "rechts der linken Fensterkante"
+                                                                                   : "von der Fensterwand");
+            }
+            const std::vector<TKreis> kreise = RoteKreise(Bild("spiegel.pdf", s, 200));
+            std::vector<bool> zugeordnet(kreise.size(), false);
+            for (std::size_t i = 0; i < zeilen.size(); ++i) {
+                const TZeile& t = zeilen[i];
+                if (t.at("Flaeche") != flaeche) continue;
+                // Across as the surface is seen: the ceiling and the floor, the window wall, the
+                // right wall to the right with their values, the left wall and the back wall to
+                // the left; down the sheet into the room, or down the wall.
+                const long double rechts = Zahl(t.at(flaeche == "Decke" ? "Rechts_cm" : "Licht_rechts_cm"));
+                const long double tief = Zahl(t.at(flaeche == "Decke" ? "Abstand_cm" : "Licht_tief_cm"));
+                const bool seitlich = flaeche == "Wand_links" || flaeche == "Wand_rechts";
+                const int richtung = flaeche == "Wand_links" || flaeche == "Rueckwand" ? -1 : 1;
+                const long double x = seitlich ? seite(tief, quer0, quer1, richtung, 19.0L, 10.0L, 0.0L, 700.0L)
+                                               : seite(rechts, quer0, quer1, richtung, 19.0L, 10.0L, -86.0L, 222.0L);
+                const long double y = liegend ? seite(tief, laengs0, laengs1, 1, 24.6L, 26.0L, 0.0L, 700.0L)
+                                              : seite(Zahl(t.at("Licht_hoch_cm")), laengs0, laengs1, -1, 24.6L, 26.0L, 0.0L, 287.0L);
+                long double dx = 1e9L, dy = 1e9L;
+                for (std::size_t j = 0; j < kreise.size(); ++j) {
+                    const long double ex = std::fabs(kreise[j].x - x), ey = std::fabs(kreise[j].y - y);
+                    if (std::hypot(ex, ey) < std::hypot(dx, dy)) dx = ex, dy = ey;
+                    // The table's tenths of a centimetre: half a millimetre each way.
+                    if (ex <= 0.6L && ey <= 0.6L) zugeordnet[j] = true;
+                }
+                if (x - 1.8 >= 10.0 && x + 1.8 <= 200.0 && y - 1.8 >= 26.0 && y + 1.8 <= 272.0) {
+                    EXPECT_LE(dx, 0.6L) << k[0] << ": day " << t.at("Nr");
+                    EXPECT_LE(dy, 0.6L) << k[0] << ": day " << t.at("Nr");
+                    gefunden[i] = true;
+                }
+            }
+            for (std::size_t j = 0; j < kreise.size(); ++j)
+                EXPECT_TRUE(zugeordnet[j]) << k[0] << ": circle at " << kreise[j].x << ", " << kreise[j].y << " mm";
+        }
+        // Every day whose light the table places has its row with the light's point.
+        EXPECT_EQ(listenzeilen, std::count_if(zeilen.begin(), zeilen.end(), [](const TZeile& t) { return !t.at("Licht_tief_cm").empty(); }));
+        for (const std::string& flaeche : f.flaechen) EXPECT_GT(blaetter[flaeche], 0) << flaeche;
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            if (Markiert(zeilen[i])) {
+                EXPECT_TRUE(gefunden[i]) << "day " << zeilen[i].at("Nr") << " (" << zeilen[i].at("Flaeche") << ") on no sheet";
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausgaben, Spiegelvorlage, ::testing::ValuesIn(Spiegelfaelle),
+                         [](const ::testing::TestParamInfo<TSpiegelfall>& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -53,14 +53,14 @@ bool NimmEinmessen(const TAufruf& aufruf, const TAnordnung& anordnung, std::int3
     }
     if (aufruf.Gegeben(TParam::Anpassen) && !auftrag.MitEinmessen)
         melde("Hinweis: --anpassen wirkt nur mit --einmessen.");
-    if (!LiesAnpassen(aufruf.Wert(TParam::Anpassen), anordnung.AufsFenster, auftrag.Groessen, meldung)) return false;
+    if (!LiesAnpassen(aufruf.Wert(TParam::Anpassen), ModusDer(anordnung), auftrag.Groessen, meldung)) return false;
     if (auftrag.MitEinmessen && aufruf.Gegeben(TParam::Vorschlag)) {
         meldung = "--vorschlag und --einmessen schlie\xDF" "en sich aus: erst einmessen, dann mit der geschriebenen "
                   "Plan-Datei (--plan-ausgabe) nach einer Uhrzeit suchen.";
         return false;
     }
     if (auftrag.MitEinmessen &&
-        !LiesBeobachtungen(auftrag.Datei, anordnung.AufsFenster, auftrag.Beobachtungen, meldung))
+        !LiesBeobachtungen(auftrag.Datei, ModusDer(anordnung), auftrag.Beobachtungen, meldung))
         return false;
     // The marks of a series lie in its years: an observation of another year has a wrong date, or
     // belongs to another series.
@@ -88,7 +88,7 @@ bool FuehreEinmessenAus(const TEinmessauftrag& auftrag, TAntworten& antworten, T
     }
     TAntworten neu = antworten;
     for (const TAngepasst& w : e.Ergebnis().Werte) {
-        const TParam zeile = Antwortzeile(w.Groesse, anordnung.AufsFenster);
+        const TParam zeile = Antwortzeile(w.Groesse, ModusDer(anordnung));
         neu[zeile] = Antworttext(w.Groesse, w.Nachher);
         neu.Woher[Index(zeile)] = {THerkunft::Option, 0};
     }

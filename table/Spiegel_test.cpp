@@ -1,6 +1,7 @@
 // The mirror on the sill through the real table tool: its rows against a model of the reflection
-// written here from the table's own azimuth and altitude, its plan file, and the refusals of a
-// mirror off the sill and of the outputs that do not draw the mirror yet.
+// written here from the table's own azimuth and altitude, its plan file, a fit of its ceiling's
+// marks, and the refusals of a mirror off the sill and of the picture, which does not draw the
+// mirror yet.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "basis/Nahe.h"
+#include "basis/TestMuster.h"
 #include "table/TestLauf.h"
 
 using namespace tabelle;
@@ -204,38 +206,84 @@ TEST_F(Spiegel, ZeilenWieEinModell) {
     }
 }
 
-TEST_F(Spiegel, WasDenSpiegelNochNichtKenntWirdAbgelehnt) {
-    // The picture, the template, the proposal and the fit do not draw or search the mirror yet:
-    // asked for in mirror mode, from an option or a plan, the run ends with status 2 and writes
-    // nothing, not the calendar or the table asked beside them either.
+TEST_F(Spiegel, DasBildKenntDenSpiegelNochNicht) {
+    // The planner's picture does not draw the ceiling yet: asked for in mirror mode, from an option
+    // or a plan, the run ends with status 2 and writes nothing, not the table asked beside it
+    // either.
     std::ofstream(ordner / "spiegel.ini") << "[Anordnung]\nProjektion=Spiegel\n";
-    std::ofstream(ordner / "messung.csv") << "Datum;Abstand_cm;Rechts_cm\n01.12.2026;300;20\n";
-    struct Fall { std::vector<std::string> argumente; const char* option; };
-    const Fall faelle[] = {
-        {{"--projektion", "s", "--bild", "bild.png"}, "--bild"},
-        {{"--projektion", "s", "--vorlage", "vorlage.pdf", "--kalender", "k.ics"}, "--vorlage"},
-        {{"--projektion", "s", "--vorschlag"}, "--vorschlag"},
-        {{"--projektion", "s", "--einmessen", "messung.csv", "--plan-ausgabe", "neu.ini"}, "--einmessen"},
-        {{"--plan", "spiegel.ini", "--bild", "bild.png", "--ausgabe", "t.csv"}, "--bild"},
+    const std::vector<std::string> faelle[] = {
+        {"--projektion", "s", "--bild", "bild.png"},
+        {"--plan", "spiegel.ini", "--bild", "bild.png", "--ausgabe", "t.csv", "--vorlage", "v.pdf"},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.option);
-        std::vector<std::string> argumente = f.argumente;
+    for (const std::vector<std::string>& f : faelle) {
+        SCOPED_TRACE(f[1]);
+        std::vector<std::string> argumente = f;
         argumente.insert(argumente.end(), {"--start", "1.12.2026"});
         const TLauf lauf = Lauf(argumente);
         EXPECT_EQ(lauf.status, 2);
         EXPECT_EQ(lauf.aus, "");
-        EXPECT_EQ(lauf.fehler, std::string("analemma-tabelle: ") + f.option +
-                                   " kennt den Spiegelmodus (Projektion s) noch nicht; in ihm gibt es bisher die Tabelle "
-                                   "und den Kalender (--kalender). Es wird nichts geschrieben.\n");
-        EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 2);
+        EXPECT_EQ(lauf.fehler, "analemma-tabelle: --bild kennt den Spiegelmodus (Projektion s) noch nicht; in ihm gibt es "
+                               "bisher die Tabelle, die Vorlage (--vorlage), den Kalender (--kalender), den Vorschlag "
+                               "(--vorschlag) und das Einmessen (--einmessen). Es wird nichts geschrieben.\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
     }
-    // The table and the calendar it does know.
-    const TLauf lauf = Lauf({"--plan", "spiegel.ini", "--start", "1.1.2027", "--kalender", "k.ics", "--ausgabe", "t.csv"},
+    // The table, the template and the calendar it does know, from the same plan.
+    const TLauf lauf = Lauf({"--plan", "spiegel.ini", "--start", "1.1.2027", "--kalender", "k.ics", "--ausgabe", "t.csv",
+                             "--vorlage", "v.pdf"},
                             "ANALEMMA_JETZT=2027-01-01T12:00:00Z XDG_STATE_HOME=" + (ordner / "zustand").string());
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_NE(Lies(ordner / "k.ics").find("BEGIN:VEVENT"), std::string::npos);
     EXPECT_EQ(Lies(ordner / "t.csv").rfind(std::string(KopfBoden) + "\n", 0), 0u);
+    EXPECT_EQ(Lies(ordner / "v.pdf").rfind("%PDF-", 0), 0u);
+}
+
+TEST_F(Spiegel, EinmessenAusMarkenAnDerDecke) {
+    // The ceiling's spots of a mirror in a room whose axis lies 13 degrees east of south, not 11,
+    // and which its owner laid 1 degree off level, copied from that room's table as a person
+    // would mark them: fitted with the tilt among the unknowns, the plan output has both, and its
+    // table puts the spots where they were marked.
+    const std::vector<std::string> reihe = {"--projektion", "s", "--start", "1.3.2027", "--intervall", "14", "--tage", "8"};
+    std::vector<std::string> wahr = reihe;
+    wahr.insert(wahr.end(), {"--abweichung", "-13", "--spiegel-neigung", "1"});
+    const TLauf tabelle = Lauf(wahr);
+    ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+    std::ofstream messung(ordner / "decke.csv");
+    messung << "Datum;Abstand_cm;Rechts_cm\n";
+    int marken = 0;
+    for (const auto& z : Zeilen(tabelle.aus)) {
+        if (z.size() < 13 || z[12] != "Decke") continue;
+        messung << z[1] << ";" << z[6] << ";" << z[7] << "\n";
+        ++marken;
+    }
+    messung.close();
+    ASSERT_EQ(marken, 8);
+    std::vector<std::string> einmessen = reihe;
+    einmessen.insert(einmessen.end(), {"--einmessen", "decke.csv", "--anpassen", "spiegel-neigung", "--plan-ausgabe", "p.ini"});
+    const TLauf lauf = Lauf(einmessen);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.aus.find("(Spiegelmodus): 16 Messwerte, 2 Unbekannte."), std::string::npos) << lauf.aus;
+    const std::string plan = Lies(ordner / "p.ini");
+    // The table's tenths of a centimetre leave the thousandth of a degree.
+    const auto wert = [&](const std::string& schluessel) {
+        const std::size_t p = plan.find("\n" + schluessel + "=");
+        EXPECT_NE(p, std::string::npos) << schluessel;
+        return Zahl(plan.substr(p + schluessel.size() + 2, plan.find('\n', p + 1) - p - schluessel.size() - 2));
+    };
+    EXPECT_TRUE(Nahe(wert("Abweichung"), -13.0L, 0.005L));
+    EXPECT_TRUE(Nahe(wert("SpiegelNeigung"), 1.0L, 0.005L));
+    const TLauf nachher = Lauf({"--plan", "p.ini", "--start", "1.3.2027", "--intervall", "14", "--tage", "8"});
+    ASSERT_EQ(nachher.status, 0) << nachher.fehler;
+    const auto a = Zeilen(tabelle.aus), b = Zeilen(nachher.aus);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        EXPECT_TRUE(Nahe(Zahl(b[i][6]), Zahl(a[i][6]), 0.15L)) << a[i][1];
+        EXPECT_TRUE(Nahe(Zahl(b[i][7]), Zahl(a[i][7]), 0.15L)) << a[i][1];
+    }
+    // In floor mode the mirror's tilt is no unknown.
+    const TLauf boden = Lauf({"--projektion", "b", "--einmessen", "decke.csv", "--anpassen", "spiegel-neigung"});
+    EXPECT_EQ(boden.status, 2);
+    EXPECT_NE(boden.fehler.find("spiegel-neigung in --anpassen gilt nur im Spiegelmodus (--projektion s)."), std::string::npos)
+        << boden.fehler;
 }
 
 TEST_F(Spiegel, EinSpiegelNebenDerFensterbankWirdAbgelehnt) {
@@ -360,6 +408,60 @@ TEST_F(Spiegel, PlanAusgabeGibtDieselbeTabelle) {
     const long double hoeher = std::hypot(Zahl(b[14]) - 25.0L, Zahl(b[13]) - 30.0L);
     EXPECT_GT(tiefer, 100.0L);
     EXPECT_TRUE(Nahe(hoeher, tiefer * 2.24L / 2.74L, 0.15L));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Spiegel, VorschlagGibtDieTabelleSeinerOptionen) {
+    // The mirror's proposals: each row's place on the sill, its days on the ceiling and the
+    // figure's breadth and length, against the table its options give.
+    const std::vector<std::string> reihe = {"--projektion", "s", "--start", "1.11.2026", "--intervall", "14", "--tage", "27"};
+    std::vector<std::string> mit = reihe;
+    mit.push_back("--vorschlag");
+    const TLauf lauf = Lauf(mit);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.aus.find("Vorschl\xC3\xA4ge (Spiegelmodus): 27 Messtage ab 01.11.2026, alle 14 Tage."), std::string::npos);
+    // "   1  12:15 MEZ (13:15 Sommerzeit)        5      91  40 von 53    144,5   535,2   10,0  --uhrzeit ..."
+    const basis::TMuster muster("^ +([0-9]+)  [0-9]{2}:[0-9]{2} MEZ \\([^)]*\\) +([0-9]+) +([0-9]+)  ([0-9]+) von 27 +"
+                                "([0-9]+,[0-9]) +([0-9]+,[0-9]) +(-?[0-9]+,[0-9])  (--uhrzeit [0-9.]+ --zentrum-abstand "
+                                "([0-9.]+) --zentrum-rechts ([0-9.]+))$");
+    int zeilen = 0;
+    std::istringstream ein(lauf.aus);
+    for (std::string zeile; std::getline(ein, zeile);) {
+        const std::vector<std::string> m = muster.Suche(zeile);
+        if (m.empty()) continue;
+        ++zeilen;
+        if (zeilen > 3) continue;
+        SCOPED_TRACE(zeile);
+        // The place on the sill in centimetres as the options give it in metres.
+        EXPECT_TRUE(Nahe(std::stold(m[2]), std::stold(m[9]) * 100.0L, 1e-9L));
+        EXPECT_TRUE(Nahe(std::stold(m[3]), std::stold(m[10]) * 100.0L, 1e-9L));
+        std::vector<std::string> vorschlag = reihe;
+        std::istringstream optionen(m[8]);
+        for (std::string wort; optionen >> wort;) vorschlag.push_back(wort);
+        const TLauf tabelle = Lauf(vorschlag);
+        ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+        int decke = 0;
+        long double links = 1e9L, rechts = -1e9L, vorn = 1e9L, hinten = -1e9L;
+        for (const auto& z : Zeilen(tabelle.aus)) {
+            if (z.size() < 13 || z[12] != "Decke") continue;
+            ++decke;
+            links = std::min(links, Zahl(z[7]));
+            rechts = std::max(rechts, Zahl(z[7]));
+            vorn = std::min(vorn, Zahl(z[6]));
+            hinten = std::max(hinten, Zahl(z[6]));
+        }
+        EXPECT_EQ(decke, std::stoi(m[4]));
+        EXPECT_LE(std::fabs(Zahl(m[5]) - (rechts - links)), 0.11L);
+        EXPECT_LE(std::fabs(Zahl(m[6]) - (hinten - vorn)), 0.11L);
+    }
+    EXPECT_GT(zeilen, 3);
+    // The call for the best one's template and calendar, without the mirror's place given before.
+    EXPECT_NE(lauf.aus.find("  analemma-tabelle --intervall 14 --projektion s --start 1.11.2026 --tage 27 --uhrzeit "),
+              std::string::npos)
+        << lauf.aus;
 }
 
 }  // namespace

@@ -53,9 +53,26 @@ std::string Feld(const std::string& text, std::size_t breite, bool rechts) {
     return rechts ? luecke + text : text + luecke;
 }
 
+// What was searched for a mirror, and what the table says.
+std::string Spiegelabsatz(const TAnordnung& anordnung, std::int32_t anzahl, long double rand, const std::string& spanne) {
+    return "Vorschl\xE4ge (Spiegelmodus): " + std::to_string(anzahl) + " Messtage ab " + Datumstext(anordnung.Start) +
+           ", alle " + std::to_string(anordnung.Intervall) + " Tage.\n" +
+           Absatz("Gesucht sind die Uhrzeit und der Platz des Spiegels auf der Fensterbank (quer \xFC" "ber die Breite des "
+                  "Fensters und bis " + Zahltext(TiefsteFensterbank * 100.0L) + " cm von der Fensterwand ins Zimmer, in "
+                  "seiner H\xF6he und Neigung), bei denen die meisten Messtage ihren Lichtfleck an der Decke haben, und unter "
+                  "ihnen die gr\xF6\xDF" "te Figur, die \xFC" "berall mindestens " + Zahltext(rand * 100.0L) +
+                  " cm vom Rand der Decke bleibt (der Spiegel ebenso weit von den Seitenkanten des Fensters und von der "
+                  "Fensterwand), damit kleine Messfehler nichts verderben. Probiert ist jede Viertelstunde des Tageslichts am "
+                  "Ort " + spanne + ", zu der die Sonne vor der Fensterwand steht. Jede Zeile nennt die Uhrzeit in MEZ und in "
+                  "Klammern, was die Uhr am Ort dann zeigt, wo sie anders geht, wo der Spiegel liegt (Abstand von der "
+                  "Fensterwand ins Zimmer, rechts der linken Fensterkante), wie viele Tage einen Lichtfleck an der Decke "
+                  "bekommen, wie breit und lang die Figur wird, ihren kleinsten Abstand vom Rand der Decke und die Optionen "
+                  "dazu.");
+}
+
 // How the arrangement as given fares: its days by cause.
 std::string Gegeben(const TAnordnung& anordnung, std::int32_t anzahl) {
-    const TUrsachen u = Ursachen(Messreihe(SzeneAufbauen(anordnung), anzahl));
+    const TUrsachen u = Ursachen(Messreihe(SzeneAufbauen(anordnung), anzahl), anordnung.MitSpiegel);
     return Absatz("So, wie gegeben: " + Ursachentext(u, anordnung.Uhrzeit, anordnung.AufsFenster));
 }
 
@@ -64,6 +81,7 @@ std::string Erklaerungsabsatz(const TAnordnung& anordnung, std::int32_t anzahl, 
     const bool fenster = anordnung.AufsFenster;
     const std::string spanne = suche.MitTageslicht ? "von " + Uhrzeittext(suche.Von) + " bis " + Uhrzeittext(suche.Bis) + " MEZ"
                                                    : std::string("(keine)");
+    if (anordnung.MitSpiegel) return Spiegelabsatz(anordnung, anzahl, rand, spanne);
     return std::string("Vorschl\xE4ge (") + (fenster ? "Fenstermodus" : "Bodenmodus") + "): " + std::to_string(anzahl) +
            " Messtage ab " + Datumstext(anordnung.Start) + ", alle " + std::to_string(anordnung.Intervall) + " Tage.\n" +
            Absatz(std::string(fenster ? "Gesucht sind die Uhrzeit und der Ort des Projektionszentrums, bei denen die "
@@ -103,7 +121,7 @@ std::string Uhrzeitfeld(const TZeitzone& zone, std::int32_t jahr, long double uh
 
 // The rows of the proposals, under their header.
 std::string Zeilen(const TAnordnung& anordnung, std::int32_t anzahl, const std::vector<TVorschlag>& vorschlaege) {
-    const bool fenster = anordnung.AufsFenster;
+    const bool fenster = anordnung.AufsFenster, spiegel = anordnung.MitSpiegel;
     TZeitzone zone;
     FindeZeitzone(anordnung.Zeitzone, zone);
     const std::size_t anzeigen = std::min(vorschlaege.size(), HoechstensZeilen);
@@ -114,15 +132,17 @@ std::string Zeilen(const TAnordnung& anordnung, std::int32_t anzahl, const std::
         uhrbreite = std::max(uhrbreite, uhren.back().size());
     }
     std::string text = Feld("Rang", 4, true) + "  " + Feld("Uhrzeit", uhrbreite, false) + "  " +
-                       (fenster ? Feld("Abstand", 7, true) + "  " + Feld("rechts", 6, true) + "  " + Feld("hoch", 4, true)
-                                : Feld("Marke", 5, true)) +
+                       (fenster   ? Feld("Abstand", 7, true) + "  " + Feld("rechts", 6, true) + "  " + Feld("hoch", 4, true)
+                        : spiegel ? Feld("Abstand", 7, true) + "  " + Feld("rechts", 6, true)
+                                  : Feld("Marke", 5, true)) +
                        "  " + Feld("Tage", 10, false) + "  " + Feld("Breite", 6, true) + "  " +
                        Feld(fenster ? "H\xF6he" : "L\xE4nge", 6, true) + "  " + Feld("Rand", 5, true) + "  Optionen\n";
     const auto cm = [](long double meter, std::size_t breite) { return Feld(Dezimal(meter * 100.0L, 0), breite, true); };
     for (std::size_t i = 0; i < anzeigen; ++i) {
         const TVorschlag& v = vorschlaege[i];
-        const std::string ort = fenster ? cm(v.ZentrumAbstand, 7) + "  " + cm(v.ZentrumRechts, 6) + "  " + cm(v.ZentrumHoehe, 4)
-                                        : cm(v.ZentrumHoehe, 5);
+        const std::string ort = fenster   ? cm(v.ZentrumAbstand, 7) + "  " + cm(v.ZentrumRechts, 6) + "  " + cm(v.ZentrumHoehe, 4)
+                                : spiegel ? cm(v.ZentrumAbstand, 7) + "  " + cm(v.ZentrumRechts, 6)
+                                          : cm(v.ZentrumHoehe, 5);
         text += Feld(std::to_string(i + 1), 4, true) + "  " + Feld(uhren[i], uhrbreite, false) + "  " + ort + "  " +
                 Feld(std::to_string(v.Tage) + " von " + std::to_string(anzahl), 10, false) + "  " +
                 Feld(Dezimal(v.Breite * 100.0L, 1), 6, true) + "  " + Feld(Dezimal(v.Hoehe * 100.0L, 1), 6, true) + "  " +
@@ -134,13 +154,15 @@ std::string Zeilen(const TAnordnung& anordnung, std::int32_t anzahl, const std::
 // The call that writes the best proposal's template and calendar: the other options of aufruf with
 // the proposal's.
 std::string Aufruf(const TAufruf& aufruf, const TAnordnung& anordnung, const TVorschlag& bester) {
-    const bool fenster = anordnung.AufsFenster;
+    const bool fenster = anordnung.AufsFenster, spiegel = anordnung.MitSpiegel;
     std::string uebrige;
     for (const auto& gegeben : aufruf.Werte) {
         const std::string& name = gegeben.first;
+        // The mirror's height stays as given; its place comes with the proposal.
         if (name == "--vorschlag" || name == "--uhrzeit" || name == "--ausgabe" || name == "--rand" ||
-            name == "--zentrum-hoehe" || (name == "--zentrum-rechts" && (fenster || bester.ZentrumRechts != anordnung.ZentrumRechts)) ||
-            (fenster && name == "--zentrum-abstand"))
+            (name == "--zentrum-hoehe" && !spiegel) ||
+            (name == "--zentrum-rechts" && (fenster || spiegel || bester.ZentrumRechts != anordnung.ZentrumRechts)) ||
+            ((fenster || spiegel) && name == "--zentrum-abstand"))
             continue;
         // An option without a value (--refraktion) is passed on alone.
         const TParameter* zeile = ParameterDerOption(name);
@@ -163,7 +185,7 @@ std::string Vorschlagstabelle(const TAufruf& aufruf, const TAnordnung& anordnung
     fortschritt.Ende();
     std::string text = Gegeben(anordnung, anzahl) + Erklaerungsabsatz(anordnung, anzahl, rand, suche) + "\n";
     if (suche.Vorschlaege.empty()) {
-        const std::string wo = anordnung.AufsFenster ? "auf die Scheibe" : "auf den Boden";
+        const std::string wo = anordnung.MitSpiegel ? "an die Decke" : anordnung.AufsFenster ? "auf die Scheibe" : "auf den Boden";
         return text + (suche.MitTageslicht ? "Zu keiner Uhrzeit des Tageslichts am Ort (" + Uhrzeittext(suche.Von) + " bis " +
                                                  Uhrzeittext(suche.Bis) + " MEZ) f\xE4llt ein Punkt " + wo + ".\n"
                                            : std::string("An keinem der Messtage steht die Sonne am Ort \xFC" "ber dem "

@@ -171,18 +171,14 @@ bool Uebernimm(const TAufruf& aufruf, TAntworten& antworten, TAnordnung& anordnu
     return NimmStart(aufruf, antworten) && Umgewandelt(aufruf, antworten, anordnung) && NimmTage(aufruf, anordnung, anzahl);
 }
 
-// Whether the outputs asked for know the arrangement's mode: the mirror mode has its table and
-// its calendar so far; the picture, the template, the proposal and the fit do not draw or search
-// it yet. False with the German reason for the first of them that is asked.
+// Whether the outputs asked for know the arrangement's mode: the planner's picture does not draw
+// the mirror's ceiling yet. False with the German reason when it is asked for in mirror mode.
 bool KenntDenModus(const TAufruf& aufruf, const TAnordnung& anordnung, std::string& meldung) {
-    if (!anordnung.MitSpiegel) return true;
-    for (const TParam p : {TParam::Bild, TParam::Vorlage, TParam::Vorschlag, TParam::Einmessen}) {
-        if (!aufruf.Gegeben(p)) continue;
-        meldung = std::string(Parameter(p).Option) + " kennt den Spiegelmodus (Projektion s) noch nicht; in ihm gibt "
-                  "es bisher die Tabelle und den Kalender (--kalender). Es wird nichts geschrieben.";
-        return false;
-    }
-    return true;
+    if (!anordnung.MitSpiegel || !aufruf.Gegeben(TParam::Bild)) return true;
+    meldung = std::string(Parameter(TParam::Bild).Option) + " kennt den Spiegelmodus (Projektion s) noch nicht; in ihm "
+              "gibt es bisher die Tabelle, die Vorlage (--vorlage), den Kalender (--kalender), den Vorschlag (--vorschlag) "
+              "und das Einmessen (--einmessen). Es wird nichts geschrieben.";
+    return false;
 }
 
 // A whole number of 1 to 5 decimal digits, nothing else.
@@ -339,10 +335,12 @@ struct TAusfuehrung {
 // The observation file a plan names (Beobachtungen), which the picture draws as crosses: when it
 // cannot be read or is refused, the reason on standard error (the run goes on; its picture lacks
 // the crosses). Returns the number of its observations.
-std::size_t PruefeBeobachtungen(const TAntworten& antworten, bool aufsFenster) {
+std::size_t PruefeBeobachtungen(const TAntworten& antworten, const TAnordnung& anordnung) {
     if (antworten[TParam::Einmessen].empty()) return 0;
     std::vector<einmessen::TBeobachtung> beobachtungen;
-    if (const std::string grund = einmessen::BeobachtungenDerAntworten(antworten, aufsFenster, beobachtungen); !grund.empty())
+    if (const std::string grund =
+            einmessen::BeobachtungenDerAntworten(antworten, einmessen::ModusDer(anordnung), beobachtungen);
+        !grund.empty())
         Meldung("Hinweis: " + grund + " Sie steht in " + Namenszitat(antworten.Planname) + " unter Beobachtungen (Zeile " +
                 std::to_string(antworten.Woher[Index(TParam::Einmessen)].Zeile) +
                 "); ohne sie zeigen Bild und Planer keine gemessenen Punkte.");
@@ -411,7 +409,7 @@ int Anordnung(TAusfuehrung& lauf) {
         return 2;
     }
     std::size_t kreuze = 0;
-    if (!aufruf.Gegeben(TParam::Einmessen)) kreuze = PruefeBeobachtungen(lauf.antworten, lauf.anordnung.AufsFenster);
+    if (!aufruf.Gegeben(TParam::Einmessen)) kreuze = PruefeBeobachtungen(lauf.antworten, lauf.anordnung);
     if (!NimmZusatz(aufruf, lauf.anzahl, lauf.anordnung, lauf.zusatz, Meldung, meldung) ||
         !NimmEinmessen(aufruf, lauf.anordnung, lauf.anzahl, lauf.einmessen, Meldung, meldung) ||
         (lauf.einmessen.MitEinmessen &&
